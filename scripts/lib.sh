@@ -1,0 +1,95 @@
+# Shared steps of scripts/play, scripts/test and scripts/package. Sourced, not run.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD="$ROOT/build"
+JOBS=$(nproc)
+
+PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
+  g++-mingw-w64-x86-64-posix
+  wine wine64 fonts-wine libxrandr2 libxrender1 libxcursor1 libxi6 libxinerama1
+  libxcomposite1 libxxf86vm1
+  xvfb xauth x11-utils xdotool imagemagick
+  libcairo2-dev fonts-dejavu-core libsdl2-dev
+  cups cups-bsd printer-driver-cups-pdf poppler-utils"
+
+log() { printf '== %s\n' "$*" >&2; }
+
+# apt-get only what the machine lacks, so a prepared machine starts at once.
+install_missing() {
+    local missing="" p
+    for p in $PACKAGES; do
+        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
+            missing="$missing $p"
+    done
+    if [ -n "$missing" ]; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo=sudo
+        log "installing:$missing"
+        $sudo apt-get update -qq
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    fi
+}
+
+# The native build holds the portable units, their tests (sanitized), the kit and the
+# generator, which makes the data set into build/native/dataset.
+build_native() {
+    log "native build"
+    cmake -S "$ROOT" -B "$BUILD/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build "$BUILD/native" -j "$JOBS"
+}
+
+build_windows() {
+    log "Windows build"
+    cmake -S "$ROOT" -B "$BUILD/win" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DPASTELLE_DATASET_DIR="$BUILD/native/dataset" >/dev/null
+    cmake --build "$BUILD/win" -j "$JOBS"
+}
+
+# Wine in a prefix of the build tree: quiet, crashes fail at once, windows visible without
+# a window manager, and one wineserver for the whole run.
+wine_env() {
+    export WINEPREFIX="$BUILD/win/wineprefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    if [ ! -f "$WINEPREFIX/.pastelle-ready" ]; then
+        log "preparing the Wine prefix"
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1 || true
+        wineserver -w || true
+        wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d gdi /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        wineserver -w || true
+        touch "$WINEPREFIX/.pastelle-ready"
+    fi
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1 || true
+}
+
+wine_stop() { wineserver -k 2>/dev/null || true; }
+
+XVFB_PID=""
+# A virtual display of the album's size; -displayfd picks a free number.
+start_xvfb() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$fdfile")"
+    rm -f "$fdfile"
+    log "Xvfb on $DISPLAY (pid $XVFB_PID)"
+}
+
+stop_xvfb() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    fi
+}
