@@ -1,0 +1,37 @@
+#include "stickers/AlbumPages.h"
+
+#include "stickers/Catalogue.h"
+
+#include <fstream>
+
+namespace {
+int32_t g_AlbumPageCount = MIN_ALBUM_PAGES;
+
+std::string NativePath(const std::string& folder, const char* relativeName) {
+    std::string path = folder + relativeName;
+#ifndef _WIN32
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+#endif
+    return path;
+}
+} // namespace
+
+int32_t GetAlbumPageCount() { return g_AlbumPageCount; }
+
+void SetAlbumPageCount(int32_t pages) {
+    if (pages < MIN_ALBUM_PAGES)
+        pages = MIN_ALBUM_PAGES;
+    if (pages > MAX_ALBUM_PAGES)
+        pages = MAX_ALBUM_PAGES;
+    g_AlbumPageCount = pages;
+}
+
+int32_t CountAlbumPages(const std::string& folder) {
+    int32_t pages = MIN_ALBUM_PAGES;
+    while (pages < MAX_ALBUM_PAGES &&
+           std::ifstream(NativePath(folder, PageBackgroundFileNames[pages]), std::ios::binary))
+        ++pages;
+    return pages;
+}
