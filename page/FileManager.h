@@ -6,7 +6,7 @@
 #include <string>
 
 class CFile {
-public:
+  public:
     virtual ~CFile() = default;
     virtual int OpenForRead(const char* relativeName) = 0;
     virtual int OpenForWrite(const char* relativeName) = 0;
@@ -19,18 +19,29 @@ public:
 };
 
 class CFileManager : public CFile {
-public:
+  public:
     explicit CFileManager(bool useMapping);
-    ~CFileManager() override; // does not close: Close comes first
+    // Callers Close first; whatever is still recorded is released here so nothing leaks.
+    ~CFileManager() override;
+    CFileManager(const CFileManager&) = delete;
+    CFileManager& operator=(const CFileManager&) = delete;
 
     static void StoreStartDirectory();
     // Tests and tools set the start directory directly.
     static void SetStartDirectory(const std::string& directory);
     static const std::string& GetStartDirectory();
+    // The start directory followed directly by the name; the name unchanged when no start
+    // directory is known. Relative names are written with '\'; the native build turns them
+    // into its own separator.
     static std::string MakeFullPath(const char* relativeName);
+    // A relative name ("\folder\file") in the platform's separator.
+    static std::string NativeName(const char* relativeName);
     static bool IsDirectory(const char* path);
     static bool MakeDirectory(const char* path);
     static void CheckForAndCreateDirectory(const char* path);
+    // Removes the temporary files an interrupted save left in `folder` (a full path, or
+    // relative to the current directory); returns how many were removed.
+    static int RemoveLeftoverTemporaryFiles(const std::string& folder);
 
     int OpenForRead(const char* relativeName) override;
     int OpenForWrite(const char* relativeName) override;
@@ -41,8 +52,13 @@ public:
     int32_t GetSize() override;
     bool Write(const void* buffer, int32_t count, int32_t* written = nullptr) override;
 
-private:
-    // Platform handles, kept opaque so this header needs no system headers.
+  private:
+    bool ReadMapped(void* buffer, int32_t count, int32_t* got);
+    bool ReadFromFile(void* buffer, int32_t count, int32_t* got);
+    void ResetFields();
+
+    // Platform handles, kept opaque so this header needs no system headers. The file is
+    // INVALID_FILE when none is open; the mapping is 0 when none is made.
     intptr_t m_File;
     intptr_t m_Mapping;
     const unsigned char* m_View;
@@ -51,4 +67,14 @@ private:
     bool m_UseMapping;
 
     static std::string ms_StartDirectory;
+
+  public:
+    static constexpr intptr_t INVALID_FILE = -1;
 };
+
+// The platform's last-error code (GetLastError, or errno natively), so callers and tests
+// can look at it without platform headers.
+unsigned long FileManagerLastError();
+void SetFileManagerLastError(unsigned long code);
+// ERROR_INVALID_PARAMETER, or EINVAL natively.
+unsigned long FileManagerInvalidParameter();

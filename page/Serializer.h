@@ -7,17 +7,52 @@
 #include <fstream>
 #include <string>
 
+// A file being written is "<name>" followed by this until it is complete.
+constexpr const char* SERIALIZER_TEMP_SUFFIX = ".writing";
+
+// Writes to a temporary file beside the target, so that a failed or interrupted save never
+// touches the file that is already there.
+//
+// Commit() is where the file is "closed": it flushes the temporary file to the disk, closes
+// it and moves it over the target in one step; it throws "Serializer::Commit: file write
+// failed" when any of that fails, and the target is then unchanged. A Serializer destroyed
+// without a successful Commit (a throw part-way) removes its temporary file and leaves the
+// target byte for byte as it was.
 class Serializer : public std::ofstream {
-public:
-    // Opens (creates or truncates) the file at the full path, or logs and throws.
+  public:
+    // Opens (creates or truncates) the temporary file for the full path, or logs and throws.
     explicit Serializer(const std::string& fileName);
+    ~Serializer() override;
+    Serializer(const Serializer&) = delete;
+    Serializer& operator=(const Serializer&) = delete;
+
     void PutLong(int32_t value);
     void PutString(const std::string& text);
+    void Commit();
+
+    const std::string& TemporaryName() const { return m_TemporaryName; }
+
+    // Test hook: after this many bytes in total, every write fails as on a full disk
+    // (a negative limit switches it off).
+    static void SetWriteLimitForTesting(long long bytes);
+
+  private:
+    bool WriteBytes(const char* bytes, size_t count);
+
+    std::string m_FileName;
+    std::string m_TemporaryName;
+    long long m_Written = 0;
+    bool m_Committed = false;
+
+    static long long ms_WriteLimit;
 };
 
 class DeSerializer : public std::ifstream {
-public:
+  public:
     explicit DeSerializer(const std::string& fileName);
     int32_t GetLong();
     std::string GetString();
+
+  private:
+    long long m_FileSize = 0;
 };

@@ -11,7 +11,8 @@ PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   libxcomposite1 libxxf86vm1
   xvfb xauth x11-utils xdotool imagemagick
   libcairo2-dev fonts-dejavu-core libsdl2-dev
-  cups cups-bsd printer-driver-cups-pdf poppler-utils"
+  cups cups-bsd printer-driver-cups-pdf poppler-utils
+  fluidsynth fluid-soundfont-gm alsa-utils zip"
 
 log() { printf '== %s\n' "$*" >&2; }
 

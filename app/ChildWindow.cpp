@@ -1,0 +1,78 @@
+#include "app/ChildWindow.h"
+
+#include "app/Application.h"
+#include "app/Assert.h"
+#include "app/CursorState.h"
+#include "app/GamePhase.h"
+#include "app/WM_Messages.h"
+#include "page/AnimView.h"
+#include "stickers/Catalogue.h"
+#include "stickers/StickersUsed.h"
+
+CWindowClass* ChildWindow = nullptr;
+
+namespace {
+const char* const CHILD_CLASS_NAME = "ChildWindowTemplateClass";
+
+// Page-window coordinates are signed: a captured mouse left of or above the page is negative.
+int SignedX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int SignedY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+} // namespace
+
+void CreateChildWindow(HWND mainWindow) {
+    if (ChildWindow != nullptr)
+        return;
+    const HINSTANCE instance =
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWindow, GWLP_HINSTANCE));
+    ChildWindow = new CWindowClass(ChildWndProc, CHILD_CLASS_NAME, instance, 0, 0, 0, 0, mainWindow);
+}
+
+void DestroyChildWindow() {
+    delete ChildWindow;
+    ChildWindow = nullptr;
+}
+
+HWND GetChildWindowHandle() { return ChildWindow != nullptr ? ChildWindow->m_Window : nullptr; }
+
+LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        MoveWindow(window, PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT, TRUE);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        AnimView.Refresh();
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
+            CursorState.ApplyCursor(CursorState.m_Mode);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (GetFocus() != window)
+            SetFocus(GetParent(window));
+        AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam),
+                               SignedY(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        AnimView.OnLButtonUp();
+        return 0;
+    case WM_RBUTTONDOWN:
+        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam),
+                               SignedY(lParam));
+        return 0;
+    case WM_STICKERPLACED: {
+        PlayingPhase.ReleaseStickerButton();
+        StickersUsed* stickersUsed = GetStickersUsed();
+        ASSERT_VALID(stickersUsed, "ChildWindow", 291);
+        return 0;
+    }
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

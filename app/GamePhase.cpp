@@ -1,0 +1,151 @@
+#include "app/GamePhase.h"
+
+#include "app/Assert.h"
+#include "page/AnimView.h"
+#include "stickers/ButtonGroup.h"
+#include "stickers/StickersUsed.h"
+
+CGamePhase* CGamePhase::ms_Current = nullptr;
+CTitlePhase TitlePhase;
+CPlayingPhase PlayingPhase;
+
+namespace {
+
+const int PRESS_SHOW_MS = 125;
+
+bool IsStateExactlySelected(const DRAWITEMSTRUCT* item, UINT action) {
+    return item->itemAction == action && item->itemState == ODS_SELECTED;
+}
+
+void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
+    group.DrawButton(item->hDC, state, face);
+}
+
+} // namespace
+
+int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
+                      int sheetTabPressed) {
+    if (item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS)) {
+        *focusedTab = id;
+        return BUTTON_STATE_PRESSED;
+    }
+    if (*focusedTab == id) {
+        if (sheetTabPressed == 1)
+            return BUTTON_STATE_PRESSED;
+        if (sheetTabPressed == 0 && id != currentSheet)
+            return BUTTON_STATE_RESET;
+        return -1;
+    }
+    if (IsStateExactlySelected(item, ODA_SELECT) || IsStateExactlySelected(item, ODA_DRAWENTIRE))
+        return BUTTON_STATE_RESET;
+    if (id != currentSheet && item->itemAction == ODA_DRAWENTIRE && item->itemState == 0)
+        return BUTTON_STATE_RESET;
+    if (id == currentSheet)
+        return BUTTON_STATE_PRESSED;
+    return -1;
+}
+
+int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState) {
+    if (used)
+        return BUTTON_STATE_USED;
+    if (IsStateExactlySelected(item, ODA_SELECT))
+        return BUTTON_STATE_RESET;
+    return mouseState;
+}
+
+// --- title ---
+
+void CTitlePhase::LoadBitmaps(HWND window) { m_Panel.Load(window); }
+
+void CTitlePhase::Paint(HDC dc) { m_Panel.Compose(dc); }
+
+void CTitlePhase::Enter(HWND window) {
+    StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
+    StartButtonGroup.CreateButtons(window, StartButtonLayout);
+    StartButtonGroup.SubclassButtons();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void CTitlePhase::Leave() {
+    if (StartButtonLayout[0].window != nullptr) {
+        DestroyWindow(StartButtonLayout[0].window);
+        StartButtonLayout[0].window = nullptr;
+    }
+}
+
+void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
+    const int state = (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
+    Draw(StartButtonGroup, item, state, id - IDM_START);
+}
+
+int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) { return 0; }
+
+void CTitlePhase::ReleaseStickerButton() {}
+
+// --- playing ---
+
+void CPlayingPhase::LoadBitmaps(HWND window) { m_Panel.Load(window); }
+
+void CPlayingPhase::Paint(HDC dc) {
+    m_Panel.DrawAll(dc);
+    AnimView.Refresh();
+}
+
+void CPlayingPhase::Enter(HWND window) {
+    CommandButtonGroup.CreateButtons(window, CommandButtonLayout);
+    CommandButtonGroup.SubclassButtons();
+    SheetTabGroup.CreateButtons(window, SheetTabLayout);
+    SheetTabGroup.SubclassButtons();
+    StickerButtonGroup.CreateButtons(window, StickerButtonLayout);
+    StickerButtonGroup.SubclassButtons();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void CPlayingPhase::Leave() {}
+
+void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
+    if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
+        const int state =
+            (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
+        Draw(CommandButtonGroup, item, state, id - IDM_QUIT);
+    } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
+        const int state =
+            SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
+        if (state >= 0)
+            Draw(SheetTabGroup, item, state, id - IDM_SHEET1);
+    }
+}
+
+int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) {
+    const int index = StickerIndexOf(id);
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "GamePhase", 537);
+    const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) == SU_USED;
+    Draw(StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
+    return 1;
+}
+
+void CPlayingPhase::ReleaseStickerButton() {
+    if (m_StkrBtnPressed != PHASE_NO_BUTTON) {
+        const HWND button = StickerButtonGroup.WindowOf(m_StkrBtnPressed);
+        if (button != nullptr)
+            SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    }
+    m_StkrBtnPressed = PHASE_NO_BUTTON;
+}
+
+void CPlayingPhase::PrepareButtons(HWND window) {
+    CommandButtonGroup.LoadFaces(CommandButtonTileTables.data(), window);
+    SheetTabGroup.LoadFaces(SheetTabTileTables.data(), window);
+    StickerButtonGroup.LoadFaces(StickerButtonTileTables.data(), window);
+}
+
+void CPlayingPhase::PressButton(HWND window, int id) {
+    const HWND button = CommandButtonGroup.WindowOf(id);
+    if (button != nullptr)
+        SendMessageA(button, BM_SETSTATE, TRUE, 0);
+    Sleep(PRESS_SHOW_MS);
+    if (button != nullptr)
+        SendMessageA(button, BM_SETSTATE, FALSE, 0);
+    PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}

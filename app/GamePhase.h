@@ -1,0 +1,81 @@
+#pragma once
+// The two screens of the program: the title with its start button, then the playing screen
+// with the frame, the command buttons, the sheet tabs and the sticker buttons.
+#include <windows.h>
+
+#include "render/TiledBitmap.h"
+
+enum {
+    PHASE_NO_BUTTON = 0xFFFF,
+    // Requested button looks; the sticker buttons' own mouse states 0 to 3 pass through.
+    BUTTON_STATE_UP = 0,
+    BUTTON_STATE_PRESSED = 2,
+    BUTTON_STATE_USED = 4,
+    BUTTON_STATE_RESET = 6,
+};
+
+class CGamePhase {
+public:
+    virtual ~CGamePhase() = default;
+    virtual void LoadBitmaps(HWND window) = 0;
+    virtual void Paint(HDC dc) = 0;
+    virtual void Enter(HWND window) = 0;
+    virtual void Leave() = 0;
+    // Owner-drawn buttons below id 1015.
+    virtual void DrawItem(const DRAWITEMSTRUCT* item, int id) = 0;
+    // 1 when it drew, 0 when the phase has no sticker buttons.
+    virtual int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) = 0;
+    // Gives up the picked sticker button.
+    virtual void ReleaseStickerButton() = 0;
+
+    // The phase that receives painting, drawing and entering from the main window.
+    static CGamePhase* ms_Current;
+};
+
+class CTitlePhase : public CGamePhase {
+public:
+    void LoadBitmaps(HWND window) override;
+    void Paint(HDC dc) override;
+    void Enter(HWND window) override;
+    void Leave() override;
+    void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
+    int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
+    void ReleaseStickerButton() override;
+
+    CTitlePanel m_Panel;
+};
+
+class CPlayingPhase : public CGamePhase {
+public:
+    void LoadBitmaps(HWND window) override;
+    void Paint(HDC dc) override;
+    void Enter(HWND window) override;
+    void Leave() override;
+    void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
+    int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
+    void ReleaseStickerButton() override;
+
+    // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
+    void PrepareButtons(HWND window);
+    // Shows command button id pushed for a moment, then posts its command (keyboard use).
+    void PressButton(HWND window, int id);
+    int GetStkrBtnPressed() const { return m_StkrBtnPressed; }
+
+    // The sticker graphic that sticker button id shows on the current sheet.
+    int StickerIndexOf(int id) const { return (m_CurrentSheet - 1007) * 28 + (id - 1015); }
+
+    CPlayPanel m_Panel;
+    int m_CurrentSheet = 1007;
+    int m_FocusedSheetTab = PHASE_NO_BUTTON;
+    int m_SheetTabPressed = 0;
+    int m_StkrBtnPressed = PHASE_NO_BUTTON;
+};
+
+// The state a sheet tab is drawn in, or -1 for none; updates the focused tab.
+int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
+                      int sheetTabPressed);
+// The state a sticker button is drawn in.
+int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState);
+
+extern CTitlePhase TitlePhase;
+extern CPlayingPhase PlayingPhase;

@@ -1,0 +1,85 @@
+#include "app/Program.h"
+
+#include "app/Application.h"
+#include "app/Assert.h"
+#include "app/ChildWindow.h"
+#include "app/Log.h"
+#include "app/SingleInstance.h"
+#include "app/WM_Messages.h"
+#include "page/AnimDoc.h"
+#include "page/AnimView.h"
+#include "sound/MidiPlayer.h"
+#include "stickers/Catalogue.h"
+#include "stickers/StickerOverPosition.h"
+#include "ui/BitmapDialog.h"
+
+namespace {
+const char* const CLASS_NAME = "KRVClass02";
+const char* const TUNE_NAME = "KRV02.mid";
+const int ICON_ID = 100;
+const DWORD IDLE_SLEEP_MS = 10;
+
+void LinkDocumentAndView() {
+    AnimView.SetDocument(&AnimDoc);
+    AnimDoc.SetView(&AnimView);
+    StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
+}
+} // namespace
+
+WPARAM RunMessageLoop() {
+    MSG message = {};
+    for (;;) {
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (GetMessageA(&message, nullptr, 0, 0) == 0)
+                break;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else if (ApplicationActive) {
+            const HWND child = GetChildWindowHandle();
+            if (Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr)
+                AnimView.Update(child);
+            Sleep(IDLE_SLEEP_MS);
+        } else {
+            WaitMessage();
+        }
+    }
+    return message.wParam;
+}
+
+int RunPastelle(HINSTANCE instance, int showCommand) {
+    if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
+        return 0;
+    Application = new CApplication(MainWndProc, CLASS_NAME, "Pastelle 2", instance, showCommand,
+                                   ICON_ID, ICON_ID, SCREEN_WIDTH, SCREEN_HEIGHT, WS_POPUP, 0,
+                                   nullptr);
+    const HWND window = Application->getHWnd();
+    if (window == nullptr) {
+        WriteLog("No handle was created.");
+        return 0;
+    }
+    SetAssertOwner(window);
+    SetSharedMainWindow(window);
+    WriteLog("hGlobal %i  CApplication->getHWnd() %i",
+             static_cast<int>(reinterpret_cast<INT_PTR>(GetSharedMainWindow())),
+             static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+    LinkDocumentAndView();
+    AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
+    AnimDoc.LoadPage();
+    MidiManager.StartMIDI(TUNE_NAME, window);
+    MidiManager.InitializedMIDI();
+    WriteLog("MidiManager.InitializedMIDI() ******;");
+    InitDialogTables();
+    WriteLog("%s", "");
+    WriteLog("------------------Beginning of Message Loop------------------");
+    WriteLog("%s", "");
+    const WPARAM exitCode = RunMessageLoop();
+    WriteLog("%s", "");
+    WriteLog("------------------End of Message Loop------------------");
+    WriteLog("%s", "");
+    // A close through the assertion box skips the orderly close; the music must not play on.
+    MidiManager.StopMIDI();
+    SetAssertOwner(nullptr);
+    delete Application;
+    Application = nullptr;
+    return static_cast<int>(exitCode);
+}

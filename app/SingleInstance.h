@@ -1,0 +1,30 @@
+#pragma once
+// Lets only one copy of the program run: a named mutex marks that one exists, and the
+// running copy's main window, kept in memory every copy shares, is brought forward.
+#include <windows.h>
+
+class CMutexHandle {
+public:
+    CMutexHandle() = default;
+    virtual ~CMutexHandle();
+    CMutexHandle(const CMutexHandle&) = delete;
+    CMutexHandle& operator=(const CMutexHandle&) = delete;
+
+protected:
+    HANDLE m_Mutex = nullptr;
+};
+
+class CSingleInstance : public CMutexHandle {
+public:
+    ~CSingleInstance() override = default;
+    // True when no other copy runs; otherwise raises that copy's window and returns false.
+    bool IsFirstInstance(const char* className, const char* mutexText);
+};
+
+extern const char* const MUTEX_TEXT;
+extern CSingleInstance SingleInstance;
+
+// The first copy's main window, seen by every copy. Stored as 32 bits, as window handles
+// are defined to fit.
+HWND GetSharedMainWindow();
+void SetSharedMainWindow(HWND window);

@@ -1,0 +1,413 @@
+#include "app/WM_Messages.h"
+
+#include <string>
+
+#include "app/Application.h"
+#include "app/Assert.h"
+#include "app/ChildWindow.h"
+#include "app/CursorState.h"
+#include "app/GamePhase.h"
+#include "app/Log.h"
+#include "page/AnimDoc.h"
+#include "page/AnimView.h"
+#include "page/FileManager.h"
+#include "page/Initialization.h"
+#include "sound/MidiPlayer.h"
+#include "sound/SoundEffect.h"
+#include "stickers/AlbumPages.h"
+#include "stickers/ButtonGroup.h"
+#include "stickers/Catalogue.h"
+#include "stickers/CheckFile.h"
+#include "stickers/DeleteAll.h"
+#include "stickers/StickersUsed.h"
+#include "ui/BitmapDialog.h"
+#include "ui/Printer.h"
+
+MESSAGES Messages;
+
+namespace {
+
+const char* const SAVE_FOLDER = "\\save002";
+
+// A device context of the main window for one drawing of the play panel.
+class CWindowDC {
+public:
+    explicit CWindowDC(HWND window) : m_Window(window), m_DC(GetDC(window)) {}
+    ~CWindowDC() {
+        if (m_DC != nullptr)
+            ReleaseDC(m_Window, m_DC);
+    }
+    CWindowDC(const CWindowDC&) = delete;
+    CWindowDC& operator=(const CWindowDC&) = delete;
+    HDC Get() const { return m_DC; }
+
+private:
+    HWND m_Window;
+    HDC m_DC;
+};
+
+void SendSetState(HWND button, BOOL state) {
+    if (button != nullptr)
+        SendMessageA(button, BM_SETSTATE, static_cast<WPARAM>(state), 0);
+}
+
+// A sticker still hanging on the mouse must go back to its sheet before anything saves,
+// changes or tears down the page: otherwise it would be written as stuck, or the view
+// would keep a sprite the document has deleted.
+void DropHangingSticker(bool releaseButton) {
+    HWND child = GetChildWindowHandle();
+    if (AnimView.IsDragging())
+        AnimView.AbandonDrag(child, releaseButton);
+}
+
+} // namespace
+
+int CommandForKey(unsigned key) {
+    switch (key) {
+    case VK_PRIOR:
+    case VK_UP:
+        return IDM_PREVPAGE;
+    case VK_NEXT:
+    case VK_DOWN:
+        return IDM_NEXTPAGE;
+    case 'C':
+        return IDM_CLEARALL;
+    case 'I':
+        return IDM_INFO;
+    case 'P':
+        return IDM_PRINT;
+    case 'Q':
+        return IDM_QUIT;
+    default:
+        return 0;
+    }
+}
+
+void RedrawStickerButtons() {
+    for (int i = 0; i < STICKERSPERSHEET; ++i) {
+        const HWND button = StickerButtonLayout[i].window;
+        SendSetState(button, TRUE);
+        SendSetState(button, FALSE);
+        SendSetState(button, TRUE);
+    }
+}
+
+LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
+    WriteLog("WM_Create hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+    CFileManager::StoreStartDirectory();
+    CFileManager files(true);
+    const std::string saveFolder = CFileManager::MakeFullPath(SAVE_FOLDER);
+    files.CheckForAndCreateDirectory(saveFolder.c_str());
+    CFileManager::RemoveLeftoverTemporaryFiles(saveFolder);
+    const std::string startPath = CFileManager::MakeFullPath("");
+    WriteLog("WM_Create 3 %s", startPath.c_str());
+    WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i",
+             NUMBEROFSTICKERGRAPHICS);
+    {
+        CCheckFile check(startPath);
+        if (check.IsMissing()) {
+            const std::string text =
+                "A file (" + check.GetMissingPath() + ") needed for Quillaby is missing.";
+            MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
+            return -1;
+        }
+    }
+    SetAlbumPageCount(CountAlbumPages(startPath));
+    {
+        CInitialization options(startPath);
+        files.Close();
+    }
+    CGamePhase::ms_Current = &TitlePhase;
+    TitlePhase.LoadBitmaps(window);
+    PlayingPhase.PrepareButtons(window);
+    PostMessageA(window, WM_ENTERPHASE, 0, 0);
+    CursorState.SetSlot(0, static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr),
+                                                           "ArrowCursor", IMAGE_CURSOR, 0, 0,
+                                                           LR_DEFAULTCOLOR)));
+    CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "WM_Messages", 836);
+    if (stickersUsed != nullptr)
+        stickersUsed->ReadStickersUsed();
+    WriteLog("WM_Create END");
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Paint(HWND window) {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window, &paint);
+    if (CGamePhase::ms_Current != nullptr && dc != nullptr)
+        CGamePhase::ms_Current->Paint(dc);
+    EndPaint(window, &paint);
+    if (m_PlayState == PLAY_STATE_STARTING)
+        m_PlayState = PLAY_STATE_PLAYING;
+    SetFocus(window);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Close(HWND window) {
+    DropHangingSticker(true);
+    ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
+    AnimDoc.ChangePage(PAGE_STAY);
+    m_Closing = true;
+    MidiManager.StopMIDI();
+    DestroyChildWindow();
+    DestroyWindow(window);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
+    WriteLog("WM_Activateapp: wParam = %i", static_cast<int>(wParam));
+    if (!m_Closing)
+        MidiManager.ActivateApp(static_cast<int>(wParam), window);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
+    if (id < IDM_STICKERBTN1) {
+        if (CGamePhase::ms_Current != nullptr)
+            CGamePhase::ms_Current->DrawItem(item, id);
+    } else if (item != nullptr) {
+        SendMessageA(item->hwndItem, WM_DRAWITEM, static_cast<WPARAM>(id),
+                     reinterpret_cast<LPARAM>(item));
+    }
+    return 1;
+}
+
+LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
+    WriteLog("MESSAGES::WM_Keydown hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+    if (m_PlayState == PLAY_STATE_TITLE && (key == VK_RETURN || key == VK_SPACE))
+        PostMessageA(window, WM_COMMAND, IDM_START, 0);
+    if (m_PlayState != PLAY_STATE_PLAYING)
+        return 0;
+    const int id = CommandForKey(key);
+    if (id != 0)
+        PlayingPhase.PressButton(window, id);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Mousemove(HWND window) {
+    if (GetFocus() != window)
+        SetFocus(window);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Lbuttondown(HWND window) {
+    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    SetCapture(window);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Lbuttonup(HWND) {
+    ReleaseCapture();
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Enterphase(HWND window) {
+    if (CGamePhase::ms_Current != nullptr)
+        CGamePhase::ms_Current->Enter(window);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
+    CreateChildWindow(window);
+    return WM_Enterphase(window);
+}
+
+// --- commands ---
+
+LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
+    if (id == IDM_START)
+        return OnStart(window);
+    if (id == IDM_QUIT) {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (id == IDM_PRINT)
+        return OnPrint(window);
+    if (id == IDM_CLEARALL)
+        return OnClearAll(window);
+    if (id == IDM_INFO)
+        return OnInfo(window);
+    if (id == IDM_PREVPAGE)
+        return OnPageChange(window, PAGE_PREVIOUS);
+    if (id == IDM_NEXTPAGE)
+        return OnPageChange(window, PAGE_NEXT);
+    if (id >= IDM_SHEET1 && id <= IDM_SHEET8)
+        return OnSheet(window, id);
+    if (id >= IDM_STICKERBTN1 && id <= IDM_STICKERBTN28)
+        return OnStickerButton(window, id);
+    return 0;
+}
+
+LRESULT MESSAGES::OnStart(HWND window) {
+    // The start button is gone once used, but a queued key could still ask again.
+    if (m_PlayState != PLAY_STATE_TITLE)
+        return 1;
+    CGamePhase::ms_Current = &PlayingPhase;
+    PlayingPhase.LoadBitmaps(window);
+    PostMessageA(window, WM_CREATECHILDWINDOW, 0, 0);
+    TitlePhase.Leave();
+    m_PlayState = PLAY_STATE_STARTING;
+    return 1;
+}
+
+LRESULT MESSAGES::OnPrint(HWND window) {
+    WriteLog("IDM_PRINT  %i", IDM_PRINT);
+    DropHangingSticker(true);
+    AnimDoc.ChangePage(PAGE_STAY);
+    {
+        CPrinter printer(window, "Quillaby: Printing", AnimView);
+        SetFocus(window);
+        WriteLog("IDM_PRINT end");
+    }
+    return 1;
+}
+
+LRESULT MESSAGES::OnClearAll(HWND window) {
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "WM_Messages", 113);
+    if (stickersUsed == nullptr)
+        return 1;
+    DropHangingSticker(true);
+    if (stickersUsed->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS) {
+        SetFocus(window);
+        return 1;
+    }
+    if (ShowBitmapDialog(window, DIALOG_TEMPLATE_YESNO, YesNoDialogProc, "ClearAllDialogBkg") != 1)
+        return 1;
+    CSoundEffect clearSound(window, SOUND_CLEAR);
+    AnimView.RemoveAllSprites();
+    AnimDoc.ChangePage(PAGE_STAY);
+    stickersUsed->ResetAll();
+    RedrawStickerButtons();
+    {
+        DeleteAll deleteAll;
+        ASSERT_VALID(&deleteAll, "WM_Messages", 188);
+        deleteAll.ClearAllPages();
+        CWindowDC dc(window);
+        PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+    }
+    SetFocus(window);
+    return 1;
+}
+
+LRESULT MESSAGES::OnInfo(HWND window) {
+    WriteLog("IDM_INFO ");
+    DropHangingSticker(true);
+    AnimDoc.ChangePage(PAGE_STAY);
+    ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg");
+    SetFocus(window);
+    return 1;
+}
+
+LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
+    DropHangingSticker(true);
+    AnimDoc.ChangePage(direction);
+    {
+        CWindowDC dc(window);
+        PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
+    }
+    SetFocus(window);
+    return 1;
+}
+
+LRESULT MESSAGES::OnSheet(HWND window, int id) {
+    if (id == PlayingPhase.m_CurrentSheet) {
+        SetFocus(window);
+        return 1;
+    }
+    DropHangingSticker(true);
+    CSoundEffect selectSound(window, SOUND_SELECT);
+    SendSetState(SheetTabGroup.WindowOf(PlayingPhase.m_CurrentSheet), TRUE);
+    PlayingPhase.m_CurrentSheet = id;
+    PlayingPhase.ReleaseStickerButton();
+    RedrawStickerButtons();
+    SetFocus(window);
+    return 1;
+}
+
+LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "WM_Messages", 527);
+    if (stickersUsed == nullptr)
+        return 1;
+    const int index = PlayingPhase.StickerIndexOf(id);
+    if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED)
+        return 1;
+    // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
+    DropHangingSticker(false);
+    const int previous = PlayingPhase.GetStkrBtnPressed();
+    if (previous != PHASE_NO_BUTTON && previous != id) {
+        SendSetState(StickerButtonGroup.WindowOf(previous), TRUE);
+        WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id,
+                 previous);
+    }
+    PlayingPhase.m_StkrBtnPressed = id;
+    CSoundEffect peelSound(window, SOUND_PEEL);
+    {
+        CInitialization options;
+        if (CInitialization::ms_ShowNewStickerHint) {
+            ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "NewStkrDialogBkg");
+            CInitialization::ms_ShowNewStickerHint = 0;
+            options.SaveOptions();
+        }
+    }
+    const HWND child = GetChildWindowHandle();
+    POINT point;
+    GetCursorPos(&point);
+    ScreenToClient(child, &point);
+    CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
+    // A sticker whose picture cannot be read cannot hang on the mouse.
+    if (sprite != nullptr)
+        AnimView.StartDrag(child, point.x, point.y, sprite);
+    else
+        PlayingPhase.ReleaseStickerButton();
+    SetFocus(window);
+    return 1;
+}
+
+// --- the main window procedure ---
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return Messages.WM_Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        return Messages.WM_Paint(window);
+    case WM_CLOSE:
+        return Messages.WM_Close(window);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ACTIVATEAPP:
+        ApplicationActive = wParam != 0;
+        return Messages.WM_Activateapp(window, wParam);
+    case WM_SETCURSOR:
+        CursorState.ApplyCursor(0);
+        return 0;
+    case WM_DRAWITEM:
+        return Messages.WM_Drawitem(window, static_cast<int>(wParam),
+                                    reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_KEYDOWN:
+        return Messages.WM_Keydown(window, static_cast<unsigned>(wParam));
+    case WM_CHAR:
+        return 0;
+    case WM_COMMAND:
+        return Messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
+    case WM_MOUSEMOVE:
+        return Messages.WM_Mousemove(window);
+    case WM_LBUTTONDOWN:
+        return Messages.WM_Lbuttondown(window);
+    case WM_LBUTTONUP:
+        return Messages.WM_Lbuttonup(window);
+    case WM_CREATECHILDWINDOW:
+        return Messages.WM_Createchildwindow(window);
+    case WM_ENTERPHASE:
+        return Messages.WM_Enterphase(window);
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The main window's message handler: it owns the play state and drives the two screens,
+// the commands and the orderly close.
+#include <windows.h>
+
+enum {
+    WM_CREATECHILDWINDOW = 2024,
+    WM_ENTERPHASE = 2025,
+    WM_STICKERPLACED = 2026,
+};
+
+enum { PLAY_STATE_TITLE = 0, PLAY_STATE_STARTING = 1, PLAY_STATE_PLAYING = 2 };
+
+enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
+
+// The command a key stands for on the playing screen, or 0 for none.
+int CommandForKey(unsigned key);
+
+class MESSAGES {
+public:
+    LRESULT WM_Create(HWND window, const CREATESTRUCTA* create);
+    LRESULT WM_Paint(HWND window);
+    LRESULT WM_Close(HWND window);
+    LRESULT WM_Activateapp(HWND window, WPARAM wParam);
+    LRESULT WM_Drawitem(HWND window, int id, const DRAWITEMSTRUCT* item);
+    LRESULT WM_Keydown(HWND window, unsigned key);
+    LRESULT WM_Command(HWND window, int id, int notification);
+    LRESULT WM_Mousemove(HWND window);
+    LRESULT WM_Lbuttondown(HWND window);
+    LRESULT WM_Lbuttonup(HWND window);
+    LRESULT WM_Createchildwindow(HWND window);
+    LRESULT WM_Enterphase(HWND window);
+
+    int m_PlayState = PLAY_STATE_TITLE;
+    // Set once the close has stopped the music, so a late activation cannot restart it.
+    bool m_Closing = false;
+
+private:
+    LRESULT OnStart(HWND window);
+    LRESULT OnPrint(HWND window);
+    LRESULT OnClearAll(HWND window);
+    LRESULT OnInfo(HWND window);
+    LRESULT OnPageChange(HWND window, int direction);
+    LRESULT OnSheet(HWND window, int id);
+    LRESULT OnStickerButton(HWND window, int id);
+};
+
+extern MESSAGES Messages;
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Redraws all 28 sticker buttons at once with the faces of the current sheet.
+void RedrawStickerButtons();

@@ -1,0 +1,182 @@
+#include "page/AnimDoc.h"
+
+#include "app/Log.h"
+#include "page/FileManager.h"
+#include "page/PageView.h"
+#include "page/Serializer.h"
+
+#include <memory>
+
+namespace {
+const char* const PAGE_FILE_TEXT = "MOXTAB02";
+constexpr int32_t PAGE_FILE_VERSION = 512;
+} // namespace
+
+CAnimDocBase::CAnimDocBase() = default;
+
+CAnimDocBase::~CAnimDocBase() {
+    // The sprites go first: none may outlive the picture the view composes them over.
+    m_Sprites.Clear();
+    delete m_Background;
+}
+
+void CAnimDocBase::DeleteContents() {
+    m_Sprites.Clear();
+    delete m_Background;
+    m_Background = nullptr;
+}
+
+int CAnimDocBase::NewDocument(void* mainWindow) {
+    m_Sprites.SetRedrawTarget(m_View != nullptr ? m_View->GetUpdateTarget() : nullptr);
+    SetBackground(mainWindow, new CImage24(320, 240));
+    return 1;
+}
+
+void CAnimDocBase::SetView(CPageView* view) {
+    m_View = view;
+    m_Sprites.SetRedrawTarget(view != nullptr ? view->GetUpdateTarget() : nullptr);
+}
+
+int CAnimDocBase::SetBackground(void* mainWindow, CImage24* image) {
+    if (image == nullptr)
+        return 0;
+    ClearSprites();
+    delete m_Background;
+    m_Background = image;
+    if (m_View == nullptr) {
+        WriteLog("CAnimView not available in CAnimDocBase::SetBackground");
+        return 0;
+    }
+    return m_View->NewBackground(mainWindow, image);
+}
+
+bool CAnimDocBase::SetBackgroundFromFile(void* mainWindow, const char* relativeName) {
+    auto image = std::make_unique<CImage24>(32, 32);
+    if (!image->LoadFromFileName(relativeName))
+        return false;
+    SetBackground(mainWindow, image.release());
+    return true;
+}
+
+void CAnimDocBase::ClearSprites() { m_Sprites.Clear(); }
+
+CSprite* CAnimDocBase::CreateSprite(const char* relativeName, int32_t stickerIndex, int32_t x,
+                                    int32_t y) {
+    auto sprite = std::make_unique<CSprite>(m_NextSerial++, stickerIndex, x, y);
+    if (!sprite->Load(relativeName))
+        return nullptr;
+    CSprite* added = sprite.release();
+    m_Sprites.Add(added);
+    if (m_View != nullptr)
+        m_View->OnSpriteAdded(added);
+    return added;
+}
+
+void CAnimDocBase::AddFramedSprite(const CornerRecord& record) {
+    auto sprite = std::make_unique<CFramedSprite>(m_NextSerial++, 0);
+    if (!sprite->Load(record.imageName))
+        return;
+    sprite->SetColumns(record.columns);
+    sprite->SetRows(record.rows);
+    sprite->SetColumn(record.column);
+    sprite->SetRow(record.row);
+    sprite->SetPosition(record.x, record.y);
+    sprite->SetDepth(record.depth);
+    CSprite* added = sprite.release();
+    m_Sprites.Add(added);
+    if (m_View != nullptr)
+        m_View->OnSpriteAdded(added);
+}
+
+void CAnimDoc::SetupPage(void* mainWindow, const char* backgroundName,
+                         const CornerRecord* corners) {
+    m_MainWindow = mainWindow;
+    m_PageSetUp = SetBackgroundFromFile(mainWindow, backgroundName);
+    if (!m_PageSetUp) {
+        // The sprites on screen belong to the page that was left; keeping them would let the
+        // next save write them into this page's file.
+        Rect whole;
+        if (m_Background != nullptr) {
+            m_Background->GetRect(&whole);
+            m_Sprites.AddUpdateRect(whole);
+        }
+        ClearSprites();
+    }
+    if (corners != nullptr)
+        for (int i = 0; i < 4; ++i)
+            AddFramedSprite(corners[i]);
+}
+
+int CAnimDoc::WriteSprites(const std::string& fullPath) {
+    try {
+        Serializer out(fullPath);
+        out.PutString(PAGE_FILE_TEXT);
+        out.PutLong(PAGE_FILE_VERSION);
+        for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
+            if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH)
+                s->Serialize(out);
+        out.Commit();
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CAnimDoc::ReadSprites(const std::string& fullPath) {
+    CSprite record;
+    try {
+        DeSerializer in(fullPath);
+        if (in.GetString() != PAGE_FILE_TEXT)
+            throw "CAnimDoc::ReadSprites: file text is wrong";
+        if (in.GetLong() != PAGE_FILE_VERSION)
+            throw "CAnimDoc::ReadSprites: file version number is wrong";
+        for (;;) {
+            try {
+                record.DeSerialize(in);
+            } catch (const char* text) {
+                WriteLog("%s", text);
+                break;
+            } catch (...) {
+                WriteLog("DeSerialize: catch exception");
+                break;
+            }
+            const int32_t index = record.GetGraphicIndex();
+            if (!IsValidStickerIndex(index)) {
+                // One bad record costs only its own sticker.
+                WriteLog("CAnimDoc::ReadSprites: sticker index %i skipped", static_cast<int>(index));
+                continue;
+            }
+            CSprite* sprite =
+                CreateSprite(StickerSpriteFileNames[index], index, record.GetX(), record.GetY());
+            if (sprite != nullptr)
+                sprite->SetFlipped(record.GetFlipped());
+        }
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void CAnimDoc::SavePage() {
+    if (!m_PageSetUp)
+        return;
+    WriteSprites(CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]));
+}
+
+void CAnimDoc::LoadPage() {
+    const char* name = PageFileNames[GetCurrentPage()];
+    WriteLog("%s", name);
+    if (!m_PageSetUp)
+        return;
+    ReadSprites(CFileManager::MakeFullPath(name));
+}
+
+void CAnimDoc::ChangePage(int direction) {
+    SavePage();
+    if (direction == 1)
+        NextPage();
+    else if (direction == 0)
+        PreviousPage();
+    SetupPage(m_MainWindow, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
+    LoadPage();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The page the child works on: one background and the sprites over it (the four corners and
+// the stickers), saved to the page's file and read back from it.
+
+#include "page/CurrentPage.h"
+#include "render/Image24.h"
+#include "render/SpriteList.h"
+#include "stickers/Catalogue.h"
+
+#include <cstdint>
+#include <string>
+
+class CPageView;
+
+class CAnimDocBase {
+public:
+    CAnimDocBase();
+    virtual ~CAnimDocBase();
+    CAnimDocBase(const CAnimDocBase&) = delete;
+    CAnimDocBase& operator=(const CAnimDocBase&) = delete;
+
+    // Deletes every sprite and the background.
+    virtual void DeleteContents();
+    // A blank 320 by 240 background; 1.
+    virtual int NewDocument(void* mainWindow);
+
+    // Links the view and makes it the sprite list's redraw target.
+    void SetView(CPageView* view);
+    CPageView* GetView() const { return m_View; }
+
+    // Takes ownership of image (when not null), clears the sprites and lets the view make its
+    // buffer; 1 when the view made it.
+    int SetBackground(void* mainWindow, CImage24* image);
+    // False when the image could not be loaded: then background and sprites are unchanged.
+    bool SetBackgroundFromFile(void* mainWindow, const char* relativeName);
+    void ClearSprites();
+    // A sticker at (x, y), depth 10, added to the list; null when its picture fails to load.
+    CSprite* CreateSprite(const char* relativeName, int32_t stickerIndex, int32_t x, int32_t y);
+    void AddFramedSprite(const CornerRecord& record);
+
+    CImage24* GetBackground() const { return m_Background; }
+    CSpriteList& GetSprites() { return m_Sprites; }
+
+protected:
+    CImage24* m_Background = nullptr;
+    CSpriteList m_Sprites;
+    CPageView* m_View = nullptr;
+    int32_t m_NextSerial = 0;
+};
+
+class CAnimDoc : public CAnimDocBase {
+public:
+    // Loads the background and adds the corners (corners null: none). A page whose
+    // background fails shows no stickers and its file is left alone until it sets up.
+    void SetupPage(void* mainWindow, const char* backgroundName, const CornerRecord* corners);
+    // 1 when the file's header was right (stickers read until its end), 0 otherwise.
+    int ReadSprites(const std::string& fullPath);
+    // The stickers, bottom-most first; 1 when the file was written completely.
+    int WriteSprites(const std::string& fullPath);
+    // The current page's file; nothing when the page did not set up.
+    void SavePage();
+    void LoadPage();
+    // 0 previous, 1 next, anything else the same page: save, step, set up, load.
+    void ChangePage(int direction);
+
+    // Whether the current page's background loaded, so its stickers belong to it.
+    bool IsPageSetUp() const { return m_PageSetUp; }
+    // The main window that ChangePage hands to SetupPage; the last one SetupPage was given.
+    void SetMainWindow(void* mainWindow) { m_MainWindow = mainWindow; }
+
+private:
+    void* m_MainWindow = nullptr;
+    bool m_PageSetUp = false;
+};

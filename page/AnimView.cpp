@@ -1,0 +1,191 @@
+#include "page/AnimView.h"
+
+#include "app/Assert.h"
+#include "app/ChildWindow.h"
+#include "app/CursorState.h"
+#include "app/GamePhase.h"
+#include "app/Log.h"
+#include "app/WM_Messages.h"
+#include "page/AnimDoc.h"
+#include "sound/SoundEffect.h"
+#include "stickers/Catalogue.h"
+#include "stickers/StickerOverPosition.h"
+#include "stickers/StickersUsed.h"
+
+// The view first: the document's sprites still report to it while the document goes away.
+CAnimView AnimView;
+CAnimDoc AnimDoc;
+
+namespace {
+int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+} // namespace
+
+HWND CAnimView::PageWindow() const {
+    return m_PageWindow != nullptr ? m_PageWindow : GetChildWindowHandle();
+}
+
+void CAnimView::Render(const Rect* clip) {
+    CImage24* buffer = GetBuffer();
+    if (m_Document == nullptr || buffer == nullptr)
+        return;
+    Rect r;
+    if (const CImage24* background = m_Document->GetBackground()) {
+        background->GetRect(&r);
+        if (clip != nullptr && !RectIntersect(&r, r, *clip))
+            r = Rect();
+        if (!RectIsEmpty(r))
+            background->Blit(buffer, r.left, r.top, r.Width(), r.Height(), r.left, r.top,
+                             NoColourKey);
+    }
+    if (RectIsEmpty(r))
+        return;
+    CSpriteList& sprites = m_Document->GetSprites();
+    for (CSprite* sprite = sprites.Last(); sprite != nullptr; sprite = sprites.Previous())
+        sprite->Draw(buffer, &r);
+}
+
+int CAnimView::NewBackground(void* mainWindow, CImage24* background) {
+    if (!CreateOffScreen(static_cast<HWND>(mainWindow), background)) {
+        WriteLog("CAnimView::NewBackground Create failed");
+        return 0;
+    }
+    Rect whole;
+    background->GetRect(&whole);
+    AddUpdateRect(whole);
+    return 1;
+}
+
+void CAnimView::OnSpriteAdded(CSprite* sprite) {
+    Rect r;
+    sprite->GetRect(&r);
+    sprite->RequestRedraw(r);
+}
+
+void CAnimView::StartDrag(HWND window, int x, int y, CSprite* sprite) {
+    if (sprite == nullptr)
+        return;
+    m_PageWindow = window;
+    m_Dragging = 1;
+    SetCapture(window);
+    m_CapturedSprite = sprite;
+    CursorState.SetCursorMode(CURSOR_MODE_HIDDEN, false);
+    sprite->SetPosition(x - sprite->GetWidth() / 2, y - sprite->GetHeight() / 2);
+    m_GrabX = x - sprite->GetX();
+    m_GrabY = y - sprite->GetY();
+}
+
+void CAnimView::OnMouseMove(HWND window, UINT, int x, int y) {
+    if (!m_Dragging || m_CapturedSprite == nullptr)
+        return;
+    m_CapturedSprite->SetPosition(x - m_GrabX, y - m_GrabY);
+    if (x < 0 || x > PAGE_WIDTH || y < 0 || y > PAGE_HEIGHT) {
+        POINT point = {Clamp(x, 0, PAGE_WIDTH), Clamp(y, 0, PAGE_HEIGHT)};
+        ClientToScreen(window, &point);
+        SetCursorPos(point.x, point.y);
+    }
+    if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
+        CursorState.ApplyCursor(CursorState.m_Mode);
+}
+
+void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
+    StickerOverPosition* stickerPosition = new StickerOverPosition;
+    ASSERT_VALID(stickerPosition, "AnimView", 552);
+    if (stickerPosition->SnapToHome() == 1) {
+        // Read before EndDrag forgets the sprite; the ids are the phase's.
+        const int index = PlayingPhase.StickerIndexOf(PlayingPhase.GetStkrBtnPressed());
+        EndDrag(window);
+        CSoundEffect stickSound(window, SOUND_STICK);
+        StickersUsed* stickersUsed = GetStickersUsed();
+        ASSERT_VALID(stickersUsed, "AnimView", 574);
+        // The page goes to disk before the registry, so no crash can leave a used sticker
+        // that no page holds.
+        if (m_Document != nullptr)
+            m_Document->SavePage();
+        if (stickersUsed != nullptr)
+            stickersUsed->SetStickerUsed(index);
+        const HWND mainWindow = GetParent(window);
+        if (const HDC dc = GetDC(mainWindow)) {
+            PlayingPhase.m_Panel.DrawStickersLeft(dc);
+            ReleaseDC(mainWindow, dc);
+        }
+        Update(window);
+        PostMessageA(window, WM_STICKERPLACED, 0, 0);
+    } else {
+        CancelDrag(window);
+        EndDrag(window);
+        CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+        PlayingPhase.ReleaseStickerButton();
+    }
+    delete stickerPosition;
+}
+
+void CAnimView::OnRButtonDown(HWND window, UINT, int, int) {
+    if (!m_Dragging)
+        return;
+    WriteLog("OnRButtonDown: ReleaseCapture");
+    AbandonDrag(window, true);
+}
+
+void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
+    CancelDrag(window);
+    EndDrag(window);
+    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    if (releaseButton)
+        PlayingPhase.ReleaseStickerButton();
+}
+
+void CAnimView::EndDrag(HWND) {
+    if (!m_Dragging)
+        return;
+    ReleaseCapture();
+    ClipCursor(nullptr);
+    m_Dragging = 0;
+    m_CapturedSprite = nullptr;
+    CursorState.m_HideLatch = 0;
+    CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
+}
+
+void CAnimView::CancelDrag(HWND) {
+    if (m_CapturedSprite == nullptr)
+        return;
+    Rect r;
+    m_CapturedSprite->GetRect(&r);
+    m_CapturedSprite->RequestRedraw(r);
+    RemoveSprite(m_CapturedSprite);
+}
+
+void CAnimView::RemoveSprite(CSprite* sprite) {
+    if (m_Document == nullptr || sprite == nullptr)
+        return;
+    if (m_Document->GetSprites().Remove(sprite) != nullptr)
+        delete sprite;
+}
+
+void CAnimView::RemoveAllSprites() {
+    if (m_Document == nullptr)
+        return;
+    CSpriteList& sprites = m_Document->GetSprites();
+    while (sprites.GetCount() > 0) {
+        CSprite* front = sprites.Front();
+        if (front == nullptr)
+            break;
+        if (front == m_CapturedSprite)
+            m_CapturedSprite = nullptr;
+        Rect r;
+        front->GetRect(&r);
+        front->RequestRedraw(r);
+        RemoveSprite(front);
+    }
+}
+
+void CAnimView::Refresh() {
+    if (m_Document == nullptr || m_Document->GetBackground() == nullptr)
+        return;
+    Rect whole;
+    m_Document->GetBackground()->GetRect(&whole);
+    AddUpdateRect(whole);
+    const HWND window = PageWindow();
+    if (window != nullptr)
+        Update(window);
+    AddUpdateRect(whole);
+}

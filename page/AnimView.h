@@ -1,0 +1,61 @@
+#pragma once
+// The page view: composes the document's background and sprites in the off-screen buffer,
+// and runs the one interaction of the page, a sticker hanging on the mouse until it is
+// stuck at its home or thrown away.
+#include <windows.h>
+
+#include "page/PageView.h"
+#include "render/OffScreenBufferView.h"
+
+class CAnimDoc;
+class CSprite;
+
+class CAnimView : public COffScreenBufferView, public CPageView {
+public:
+    CAnimView() : COffScreenBufferView(true) {}
+    ~CAnimView() override = default;
+
+    void Render(const Rect* clip) override;
+    virtual void SetDocument(CAnimDoc* document) { m_Document = document; }
+    virtual void OnLButtonDown(HWND window, UINT flags, int x, int y);
+    virtual void OnRButtonDown(HWND window, UINT flags, int x, int y);
+    virtual void OnMouseMove(HWND window, UINT flags, int x, int y);
+    void OnLButtonUp() {}
+
+    // CPageView
+    int NewBackground(void* mainWindow, CImage24* background) override;
+    void OnSpriteAdded(CSprite* sprite) override;
+    bool IsDragging() const override { return m_Dragging != 0; }
+    CSprite* GetCapturedSprite() const override { return m_CapturedSprite; }
+    CUpdateRectTarget* GetUpdateTarget() override { return this; }
+
+    void StartDrag(HWND window, int x, int y, CSprite* sprite);
+    void EndDrag(HWND window);
+    void CancelDrag(HWND window);
+    // Sends a hanging sticker back to its sheet: removed, drag ended, pointer back, and the
+    // picked sticker button released when asked.
+    void AbandonDrag(HWND window, bool releaseButton);
+    void RemoveSprite(CSprite* sprite);
+    void RemoveAllSprites();
+    void Refresh();
+
+    CAnimDoc* GetDocument() const { return m_Document; }
+    int GetGrabX() const { return m_GrabX; }
+    int GetGrabY() const { return m_GrabY; }
+
+private:
+    // The page window that the view draws into; remembered from the last mouse message,
+    // found under the main window otherwise.
+    HWND PageWindow() const;
+
+    CAnimDoc* m_Document = nullptr;
+    int m_Dragging = 0;
+    CSprite* m_CapturedSprite = nullptr;
+    int m_GrabX = 0;
+    int m_GrabY = 0;
+    HWND m_PageWindow = nullptr;
+};
+
+// The page document and its view, linked at start-up.
+extern CAnimView AnimView;
+extern CAnimDoc AnimDoc;

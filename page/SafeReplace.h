@@ -1,0 +1,10 @@
+#pragma once
+// The platform half of a complete-or-nothing file replace.
+
+#include <string>
+
+// Pushes what was written to the closed file at `path` down to the disk.
+bool FlushFileToDisk(const std::string& path);
+// Moves `from` over `to` in one step, replacing `to` if it exists, and waits until the move
+// itself is on the disk.
+bool MoveFileOver(const std::string& from, const std::string& to);

@@ -1,0 +1,14 @@
+#include "render/ComposePage.h"
+
+void ComposePage(CImage24* buffer, const CImage24* background, CSpriteList& sprites,
+                 const Rect* clip) {
+    if (buffer == nullptr || background == nullptr)
+        return;
+    Rect r;
+    background->GetRect(&r);
+    if (clip != nullptr && !RectIntersect(&r, r, *clip))
+        return;
+    background->Blit(buffer, r.left, r.top, r.Width(), r.Height(), r.left, r.top, NoColourKey);
+    for (CSprite* s = sprites.Last(); s != nullptr; s = sprites.Previous())
+        s->Draw(buffer, &r);
+}

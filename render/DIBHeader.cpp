@@ -1,0 +1,53 @@
+#include "render/DIBHeader.h"
+
+uint32_t ReadLE32(const unsigned char* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+uint16_t ReadLE16(const unsigned char* b) {
+    return uint16_t(b[0] | b[1] << 8);
+}
+
+void WriteLE32(unsigned char* b, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+bool PixelOffsetFits(uint32_t offset, int64_t remaining) {
+    const int64_t block = int64_t(offset) - DIB_FILE_HEADER_SIZE;
+    return block >= DIB_INFO_HEADER_SIZE && block <= remaining;
+}
+
+int64_t DIBImageSize(int64_t width, int64_t height, int64_t bitCount) {
+    const int64_t bits = width * bitCount;
+    return (bits / 32 + (bits % 32 != 0 ? 1 : 0)) * 4 * height;
+}
+
+DIBShape CheckDIBShape(const unsigned char* block, size_t blockSize) {
+    const int32_t width = static_cast<int32_t>(ReadLE32(block + DIB_INFO_WIDTH));
+    const int32_t height = static_cast<int32_t>(ReadLE32(block + DIB_INFO_HEIGHT));
+    const uint16_t bitCount = ReadLE16(block + DIB_INFO_BITCOUNT);
+    if (width <= 0 || height <= 0)
+        return DIB_SHAPE_BAD_SIZE;
+    switch (bitCount) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return DIB_SHAPE_BAD_SIZE;
+    }
+    // The section's size is a 32-bit number and one read's count.
+    if (DIBImageSize(width, height, bitCount) > INT32_MAX)
+        return DIB_SHAPE_BAD_SIZE;
+    // With colours-used at 0 the system takes a full table from the block.
+    if (bitCount <= 8) {
+        const size_t needed = size_t(DIB_INFO_HEADER_SIZE) + (size_t(4) << bitCount);
+        if (blockSize < needed)
+            return DIB_SHAPE_SHORT_COLOUR_TABLE;
+    }
+    return DIB_SHAPE_OK;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The checks an image file's header must pass before a DIB section is made from it: the
+// pixel data offset against the file, and the info header's size, depth and colour table
+// against the bytes really held. Plain arithmetic, the same in every build.
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int32_t DIB_FILE_HEADER_SIZE = 14;
+constexpr int32_t DIB_INFO_HEADER_SIZE = 40;
+constexpr uint16_t DIB_SIGNATURE = 0x324B; // "K2"
+
+// Field offsets inside the info header.
+enum {
+    DIB_INFO_SIZE = 0,
+    DIB_INFO_WIDTH = 4,
+    DIB_INFO_HEIGHT = 8,
+    DIB_INFO_PLANES = 12,
+    DIB_INFO_BITCOUNT = 14,
+    DIB_INFO_COMPRESSION = 16,
+    DIB_INFO_XRESOLUTION = 24,
+    DIB_INFO_YRESOLUTION = 28,
+    DIB_INFO_COLOURSUSED = 32,
+    DIB_INFO_COLOURSIMPORTANT = 36,
+};
+
+uint32_t ReadLE32(const unsigned char* bytes);
+uint16_t ReadLE16(const unsigned char* bytes);
+void WriteLE32(unsigned char* bytes, uint32_t value);
+
+// The offset must leave room for a whole info header and lie within the bytes that follow
+// the file header (remaining, counted from the end of the file header).
+bool PixelOffsetFits(uint32_t pixelDataOffset, int64_t remaining);
+
+// ceil(width * bitCount / 32) * 4 * height, computed wide so that no product wraps.
+int64_t DIBImageSize(int64_t width, int64_t height, int64_t bitCount);
+
+enum DIBShape {
+    DIB_SHAPE_OK,
+    DIB_SHAPE_BAD_SIZE,           // width or height not positive, odd depth, or too big
+    DIB_SHAPE_SHORT_COLOUR_TABLE, // fewer colour entries in the block than the depth needs
+};
+// Checks a block that starts with a 40-byte info header (blockSize >= 40).
+DIBShape CheckDIBShape(const unsigned char* block, size_t blockSize);

@@ -1,0 +1,146 @@
+#include "render/DIBSection.h"
+
+#include "app/Log.h"
+#include "page/FileManager.h"
+#include "render/DIBHeader.h"
+#include "render/GdiHandles.h"
+
+CDIBSection::~CDIBSection() {
+    CDIBSection::Release();
+}
+
+void CDIBSection::Release() {
+    if (m_Bitmap)
+        DeleteObject(m_Bitmap);
+    m_Bitmap = nullptr;
+    m_Bits = nullptr;
+    m_InfoBlock.clear();
+    m_InfoBlock.shrink_to_fit();
+    m_ImageSize = 0;
+}
+
+int32_t CDIBSection::GetWidth() const {
+    if (m_InfoBlock.size() < size_t(DIB_INFO_HEADER_SIZE))
+        return 0;
+    return static_cast<int32_t>(ReadLE32(m_InfoBlock.data() + DIB_INFO_WIDTH));
+}
+
+int32_t CDIBSection::GetHeight() const {
+    if (m_InfoBlock.size() < size_t(DIB_INFO_HEADER_SIZE))
+        return 0;
+    return static_cast<int32_t>(ReadLE32(m_InfoBlock.data() + DIB_INFO_HEIGHT));
+}
+
+bool CDIBSection::ComputeMetrics() {
+    const unsigned char* info = m_InfoBlock.data();
+    if (ReadLE32(info + DIB_INFO_SIZE) != uint32_t(DIB_INFO_HEADER_SIZE)) {
+        WriteLog("CDIBSection::ComputeMetrics: Not a valid Windows bitmap -- probably an OS/2 "
+                 "bitmap\n");
+        return false;
+    }
+    const int64_t size = DIBImageSize(static_cast<int32_t>(ReadLE32(info + DIB_INFO_WIDTH)),
+                                      static_cast<int32_t>(ReadLE32(info + DIB_INFO_HEIGHT)),
+                                      ReadLE16(info + DIB_INFO_BITCOUNT));
+    m_ImageSize = size > 0 && size <= INT32_MAX ? static_cast<uint32_t>(size) : 0;
+    return true;
+}
+
+bool CDIBSection::ReadSection(CFile& file, HWND window) {
+    Release();
+
+    unsigned char header[DIB_FILE_HEADER_SIZE] = {};
+    int32_t got = 0;
+    file.Read(header, DIB_FILE_HEADER_SIZE, &got);
+    if (got < DIB_FILE_HEADER_SIZE) {
+        WriteLog("CDIBSection::ReadSection: Bad file read.");
+        return false;
+    }
+    if (ReadLE16(header) != DIB_SIGNATURE) {
+        WriteLog("CDIBSection::ReadSection: Not the correct file type.");
+        return false;
+    }
+
+    // The header is not trusted: the info block must hold a whole info header and must lie
+    // inside the file before anything is allocated for it.
+    const uint32_t offset = ReadLE32(header + 10);
+    const int64_t remaining = int64_t(file.GetSize()) - file.GetPosition();
+    if (!PixelOffsetFits(offset, remaining)) {
+        WriteLog("CDIBSection::ReadSection: Bad pixel data offset.");
+        return false;
+    }
+    const int32_t blockSize = static_cast<int32_t>(offset) - DIB_FILE_HEADER_SIZE;
+    m_InfoBlock.assign(size_t(blockSize), 0);
+    got = 0;
+    file.Read(m_InfoBlock.data(), blockSize, &got);
+    if (got < blockSize) {
+        WriteLog("CDIBSection::ReadSection: Bad file read.");
+        return false;
+    }
+
+    unsigned char* info = m_InfoBlock.data();
+    WriteLE32(info + DIB_INFO_XRESOLUTION, 0);
+    WriteLE32(info + DIB_INFO_YRESOLUTION, 0);
+    WriteLE32(info + DIB_INFO_COLOURSUSED, 0);
+    WriteLE32(info + DIB_INFO_COLOURSIMPORTANT, 0);
+
+    if (ReadLE32(info + DIB_INFO_COMPRESSION) != 0) {
+        WriteLog("CDIBSection::ReadSection: Not an uncompressed format.");
+        return false;
+    }
+    if (!ComputeMetrics()) {
+        WriteLog("CDIBSection::ReadSection: BITMAPINFOHEADER size problem.");
+        return false;
+    }
+    switch (CheckDIBShape(info, m_InfoBlock.size())) {
+    case DIB_SHAPE_OK:
+        break;
+    case DIB_SHAPE_BAD_SIZE:
+        WriteLog("CDIBSection::ReadSection: Bad image size.");
+        return false;
+    case DIB_SHAPE_SHORT_COLOUR_TABLE:
+        WriteLog("CDIBSection::ReadSection: Colour table too short.");
+        return false;
+    }
+
+    {
+        CWindowDC dc(window);
+        void* bits = nullptr;
+        m_Bitmap = CreateDIBSection(dc.Get(), reinterpret_cast<const BITMAPINFO*>(info),
+                                    DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_Bits = bits;
+    }
+    if (!m_Bits) {
+        if (m_Bitmap)
+            DeleteObject(m_Bitmap);
+        m_Bitmap = nullptr;
+        WriteLog("CDIBSection::ReadSection: CreateDIBSection failed.");
+        return false;
+    }
+
+    got = 0;
+    file.Read(m_Bits, static_cast<int32_t>(m_ImageSize), &got);
+    if (got < static_cast<int32_t>(m_ImageSize)) {
+        // Half a picture is no picture: the block stays, the section goes.
+        DeleteObject(m_Bitmap);
+        m_Bitmap = nullptr;
+        m_Bits = nullptr;
+        WriteLog("CDIBSection::ReadSection: Bad bitmap image read.");
+        return false;
+    }
+    return true;
+}
+
+bool CDIBSection::Draw(HDC dc, POINT position, const TileRect* source) {
+    if (m_InfoBlock.empty() || !m_Bitmap) {
+        WriteLog("CDIBSection::Draw: No image to draw.");
+        return false;
+    }
+    const TileRect whole = {0, 0, GetWidth(), GetHeight()};
+    const TileRect& from = source != nullptr ? *source : whole;
+
+    SetStretchBltMode(dc, COLORONCOLOR);
+    CMemoryDC memory(dc, m_Bitmap);
+    BitBlt(dc, position.x, position.y, from.width, from.height, memory.Get(), from.x, from.y,
+           SRCCOPY);
+    return true;
+}

@@ -1,0 +1,314 @@
+#include "render/Image24.h"
+
+#include "app/Log.h"
+#include "page/FileManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+int32_t ReadLittle32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 |
+                                static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool ReadExactly(CFile& file, void* buffer, int32_t count) {
+    int32_t got = 0;
+    return file.Read(buffer, count, &got) && got == count;
+}
+
+// Skips bytes between the info header and the pixels; false when the file ends first.
+bool Skip(CFile& file, int32_t count) {
+    uint8_t scratch[256];
+    while (count > 0) {
+        const int32_t step = std::min<int32_t>(count, sizeof scratch);
+        if (!ReadExactly(file, scratch, step))
+            return false;
+        count -= step;
+    }
+    return true;
+}
+
+// The key as the three bytes blue, green, red would read in a little-endian word.
+uint32_t KeyInMemoryOrder(ColourValue key) {
+    return (key & 0xFFu) << 16 | (key & 0xFF00u) | (key >> 16 & 0xFFu);
+}
+
+uint32_t Load24(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16;
+}
+
+// Reads 4 bytes where the pixel is known not to be the last of the memory.
+uint32_t Load24Wide(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v & 0x00FFFFFFu;
+}
+
+void CopyPixel(uint8_t* d, const uint8_t* s) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+}
+
+// One row, keyed: runs of key pixels are skipped, runs of others copied in one move.
+void KeyedRow(uint8_t* d, const uint8_t* s, int n, uint32_t key) {
+    int i = 0;
+    const int wide = n - 1; // the last pixel is read byte by byte
+    while (i < n) {
+        while (i < wide && Load24Wide(s + 3 * i) == key)
+            ++i;
+        if (i == wide && Load24(s + 3 * i) == key)
+            ++i;
+        const int start = i;
+        while (i < wide && Load24Wide(s + 3 * i) != key)
+            ++i;
+        if (i == wide && Load24(s + 3 * i) != key)
+            ++i;
+        if (i > start)
+            std::memcpy(d + 3 * start, s + 3 * start, static_cast<size_t>(3 * (i - start)));
+    }
+}
+
+// One row read right to left from s (the source pixel of destination column 0).
+void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) {
+    if (!keyed) {
+        for (int i = 0; i < n; ++i)
+            CopyPixel(d + 3 * i, s - 3 * i);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* p = s - 3 * i;
+        if (Load24(p) != key)
+            CopyPixel(d + 3 * i, p);
+    }
+}
+
+} // namespace
+
+CImage24::CImage24(int32_t width, int32_t height) { Create(width, height); }
+
+CImage24::~CImage24() { Free(); }
+
+void CImage24::Free() {
+    delete m_Header;
+    m_Header = nullptr;
+    if (m_OwnsPixels)
+        delete[] m_Pixels;
+    m_Pixels = nullptr;
+    m_OwnsPixels = false;
+    m_ImageSize = 0;
+}
+
+int CImage24::GetHeight() const { return m_Header != nullptr ? m_Header->height : 0; }
+
+int CImage24::GetWidth() const { return m_Header != nullptr ? m_Header->width : 0; }
+
+void CImage24::GetRect(Rect* out) const { *out = MakeRect(0, 0, GetWidth(), GetHeight()); }
+
+int32_t CImage24::GetStride() const {
+    return m_Header != nullptr ? Image24Stride(m_Header->width) : 0;
+}
+
+bool CImage24::Create(int32_t width, int32_t height) {
+    Free();
+    if (width <= 0 || height <= 0 || width > IMAGE_MAX_SIDE || height > IMAGE_MAX_SIDE)
+        return false;
+    const uint32_t size = static_cast<uint32_t>(Image24Stride(width)) * static_cast<uint32_t>(height);
+    ImageHeader* header = new (std::nothrow) ImageHeader{};
+    uint8_t* pixels = new (std::nothrow) uint8_t[size]();
+    if (header == nullptr || pixels == nullptr) {
+        delete header;
+        delete[] pixels;
+        return false;
+    }
+    header->size = IMAGE_INFO_HEADER_SIZE;
+    header->width = width;
+    header->height = height;
+    header->planes = 1;
+    header->bitCount = 24;
+    m_Header = header;
+    m_Pixels = pixels;
+    m_ImageSize = size;
+    m_OwnsPixels = true;
+    return true;
+}
+
+bool CImage24::Attach(const ImageHeader* header, uint8_t* pixels) {
+    if (header == nullptr || pixels == nullptr)
+        return false;
+    ImageHeader* copy = new (std::nothrow) ImageHeader(*header);
+    if (copy == nullptr)
+        return false;
+    Free();
+    m_Header = copy;
+    m_Pixels = pixels;
+    m_OwnsPixels = false;
+    m_ImageSize = static_cast<uint32_t>(Image24Stride(copy->width)) *
+                  static_cast<uint32_t>(std::max(copy->height, 0));
+    return true;
+}
+
+bool CImage24::LoadFromFile(CFile& file) {
+    uint8_t fileHeader[IMAGE_FILE_HEADER_SIZE];
+    if (!ReadExactly(file, fileHeader, sizeof fileHeader) || fileHeader[0] != 'K' ||
+        fileHeader[1] != '2') {
+        WriteLog("Not a bitmap file");
+        return false;
+    }
+    ImageHeader info{};
+    if (!ReadExactly(file, &info, IMAGE_INFO_HEADER_SIZE)) {
+        WriteLog("CImage24::LoadFromFile: the info header is short");
+        return false;
+    }
+    info.colour0 = 0;
+    // Only what the copies can work on is taken: a 24-bit uncompressed bottom-up picture.
+    if (info.size < static_cast<uint32_t>(IMAGE_INFO_HEADER_SIZE) || info.bitCount != 24 ||
+        info.compression != 0) {
+        WriteLog("CImage24::LoadFromFile: not a 24-bit uncompressed image");
+        return false;
+    }
+    if (info.width <= 0 || info.height <= 0 || info.width > IMAGE_MAX_SIDE ||
+        info.height > IMAGE_MAX_SIDE) {
+        WriteLog("CImage24::LoadFromFile: bad width or height %i x %i", static_cast<int>(info.width),
+                 static_cast<int>(info.height));
+        return false;
+    }
+    const int32_t offset = ReadLittle32(fileHeader + 10);
+    const int32_t headerEnd = IMAGE_FILE_HEADER_SIZE + IMAGE_INFO_HEADER_SIZE;
+    if (offset < headerEnd) {
+        WriteLog("CImage24::LoadFromFile: bad pixel data offset %i", static_cast<int>(offset));
+        return false;
+    }
+    const uint32_t size =
+        static_cast<uint32_t>(Image24Stride(info.width)) * static_cast<uint32_t>(info.height);
+    uint8_t* pixels = new (std::nothrow) uint8_t[size]();
+    ImageHeader* header = new (std::nothrow) ImageHeader(info);
+    if (pixels == nullptr || header == nullptr) {
+        delete[] pixels;
+        delete header;
+        WriteLog("CImage24::LoadFromFile: out of memory");
+        return false;
+    }
+    if (!Skip(file, offset - headerEnd) ||
+        !ReadExactly(file, pixels, static_cast<int32_t>(size))) {
+        delete[] pixels;
+        delete header;
+        WriteLog("CImage24::LoadFromFile: the pixel data is short");
+        return false;
+    }
+    Free();
+    m_Header = header;
+    m_Pixels = pixels;
+    m_ImageSize = size;
+    m_OwnsPixels = true;
+    return true;
+}
+
+bool CImage24::LoadFromFileName(const char* relativeName) {
+    CFileManager file(true);
+    if (!file.OpenForRead(relativeName)) {
+        file.Close();
+        WriteLog("Failed to open file");
+        return false;
+    }
+    const bool loaded = LoadFromFile(file);
+    file.Close();
+    if (!loaded)
+        WriteLog("Failed to load file");
+    return loaded;
+}
+
+const uint8_t* CImage24::PixelAddress(int x, int y) const {
+    const int w = GetWidth();
+    const int h = GetHeight();
+    if (m_Pixels == nullptr || x < 0 || y < 0 || x >= w || y >= h)
+        return nullptr;
+    return m_Pixels + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(Image24Stride(w)) +
+           3 * static_cast<size_t>(x);
+}
+
+uint8_t* CImage24::PixelAddress(int x, int y) {
+    return const_cast<uint8_t*>(static_cast<const CImage24*>(this)->PixelAddress(x, y));
+}
+
+const uint8_t* CImage24::MirroredPixelAddress(int x, int y) const {
+    if (x < 0 || x >= GetWidth())
+        return nullptr;
+    return PixelAddress(GetWidth() - 1 - x, y);
+}
+
+uint8_t* CImage24::MirroredPixelAddress(int x, int y) {
+    return const_cast<uint8_t*>(static_cast<const CImage24*>(this)->MirroredPixelAddress(x, y));
+}
+
+namespace {
+bool ColourAt(const uint8_t* p, ColourValue* colour) {
+    *colour = 0;
+    if (p == nullptr) {
+        WriteLog("Out of range pixel coords");
+        return false;
+    }
+    *colour = static_cast<ColourValue>(p[2]) | static_cast<ColourValue>(p[1]) << 8 |
+              static_cast<ColourValue>(p[0]) << 16;
+    return true;
+}
+} // namespace
+
+bool CImage24::GetPixel(int x, int y, ColourValue* colour) const {
+    return ColourAt(PixelAddress(x, y), colour);
+}
+
+bool CImage24::GetMirroredPixel(int x, int y, ColourValue* colour) const {
+    return ColourAt(MirroredPixelAddress(x, y), colour);
+}
+
+void CImage24::Blit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
+                    ColourValue key) const {
+    CopyRows(dest, dx, dy, w, h, sx, sy, key, false);
+}
+
+void CImage24::MirrorBlit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
+                          ColourValue key) const {
+    CopyRows(dest, dx, dy, w, h, sx, sy, key, true);
+}
+
+void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
+                        ColourValue key, bool mirrored) const {
+    if (dest == nullptr || w <= 0 || h <= 0 || m_Pixels == nullptr || dest->m_Pixels == nullptr)
+        return;
+    const int64_t sw = GetWidth(), sh = GetHeight();
+    const int64_t dw = dest->GetWidth(), dh = dest->GetHeight();
+    // Column i and row k of the rectangle must lie inside both pictures.
+    const int64_t i0 = std::max<int64_t>({0, -static_cast<int64_t>(sx), -static_cast<int64_t>(dx)});
+    const int64_t i1 = std::min<int64_t>({w, sw - sx, dw - dx});
+    const int64_t k0 = std::max<int64_t>({0, -static_cast<int64_t>(sy), -static_cast<int64_t>(dy)});
+    const int64_t k1 = std::min<int64_t>({h, sh - sy, dh - dy});
+    if (i0 >= i1 || k0 >= k1)
+        return;
+    const int n = static_cast<int>(i1 - i0);
+    const int64_t sStride = Image24Stride(static_cast<int32_t>(sw));
+    const int64_t dStride = Image24Stride(static_cast<int32_t>(dw));
+    // A key above 24 bits matches no pixel.
+    const bool keyed = key <= 0x00FFFFFFu;
+    const uint32_t memKey = KeyInMemoryOrder(key);
+    for (int64_t k = k0; k < k1; ++k) {
+        const int64_t sRow = sh - 1 - (sy + k);
+        const int64_t dRow = dh - 1 - (dy + k);
+        uint8_t* d = dest->m_Pixels + dRow * dStride + 3 * (dx + i0);
+        if (mirrored) {
+            const uint8_t* s = m_Pixels + sRow * sStride + 3 * (sw - 1 - (sx + i0));
+            MirroredRow(d, s, n, memKey, keyed);
+            continue;
+        }
+        const uint8_t* s = m_Pixels + sRow * sStride + 3 * (sx + i0);
+        if (keyed)
+            KeyedRow(d, s, n, memKey);
+        else
+            std::memmove(d, s, static_cast<size_t>(3 * n));
+    }
+}

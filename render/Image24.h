@@ -1,0 +1,102 @@
+#pragma once
+// A 24-bit picture in ordinary memory, rows stored bottom-up as in the image files, with the
+// colour-keyed and mirrored block copies that compose the page.
+
+#include "render/Rect.h"
+
+#include <cstdint>
+
+class CFile;
+
+// A pixel as a number: red + 256 * green + 65536 * blue.
+using ColourValue = uint32_t;
+constexpr ColourValue NoColourKey = 0xFFFFFFFF; // matches no pixel: copy everything
+constexpr ColourValue MAGENTA_COLOUR_KEY = 0x00FF00FF;
+constexpr ColourValue WHITE_COLOUR = 0x00FFFFFF;
+constexpr ColourValue BLACK_COLOUR = 0x00000000;
+
+// The 40-byte info header of an image file followed by one colour entry: the layout of the
+// platform's BITMAPINFO for a 24-bit picture, so it can be handed to the graphics calls.
+struct ImageHeader {
+    uint32_t size;
+    int32_t width;
+    int32_t height;
+    uint16_t planes;
+    uint16_t bitCount;
+    uint32_t compression;
+    uint32_t imageSize;
+    int32_t xPelsPerMeter;
+    int32_t yPelsPerMeter;
+    uint32_t coloursUsed;
+    uint32_t coloursImportant;
+    uint32_t colour0;
+};
+static_assert(sizeof(ImageHeader) == 44, "the header block is the 44-byte BITMAPINFO");
+
+constexpr int32_t IMAGE_FILE_HEADER_SIZE = 14;
+constexpr int32_t IMAGE_INFO_HEADER_SIZE = 40;
+// Larger pictures than this are refused; the album's largest is the 844 by 588 page.
+constexpr int32_t IMAGE_MAX_SIDE = 16384;
+
+// Bytes of one 24-bit row: 3 * width rounded up to a multiple of 4.
+constexpr int32_t Image24Stride(int32_t width) { return (3 * width + 3) & ~3; }
+
+class CImage24 {
+public:
+    // A blank picture of that size, made with Create.
+    explicit CImage24(int32_t width = 32, int32_t height = 32);
+    virtual ~CImage24();
+    CImage24(const CImage24&) = delete;
+    CImage24& operator=(const CImage24&) = delete;
+
+    virtual int GetHeight() const;
+    virtual int GetWidth() const;
+    virtual void GetRect(Rect* out) const;
+
+    // A new uncleared picture of that size; false when it cannot be allocated (or the size is
+    // not positive), leaving no header and no pixels.
+    bool Create(int32_t width, int32_t height);
+    // Uses someone else's pixel memory (the off-screen buffer's DIB section) with a copy of
+    // the header block; the memory must outlive this image.
+    bool Attach(const ImageHeader* header, uint8_t* pixels);
+    // Reads a "K2" 24-bit uncompressed bottom-up picture; anything else is refused with a log
+    // line and false, leaving the image as it was.
+    bool LoadFromFile(CFile& file);
+    bool LoadFromFileName(const char* relativeName);
+
+    // The 3 bytes (blue, green, red) of pixel (x, y), rows from the top; null outside.
+    uint8_t* PixelAddress(int x, int y);
+    const uint8_t* PixelAddress(int x, int y) const;
+    // The same for pixel (width - 1 - x, y).
+    uint8_t* MirroredPixelAddress(int x, int y);
+    const uint8_t* MirroredPixelAddress(int x, int y) const;
+    // Colour 0 and false with "Out of range pixel coords" logged outside the picture.
+    bool GetPixel(int x, int y, ColourValue* colour) const;
+    bool GetMirroredPixel(int x, int y, ColourValue* colour) const;
+
+    // Copies w by h pixels from (sx, sy) of this picture to (dx, dy) of dest, leaving
+    // destination pixels where the source equals key. The rectangle is cut to both pictures
+    // first, so a careless caller cannot write outside them.
+    void Blit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
+              ColourValue key) const;
+    // The same with destination column dx + i taken from source column width - 1 - (sx + i).
+    void MirrorBlit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
+                    ColourValue key) const;
+
+    const ImageHeader* GetHeader() const { return m_Header; }
+    uint8_t* GetPixels() { return m_Pixels; }
+    const uint8_t* GetPixels() const { return m_Pixels; }
+    int32_t GetStride() const;
+    uint32_t GetImageSize() const { return m_ImageSize; }
+    bool OwnsPixels() const { return m_OwnsPixels; }
+
+private:
+    void Free();
+    void CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy, ColourValue key,
+                  bool mirrored) const;
+
+    ImageHeader* m_Header = nullptr;
+    uint8_t* m_Pixels = nullptr;
+    uint32_t m_ImageSize = 0;
+    bool m_OwnsPixels = false;
+};

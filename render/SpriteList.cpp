@@ -1,0 +1,89 @@
+#include "render/SpriteList.h"
+
+#include "app/Log.h"
+
+#include <algorithm>
+
+CSpriteList::CSpriteList() : m_Observer(this) { m_Sprites.reserve(256); }
+
+CSpriteList::~CSpriteList() { Clear(); }
+
+bool CSpriteList::Add(CSprite* sprite) {
+    sprite->SetObserver(&m_Observer);
+    m_Sprites.insert(m_Sprites.begin(), sprite);
+    // Stable, so the newcomer stays in front of sprites of equal depth.
+    std::stable_sort(m_Sprites.begin(), m_Sprites.end(), [](const CSprite* a, const CSprite* b) {
+        return a->GetDepth() < b->GetDepth();
+    });
+    int32_t depth = SPRITE_FIRST_STICKER_DEPTH;
+    for (CSprite* s : m_Sprites)
+        if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH)
+            s->SetDepthQuiet(depth++);
+    return true;
+}
+
+CSprite* CSpriteList::Remove(CSprite* sprite) {
+    const auto it = std::find(m_Sprites.begin(), m_Sprites.end(), sprite);
+    if (it == m_Sprites.end())
+        return nullptr;
+    m_Sprites.erase(it);
+    sprite->SetObserver(nullptr);
+    return sprite;
+}
+
+void CSpriteList::Reorder(CSprite* sprite) {
+    if (Remove(sprite) != nullptr)
+        Add(sprite);
+    else
+        WriteLog("CSpriteList::Reorder(): Unable to find sprite");
+}
+
+void CSpriteList::Clear() {
+    // Taken out first, so a sprite's destructor never sees itself in the list.
+    std::vector<CSprite*> sprites;
+    sprites.swap(m_Sprites);
+    for (CSprite* s : sprites)
+        delete s;
+    m_Sprites.swap(sprites);
+    m_Sprites.clear();
+    m_BackCursor = 0;
+}
+
+bool CSpriteList::Contains(const CSprite* sprite) const {
+    return std::find(m_Sprites.begin(), m_Sprites.end(), sprite) != m_Sprites.end();
+}
+
+CSprite* CSpriteList::Last() {
+    m_BackCursor = m_Sprites.size();
+    return Previous();
+}
+
+CSprite* CSpriteList::Previous() {
+    if (m_BackCursor == 0 || m_BackCursor > m_Sprites.size()) {
+        m_BackCursor = 0;
+        return nullptr;
+    }
+    return m_Sprites[--m_BackCursor];
+}
+
+void CSpriteList::AddUpdateRect(const Rect& rect) {
+    if (m_Observer.m_Target != nullptr)
+        m_Observer.m_Target->AddUpdateRect(rect);
+}
+
+void CSpriteList::OnSpriteChanged(CSprite* sprite, int flags, const Rect* first,
+                                  const Rect* second) {
+    if (flags & SPRITE_DEPTH_CHANGED) {
+        Reorder(sprite);
+        if (first != nullptr)
+            AddUpdateRect(*first);
+    } else if (flags & SPRITE_MOVED) {
+        if (first != nullptr)
+            AddUpdateRect(*first);
+        if (second != nullptr)
+            AddUpdateRect(*second);
+    } else if (flags & (SPRITE_FRAME_CHANGED | SPRITE_REDRAW)) {
+        if (first != nullptr)
+            AddUpdateRect(*first);
+    }
+}

@@ -1,0 +1,113 @@
+#include "render/TiledBitmap.h"
+
+#include "app/Assert.h"
+#include "app/Log.h"
+#include "page/CurrentPage.h"
+#include "page/FileManager.h"
+#include "render/GdiHandles.h"
+#include "stickers/StickersUsed.h"
+
+void CTiledBitmap::Load(HWND window) {
+    if (m_TileTable == nullptr)
+        return;
+    // A failure shows up as ReadSection's log lines and a picture that draws nothing.
+    CFileManager file(true);
+    file.OpenForRead(m_TileTable->fileName);
+    ReadSection(file, window);
+    file.Close();
+}
+
+bool CTiledBitmap::DrawTile(HDC dc, int index, POINT position) {
+    // A number outside the table would read past it.
+    if (m_TileTable == nullptr || index < 0 || index >= m_TileTable->tileCount) {
+        WriteLog("CTiledBitmap::DrawTile: No tile %i.", index);
+        return false;
+    }
+    return DrawPart(dc, position, &m_TileTable->tiles[index]);
+}
+
+bool CTiledBitmap::DrawPart(HDC dc, POINT position, const TileRect* source) {
+    return Draw(dc, position, source);
+}
+
+bool CButtonFace::SetState(HDC dc, int requested, POINT position) {
+    m_State = SettleFaceState(m_State, requested);
+    const CTileTable* table = GetTileTable();
+    m_ShownTile = ChooseFaceTile(table != nullptr ? table->tileCount : 0, m_State, m_ShownTile);
+    return DrawTile(dc, m_ShownTile, position);
+}
+
+void CTitlePanel::Load(HWND window) {
+    m_TitlePicture.SetTileTable(&TitlePictureTable);
+    m_TitlePicture.Load(window);
+    m_TitleBackground.SetTileTable(&TitleBackgroundTable);
+    m_TitleBackground.Load(window);
+}
+
+namespace {
+constexpr int TITLE_PATTERN_CELL = 8;
+}
+
+void CTitlePanel::Compose(HDC dc) {
+    CBitmapHandle screen(CreateCompatibleBitmap(dc, SCREEN_WIDTH, SCREEN_HEIGHT));
+    CMemoryDC memory(dc, screen.Get());
+    if (!screen.Get() || !memory.Get()) {
+        WriteLog("CTitlePanel::Compose: No memory bitmap.");
+        return;
+    }
+    // Later drawings cover all but the top-left cell of earlier ones, so every 8 by 8 cell
+    // ends up holding the pattern's top-left 8 by 8 pixels.
+    for (int y = 0; y < SCREEN_HEIGHT; y += TITLE_PATTERN_CELL)
+        for (int x = 0; x < SCREEN_WIDTH; x += TITLE_PATTERN_CELL)
+            m_TitleBackground.DrawTile(memory.Get(), 0, POINT{x, y});
+    m_TitlePicture.DrawTile(memory.Get(), 0, POINT{TITLE_PICTURE_X, TITLE_PICTURE_Y});
+    BitBlt(dc, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, memory.Get(), 0, 0, SRCCOPY);
+}
+
+void CPlayPanel::Load(HWND window) {
+    const struct {
+        CTiledBitmap* bitmap;
+        const CTileTable* table;
+    } members[] = {
+        {&m_HorizontalBands, &HorizontalBandsTable}, {&m_VerticalBands, &VerticalBandsTable},
+        {&m_PageLabels, &PageLabelsTable},           {&m_CounterNumbers, &CounterNumbersTable},
+        {&m_CounterCaptions, &CounterCaptionsTable},
+    };
+    for (const auto& m : members) {
+        m.bitmap->SetTileTable(m.table);
+        m.bitmap->Load(window);
+    }
+}
+
+void CPlayPanel::DrawAll(HDC dc) {
+    m_HorizontalBands.DrawTile(dc, 0, POINT{0, 0});
+    m_HorizontalBands.DrawTile(dc, 1, POINT{0, PAGE_TOP + PAGE_HEIGHT});
+    m_VerticalBands.DrawTile(dc, 0, POINT{0, PAGE_TOP});
+    m_VerticalBands.DrawTile(dc, 1, POINT{PAGE_LEFT + PAGE_WIDTH, PAGE_TOP});
+    DrawPageCaption(dc);
+    DrawStickersLeft(dc);
+}
+
+void CPlayPanel::DrawPageCaption(HDC dc) {
+    DrawPageLabel(dc, GetCurrentPage());
+}
+
+void CPlayPanel::DrawPageLabel(HDC dc, int page) {
+    m_PageLabels.DrawTile(dc, page, POINT{PAGE_LABEL_X, PAGE_LABEL_Y});
+}
+
+void CPlayPanel::DrawStickersLeft(HDC dc) {
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "TiledBitmap", 299);
+    if (stickersUsed == nullptr)
+        return;
+    DrawStickersLeftCount(dc, stickersUsed->GetStickersLeft());
+}
+
+void CPlayPanel::DrawStickersLeftCount(HDC dc, int stickersLeft) {
+    const CounterDrawing drawing = CounterDrawingFor(stickersLeft);
+    if (drawing.captionTile >= 0)
+        m_CounterCaptions.DrawTile(dc, drawing.captionTile, POINT{COUNTER_CAPTION_X, COUNTER_Y});
+    if (drawing.numberTile >= 0)
+        m_CounterNumbers.DrawTile(dc, drawing.numberTile, POINT{drawing.numberX, COUNTER_Y});
+}

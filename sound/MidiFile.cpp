@@ -1,0 +1,271 @@
+#include "sound/MidiFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <new>
+#include <system_error>
+
+namespace {
+
+const char* const TEXT_CANNOT_OPEN = "File cannot be loaded for reading.";
+const char* const TEXT_FILE_HEADER = "Error encountered when reading the MIDI file header.";
+const char* const TEXT_HEADER_CHUNK = "Error encountered when reading the MIDI header chunk.";
+const char* const TEXT_SMPTE =
+    "The SMPTE time codes used in this file are not supported by this program.";
+const char* const TEXT_INCONSISTENT = "Error due to inconsistent information in MIDI header chunk.";
+const char* const TEXT_FORMAT = "The format of this MIDI file is not supported by this program.";
+const char* const TEXT_MEMORY = "Error encountered when allocating memory for this file.";
+const char* const TEXT_TRACK_CHUNK = "Error encountered when reading track chunk.";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// The file with the number of bytes not read yet, so that no length taken from the file is
+// allocated before the bytes behind it are known to exist.
+class MidiInput {
+  public:
+    explicit MidiInput(const char* path) : m_File(std::fopen(path, "rb")) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        m_Remaining = error ? std::numeric_limits<std::uintmax_t>::max() : size;
+    }
+    bool IsOpen() const { return m_File != nullptr; }
+    std::uintmax_t Remaining() const { return m_Remaining; }
+
+    bool Read(void* buffer, size_t count) {
+        const size_t got = std::fread(buffer, 1, count, m_File.get());
+        m_Remaining = got < m_Remaining ? m_Remaining - got : 0;
+        return got == count;
+    }
+    bool Skip(long count) {
+        if (std::fseek(m_File.get(), count, SEEK_CUR) != 0)
+            return false;
+        const std::uintmax_t skipped = static_cast<std::uintmax_t>(count);
+        m_Remaining = skipped < m_Remaining ? m_Remaining - skipped : 0;
+        return true;
+    }
+
+  private:
+    FilePtr m_File;
+    std::uintmax_t m_Remaining = 0;
+};
+
+uint32_t BigEndian32(const uint8_t* bytes) {
+    return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) |
+           uint32_t(bytes[3]);
+}
+
+int16_t BigEndian16(const uint8_t* bytes) {
+    return static_cast<int16_t>(static_cast<uint16_t>((bytes[0] << 8) | bytes[1]));
+}
+
+// Skips count bytes; running out leaves the position at the end.
+bool SkipBytes(const uint8_t*& position, const uint8_t* end, int32_t count) {
+    if (count > end - position) {
+        position = end;
+        return false;
+    }
+    position += count;
+    return true;
+}
+
+// Track texts are built here and stay valid until this thread's next check.
+thread_local char t_TrackText[80];
+thread_local char t_FileText[256];
+
+const char* TrackProblem(const char* format, int index, const MidiTrack* track,
+                         const uint8_t* position) {
+    std::snprintf(t_TrackText, sizeof t_TrackText, format, index,
+                  static_cast<int>(position - track->Begin()));
+    return t_TrackText;
+}
+
+bool IsDataByte(int b) {
+    return b >= 0 && b < 128;
+}
+
+const char* ReadTrackChunk(MidiInput& input, MidiSong* song, int index) {
+    uint8_t chunk[8];
+    if (!input.Read(chunk, sizeof chunk) || std::memcmp(chunk, "MTrk", 4) != 0)
+        return TEXT_TRACK_CHUNK;
+    const uint32_t length = BigEndian32(chunk + 4);
+    // A length beyond the end of the file is a short read, whatever it says.
+    if (length > input.Remaining() || length > uint32_t(std::numeric_limits<int32_t>::max()))
+        return TEXT_TRACK_CHUNK;
+    MidiTrack& track = song->tracks[index];
+    try {
+        track.data.assign(length, 0);
+    } catch (const std::bad_alloc&) {
+        return TEXT_MEMORY;
+    }
+    track.length = static_cast<int32_t>(length);
+    if (length > 0 && !input.Read(track.data.data(), length))
+        return TEXT_TRACK_CHUNK;
+    track.position = track.Begin();
+    if (const char* problem = CheckTrack(song, &track, index)) {
+        std::snprintf(t_FileText, sizeof t_FileText, "Error encountered in file: %s", problem);
+        return t_FileText;
+    }
+    return nullptr;
+}
+
+const char* ReadSong(MidiInput& input, MidiSong* song) {
+    if (!input.IsOpen())
+        return TEXT_CANNOT_OPEN;
+    uint8_t header[14];
+    if (!input.Read(header, sizeof header))
+        return TEXT_FILE_HEADER;
+    if (std::memcmp(header, "RIFF", 4) == 0) {
+        // "RIFF", size, form type, data chunk id and size: the bare file follows.
+        if (!input.Skip(6) || !input.Read(header, sizeof header))
+            return TEXT_FILE_HEADER;
+    }
+    if (std::memcmp(header, "MThd", 4) != 0 || BigEndian32(header + 4) != 6)
+        return TEXT_HEADER_CHUNK;
+    song->format = BigEndian16(header + 8);
+    song->trackCount = BigEndian16(header + 10);
+    song->division = BigEndian16(header + 12);
+    if (song->division < 0)
+        return TEXT_SMPTE;
+    song->tempo = MIDI_DEFAULT_TEMPO;
+    if (song->format < 0 || song->format > 2 || (song->format == 0 && song->trackCount != 1))
+        return TEXT_INCONSISTENT;
+    if (song->format == 2)
+        return TEXT_FORMAT;
+    if (song->trackCount < 0)
+        return TEXT_MEMORY;
+    try {
+        song->tracks.resize(static_cast<size_t>(song->trackCount));
+    } catch (const std::bad_alloc&) {
+        return TEXT_MEMORY;
+    }
+    for (int j = 0; j < song->trackCount; ++j) {
+        if (const char* problem = ReadTrackChunk(input, song, j))
+            return problem;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int ReadByte(const uint8_t*& position, const uint8_t* end) {
+    if (position >= end)
+        return -1;
+    return *position++;
+}
+
+int32_t ReadVarLen(const uint8_t*& position, const uint8_t* end) {
+    int32_t value = 0;
+    int b;
+    do {
+        b = ReadByte(position, end);
+        if (b < 0)
+            return -1;
+        // Checked before the shift: four full groups pass, a longer quantity only while small.
+        if (value > 0x7FFFFF)
+            return -1;
+        value = value * 128 + (b & 127);
+    } while (b >= 128);
+    return value;
+}
+
+void FreeTracks(MidiSong* song) {
+    for (MidiTrack& track : song->tracks) {
+        track.data.clear();
+        track.data.shrink_to_fit();
+        track.position = nullptr;
+    }
+    song->tracks.clear();
+    song->tracks.shrink_to_fit();
+}
+
+const char* CheckTrack(MidiSong*, MidiTrack* track, int index) {
+    const uint8_t* position = track->Begin();
+    const uint8_t* const end = track->End();
+    int64_t totalTicks = 0;
+    track->totalTicks = 0;
+    track->runningStatus = 255;
+    for (;;) {
+        const int32_t delta = ReadVarLen(position, end);
+        if (delta < 0)
+            return TrackProblem("Track %i Offset %i: Delta-time problem.", index, track, position);
+        totalTicks += delta;
+        if (totalTicks > std::numeric_limits<int32_t>::max())
+            return TrackProblem("Track %i Offset %i: Total ticks can't fit in integer.", index,
+                                track, position);
+        track->totalTicks = static_cast<int32_t>(totalTicks);
+        int b = ReadByte(position, end);
+        if (b < 0)
+            return TrackProblem("Track %i Offset %i: First byte problem.", index, track, position);
+        if (b == 255) {
+            const int type = ReadByte(position, end);
+            if (type < 0)
+                return TrackProblem("Track %i Offset %i: Second byte problem on meta-event.", index,
+                                    track, position);
+            if (type < 7 || type == 127) {
+                const int32_t n = ReadVarLen(position, end);
+                if (n < 0)
+                    return TrackProblem(
+                        "Track %i Offset %i: Variable-length problem on meta-event.", index, track,
+                        position);
+                if (!SkipBytes(position, end, n))
+                    return TrackProblem("Track %i Offset %i: Variable-length data on meta-event.",
+                                        index, track, position);
+            } else if (type == 47) {
+                return nullptr;
+            } else {
+                const int n = ReadByte(position, end);
+                if (n < 0)
+                    return TrackProblem("Track %i Offset %i: Length problem on meta-event.", index,
+                                        track, position);
+                if (!SkipBytes(position, end, n))
+                    return TrackProblem("Track %i Offset %i: Data problem on meta-event.", index,
+                                        track, position);
+            }
+        } else if (b == 240 || b == 247) {
+            const int32_t n = ReadVarLen(position, end);
+            if (n < 0)
+                return TrackProblem("Track %i Offset %i: Variable-length problem on SysEx message.",
+                                    index, track, position);
+            if (!SkipBytes(position, end, n))
+                return TrackProblem("Track %i Offset %i Variable-Length data on SysEx message.",
+                                    index, track, position);
+        } else if (b >= 240) {
+            return TrackProblem("Track %i Offset %i: Incorrect first byte.", index, track,
+                                position);
+        } else {
+            if (b >= 128) {
+                const int first = ReadByte(position, end);
+                if (!IsDataByte(first))
+                    return TrackProblem("Track %i Offset %i: Message first data byte problem.",
+                                        index, track, position);
+                track->runningStatus = static_cast<uint8_t>(b);
+            }
+            const int kind = track->runningStatus & 240;
+            if (kind != 192 && kind != 208) {
+                const int second = ReadByte(position, end);
+                if (!IsDataByte(second))
+                    return TrackProblem("Track %i Offset %i: Message second data byte problem.",
+                                        index, track, position);
+            }
+        }
+    }
+}
+
+const char* ReadMidiFile(const char* path, MidiSong* song) {
+    FreeTracks(song);
+    const char* problem;
+    {
+        MidiInput input(path);
+        problem = ReadSong(input, song);
+    } // the file is closed here, before the tracks go
+    if (problem)
+        FreeTracks(song);
+    return problem;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The sequencer's event logic: steps a loaded song one timer period at a time and sends its
+// channel messages to a sink. The device, the timer and the lock live in the player.
+
+#include "sound/MidiFile.h"
+
+#include <cstdint>
+#include <vector>
+
+// Where the song's messages go: the MIDI output in the program, a recorder in tests.
+class MidiSink {
+  public:
+    virtual ~MidiSink() = default;
+    // status + 256 × first data byte + 65536 × second data byte
+    virtual void SendShortMessage(uint32_t message) = 0;
+    // Every track has played its end; called at the end of that same timer period.
+    virtual void SongEnded() = 0;
+};
+
+class MidiEventPlayer {
+  public:
+    explicit MidiEventPlayer(MidiSink& sink) : m_Sink(sink) {}
+    MidiEventPlayer(const MidiEventPlayer&) = delete;
+    MidiEventPlayer& operator=(const MidiEventPlayer&) = delete;
+
+    // Replaces the song (releasing the one before) and rewinds it: default tempo, every
+    // track at its start, tempo scale 1.
+    void Start(MidiSong&& song, uint32_t timerPeriod);
+    void Release() { FreeTracks(&m_Song); }
+
+    // One timer period: plays every event that falls due; returns the number of live tracks.
+    int OnTimer();
+    // Plays the track's next event; returns its ended flag.
+    int ProcessEvent(int track);
+
+    // Ticks one timer period lasts at the tempo in force now.
+    long double TicksPerPeriod() const;
+
+    const MidiSong& Song() const { return m_Song; }
+    float TempoScale() const { return m_TempoScale; }
+    uint32_t TimerPeriod() const { return m_TimerPeriod; }
+
+  private:
+    void EndTrack(MidiTrack& track) { track.ended = 1; }
+
+    MidiSink& m_Sink;
+    MidiSong m_Song;
+    float m_TempoScale = 1.0f;
+    uint32_t m_TimerPeriod = 1;
+};
+
+// The output device to use: the first whose name lacks "401" (a null name is a device whose
+// capabilities could not be read, passed over), else -1 for the platform's mapper.
+int ChooseOutputDevice(const std::vector<const char*>& deviceNames);

@@ -1,0 +1,387 @@
+#!/usr/bin/env bash
+# Plays the real album under Wine with real mouse and keyboard input and checks what the
+# child sees (screen pixels against the data set's pictures), what the program says
+# (log.txt) and what it keeps (the save folder and the options file, byte for byte).
+#
+#   album_test.sh <windows build folder> <probe.exe> [folder of the resource pictures]
+
+source "$(dirname "$0")/harness.sh"
+e2e_setup "$@"
+
+# Stickers chosen from the home table: two of sheet 1 and one of sheet 2 at home on the first
+# page, one of sheet 1 at home on the second page, each lying wholly on the page.
+fits_page() {
+    local i=$1 page=$2 w h
+    [ "${HOME_PAGE[$i]}" -eq "$page" ] || return 1
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    [ "${HOME_X[$i]}" -ge 0 ] && [ "${HOME_Y[$i]}" -ge 0 ] &&
+        [ $((HOME_X[$i] + w)) -le 844 ] && [ $((HOME_Y[$i] + h)) -le 588 ]
+}
+choose() {
+    local first=$1 last=$2 page=$3 i
+    for i in $(seq "$first" "$last"); do
+        fits_page "$i" "$page" && { echo "$i"; return; }
+    done
+    echo "no sticker of $first..$last fits page $page" >&2
+    exit 1
+}
+A=$(choose 0 27 1)
+B=$(choose $((A + 1)) 27 1)
+C=$(choose $((B + 1)) 27 1)
+D=$(choose 0 27 2)
+E=$(choose 28 55 1)
+for s in "$A" "$B" "$C" "$D" "$E"; do [ -n "$s" ] || exit 1; done
+button_of() { echo $((1015 + $1 % 28)); }
+tab_of() { echo $((1007 + $1 / 28)); }
+record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; } # a stuck sticker's page record
+say "stickers: A=$A B=$B C=$C (page 1), D=$D (page 2), E=$E (sheet 2); $PAGES pages"
+
+# The mouse position that puts sticker i's top-left corner at page position (x, y): a picked
+# sticker hangs centred on the pointer.
+sticker_mouse() {
+    local w h
+    read -r w h <<<"$(picture_size "$(sprite_file "$1")")"
+    echo "$((90 + $2 + w / 2)) $((90 + $3 + h / 2))"
+}
+
+# Moves a hanging sticker to (x, y) and waits until it shows there; the small jiggle gives
+# the page a fresh move if the drag began after the first one.
+drag_to() {
+    local i=$1 x=$2 y=$3 mx my n
+    read -r mx my <<<"$(sticker_mouse "$i" "$x" "$y")"
+    for n in $(seq 1 25); do
+        xdotool mousemove $((mx + 1)) "$my"
+        sleep 0.05
+        xdotool mousemove "$mx" "$my"
+        sleep 0.15
+        sticker_shows_at "$i" "$x" "$y" && return 0
+    done
+    fail "sticker $i does not hang on the pointer at $x,$y"
+}
+
+# Picks sticker i from its button (its sheet must be the current one).
+pick() { click_button "$(button_of "$1")"; }
+
+# Picks, carries and sticks sticker i at its home; the registry file and the counter follow.
+stick() {
+    local i=$1 left=$2
+    shift 2
+    pick "$i"
+    drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
+    xdotool click 1
+    expect_file_soon save002/page00.sav expected_used "$@"
+    expect_counter "$left"
+    park_mouse
+    expect_button_face "$(button_of "$i")" "$i" 4
+}
+
+# A place on the current page far from sticker i's home.
+away_from() {
+    local i=$1
+    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
+}
+
+# The page shows its background where sticker i would lie at (x, y), i.e. no sticker there.
+nothing_at() {
+    local i=$1 x=$2 y=$3 w h
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    shot
+    shows_tile "$(picture "$(data_file "$(printf 'p%04d' $(($4 + 1)))")")" "$x" "$y" "$w" "$h" \
+        $((90 + x)) $((90 + y))
+}
+expect_nothing_at() { wait_for "an empty page at $2,$3" 10 nothing_at "$@"; }
+
+# Dialog backgrounds are resources of the program, made from the pictures in E2E_RES.
+expect_dialog_picture() {
+    local name=$1 rows=$2 file
+    [ -n "$E2E_RES" ] || return 0
+    file=$(find "$E2E_RES" -maxdepth 1 -iname "$name.bmp" | head -n1)
+    [ -n "$file" ] || return 0
+    local png="$E2E_WORK/res-$name.png"
+    [ -f "$png" ] || convert "$file" "$png"
+    expect_tile "the picture $name" "$png" 0 0 "$DLG_W" "$rows" "$DLG_X" "$DLG_Y"
+}
+
+start_playing() {
+    case $1 in
+    Return | space) key "$1" ;;
+    button) click_button 1000 ;;
+    esac
+    expect_page_label 0
+    park_mouse
+}
+
+case_missing_file() {
+    local dir
+    dir=$(new_album_dir missing)
+    rm "$dir/data002/b0013.dat"
+    start_album "$dir" nowait
+    wait_for "the missing-file message" 30 dialog_open
+    [ "$DLG_TITLE" = Error ] || fail "a dialog titled '$DLG_TITLE' instead of the Error message"
+    local wanted text
+    wanted="A file (Z:$(tr / '\\' <<<"$dir")\\data002\\b0013.dat) needed for Quillaby is missing."
+    text=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10-)
+    grep -qxF -- "$wanted" <<<"$text" || fail "message box says '$text', expected '$wanted'"
+    grep -q ' KRVClass02 ' <<<"$WIN_LINES" && fail "the album window is shown despite the missing file"
+    key Return
+    ALLOW_EXIT=1 expect_exit 0
+    log_has "No handle was created." || fail "no 'No handle was created.' in the log"
+    [ -d "$dir/save002" ] || fail "save002 was not created before the check"
+    [ -e "$dir/options02.dta" ] && fail "the options were read although the window was refused"
+    return 0
+}
+
+case_title_close() {
+    local dir
+    dir=$(new_album_dir title)
+    start_album "$dir"
+    expect_tile "the title picture" "$(picture "$(data_file m0005)")" 0 0 460 468 282 150
+    keep_shot title-screen
+    # The command keys do nothing on the title screen.
+    key c i Next
+    stays_false "a command key opened a dialog on the title screen" 2 dialog_open
+    key alt+F4
+    expect_dialog 0 0 1024 768 "the ending screen"
+    [ "$(dialog_buttons)" -eq 1 ] || fail "the ending screen has not exactly one button"
+    expect_dialog_picture EndingScrnDialogBkg 690
+    keep_shot ending-screen
+    key Escape
+    sleep 1
+    key alt+F4
+    sleep 1
+    dialog_open || fail "Escape or Alt+F4 closed the ending screen"
+    key Return
+    expect_exit 0
+    log_has "------------------End of Message Loop------------------" || fail "the loop did not end in order"
+    # First run: a fresh record, empty pages and the default options.
+    expect_file save002/page00.sav expected_used
+    expect_all_pages_empty
+    expect_file options02.dta expected_options 1
+}
+
+case_play() {
+    local dir
+    dir=$(new_album_dir album)
+    start_album "$dir"
+    start_playing Return
+    expect_counter 224
+    expect_page_background 0
+    keep_shot playing-screen
+    key c
+    stays_false "clear all asked with no sticker used" 2 dialog_open
+
+    # The first sticker ever picked brings the hint, once.
+    pick "$A"
+    expect_dialog 332 204 360 360 "the first-sticker hint"
+    [ "$(dialog_buttons)" -eq 1 ] || fail "the hint has not exactly one button"
+    expect_dialog_picture NewStkrDialogBkg 280
+    key Return
+    dialog_closes
+    expect_file_soon options02.dta expected_options 0
+    drag_to "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    xdotool click 1
+    expect_file_soon save002/page00.sav expected_used "$A"
+    expect_counter 223
+    park_mouse
+    expect_button_face "$(button_of "$A")" "$A" 4
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    keep_shot sticker-at-home
+
+    # A used sticker cannot be picked again: nothing hangs on the pointer.
+    pick "$A"
+    local ax ay
+    read -r ax ay <<<"$(away_from "$A")"
+    xdotool mousemove $((90 + ax + 20)) $((90 + ay + 20))
+    sleep 1
+    no_dialog || fail "picking a used sticker opened a dialog"
+    nothing_at "$A" "$ax" "$ay" 0 || fail "a used sticker was picked up again"
+    xdotool click 1
+    sleep 0.5
+    expect_file save002/page00.sav expected_used "$A"
+
+    # Dropped away from its home, a sticker is thrown away and stays available.
+    pick "$B"
+    local bx by
+    read -r bx by <<<"$(away_from "$B")"
+    drag_to "$B" "$bx" "$by"
+    no_dialog || fail "the hint came a second time"
+    xdotool click 1
+    expect_nothing_at "$B" "$bx" "$by" 0
+    expect_file save002/page00.sav expected_used "$A"
+    park_mouse
+    expect_button_face "$(button_of "$B")" "$B" 0
+    stick "$B" 222 "$A" "$B"
+
+    # A right click on the page gives the hanging sticker back.
+    pick "$C"
+    local cx cy
+    read -r cx cy <<<"$(away_from "$C")"
+    drag_to "$C" "$cx" "$cy"
+    xdotool click 3
+    wait_for "the right click in the log" 10 log_has "OnRButtonDown: ReleaseCapture"
+    expect_nothing_at "$C" "$cx" "$cy" 0
+    expect_file save002/page00.sav expected_used "$A" "$B"
+
+    # Every sheet tab shows its own 28 stickers; the current tab again changes nothing.
+    local t
+    for t in 1008 1009 1010 1011 1012 1013 1014 1007 1007; do
+        click_button "$t"
+        park_mouse
+        if [ "$t" -eq 1007 ]; then
+            expect_button_face 1015 0 "$([ "$A" -eq 0 ] && echo 4 || echo 0)"
+        else
+            expect_button_face 1015 $(((t - 1007) * 28)) 0
+        fi
+        expect_button_face 1042 $(((t - 1007) * 28 + 27)) 0
+    done
+    click_button "$(tab_of "$E")"
+    stick "$E" 221 "$A" "$B" "$E"
+    click_button 1007
+
+    # A sticker whose home is on the other page does not stick here.
+    pick "$D"
+    drag_to "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
+    xdotool click 1
+    expect_nothing_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}" 0
+    expect_file save002/page00.sav expected_used "$A" "$B" "$E"
+    expect_counter 221
+
+    # Information saves the page first; Return and Escape both close it.
+    key i
+    expect_dialog 332 204 360 360 "the information screen"
+    expect_dialog_picture AboutDialogBkg 280
+    expect_file "$(page_file 0)" expected_page "$(record "$A" 13)" "$(record "$B" 12)" "$(record "$E" 11)"
+    key Return
+    dialog_closes
+    click_button 1004
+    expect_dialog 332 204 360 360 "the information screen"
+    key Escape
+    dialog_closes
+
+    # Printing without a printer shows nothing.
+    park_mouse
+    key p
+    wait_for "the print attempt in the log" 10 log_has "CPrinter::CPrinter: Unable to get a printer DC"
+    click_button 1002
+    wait_for "the second print attempt" 10 log_count_is 2 "CPrinter::CPrinter: Unable to get a printer DC"
+    no_dialog || fail "printing without a printer showed a dialog"
+    park_mouse
+
+    # Next page: the second page takes its own sticker.
+    key Next
+    expect_page_label 1
+    expect_page_background 1
+    stick "$D" 220 "$A" "$B" "$E" "$D"
+    keep_shot second-page
+
+    # Round the album forwards with every next-page control, then backwards.
+    local p=1 n=0
+    while [ "$p" -ne 0 ]; do
+        case $((n % 3)) in 0) key Down ;; 1) click_button 1006 ;; 2) key Next ;; esac
+        n=$((n + 1))
+        p=$(((p + 1) % PAGES))
+        park_mouse
+        expect_page_label "$p"
+    done
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    expect_file "$(page_file 1)" expected_page "$(record "$D" 11)"
+    for n in $(seq 0 $((PAGES - 1))); do
+        case $((n % 3)) in 0) key Prior ;; 1) key Up ;; 2) click_button 1005 ;; esac
+        p=$(((p + PAGES - 1) % PAGES))
+        park_mouse
+        expect_page_label "$p"
+        [ "$p" -eq 1 ] && expect_sticker_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
+    done
+    expect_page_background 0
+
+    # Clear all: no (by mouse) and Escape keep everything; yes empties every page.
+    click_button 1003
+    expect_dialog 332 204 360 360 "the clear-all question"
+    [ "$(dialog_buttons)" -eq 2 ] || fail "the clear-all question has not two buttons"
+    expect_dialog_picture ClearAllDialogBkg 280
+    keep_shot clear-all-question
+    xdotool mousemove $((DLG_X + 196 + 64)) $((DLG_Y + 288 + 25))
+    sleep 0.1
+    xdotool click 1
+    dialog_closes
+    park_mouse
+    expect_file save002/page00.sav expected_used "$A" "$B" "$E" "$D"
+    expect_counter 220
+    key c
+    expect_dialog 332 204 360 360 "the clear-all question"
+    key Escape
+    dialog_closes
+    expect_file save002/page00.sav expected_used "$A" "$B" "$E" "$D"
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    key c
+    expect_dialog 332 204 360 360 "the clear-all question"
+    key Return
+    dialog_closes
+    expect_file_soon save002/page00.sav expected_used
+    expect_all_pages_empty
+    expect_counter 224
+    expect_nothing_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}" 0
+    expect_button_face "$(button_of "$A")" "$A" 0
+
+    # One sticker to keep for the next run, then quit through the ending screen.
+    stick "$A" 223 "$A"
+    no_dialog || fail "the hint came back after clear all"
+    key q
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+    expect_file save002/page00.sav expected_used "$A"
+    expect_file "$(page_file 0)" expected_page "$(record "$A" 11)"
+    expect_file options02.dta expected_options 0
+}
+
+# The same folder again: the album looks as it was left, the hint stays away, and a second
+# copy only brings the first to the front.
+case_again() {
+    local dir="$E2E_WORK/album"
+    [ -f "$dir/save002/page00.sav" ] || fail "no album left by the previous case"
+    start_album "$dir"
+    start_playing button
+    expect_counter 223
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    expect_button_face "$(button_of "$A")" "$A" 4
+
+    pick "$B"
+    local bx by
+    read -r bx by <<<"$(away_from "$B")"
+    drag_to "$B" "$bx" "$by"
+    no_dialog || fail "the hint came again in a later run"
+    xdotool click 3
+    expect_nothing_at "$B" "$bx" "$by" 0
+
+    (cd "$dir" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
+    local second=$! code
+    wait "$second"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
+    album_running || fail "the first copy ended when the second started"
+    read_windows
+    [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
+    probe foreground | grep -q ' KRVClass02 ' || fail "the first copy is not in front"
+
+    click_button 1001
+    expect_dialog 0 0 1024 768 "the ending screen"
+    xdotool mousemove $((DLG_X + 450 + 62)) $((DLG_Y + 696 + 26))
+    sleep 0.1
+    xdotool click 1
+    expect_exit 0
+    expect_file save002/page00.sav expected_used "$A"
+    expect_file "$(page_file 0)" expected_page "$(record "$A" 11)"
+}
+
+run_case case_missing_file
+run_case case_title_close
+run_case case_play
+run_case case_again
+
+if [ "$E2E_FAILURES" -eq 0 ]; then
+    echo "end-to-end: all cases passed (screens in $E2E_OUT)"
+else
+    echo "end-to-end: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
+    exit 1
+fi

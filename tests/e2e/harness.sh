@@ -1,0 +1,433 @@
+# shellcheck shell=bash disable=SC2034
+# Shared steps of the end-to-end tests: a display and Wine, a fresh album folder per run,
+# real input through xdotool, the probe for windows and texts, screenshots compared with the
+# data set's own pictures, and the saved files compared byte for byte. Sourced, not run.
+#
+# Every wait is bounded; the album is always ended by its PID.
+
+set -uo pipefail
+
+E2E_FAILURES=0
+E2E_CASE=""
+ALBUM_PID=""
+ALBUM_DIR=""
+E2E_XVFB_PID=""
+
+say() { printf '   %s\n' "$*"; }
+
+# A failed check ends the current case (each case runs in a subshell).
+fail() {
+    printf 'FAIL [%s]: %s\n' "$E2E_CASE" "$*"
+    if [ -n "${DISPLAY:-}" ]; then
+        local shot="$E2E_OUT/fail-${E2E_CASE}.png"
+        import -window root "$shot" 2>/dev/null && printf '   screen: %s\n' "$shot"
+    fi
+    if [ -n "$ALBUM_DIR" ] && [ -f "$ALBUM_DIR/log.txt" ]; then
+        cp "$ALBUM_DIR/log.txt" "$E2E_OUT/fail-${E2E_CASE}.log"
+        printf '   log: %s (last lines below)\n' "$E2E_OUT/fail-${E2E_CASE}.log"
+        tail -n 8 "$ALBUM_DIR/log.txt" | sed 's/^/     | /'
+    fi
+    stop_album
+    exit 1
+}
+
+# --- display and Wine ---------------------------------------------------------------------
+
+e2e_setup() {
+    E2E_BIN=$1 # the Windows build folder: Pastelle2.exe, data002/, KRV02.mid
+    E2E_PROBE=$2
+    E2E_RES=${3:-}
+    E2E_OUT=${E2E_OUT:-$E2E_BIN/e2e-out}
+    rm -rf "$E2E_OUT"
+    mkdir -p "$E2E_OUT"
+    E2E_WORK=$(mktemp -d /tmp/pastelle-e2e.XXXXXX)
+    trap e2e_teardown EXIT
+
+    local need
+    for need in "$E2E_BIN/Pastelle2.exe" "$E2E_BIN/data002/s0101.dat" "$E2E_BIN/KRV02.mid" \
+        "$E2E_PROBE"; do
+        [ -e "$need" ] || { echo "FAIL: $need is not there"; exit 1; }
+    done
+
+    if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
+        local fdfile
+        fdfile=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+        E2E_XVFB_PID=$!
+        local i
+        for i in $(seq 1 100); do
+            [ -s "$fdfile" ] && break
+            sleep 0.1
+        done
+        export DISPLAY=":$(head -n1 "$fdfile")"
+        rm -f "$fdfile"
+    fi
+    : "${WINEPREFIX:=$(cd "$E2E_BIN" && pwd)/wineprefix}"
+    export WINEPREFIX
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    # Reuses a running persistent wineserver, or starts one.
+    wineserver -p 2>/dev/null || true
+    wine cmd /c exit >/dev/null 2>&1 || true
+
+    load_catalogue
+    count_pages
+}
+
+e2e_teardown() {
+    stop_album
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+    [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+}
+
+probe() { timeout 20 wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+
+declare -A HOME_PAGE HOME_X HOME_Y PLACE_X PLACE_Y PLACE_W PLACE_H
+load_catalogue() {
+    local kind a b c d e
+    while read -r kind a b c d e; do
+        case $kind in
+        home) HOME_PAGE[$a]=$b HOME_X[$a]=$c HOME_Y[$a]=$d ;;
+        place) PLACE_X[$a]=$b PLACE_Y[$a]=$c PLACE_W[$a]=$d PLACE_H[$a]=$e ;;
+        esac
+    done < <(probe catalogue)
+    [ "${#HOME_PAGE[@]}" -eq 224 ] || { echo "FAIL: the probe gave no catalogue"; exit 1; }
+}
+
+# The album has as many pages as its data set has backgrounds, counted in order.
+count_pages() {
+    PAGES=2
+    while [ "$PAGES" -lt 25 ] && [ -f "$E2E_BIN/data002/$(printf 'p%04d.dat' $((PAGES + 1)))" ]; do
+        PAGES=$((PAGES + 1))
+    done
+}
+
+# --- running the album --------------------------------------------------------------------
+
+# A fresh folder holding the program and its data, as a user would unpack it.
+new_album_dir() {
+    local dir="$E2E_WORK/$1"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp "$E2E_BIN/Pastelle2.exe" "$E2E_BIN/KRV02.mid" "$dir/"
+    cp -r "$E2E_BIN/data002" "$dir/"
+    echo "$dir"
+}
+
+# Starts the album in $1 with logging on; waits for its main window unless told not to.
+start_album() {
+    ALBUM_DIR=$1
+    (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec wine Pastelle2.exe >/dev/null 2>&1) &
+    ALBUM_PID=$!
+    [ "${2:-}" = nowait ] && return 0
+    wait_for "the main window" 30 main_window_shown
+    xdotool mousemove 512 384
+}
+
+album_running() { [ -n "$ALBUM_PID" ] && kill -0 "$ALBUM_PID" 2>/dev/null; }
+
+# Waits for the album to end by itself and checks its exit code.
+expect_exit() {
+    local want=$1 i
+    for i in $(seq 1 100); do
+        album_running || break
+        sleep 0.1
+    done
+    album_running && fail "the album is still running 10 s after it should have ended"
+    wait "$ALBUM_PID"
+    local code=$?
+    ALBUM_PID=""
+    [ "$code" -eq "$want" ] || fail "exit code $code, expected $want"
+}
+
+stop_album() {
+    if album_running; then
+        kill "$ALBUM_PID" 2>/dev/null
+        sleep 0.5
+        kill -9 "$ALBUM_PID" 2>/dev/null
+        wait "$ALBUM_PID" 2>/dev/null
+    fi
+    ALBUM_PID=""
+}
+
+# Polls a check until it holds; the only way this harness waits for the program.
+wait_for() {
+    local what=$1 seconds=$2
+    shift 2
+    local end=$((SECONDS + seconds))
+    while :; do
+        "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && fail "timed out after ${seconds}s waiting for $what"
+        album_running || [ "${ALLOW_EXIT:-0}" = 1 ] || fail "the album ended while waiting for $what"
+        sleep 0.2
+    done
+}
+
+# Checks that something stays false for a while (a dialog that must not appear).
+stays_false() {
+    local what=$1 seconds=$2
+    shift 2
+    local end=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$end" ]; do
+        "$@" && fail "$what"
+        sleep 0.3
+    done
+    return 0
+}
+
+main_window_shown() { xdotool search --onlyvisible --name '^Pastelle 2$' >/dev/null 2>&1; }
+
+# The album's visible top-level windows other than its main window, as probe lines.
+WIN_LINES=""
+read_windows() { WIN_LINES=$(probe windows); }
+album_pid_win() { awk '$4 == "KRVClass02" {print $3; exit}' <<<"$WIN_LINES"; }
+
+# A dialog of the album is open: sets DLG_HWND, DLG_X, DLG_Y, DLG_W, DLG_H, DLG_TITLE.
+dialog_open() {
+    read_windows
+    local line
+    line=$(awk '$4 == "#32770"' <<<"$WIN_LINES" | head -n1)
+    [ -n "$line" ] || return 1
+    read -r _ DLG_HWND _ _ DLG_X DLG_Y DLG_W DLG_H _ DLG_TITLE <<<"$line"
+    return 0
+}
+no_dialog() { ! dialog_open; }
+
+# Waits for a dialog of the given geometry (the bitmap dialogs are borderless popups).
+expect_dialog() {
+    local x=$1 y=$2 w=$3 h=$4 what=$5
+    wait_for "$what" 15 dialog_open
+    near "$DLG_X" "$x" && near "$DLG_Y" "$y" && near "$DLG_W" "$w" && near "$DLG_H" "$h" ||
+        fail "$what at ${DLG_X},${DLG_Y} ${DLG_W}x${DLG_H}, expected ${x},${y} ${w}x${h}"
+}
+near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
+
+dialog_closes() { wait_for "the dialog to close" 10 no_dialog; }
+
+# Number of push buttons in the open dialog.
+dialog_buttons() { probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button"' | wc -l; }
+
+# --- input --------------------------------------------------------------------------------
+
+key() { xdotool key "$@"; }
+
+# Clicks the middle of a button of the main window by its control id.
+click_button() {
+    local id=$1
+    xdotool mousemove $((PLACE_X[$id] + PLACE_W[$id] / 2)) $((PLACE_Y[$id] + PLACE_H[$id] / 2))
+    sleep 0.1
+    xdotool click 1
+}
+
+# Leaves the pointer where it hovers over no button and covers nothing that is checked.
+park_mouse() { xdotool mousemove 500 380; }
+
+# --- the log ------------------------------------------------------------------------------
+
+# Lines of log.txt whose message (after the stamp, the colon and the tab) is exactly $1.
+log_count() {
+    [ -f "$ALBUM_DIR/log.txt" ] || { echo 0; return; }
+    awk -v want="$1" 'BEGIN{FS="\t"} { sub(/^[^\t]*\t/, ""); sub(/\r$/, "") } $0 == want {n++} END{print n+0}' \
+        "$ALBUM_DIR/log.txt"
+}
+log_count_is() { [ "$(log_count "$2")" -eq "$1" ]; }
+log_has() { [ "$(log_count "$1")" -gt 0 ]; }
+
+# --- pictures -----------------------------------------------------------------------------
+
+SHOT="" # the last screenshot
+shot() {
+    SHOT="$E2E_WORK/shot.png"
+    import -window root "$SHOT" 2>/dev/null
+}
+keep_shot() { cp "$SHOT" "$E2E_OUT/$1.png"; }
+
+# A data file as PNG: the image form is the usual one with its own two-letter signature.
+declare -A PNG_CACHE
+picture() {
+    local src=$1
+    if [ -z "${PNG_CACHE[$src]:-}" ]; then
+        local bmp="$E2E_WORK/pic-$(basename "$src").bmp" png="$E2E_WORK/pic-$(basename "$src").png"
+        cp "$src" "$bmp"
+        printf 'BM' | dd of="$bmp" bs=1 count=2 conv=notrunc status=none
+        convert "$bmp" "$png" 2>/dev/null || return 1
+        PNG_CACHE[$src]=$png
+    fi
+    echo "${PNG_CACHE[$src]}"
+}
+data_file() { echo "$E2E_BIN/data002/$1.dat"; }
+
+# Width and height from an image file's header.
+le32_at() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
+picture_size() { echo "$(le32_at "$1" 18) $(le32_at "$1" 22)"; }
+
+# Does the screen at (sx, sy) show the tile (tx, ty, w, h) of a picture? Magenta pixels of
+# the picture are transparent and not compared. Sets MISMATCH to the share of differing
+# pixels, in thousandths.
+shows_tile() {
+    local png=$1 tx=$2 ty=$3 w=$4 h=$5 sx=$6 sy=$7
+    local tile="$E2E_WORK/tile.png" crop="$E2E_WORK/crop.png" comp="$E2E_WORK/comp.png"
+    convert "$png" -crop "${w}x${h}+${tx}+${ty}" +repage -transparent '#FF00FF' "$tile" &&
+        convert "$SHOT" -crop "${w}x${h}+${sx}+${sy}" +repage "$crop" &&
+        convert "$crop" "$tile" -composite "$comp" || return 1
+    local diff
+    diff=$(compare -metric AE -fuzz 3% "$comp" "$crop" null: 2>&1 | awk '{print int($1)}')
+    MISMATCH=$((diff * 1000 / (w * h)))
+    [ "$MISMATCH" -le 2 ]
+}
+
+# Polls the screen until it shows the tile; a picture that never shows fails the case.
+expect_tile() {
+    local what=$1
+    shift
+    local end=$((SECONDS + 10))
+    while :; do
+        shot
+        shows_tile "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && fail "$what is not on the screen (${MISMATCH:-?}/1000 pixels differ)"
+        sleep 0.3
+    done
+}
+not_shows_tile() { ! shows_tile "$@"; }
+
+# What the user sees, by name.
+expect_counter() {
+    local n=$1 caption numx=""
+    if [ "$n" -eq 224 ] || [ "$n" -ge 100 ]; then caption=0; numx=440
+    elif [ "$n" -eq 99 ] || [ "$n" -ge 10 ]; then caption=1; numx=436
+    elif [ "$n" -eq 9 ] || [ "$n" -ge 2 ]; then caption=2; numx=433
+    elif [ "$n" -eq 1 ]; then caption=3
+    else caption=4; fi
+    case $n in 224 | 99 | 9 | 1 | 0) numx="" ;; esac
+    if [ -z "$numx" ]; then
+        expect_tile "the counter caption for $n" "$(picture "$(data_file b0019)")" \
+            0 $((24 * caption)) 190 24 417 52
+    else
+        local r
+        if [ "$n" -ge 100 ]; then r=$((223 - n)); elif [ "$n" -ge 10 ]; then r=$((222 - n)); else r=$((221 - n)); fi
+        expect_tile "the counter number $n" "$(picture "$(data_file b0020)")" 0 $((24 * r)) 30 24 "$numx" 52
+    fi
+}
+
+expect_page_label() {
+    expect_tile "the label of page $1" "$(picture "$(data_file b0017)")" 0 $((40 * ($1 + 1))) 196 40 414 705
+}
+
+# A patch of the page's background away from the corners and the chosen stickers' homes.
+expect_page_background() {
+    local page=$1 x=${2:-300} y=${3:-20}
+    expect_tile "the background of page $page" \
+        "$(picture "$(data_file "$(printf 'p%04d' $((page + 1)))")")" "$x" "$y" 120 60 $((90 + x)) $((90 + y))
+}
+
+# Sticker button id shows face `index` in look `state` (0 up, 4 used).
+expect_button_face() {
+    local id=$1 index=$2 state=$3 sheet pos
+    sheet=$((index / 28 + 1)) pos=$((index % 28 + 1))
+    expect_tile "sticker button $id with face $index in look $state" \
+        "$(picture "$(data_file "$(printf 'b%02d%02d' "$sheet" "$pos")")")" $((60 * state)) 0 60 60 \
+        "${PLACE_X[$id]}" "${PLACE_Y[$id]}"
+}
+
+sprite_file() { data_file "$(printf 's%02d%02d' $(($1 / 28 + 1)) $(($1 % 28 + 1)))"; }
+
+# The sticker's picture at page position (x, y).
+sticker_shows_at() {
+    local index=$1 x=$2 y=$3 file w h
+    file=$(sprite_file "$index")
+    read -r w h <<<"$(picture_size "$file")"
+    shot
+    shows_tile "$(picture "$file")" 0 0 "$w" "$h" $((90 + x)) $((90 + y))
+}
+expect_sticker_at() {
+    wait_for "sticker $1 at page position $2,$3" 10 sticker_shows_at "$@"
+}
+
+# --- files --------------------------------------------------------------------------------
+
+# Little-endian 32-bit values as bytes, for building the expected files.
+le32() {
+    local v
+    for v in "$@"; do
+        v=$((v & 0xFFFFFFFF))
+        printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((v >> 8) & 255)))"
+        printf "\\x$(printf %02x $(((v >> 16) & 255)))\\x$(printf %02x $(((v >> 24) & 255)))"
+    done
+}
+str() { le32 "${#1}"; printf '%s' "$1"; }
+
+# The stickers-used record with the given indexes used.
+expected_used() {
+    local -A used=()
+    local i
+    for i in "$@"; do used[$i]=1; done
+    str TV
+    str MOXTAB02
+    le32 512
+    for i in $(seq 0 223); do le32 "${used[$i]:-0}"; done
+}
+
+# A page file: records given as "index x y depth flipped" words.
+expected_page() {
+    str MOXTAB02
+    le32 512
+    local rec
+    for rec in "$@"; do
+        # shellcheck disable=SC2086
+        le32 $rec
+    done
+}
+
+expected_options() {
+    str KRVGOPTN
+    le32 512 "$1"
+}
+
+# Compares a saved file with what it must hold, byte for byte.
+expect_file() {
+    local rel=$1 expected="$E2E_WORK/expected.bin"
+    shift
+    "$@" >"$expected"
+    local actual="$ALBUM_DIR/$rel"
+    [ -f "$actual" ] || fail "$rel was not written"
+    if ! cmp -s "$actual" "$expected"; then
+        local first
+        first=$(cmp "$actual" "$expected" 2>&1 | head -n1)
+        fail "$rel differs from the expected $(stat -c %s "$expected") bytes: $(stat -c %s "$actual") bytes; $first"
+    fi
+}
+# Waits until a file holds what it must (files are written when their state changes).
+file_is() {
+    local rel=$1 expected="$E2E_WORK/expected-wait.bin"
+    shift
+    "$@" >"$expected"
+    cmp -s "$ALBUM_DIR/$rel" "$expected"
+}
+expect_file_soon() {
+    local rel=$1
+    wait_for "$rel to be written" 10 file_is "$@"
+    expect_file "$@"
+}
+
+page_file() { printf 'save002/page%02d.sav' $(($1 + 1)); }
+
+# Every page file empty (16 bytes).
+expect_all_pages_empty() {
+    local p
+    for p in $(seq 0 $((PAGES - 1))); do
+        expect_file "$(page_file "$p")" expected_page
+    done
+}
+
+# --- cases --------------------------------------------------------------------------------
+
+run_case() {
+    E2E_CASE=$1
+    printf '== %s\n' "$1"
+    local start=$SECONDS
+    if ("$1"); then
+        printf 'PASS [%s] (%ss)\n' "$1" $((SECONDS - start))
+    else
+        E2E_FAILURES=$((E2E_FAILURES + 1))
+    fi
+}

@@ -1,0 +1,241 @@
+#include "page/AnimDoc.h"
+#include "page/FileManager.h"
+#include "stickers/AlbumPages.h"
+#include "support/FakePageView.h"
+#include "support/K2Image.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+void PutLong(Bytes& b, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i)));
+}
+
+Bytes PageFile(const std::vector<std::vector<int32_t>>& records, int32_t version = 512,
+               const char* text = "MOXTAB02") {
+    Bytes b;
+    const std::string t = text;
+    PutLong(b, static_cast<int32_t>(t.size()));
+    b.insert(b.end(), t.begin(), t.end());
+    PutLong(b, version);
+    for (const auto& r : records)
+        for (int32_t v : r)
+            PutLong(b, v);
+    return b;
+}
+
+// A start directory with small page backgrounds, the corner strip and a few stickers; the
+// sticker pictures' sizes tell them apart.
+class AnimDoc : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(m_Dir.File("data002"));
+        std::filesystem::create_directories(m_Dir.File("save002"));
+        CFileManager::SetStartDirectory(m_Dir.Path());
+        for (int page = 0; page < 3; ++page)
+            WriteData(PageBackgroundFileNames[page], k2::Solid(844, 588, 0x00336699u + page));
+        WriteData(PageCornersFileName, k2::Solid(32, 8, 0));
+        for (int index = 0; index < 4; ++index)
+            WriteData(StickerSpriteFileNames[index], k2::Solid(10 + index, 10, 0x000000FFu));
+        m_Doc.SetView(&m_View);
+        SetCurrentPage(0);
+        m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
+    }
+    void TearDown() override {
+        SetAlbumPageCount(2);
+        SetCurrentPage(0);
+        CFileManager::SetStartDirectory("");
+    }
+    void WriteData(const char* relative, const Bytes& bytes) {
+        WriteBytes(CFileManager::MakeFullPath(relative), bytes);
+    }
+    std::string PagePath(int page) { return CFileManager::MakeFullPath(PageFileNames[page]); }
+    // Graphic index, x and flipped of every sticker, bottom-most first.
+    std::vector<std::vector<int32_t>> Stickers() {
+        std::vector<std::vector<int32_t>> out;
+        CSpriteList& list = m_Doc.GetSprites();
+        for (CSprite* s = list.Last(); s != nullptr; s = list.Previous())
+            if (s->GetDepth() > 9)
+                out.push_back({s->GetGraphicIndex(), s->GetX(), s->GetFlipped() ? 1 : 0});
+        return out;
+    }
+    int Corners() { return m_Doc.GetSprites().GetCount() - static_cast<int>(Stickers().size()); }
+
+    TempDir m_Dir{true};
+    LogCapture m_Log;
+    CFakePageView m_View;
+    CAnimDoc m_Doc;
+};
+
+TEST_F(AnimDoc, SetupPageGivesTheViewABackgroundAndFourCorners) {
+    EXPECT_EQ(m_View.newBackgrounds, 1);
+    EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
+    ASSERT_EQ(m_Doc.GetSprites().GetCount(), 4);
+    auto* topRight = dynamic_cast<CFramedSprite*>(m_Doc.GetSprites().At(1));
+    ASSERT_NE(topRight, nullptr);
+    EXPECT_EQ(topRight->GetDepth(), 2);
+    EXPECT_EQ(topRight->GetColumn(), 1);
+    EXPECT_EQ(topRight->GetX(), 836);
+    EXPECT_EQ(topRight->GetFrameWidth(), 8);
+    EXPECT_TRUE(m_Doc.IsPageSetUp());
+}
+
+TEST_F(AnimDoc, SaveAndLoadKeepTheStacking) {
+    m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10); // A, bottom-most
+    m_Doc.CreateSprite(StickerSpriteFileNames[1], 1, 200, 20);
+    CSprite* c = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 300, 30);
+    c->SetFlipped(true);
+    ASSERT_EQ(m_Doc.WriteSprites(PagePath(0)), 1);
+    EXPECT_EQ(ReadBytes(PagePath(0)),
+              PageFile({{0, 100, 10, 13, 0}, {1, 200, 20, 12, 0}, {2, 300, 30, 11, 1}}));
+
+    m_Doc.ChangePage(2);
+    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}, {1, 200, 0}, {2, 300, 1}}));
+    // The corners stay in front of every sticker.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LE(m_Doc.GetSprites().At(i)->GetDepth(), 4);
+    EXPECT_EQ(m_Doc.GetSprites().At(4)->GetGraphicIndex(), 2);
+}
+
+TEST_F(AnimDoc, ReadsWhatThePageFileHolds) {
+    const struct {
+        const char* what;
+        Bytes file;
+        int result;
+        std::vector<std::vector<int32_t>> stickers;
+    } cases[] = {
+        {"header only", PageFile({}), 1, {}},
+        {"two of one sticker", PageFile({{3, 1, 2, 11, 0}, {3, 5, 6, 99, 1}}), 1, {{3, 1, 0}, {3, 5, 1}}},
+        {"version 511", PageFile({{1, 1, 1, 11, 0}}, 511), 0, {}},
+        {"version 513", PageFile({{1, 1, 1, 11, 0}}, 513), 0, {}},
+        {"wrong text", PageFile({{1, 1, 1, 11, 0}}, 512, "MOXTAB01"), 0, {}},
+        {"short text", PageFile({{1, 1, 1, 11, 0}}, 512, "MOXTAB0"), 0, {}},
+        {"index outside the catalogue skipped",
+         PageFile({{1, 7, 0, 11, 0}, {224, 8, 0, 12, 0}, {-1, 9, 0, 13, 0}, {2, 10, 0, 14, 0}}), 1,
+         {{1, 7, 0}, {2, 10, 0}}},
+        {"missing picture skipped", PageFile({{0, 1, 0, 11, 0}, {50, 2, 0, 11, 0}, {1, 3, 0, 11, 0}}), 1,
+         {{0, 1, 0}, {1, 3, 0}}},
+        {"empty file", {}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
+        WriteBytes(PagePath(0), c.file);
+        EXPECT_EQ(m_Doc.ReadSprites(PagePath(0)), c.result);
+        EXPECT_EQ(Stickers(), c.stickers);
+        EXPECT_EQ(Corners(), 4);
+    }
+    EXPECT_EQ(m_Doc.ReadSprites(PagePath(1)), 0); // no file
+}
+
+TEST_F(AnimDoc, ShortLastRecordIsDroppedAndLogged) {
+    Bytes file = PageFile({{0, 1, 0, 11, 0}, {1, 2, 0, 12, 0}});
+    file.resize(file.size() - 8);
+    WriteBytes(PagePath(0), file);
+    EXPECT_EQ(m_Doc.ReadSprites(PagePath(0)), 1);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
+    EXPECT_TRUE(m_Log.Contains("DeSerializer::GetLong: end of file"));
+}
+
+TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsOverwritten) {
+    WriteBytes(PagePath(0), PageFile({{1, 1, 1, 11, 0}}, 511));
+    m_Doc.LoadPage();
+    EXPECT_TRUE(Stickers().empty());
+    EXPECT_TRUE(m_Log.Contains("\\save002\\page01.sav"));
+    m_Doc.SavePage();
+    EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({}));
+}
+
+TEST_F(AnimDoc, PagesWrapBothWays) {
+    const struct { int from, direction, to; } cases[] = {
+        {0, 1, 1}, {1, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 2, 1}, {0, 7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.direction);
+        SetCurrentPage(c.from);
+        m_Doc.ChangePage(c.direction);
+        EXPECT_EQ(GetCurrentPage(), c.to);
+        EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
+    }
+    SetAlbumPageCount(3);
+    SetCurrentPage(0);
+    PreviousPage();
+    EXPECT_EQ(GetCurrentPage(), 2);
+    NextPage();
+    EXPECT_EQ(GetCurrentPage(), 0);
+}
+
+TEST_F(AnimDoc, EachPageKeepsItsOwnStickers) {
+    m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10);
+    m_Doc.ChangePage(1);
+    EXPECT_TRUE(Stickers().empty());
+    m_Doc.CreateSprite(StickerSpriteFileNames[1], 1, 50, 10);
+    m_Doc.ChangePage(1);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
+    m_Doc.ChangePage(0);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{1, 50, 0}}));
+    EXPECT_EQ(Corners(), 4);
+}
+
+TEST_F(AnimDoc, APageWithoutItsBackgroundNeverTakesAnotherPagesStickers) {
+    m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10);
+    const Bytes second = PageFile({{1, 5, 5, 11, 0}});
+    WriteBytes(PagePath(1), second);
+    std::filesystem::remove(CFileManager::MakeFullPath(PageBackgroundFileNames[1]));
+    CImage24* oldBackground = m_Doc.GetBackground();
+
+    m_Doc.ChangePage(1);
+    EXPECT_EQ(GetCurrentPage(), 1);
+    EXPECT_FALSE(m_Doc.IsPageSetUp());
+    EXPECT_EQ(m_Doc.GetBackground(), oldBackground);
+    EXPECT_TRUE(Stickers().empty());
+    EXPECT_EQ(Corners(), 4);
+    m_Doc.ChangePage(2);
+    EXPECT_EQ(ReadBytes(PagePath(1)), second); // left alone
+    // The first page was saved when it was left and comes back whole.
+    m_Doc.ChangePage(1);
+    EXPECT_TRUE(m_Doc.IsPageSetUp());
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
+}
+
+TEST_F(AnimDoc, UnwritablePageFileReportsFailure) {
+    std::filesystem::remove_all(m_Dir.File("save002"));
+    WriteBytes(m_Dir.File("save002"), {1}); // a file where the folder should be
+    EXPECT_EQ(m_Doc.WriteSprites(PagePath(0)), 0);
+}
+
+TEST_F(AnimDoc, BackgroundNeedsAView) {
+    CAnimDoc lonely;
+    EXPECT_EQ(lonely.SetBackground(nullptr, nullptr), 0);
+    EXPECT_EQ(lonely.SetBackground(nullptr, new CImage24(4, 4)), 0);
+    EXPECT_TRUE(m_Log.Contains("CAnimView not available in CAnimDocBase::SetBackground"));
+    EXPECT_NE(lonely.GetBackground(), nullptr); // owned and freed by the document
+    EXPECT_EQ(lonely.NewDocument(nullptr), 1);
+    EXPECT_EQ(lonely.GetBackground()->GetWidth(), 320);
+    lonely.DeleteContents();
+    EXPECT_EQ(lonely.GetBackground(), nullptr);
+}
+
+TEST_F(AnimDoc, CreateSpriteFailsWithoutItsPicture) {
+    EXPECT_EQ(m_Doc.CreateSprite("\\data002\\s0999.dat", 5, 0, 0), nullptr);
+    EXPECT_TRUE(m_Log.Contains("Failed to load Sprite; LPSTR"));
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 4);
+    CSprite* s = m_Doc.CreateSprite(StickerSpriteFileNames[3], 3, 7, 8);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetDepth(), 11);
+    EXPECT_EQ(s->GetWidth(), 13);
+    m_View.rects.Clear();
+    s->SetPosition(9, 9);
+    EXPECT_EQ(m_View.rects.GetCount(), 1u); // the list reports to the view
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "render/DIBHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+std::vector<unsigned char> Info(int32_t width, int32_t height, uint16_t bits, size_t size = 40) {
+    std::vector<unsigned char> b(size, 0);
+    WriteLE32(&b[DIB_INFO_SIZE], 40);
+    WriteLE32(&b[DIB_INFO_WIDTH], static_cast<uint32_t>(width));
+    WriteLE32(&b[DIB_INFO_HEIGHT], static_cast<uint32_t>(height));
+    b[DIB_INFO_BITCOUNT] = static_cast<unsigned char>(bits);
+    b[DIB_INFO_BITCOUNT + 1] = static_cast<unsigned char>(bits >> 8);
+    return b;
+}
+} // namespace
+
+TEST(DIBHeader, ImageSizeRoundsRowsUpToFourBytes) {
+    const struct {
+        int64_t width, height, bits, size;
+    } cases[] = {
+        {10, 1, 8, 12},    // 10 bytes a row, padded
+        {33, 1, 1, 8},     // 33 bits round up to 64
+        {1, 1, 24, 4},     {3, 2, 24, 24}, {4, 1, 24, 12},
+        {190, 120, 24, 572 * 120},
+        // Wide numbers: no wrap for what a 32-bit product would overflow.
+        {65536, 65536, 32, int64_t(1) << 34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bits);
+        EXPECT_EQ(DIBImageSize(c.width, c.height, c.bits), c.size);
+    }
+}
+
+TEST(DIBHeader, PixelOffsetMustHoldAnInfoHeaderAndLieInTheFile) {
+    const struct {
+        uint32_t offset;
+        int64_t remaining;
+        bool fits;
+    } cases[] = {
+        {54, 40, true},      {54, 1000, true},  {53, 1000, false}, {14, 1000, false},
+        {0, 1000, false},    {1078, 1064, true}, {1078, 1063, false},
+        {0xFFFFFFFFu, 1000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << " in " << c.remaining);
+        EXPECT_EQ(PixelOffsetFits(c.offset, c.remaining), c.fits);
+    }
+}
+
+TEST(DIBHeader, ShapeRefusesWhatNoSectionCanHold) {
+    const struct {
+        const char* name;
+        std::vector<unsigned char> block;
+        DIBShape shape;
+    } cases[] = {
+        {"24 bits", Info(10, 10, 24), DIB_SHAPE_OK},
+        {"32 bits", Info(10, 10, 32), DIB_SHAPE_OK},
+        {"8 bits with table", Info(10, 1, 8, 40 + 1024), DIB_SHAPE_OK},
+        {"8 bits short table", Info(10, 1, 8, 40 + 1020), DIB_SHAPE_SHORT_COLOUR_TABLE},
+        {"1 bit with table", Info(33, 1, 1, 48), DIB_SHAPE_OK},
+        {"1 bit without table", Info(33, 1, 1, 40), DIB_SHAPE_SHORT_COLOUR_TABLE},
+        {"4 bits with table", Info(3, 3, 4, 40 + 64), DIB_SHAPE_OK},
+        {"zero width", Info(0, 10, 24), DIB_SHAPE_BAD_SIZE},
+        {"negative height", Info(10, -10, 24), DIB_SHAPE_BAD_SIZE},
+        {"odd depth", Info(10, 10, 7), DIB_SHAPE_BAD_SIZE},
+        {"no depth", Info(10, 10, 0), DIB_SHAPE_BAD_SIZE},
+        {"huge", Info(100000, 100000, 24), DIB_SHAPE_BAD_SIZE},
+        {"largest width", Info(0x7FFFFFFF, 1, 32), DIB_SHAPE_BAD_SIZE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckDIBShape(c.block.data(), c.block.size()), c.shape);
+    }
+}

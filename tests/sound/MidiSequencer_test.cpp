@@ -1,0 +1,159 @@
+#include "sound/MidiSequencer.h"
+
+#include "sound/MidiBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct SentMessage {
+    int callback; // 1 for the first timer period
+    uint32_t message;
+    bool operator==(const SentMessage& other) const {
+        return callback == other.callback && message == other.message;
+    }
+};
+
+void PrintTo(const SentMessage& sent, std::ostream* out) {
+    *out << "{" << sent.callback << ", 0x" << std::hex << sent.message << std::dec << "}";
+}
+
+// Records what goes out in which timer period; the song's end can restart it.
+class RecordingSink : public MidiSink {
+  public:
+    void SendShortMessage(uint32_t message) override { sent.push_back({callback, message}); }
+    void SongEnded() override {
+        endings.push_back(callback);
+        if (onEnd)
+            onEnd();
+    }
+    int callback = 0;
+    std::vector<SentMessage> sent;
+    std::vector<int> endings;
+    std::function<void()> onEnd;
+};
+
+// A song checked as the reader checks it, built straight from track data.
+MidiSong Song(int division, std::initializer_list<Bytes> tracks) {
+    MidiSong song;
+    song.format = tracks.size() == 1 ? 0 : 1;
+    song.trackCount = int16_t(tracks.size());
+    song.division = int16_t(division);
+    int index = 0;
+    for (const Bytes& data : tracks) {
+        MidiTrack track;
+        track.data = data;
+        track.length = int32_t(data.size());
+        const char* problem = CheckTrack(&song, &track, index++);
+        EXPECT_STREQ(problem ? problem : "", "");
+        song.tracks.push_back(std::move(track));
+    }
+    return song;
+}
+
+class Sequencer : public testing::Test {
+  protected:
+    // Runs timer periods until the count is reached or, unless told to go on, the song ends.
+    void Run(int periods, bool pastTheEnd = false) {
+        for (int i = 0; i < periods; ++i) {
+            ++sink.callback;
+            if (player.OnTimer() == 0 && !pastTheEnd)
+                return;
+        }
+    }
+    RecordingSink sink;
+    MidiEventPlayer player{sink};
+};
+
+const uint32_t NOTE_ON = 0x643C90, NOTE_OFF = 0x003C80;
+
+TEST_F(Sequencer, QuarterNoteAtDivision96LastsFiveHundredPeriods) {
+    player.Start(
+        Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}}), 1);
+    EXPECT_NEAR(double(player.TicksPerPeriod()), 0.192, 1e-12);
+    Run(1000);
+    const std::vector<SentMessage> expected = {{1, NOTE_ON}, {501, NOTE_OFF}};
+    EXPECT_EQ(sink.sent, expected);
+    EXPECT_EQ(sink.endings, std::vector<int>{501});
+}
+
+TEST_F(Sequencer, TempoAtHalfTheDefaultDoublesTheSpeed) {
+    // 250000 microseconds per quarter note, then the same quarter note.
+    player.Start(Song(96, {{0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, 0x00, 0x90, 0x3C, 0x64, 0x60,
+                            0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}}),
+                 1);
+    Run(1000);
+    EXPECT_EQ(player.Song().tempo, 250000);
+    const std::vector<SentMessage> expected = {{1, NOTE_ON}, {251, NOTE_OFF}};
+    EXPECT_EQ(sink.sent, expected);
+}
+
+TEST_F(Sequencer, SendsChannelMessagesInFileOrder) {
+    // Two notes at delta 0, a meta event between a status and its running-status data, a
+    // program change with its single data byte, a SysEx that is not sent, a zero tempo.
+    player.Start(
+        Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x00, 0x90, 0x40, 0x64, 0x00, 0xFF, 0x01, 0x02, 'h',
+                   'i',  0x00, 0x3C, 0x00, 0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF, 0x51, 0x03,
+                   0x00, 0x00, 0x00, 0x00, 0xC1, 0x05, 0x01, 0x40, 0x00, 0xFF, 0x2F, 0x00}}),
+        1);
+    Run(20);
+    const std::vector<SentMessage> expected = {
+        {1, NOTE_ON}, {1, 0x644090}, {1, 0x003C90}, {1, 0x05C1}, {7, 0x40C1}};
+    EXPECT_EQ(sink.sent, expected);
+    EXPECT_EQ(player.Song().tempo, 500000);
+}
+
+TEST_F(Sequencer, KeepsTheFractionalRestAcrossEvents) {
+    // Ten events a tick apart: at 0.192 ticks a period each waits 5 or 6 periods, and all ten
+    // take as long as ten ticks, 52.1 periods, not ten times six.
+    Bytes track = {0x00, 0xC0, 0x00};
+    for (int i = 0; i < 10; ++i)
+        Append(track, {0x01, 0x00});
+    Append(track, END_OF_TRACK);
+    player.Start(Song(96, {track}), 1);
+    Run(100);
+    ASSERT_EQ(sink.sent.size(), 11u);
+    EXPECT_EQ(sink.sent.back().callback - sink.sent.front().callback, 53);
+}
+
+TEST_F(Sequencer, SongEndsInThePeriodOfTheLastEndAndStartsAgain) {
+    const Bytes shortTrack = {0x00, 0x90, 0x3C, 0x64, 0x00, 0xFF, 0x2F, 0x00};
+    const Bytes longTrack = {0x00, 0x91, 0x40, 0x64, 0x0A, 0x81,
+                             0x40, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    player.Start(Song(96, {shortTrack, longTrack}), 1);
+    sink.onEnd = [&] { player.Start(Song(96, {shortTrack, longTrack}), 1); };
+    Run(200, true);
+    // 10 ticks at 0.192 a period: the long track ends 53 periods after its first event.
+    EXPECT_EQ(sink.endings, (std::vector<int>{54, 108, 162}));
+    const std::vector<SentMessage> firstRound = {
+        {1, NOTE_ON}, {1, 0x644091}, {54, 0x004081}, {55, NOTE_ON}, {55, 0x644091}};
+    EXPECT_EQ(std::vector<SentMessage>(sink.sent.begin(), sink.sent.begin() + 5), firstRound);
+}
+
+TEST_F(Sequencer, EndOfTrackAtTheVeryEndOfTheDataStopsCleanly) {
+    // The checker accepts an end-of-track without its length byte; playing reads no further.
+    player.Start(Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x00, 0xFF, 0x2F}}), 1);
+    Run(1);
+    EXPECT_EQ(sink.endings, std::vector<int>{1});
+    EXPECT_EQ(player.Song().tracks[0].ended, 1);
+}
+
+TEST(ChooseOutputDevice, PassesOverDevicesNamed401) {
+    const struct {
+        std::vector<const char*> names;
+        int chosen;
+    } cases[] = {
+        {{}, -1},
+        {{"MPU-401 Port"}, -1},
+        {{"MPU-401 Port", "Wavetable Synth"}, 1},
+        {{nullptr, "Wavetable Synth"}, 1},
+        {{"Synth A", "Synth B"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseOutputDevice(c.names), c.chosen);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "tools/kit/Commands.h"
+
+#include "page/FileManager.h"
+#include "stickers/AlbumPages.h"
+#include "stickers/Catalogue.h"
+#include "stickers/CheckFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result RunKit(int (*command)(int, char**), std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    testing::internal::CaptureStdout();
+    const int code = command(static_cast<int>(argv.size()), argv.data());
+    return {code, testing::internal::GetCapturedStdout()};
+}
+
+void PutLong(Bytes& bytes, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+// A picture file: the K2 header and zeroed 24-bit pixels.
+Bytes Picture(int32_t width, int32_t height, uint16_t bits = 24) {
+    Bytes bytes = {'K', '2'};
+    const uint32_t stride = (3u * static_cast<uint32_t>(width) + 3) / 4 * 4;
+    const uint32_t pixels = stride * static_cast<uint32_t>(height);
+    PutLong(bytes, 54 + pixels);
+    PutLong(bytes, 0);
+    PutLong(bytes, 54);
+    PutLong(bytes, 40);
+    PutLong(bytes, static_cast<uint32_t>(width));
+    PutLong(bytes, static_cast<uint32_t>(height));
+    bytes.push_back(1), bytes.push_back(0);
+    bytes.push_back(static_cast<unsigned char>(bits)), bytes.push_back(0);
+    for (int i = 0; i < 6; ++i)
+        PutLong(bytes, 0);
+    bytes.resize(bytes.size() + pixels, 0);
+    return bytes;
+}
+
+// The smallest picture that holds every tile of a table.
+std::pair<int32_t, int32_t> Extent(const CTileTable& table) {
+    int32_t width = 1, height = 1;
+    for (int32_t i = 0; i < table.tileCount; ++i) {
+        width = std::max(width, table.tiles[i].x + table.tiles[i].width);
+        height = std::max(height, table.tiles[i].y + table.tiles[i].height);
+    }
+    return {width, height};
+}
+
+// A complete data set of the smallest pictures the tables allow.
+class DataSet {
+  public:
+    DataSet() {
+        std::filesystem::create_directory(dir.File("data002"));
+        std::map<std::string, std::pair<int32_t, int32_t>> sizes;
+        for (const RequiredFileGroup& group : RequiredFileGroups())
+            for (int32_t i = 0; i < group.count; ++i)
+                sizes[group.names[i]] = {1, 1};
+        for (const CTileTable* table :
+             {&TitlePictureTable, &TitleBackgroundTable, &HorizontalBandsTable, &VerticalBandsTable,
+              &PageLabelsTable, &CounterNumbersTable, &CounterCaptionsTable})
+            sizes[table->fileName] = Extent(*table);
+        const auto addFaces = [&](const auto& tables) {
+            for (const CTileTable& table : tables)
+                sizes[table.fileName] = Extent(table);
+        };
+        addFaces(StartButtonTileTables);
+        addFaces(CommandButtonTileTables);
+        addFaces(SheetTabTileTables);
+        addFaces(StickerButtonTileTables);
+        sizes[PageCornersFileName] = {32, 8};
+        for (int page = 0; page < 2; ++page)
+            sizes[PageBackgroundFileNames[static_cast<size_t>(page)]] = {PAGE_WIDTH, PAGE_HEIGHT};
+        for (const auto& [name, size] : sizes)
+            WriteBytes(Path(name.c_str()), Picture(size.first, size.second));
+    }
+    std::string Path(const char* name) const { return dir.Path() + CFileManager::NativeName(name); }
+    TempDir dir;
+};
+
+TEST(KitCheckData, PassesACompleteSetAndNamesEveryProblem) {
+    DataSet data;
+    Result result = RunKit(CheckDataCommand, {"check-data", data.dir.Path()});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "data set OK: 2 pages\n");
+
+    WriteBytes(data.Path("\\data002\\p0003.dat"), Picture(PAGE_WIDTH, PAGE_HEIGHT));
+    result = RunKit(CheckDataCommand, {"check-data", data.dir.Path() + "/"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "data set OK: 3 pages\n");
+
+    Bytes foreign = Picture(1, 1);
+    foreign[0] = 'B', foreign[1] = 'M';
+    Bytes truncated = Picture(30, 24 * 222);
+    truncated.resize(truncated.size() - 1);
+    const Bytes m0006 = Picture(1024, 180);
+    const struct {
+        const char* name;
+        Bytes file; // empty: removed
+        const char* problem;
+    } breaks[] = {
+        {"\\data002\\s0101.dat", {}, "missing"},
+        {"\\data002\\s0828.dat", {}, "missing"},
+        {"\\data002\\b0013.dat", foreign, "signature is not K2"},
+        {"\\data002\\p0002.dat", Picture(800, PAGE_HEIGHT), "picture is 800x588, must be 844x588"},
+        {"\\data002\\p0003.dat", Picture(PAGE_WIDTH, 1), "picture is 844x1, must be 844x588"},
+        {"\\data002\\b0020.dat", truncated, "file too short for its 30x5328 pixels"},
+        {"\\data002\\m0001.dat", Picture(460, 468, 16), "16 bits per pixel, not 24"},
+        {"\\data002\\m0006.dat", Bytes(m0006.begin(), m0006.begin() + 20),
+         "too short for a picture header (20 bytes)"},
+        {"\\data002\\b0017.dat", Picture(196, 1000),
+         "picture is 196x1000, its tiles need at least 196x1040"},
+    };
+    for (const auto& b : breaks) {
+        if (b.file.empty())
+            std::filesystem::remove(data.Path(b.name));
+        else
+            WriteBytes(data.Path(b.name), b.file);
+    }
+    result = RunKit(CheckDataCommand, {"check-data", data.dir.Path()});
+    EXPECT_EQ(result.code, 1);
+    size_t lines = 0;
+    for (const auto& b : breaks) {
+        const std::string line = data.Path(b.name) + ": " + b.problem + "\n";
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << result.out;
+        ++lines;
+    }
+    EXPECT_EQ(static_cast<size_t>(std::count(result.out.begin(), result.out.end(), '\n')), lines)
+        << result.out;
+}
+
+TEST(KitCheckData, RefusesAMissingFolderOrWrongArguments) {
+    TempDir dir;
+    EXPECT_EQ(RunKit(CheckDataCommand, {"check-data", dir.File("absent")}).code, 1);
+    EXPECT_EQ(RunKit(CheckDataCommand, {"check-data"}).code, 2);
+    EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", dir.File("absent")}).code, 1);
+    EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", dir.Path()}).code, 1); // no save folder
+    EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", "a", "b"}).code, 2);
+}
+
+Bytes Registry(std::initializer_list<int> used, const char* ver = "TV") {
+    Bytes bytes;
+    const std::string v = ver, text = "MOXTAB02";
+    PutLong(bytes, static_cast<uint32_t>(v.size()));
+    bytes.insert(bytes.end(), v.begin(), v.end());
+    PutLong(bytes, 8);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    PutLong(bytes, 512);
+    for (int i = 0; i < 224; ++i)
+        PutLong(bytes, std::find(used.begin(), used.end(), i) != used.end() ? 1 : 0);
+    return bytes;
+}
+
+Bytes Page(std::initializer_list<std::array<int32_t, 5>> records, int32_t version = 512) {
+    Bytes bytes = {8, 0, 0, 0, 'M', 'O', 'X', 'T', 'A', 'B', '0', '2'};
+    PutLong(bytes, static_cast<uint32_t>(version));
+    for (const auto& record : records)
+        for (int32_t value : record)
+            PutLong(bytes, static_cast<uint32_t>(value));
+    return bytes;
+}
+
+class SavedAlbum : public testing::Test {
+  protected:
+    void SetUp() override {
+        previousStart = CFileManager::GetStartDirectory();
+        std::filesystem::create_directory(dir.File("save002"));
+    }
+    void TearDown() override { CFileManager::SetStartDirectory(previousStart); }
+    void Put(const char* name, const Bytes& bytes) {
+        WriteBytes(dir.Path() + CFileManager::NativeName(name), bytes);
+    }
+    Result Show() { return RunKit(ShowSaveCommand, {"show-save", dir.Path()}); }
+
+    TempDir dir;
+    std::string previousStart;
+};
+
+TEST_F(SavedAlbum, ShowsTheRegistryAndEveryPage) {
+    Put(StickersUsedFileName, Registry({5, 17}));
+    Put(PageFileNames[0], Page({{5, 10, 20, 12, 0}, {17, 300, 40, 11, 1}}));
+    const Result result = Show();
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "stickers used: 2 of 224, 222 left\n"
+                          "used: 5 17\n"
+                          "page 0 (\\save002\\page01.sav): 2 stickers\n"
+                          "  sticker 5 at 10,20 depth 12 flipped 0\n"
+                          "  sticker 17 at 300,40 depth 11 flipped 1\n"
+                          "page 1 (\\save002\\page02.sav): no file, an empty page\n");
+}
+
+TEST_F(SavedAlbum, SaysWhyAFileDoesNotRead) {
+    Bytes truncatedPage = Page({{5, 10, 20, 11, 0}});
+    truncatedPage.resize(truncatedPage.size() - 3);
+    Bytes headerCut = Page({});
+    headerCut.resize(10);
+    Bytes truncatedRegistry = Registry({});
+    truncatedRegistry.resize(400);
+    const struct {
+        const char* what;
+        Bytes registry;
+        Bytes page;
+        const char* line;
+    } cases[] = {
+        {"truncated page", Registry({}), truncatedPage,
+         "  the file ends inside a record (17 bytes left over)\n"},
+        {"old page version", Registry({}), Page({}, 511),
+         "page 0 (\\save002\\page01.sav): does not read: version 511, not 512\n"},
+        {"foreign page", Registry({}), Bytes(40, 'x'),
+         "page 0 (\\save002\\page01.sav): does not read: not a page file\n"},
+        {"header cut", Registry({}), headerCut,
+         "page 0 (\\save002\\page01.sav): does not read: 10 bytes, too short for a page file\n"},
+        {"unknown sticker", Registry({}), Page({{224, 0, 0, 11, 0}}),
+         "  sticker 224 at 0,0 depth 11 flipped 0 (no such sticker)\n"},
+        {"foreign registry", Registry({}, "XX"), Page({}),
+         "stickers-used file does not read: StickersUsed::ReadStickersUsed: SU_VER is wrong: "
+         "XX\n"},
+        {"truncated registry", truncatedRegistry, Page({}),
+         "stickers-used file does not read: DeSerializer::GetLong: end of file\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(StickersUsedFileName, c.registry);
+        Put(PageFileNames[0], c.page);
+        const Result result = Show();
+        EXPECT_EQ(result.code, 1);
+        EXPECT_NE(result.out.find(c.line), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(SavedAlbum, MissingRegistryIsReported) {
+    const Result result = Show();
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out.find("stickers-used file does not read: DeSerializer::DeSerializer: "
+                              "unable to open: "),
+              0u)
+        << result.out;
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "tools/generator/Dialogs.h"
+
+#include "stickers/Catalogue.h"
+#include "tools/generator/Buttons.h"
+#include "tools/generator/Paint.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr uint32_t DIALOG_GROUND = 0xFFF8EC;
+constexpr uint32_t DIALOG_INK = 0x7A3B63;
+
+void PaintSticker(cairo_t* cr, const Sticker& st, double x, double y, double box, double angle = 0) {
+    OwnedSurface s(StickerSurface(st));
+    Saved saved(cr);
+    const double scale = box / std::fmax(st.picture.width, st.picture.height);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, s.Get(), -st.picture.width / 2.0, -st.picture.height / 2.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+}
+
+// A sticker's outline as it shows on a page, dashed.
+void PaintHole(cairo_t* cr, const Sticker& st, double x, double y, double box) {
+    const uint32_t shade = 0xC9BBA8;
+    OwnedSurface s(StickerSurface(st, &shade));
+    Saved saved(cr);
+    const double scale = box / std::fmax(st.picture.width, st.picture.height);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, s.Get(), -st.picture.width / 2.0, -st.picture.height / 2.0);
+    cairo_paint_with_alpha(cr, 0.8);
+}
+
+void PaintPage(cairo_t* cr, const Raster& scene, double x, double y, double w, double h) {
+    OwnedSurface s(scene);
+    {
+        Saved saved(cr);
+        RoundRectPath(cr, x, y, w, h, 8);
+        cairo_clip(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, w / scene.width, h / scene.height);
+        cairo_set_source_surface(cr, s.Get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+        cairo_paint(cr);
+    }
+    RoundRectPath(cr, x, y, w, h, 8);
+    Stroke(cr, 0xE58DB0, 4);
+}
+
+void Panel(cairo_t* cr, int w, int h) {
+    SetColour(cr, 0xE58DB0);
+    cairo_paint(cr);
+    RoundRectPath(cr, 6, 6, w - 12, h - 12, 26);
+    FillPlain(cr, DIALOG_GROUND);
+}
+
+void BigArrow(cairo_t* cr, double x, double y, double len, uint32_t c) {
+    PolyPath(cr, {x, y - 7, x + len - 14, y - 7, x + len - 14, y - 16, x + len, y, x + len - 14,
+                  y + 16, x + len - 14, y + 7, x, y + 7});
+    Fill(cr, c, 2);
+}
+
+Raster ClearAll(const std::vector<Sticker>& st, const std::vector<Raster>& scenes) {
+    Canvas c(360, 360, CAIRO_FORMAT_RGB24);
+    cairo_t* cr = c.Cr();
+    Panel(cr, 360, 360);
+    CentredText(cr, "Take every sticker off", 180, 34, 18, DIALOG_INK);
+    CentredText(cr, "all the pages?", 180, 58, 18, DIALOG_INK);
+    // A full page, an arrow with a sponge, an empty page.
+    PaintPage(cr, scenes[0], 22, 92, 130, 92);
+    PaintSticker(cr, st[0], 55, 125, 34, -0.1);
+    PaintSticker(cr, st[32], 110, 120, 34, 0.1);
+    PaintSticker(cr, st[11], 85, 160, 30, 0.0);
+    BigArrow(cr, 160, 138, 42, 0xFFC94D);
+    PaintPage(cr, scenes[0], 208, 92, 130, 92);
+    for (int i = 0; i < 5; ++i) {
+        StarPath(cr, 220 + i * 27, 200 + (i % 2) * 8, 7, 3, 4);
+        FillPlain(cr, 0xFFD24D);
+    }
+    // A large question mark between the picture and the answers.
+    OutlinedText(cr, "?", 180, 250, 52, 0xB18AE0, DIALOG_INK, 5);
+    return c.ToRaster();
+}
+
+Raster About(const std::vector<Sticker>& st, const std::vector<Raster>& scenes) {
+    Canvas c(360, 360, CAIRO_FORMAT_RGB24);
+    cairo_t* cr = c.Cr();
+    Panel(cr, 360, 360);
+    OutlinedText(cr, "Pastelle 2", 180, 40, 34, 0xFF7FB0, DIALOG_INK, 6);
+    PaintPage(cr, scenes[1], 40, 74, 280, 150);
+    PaintSticker(cr, st[1], 110, 140, 50, -0.1);
+    PaintSticker(cr, st[44], 200, 150, 50, 0.08);
+    PaintSticker(cr, st[200], 270, 120, 44, 0.0);
+    CentredText(cr, "224 stickers on 8 sheets.", 180, 244, 14, DIALOG_INK);
+    CentredText(cr, "Find each one's own place!", 180, 266, 14, DIALOG_INK);
+    return c.ToRaster();
+}
+
+Raster Hint(const std::vector<Sticker>& st) {
+    Canvas c(360, 360, CAIRO_FORMAT_RGB24);
+    cairo_t* cr = c.Cr();
+    Panel(cr, 360, 360);
+    CentredText(cr, "Pick a sticker, then click", 180, 32, 16, DIALOG_INK);
+    CentredText(cr, "on its shadow to stick it.", 180, 54, 16, DIALOG_INK);
+    // The button with the sticker, the sticker on its way, its shadow on the page.
+    RoundRectPath(cr, 24, 110, 70, 70, 10);
+    Fill(cr, 0xFFFBF0, 2);
+    PaintSticker(cr, st[0], 59, 145, 54);
+    RoundRectPath(cr, 190, 80, 150, 180, 10);
+    Fill(cr, 0xD9F2C4, 2.5);
+    PaintHole(cr, st[0], 265, 200, 80);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 80, 110);
+    cairo_curve_to(cr, 120, 60, 190, 70, 222, 150);
+    SetColour(cr, 0xF0705A);
+    const double dash[] = {8, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    PaintSticker(cr, st[0], 238, 170, 72, 0.15);
+    // A pointer arrow on the flying sticker.
+    PolyPath(cr, {250, 190, 250, 222, 258, 214, 264, 228, 270, 225, 264, 211, 275, 211});
+    Fill(cr, 0xFFFFFF, 2.5);
+    return c.ToRaster();
+}
+
+Raster Ending(const std::vector<Sticker>& st) {
+    Canvas c(SCREEN_WIDTH, SCREEN_HEIGHT, CAIRO_FORMAT_RGB24);
+    cairo_t* cr = c.Cr();
+    for (int y = 0; y < SCREEN_HEIGHT; y += 8)
+        for (int x = 0; x < SCREEN_WIDTH; x += 8) {
+            CirclePath(cr, x + 4, y + 4, 1.6);
+        }
+    SetColour(cr, 0xFFE6F0);
+    cairo_paint(cr);
+    RoundRectPath(cr, 112, 80, 800, 560, 48);
+    Fill(cr, DIALOG_GROUND, 0);
+    RoundRectPath(cr, 112, 80, 800, 560, 48);
+    Stroke(cr, 0xE58DB0, 10);
+    OutlinedText(cr, "Bye bye!", 512, 200, 96, 0xFF7FB0, DIALOG_INK, 12);
+    CentredText(cr, "Your stickers stay on their pages for next time.", 512, 290, 24, DIALOG_INK);
+    const int row[] = {0, 29, 58, 87, 116, 145, 174, 203};
+    for (int i = 0; i < 8; ++i)
+        PaintSticker(cr, st[row[i]], 190 + i * 92, 420 + (i % 2 ? 22 : -22), 84, (i % 3 - 1) * 0.12);
+    // A waving hand.
+    return c.ToRaster();
+}
+
+} // namespace
+
+Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& stickers,
+                        const std::vector<Raster>& scenes) {
+    if (name == "ClearAllDialogBkg")
+        return ClearAll(stickers, scenes);
+    if (name == "AboutDialogBkg")
+        return About(stickers, scenes);
+    if (name == "NewStkrDialogBkg")
+        return Hint(stickers);
+    if (name == "EndingScrnDialogBkg")
+        return Ending(stickers);
+    const bool down = name.find("Down") != std::string::npos;
+    if (name.rfind("YES", 0) == 0)
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick, "yes");
+    if (name.rfind("NO", 0) == 0)
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0xF0705A, down, IconCross, "no");
+    if (name.rfind("OK", 0) == 0)
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick, "OK");
+    if (name.rfind("Quit", 0) == 0)
+        return MakeOneLook(124, 52, DIALOG_GROUND, 0xF0705A, down, IconDoor, "bye");
+    throw std::runtime_error("no picture for " + name);
+}
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// One image of an icon or cursor file: a 32-bit bitmap (height doubled for the mask) with
+// its 1-bit AND mask, set where the pixel is transparent.
+std::vector<uint8_t> IconImage(const Canvas& c) {
+    const int w = c.Width(), h = c.Height();
+    std::vector<uint8_t> out;
+    Put32(out, 40);
+    Put32(out, w);
+    Put32(out, 2 * h);
+    Put16(out, 1);
+    Put16(out, 32);
+    Put32(out, 0);
+    const int maskStride = ((w + 31) / 32) * 4;
+    Put32(out, w * h * 4 + maskStride * h);
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
+    cairo_surface_flush(c.Surface());
+    const unsigned char* data = cairo_image_surface_get_data(c.Surface());
+    const int stride = cairo_image_surface_get_stride(c.Surface());
+    for (int y = h - 1; y >= 0; --y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            // Stored straight (not premultiplied), blue green red alpha.
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t v = a ? ((p >> shift) & 0xFF) * 255 / a : 0;
+                out.push_back(static_cast<uint8_t>(v > 255 ? 255 : v));
+            }
+            out.push_back(static_cast<uint8_t>(a));
+        }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        std::vector<uint8_t> bits(maskStride, 0);
+        for (int x = 0; x < w; ++x)
+            if (c.AlphaAt(x, y) < 128)
+                bits[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        out.insert(out.end(), bits.begin(), bits.end());
+    }
+    return out;
+}
+
+// Icon and cursor files differ only in the type and in what two header words mean.
+std::vector<uint8_t> IconFile(uint16_t type, const std::vector<std::vector<uint8_t>>& images,
+                              const std::vector<int>& sizes, int hotX, int hotY) {
+    std::vector<uint8_t> out;
+    Put16(out, 0);
+    Put16(out, type);
+    Put16(out, static_cast<uint32_t>(images.size()));
+    uint32_t offset = 6 + 16 * static_cast<uint32_t>(images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        out.push_back(static_cast<uint8_t>(sizes[i] >= 256 ? 0 : sizes[i]));
+        out.push_back(static_cast<uint8_t>(sizes[i] >= 256 ? 0 : sizes[i]));
+        out.push_back(0);
+        out.push_back(0);
+        Put16(out, type == 2 ? hotX : 1);
+        Put16(out, type == 2 ? hotY : 32);
+        Put32(out, static_cast<uint32_t>(images[i].size()));
+        Put32(out, offset);
+        offset += static_cast<uint32_t>(images[i].size());
+    }
+    for (const auto& img : images)
+        out.insert(out.end(), img.begin(), img.end());
+    return out;
+}
+
+void DrawIcon(cairo_t* cr, double s) {
+    // A heart sticker with its white border, peeling at one corner.
+    cairo_scale(cr, s / 48.0, s / 48.0);
+    RoundRectPath(cr, 3, 3, 42, 42, 10);
+    FillPlain(cr, 0xFFFFFF);
+    RoundRectPath(cr, 3, 3, 42, 42, 10);
+    Stroke(cr, 0xE58DB0, 2.5);
+    HeartPath(cr, 24, 23, 15);
+    Fill(cr, 0xFF6FA0, 2.5);
+    Shine(cr, 17, 17, 4, 3);
+    PolyPath(cr, {45, 31, 45, 45, 31, 45});
+    FillPlain(cr, 0xFFD9E6);
+    PolyPath(cr, {45, 31, 31, 45, 33, 33});
+    Fill(cr, 0xF4E8F0, 1.5);
+}
+
+} // namespace
+
+std::vector<uint8_t> MakeArrowCursor() {
+    Canvas c(32, 32);
+    cairo_t* cr = c.Cr();
+    // A plump arrow: pink with a dark outline and a little shine, tip at (1, 1).
+    PolyPath(cr, {1.5, 1.5, 1.5, 23, 7, 18, 11, 27, 15.5, 25, 11.5, 16.5, 19, 16.5});
+    SetColour(cr, 0xFF7FB0);
+    cairo_fill_preserve(cr);
+    SetColour(cr, 0x3A2E3F);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    PolyPath(cr, {4, 6, 4, 14, 9, 10});
+    SetColour(cr, 0xFFFFFF, 0.7);
+    cairo_fill(cr);
+    (void)PI;
+    return IconFile(2, {IconImage(c)}, {32}, 1, 1);
+}
+
+std::vector<uint8_t> MakeIcon() {
+    std::vector<std::vector<uint8_t>> images;
+    const std::vector<int> sizes = {16, 32, 48};
+    for (int s : sizes) {
+        Canvas c(s, s);
+        DrawIcon(c.Cr(), s);
+        images.push_back(IconImage(c));
+    }
+    return IconFile(1, images, sizes, 0, 0);
+}

@@ -1,0 +1,113 @@
+#include "tools/generator/Raster.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+Raster::Raster(int w, int h, uint32_t fill)
+    : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+
+void Raster::Paste(const Raster& src, int x, int y, uint32_t key) {
+    for (int sy = 0; sy < src.height; ++sy) {
+        for (int sx = 0; sx < src.width; ++sx) {
+            const uint32_t p = src.At(sx, sy);
+            if (p == key || !Inside(x + sx, y + sy))
+                continue;
+            At(x + sx, y + sy) = p;
+        }
+    }
+}
+
+Raster Raster::Crop(int x, int y, int w, int h) const {
+    Raster out(w, h);
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx)
+            out.At(cx, cy) = Inside(x + cx, y + cy) ? At(x + cx, y + cy) : 0;
+    return out;
+}
+
+Raster FromSurface(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    Raster out(w, h);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            out.At(x, y) = row[x] & 0x00FFFFFF;
+    }
+    return out;
+}
+
+cairo_surface_t* ToSurface(const Raster& raster) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, raster.width, raster.height);
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < raster.height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < raster.width; ++x)
+            row[x] = 0xFF000000u | raster.At(x, y);
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+namespace {
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+} // namespace
+
+std::vector<uint8_t> EncodeBitmap(const Raster& raster, const char signature[2]) {
+    const uint32_t stride = (3 * raster.width + 3) & ~3u;
+    const uint32_t imageSize = stride * raster.height;
+    std::vector<uint8_t> out;
+    out.reserve(54 + imageSize);
+    out.push_back(static_cast<uint8_t>(signature[0]));
+    out.push_back(static_cast<uint8_t>(signature[1]));
+    Put32(out, 54 + imageSize);
+    Put32(out, 0);
+    Put32(out, 54);
+    Put32(out, 40);
+    Put32(out, raster.width);
+    Put32(out, raster.height);
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);
+    Put32(out, imageSize);
+    Put32(out, 2835); // 72 dots an inch
+    Put32(out, 2835);
+    Put32(out, 0);
+    Put32(out, 0);
+    for (int y = raster.height - 1; y >= 0; --y) {
+        for (int x = 0; x < raster.width; ++x) {
+            const uint32_t p = raster.At(x, y);
+            out.push_back(static_cast<uint8_t>(p));
+            out.push_back(static_cast<uint8_t>(p >> 8));
+            out.push_back(static_cast<uint8_t>(p >> 16));
+        }
+        for (uint32_t pad = 3 * raster.width; pad < stride; ++pad)
+            out.push_back(0);
+    }
+    return out;
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        throw std::runtime_error("cannot write " + path);
+    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), f);
+    const bool closed = std::fclose(f) == 0;
+    if (written != bytes.size() || !closed)
+        throw std::runtime_error("short write to " + path);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Modal dialogs that are pictures: a borderless window painted with a bitmap resource and
+// one or two owner-drawn bitmap buttons, built from an in-memory template when shown.
+#include <windows.h>
+
+#include "ui/DialogTemplate.h"
+
+// The dialog's end value; 0 when the template could not be built, -1 when the system could
+// not show the dialog.
+INT_PTR ShowBitmapDialog(HWND owner, int templateIndex, DLGPROC procedure,
+                         const char* backgroundName);
+// A complete template in global memory, or null; the caller frees it with GlobalFree.
+HGLOBAL BuildDialogTemplate(int templateIndex);
+
+// Return (id 1) answers yes, Escape (id 2) no.
+INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The information screen and the first-sticker hint: id 1 and id 2 end it.
+INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The ending screen: only its button or Return (id 1) ends it.
+INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Copies the named bitmap resource whole to dc at x, y; false when it does not load.
+bool PaintDialogBackground(HDC dc, const char* bitmapName, int x, int y);
+// The pressed picture while the item is selected, else the released one, at 0, 0.
+int DrawBitmapButton(const DRAWITEMSTRUCT* item, const char* pressedName, const char* releasedName);
+// Centres dialog on its owner's rectangle, moved down by yOffset.
+void CenterDialog(HWND dialog, int unused, int yOffset);
+// Transparent background, black text; the null brush so nothing is painted over the picture.
+HBRUSH SetTransparentColors(HDC dc);
