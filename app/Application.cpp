@@ -38,7 +38,9 @@ CWindowClass::CWindowClass(WNDPROC proc, const char* className, HINSTANCE instan
     m_Window = Create();
 }
 
-ATOM CWindowClass::Register() { return RegisterClassExA(&m_Class); }
+ATOM CWindowClass::Register() {
+    return RegisterClassExA(&m_Class);
+}
 
 HWND CWindowClass::Create() {
     return CreateWindowExA(m_ExStyle, m_ClassName, m_Title, m_Style, m_X, m_Y, m_Width, m_Height,
@@ -75,7 +77,9 @@ CApplication::CApplication(WNDPROC proc, const char* className, const char* titl
     SetFullScreenMode(wc.m_Window, width, height);
 }
 
-CApplication::~CApplication() { RestoreScreenMode(); }
+CApplication::~CApplication() {
+    RestoreScreenMode();
+}
 
 bool CApplication::SetFullScreenMode(HWND window, int width, int height) {
     if (FAILED(DirectDrawCreate(nullptr, &m_DirectDraw, nullptr)) || m_DirectDraw == nullptr) {

@@ -6,13 +6,13 @@
 struct IDirectDraw;
 
 class CWindowClass {
-public:
+  public:
     // The main window's class: white background, no icons, no cursor; the window is an
     // overlapped, maximised one until its owner overwrites what differs.
     CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, HWND parent);
     // The page window's class (help cursor), registered and its child window created here.
-    CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, int x, int y,
-                 int width, int height, HWND parent);
+    CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, int x, int y, int width,
+                 int height, HWND parent);
     CWindowClass(const CWindowClass&) = delete;
     CWindowClass& operator=(const CWindowClass&) = delete;
 
@@ -33,7 +33,7 @@ public:
 };
 
 class CAppWindow {
-public:
+  public:
     CAppWindow(WNDPROC proc, const char* className, HINSTANCE instance)
         : m_WindowClass(proc, className, instance, nullptr), m_Instance(instance) {}
     virtual ~CAppWindow() = default;
@@ -46,10 +46,10 @@ public:
 };
 
 class CApplication : public CAppWindow {
-public:
+  public:
     CApplication(WNDPROC proc, const char* className, const char* title, HINSTANCE instance,
-                 int showCommand, int largeIcon, int smallIcon, int width, int height,
-                 DWORD style, int unused, const char* acceleratorName);
+                 int showCommand, int largeIcon, int smallIcon, int width, int height, DWORD style,
+                 int unused, const char* acceleratorName);
     ~CApplication() override;
 
     bool SetFullScreenMode(HWND window, int width, int height);
@@ -57,7 +57,7 @@ public:
     HWND getHWnd() const { return m_WindowClass.m_Window; }
     HINSTANCE GetInstance() const { return m_Instance; }
 
-private:
+  private:
     IDirectDraw* m_DirectDraw = nullptr;
 };
 

@@ -15,8 +15,12 @@ namespace {
 const char* const CHILD_CLASS_NAME = "ChildWindowTemplateClass";
 
 // Page-window coordinates are signed: a captured mouse left of or above the page is negative.
-int SignedX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int SignedY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+int SignedX(LPARAM lParam) {
+    return static_cast<short>(LOWORD(lParam));
+}
+int SignedY(LPARAM lParam) {
+    return static_cast<short>(HIWORD(lParam));
+}
 } // namespace
 
 void CreateChildWindow(HWND mainWindow) {
@@ -24,7 +28,8 @@ void CreateChildWindow(HWND mainWindow) {
         return;
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWindow, GWLP_HINSTANCE));
-    ChildWindow = new CWindowClass(ChildWndProc, CHILD_CLASS_NAME, instance, 0, 0, 0, 0, mainWindow);
+    ChildWindow =
+        new CWindowClass(ChildWndProc, CHILD_CLASS_NAME, instance, 0, 0, 0, 0, mainWindow);
 }
 
 void DestroyChildWindow() {
@@ -32,7 +37,9 @@ void DestroyChildWindow() {
     ChildWindow = nullptr;
 }
 
-HWND GetChildWindowHandle() { return ChildWindow != nullptr ? ChildWindow->m_Window : nullptr; }
+HWND GetChildWindowHandle() {
+    return ChildWindow != nullptr ? ChildWindow->m_Window : nullptr;
+}
 
 LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -56,15 +63,13 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;
     case WM_LBUTTONDOWN:
-        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam),
-                               SignedY(lParam));
+        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;
     case WM_LBUTTONUP:
         AnimView.OnLButtonUp();
         return 0;
     case WM_RBUTTONDOWN:
-        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam),
-                               SignedY(lParam));
+        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;
     case WM_STICKERPLACED: {
         PlayingPhase.ReleaseStickerButton();

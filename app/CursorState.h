@@ -6,7 +6,7 @@
 enum { CURSOR_MODE_ARROW = 0, CURSOR_MODE_HIDDEN = 2, CURSOR_SLOT_COUNT = 1 };
 
 class CCursorState {
-public:
+  public:
     CCursorState() = default;
     ~CCursorState();
     CCursorState(const CCursorState&) = delete;
@@ -26,7 +26,7 @@ public:
     // Set when a mode change hid the pointer; the page view clears it when a drag ends.
     int m_HideLatch = 0;
 
-private:
+  private:
     HCURSOR m_Cursors[CURSOR_SLOT_COUNT] = {};
 };
 

@@ -55,9 +55,13 @@ int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState
 
 // --- title ---
 
-void CTitlePhase::LoadBitmaps(HWND window) { m_Panel.Load(window); }
+void CTitlePhase::LoadBitmaps(HWND window) {
+    m_Panel.Load(window);
+}
 
-void CTitlePhase::Paint(HDC dc) { m_Panel.Compose(dc); }
+void CTitlePhase::Paint(HDC dc) {
+    m_Panel.Compose(dc);
+}
 
 void CTitlePhase::Enter(HWND window) {
     StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
@@ -78,13 +82,17 @@ void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     Draw(StartButtonGroup, item, state, id - IDM_START);
 }
 
-int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) { return 0; }
+int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
+    return 0;
+}
 
 void CTitlePhase::ReleaseStickerButton() {}
 
 // --- playing ---
 
-void CPlayingPhase::LoadBitmaps(HWND window) { m_Panel.Load(window); }
+void CPlayingPhase::LoadBitmaps(HWND window) {
+    m_Panel.Load(window);
+}
 
 void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
@@ -105,8 +113,7 @@ void CPlayingPhase::Leave() {}
 
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
-        const int state =
-            (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
+        const int state = (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
         Draw(CommandButtonGroup, item, state, id - IDM_QUIT);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =

@@ -15,7 +15,7 @@ enum {
 };
 
 class CGamePhase {
-public:
+  public:
     virtual ~CGamePhase() = default;
     virtual void LoadBitmaps(HWND window) = 0;
     virtual void Paint(HDC dc) = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 class CTitlePhase : public CGamePhase {
-public:
+  public:
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
     void Enter(HWND window) override;
@@ -46,7 +46,7 @@ public:
 };
 
 class CPlayingPhase : public CGamePhase {
-public:
+  public:
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
     void Enter(HWND window) override;

@@ -15,7 +15,6 @@
 
 namespace {
 const char* const CLASS_NAME = "KRVClass02";
-const char* const TUNE_NAME = "KRV02.mid";
 const int ICON_ID = 100;
 const DWORD IDLE_SLEEP_MS = 10;
 
@@ -49,9 +48,9 @@ WPARAM RunMessageLoop() {
 int RunPastelle(HINSTANCE instance, int showCommand) {
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
         return 0;
-    Application = new CApplication(MainWndProc, CLASS_NAME, "Pastelle 2", instance, showCommand,
-                                   ICON_ID, ICON_ID, SCREEN_WIDTH, SCREEN_HEIGHT, WS_POPUP, 0,
-                                   nullptr);
+    Application =
+        new CApplication(MainWndProc, CLASS_NAME, "Pastelle 2", instance, showCommand, ICON_ID,
+                         ICON_ID, SCREEN_WIDTH, SCREEN_HEIGHT, WS_POPUP, 0, nullptr);
     const HWND window = Application->getHWnd();
     if (window == nullptr) {
         WriteLog("No handle was created.");
@@ -65,7 +64,7 @@ int RunPastelle(HINSTANCE instance, int showCommand) {
     LinkDocumentAndView();
     AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
     AnimDoc.LoadPage();
-    MidiManager.StartMIDI(TUNE_NAME, window);
+    MidiManager.StartMIDI(MidiTuneNames, window);
     MidiManager.InitializedMIDI();
     WriteLog("MidiManager.InitializedMIDI() ******;");
     InitDialogTables();

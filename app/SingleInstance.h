@@ -4,18 +4,18 @@
 #include <windows.h>
 
 class CMutexHandle {
-public:
+  public:
     CMutexHandle() = default;
     virtual ~CMutexHandle();
     CMutexHandle(const CMutexHandle&) = delete;
     CMutexHandle& operator=(const CMutexHandle&) = delete;
 
-protected:
+  protected:
     HANDLE m_Mutex = nullptr;
 };
 
 class CSingleInstance : public CMutexHandle {
-public:
+  public:
     ~CSingleInstance() override = default;
     // True when no other copy runs; otherwise raises that copy's window and returns false.
     bool IsFirstInstance(const char* className, const char* mutexText);

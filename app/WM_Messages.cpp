@@ -14,6 +14,7 @@
 #include "page/Initialization.h"
 #include "sound/MidiPlayer.h"
 #include "sound/SoundEffect.h"
+#include "sound/SoundTable.h"
 #include "stickers/AlbumPages.h"
 #include "stickers/ButtonGroup.h"
 #include "stickers/Catalogue.h"
@@ -31,7 +32,7 @@ const char* const SAVE_FOLDER = "\\save002";
 
 // A device context of the main window for one drawing of the play panel.
 class CWindowDC {
-public:
+  public:
     explicit CWindowDC(HWND window) : m_Window(window), m_DC(GetDC(window)) {}
     ~CWindowDC() {
         if (m_DC != nullptr)
@@ -41,7 +42,7 @@ public:
     CWindowDC& operator=(const CWindowDC&) = delete;
     HDC Get() const { return m_DC; }
 
-private:
+  private:
     HWND m_Window;
     HDC m_DC;
 };
@@ -101,8 +102,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CFileManager::RemoveLeftoverTemporaryFiles(saveFolder);
     const std::string startPath = CFileManager::MakeFullPath("");
     WriteLog("WM_Create 3 %s", startPath.c_str());
-    WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i",
-             NUMBEROFSTICKERGRAPHICS);
+    WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
     {
         CCheckFile check(startPath);
         if (check.IsMissing()) {
@@ -121,9 +121,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     TitlePhase.LoadBitmaps(window);
     PlayingPhase.PrepareButtons(window);
     PostMessageA(window, WM_ENTERPHASE, 0, 0);
-    CursorState.SetSlot(0, static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr),
-                                                           "ArrowCursor", IMAGE_CURSOR, 0, 0,
-                                                           LR_DEFAULTCOLOR)));
+    CursorState.SetSlot(0, static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor",
+                                                           IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR)));
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
@@ -340,8 +339,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
     const int previous = PlayingPhase.GetStkrBtnPressed();
     if (previous != PHASE_NO_BUTTON && previous != id) {
         SendSetState(StickerButtonGroup.WindowOf(previous), TRUE);
-        WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id,
-                 previous);
+        WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     PlayingPhase.m_StkrBtnPressed = id;
     CSoundEffect peelSound(window, SOUND_PEEL);

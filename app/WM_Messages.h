@@ -17,7 +17,7 @@ enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
 int CommandForKey(unsigned key);
 
 class MESSAGES {
-public:
+  public:
     LRESULT WM_Create(HWND window, const CREATESTRUCTA* create);
     LRESULT WM_Paint(HWND window);
     LRESULT WM_Close(HWND window);
@@ -35,7 +35,7 @@ public:
     // Set once the close has stopped the music, so a late activation cannot restart it.
     bool m_Closing = false;
 
-private:
+  private:
     LRESULT OnStart(HWND window);
     LRESULT OnPrint(HWND window);
     LRESULT OnClearAll(HWND window);

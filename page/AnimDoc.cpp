@@ -58,7 +58,9 @@ bool CAnimDocBase::SetBackgroundFromFile(void* mainWindow, const char* relativeN
     return true;
 }
 
-void CAnimDocBase::ClearSprites() { m_Sprites.Clear(); }
+void CAnimDocBase::ClearSprites() {
+    m_Sprites.Clear();
+}
 
 CSprite* CAnimDocBase::CreateSprite(const char* relativeName, int32_t stickerIndex, int32_t x,
                                     int32_t y) {
@@ -143,7 +145,8 @@ int CAnimDoc::ReadSprites(const std::string& fullPath) {
             const int32_t index = record.GetGraphicIndex();
             if (!IsValidStickerIndex(index)) {
                 // One bad record costs only its own sticker.
-                WriteLog("CAnimDoc::ReadSprites: sticker index %i skipped", static_cast<int>(index));
+                WriteLog("CAnimDoc::ReadSprites: sticker index %i skipped",
+                         static_cast<int>(index));
                 continue;
             }
             CSprite* sprite =

@@ -13,7 +13,7 @@
 class CPageView;
 
 class CAnimDocBase {
-public:
+  public:
     CAnimDocBase();
     virtual ~CAnimDocBase();
     CAnimDocBase(const CAnimDocBase&) = delete;
@@ -41,7 +41,7 @@ public:
     CImage24* GetBackground() const { return m_Background; }
     CSpriteList& GetSprites() { return m_Sprites; }
 
-protected:
+  protected:
     CImage24* m_Background = nullptr;
     CSpriteList m_Sprites;
     CPageView* m_View = nullptr;
@@ -49,7 +49,7 @@ protected:
 };
 
 class CAnimDoc : public CAnimDocBase {
-public:
+  public:
     // Loads the background and adds the corners (corners null: none). A page whose
     // background fails shows no stickers and its file is left alone until it sets up.
     void SetupPage(void* mainWindow, const char* backgroundName, const CornerRecord* corners);
@@ -68,7 +68,7 @@ public:
     // The main window that ChangePage hands to SetupPage; the last one SetupPage was given.
     void SetMainWindow(void* mainWindow) { m_MainWindow = mainWindow; }
 
-private:
+  private:
     void* m_MainWindow = nullptr;
     bool m_PageSetUp = false;
 };

@@ -8,6 +8,7 @@
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "sound/SoundEffect.h"
+#include "sound/SoundTable.h"
 #include "stickers/Catalogue.h"
 #include "stickers/StickerOverPosition.h"
 #include "stickers/StickersUsed.h"
@@ -17,7 +18,9 @@ CAnimView AnimView;
 CAnimDoc AnimDoc;
 
 namespace {
-int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+int Clamp(int value, int low, int high) {
+    return value < low ? low : (value > high ? high : value);
+}
 } // namespace
 
 HWND CAnimView::PageWindow() const {

@@ -11,7 +11,7 @@ class CAnimDoc;
 class CSprite;
 
 class CAnimView : public COffScreenBufferView, public CPageView {
-public:
+  public:
     CAnimView() : COffScreenBufferView(true) {}
     ~CAnimView() override = default;
 
@@ -43,7 +43,7 @@ public:
     int GetGrabX() const { return m_GrabX; }
     int GetGrabY() const { return m_GrabY; }
 
-private:
+  private:
     // The page window that the view draws into; remembered from the last mouse message,
     // found under the main window otherwise.
     HWND PageWindow() const;

@@ -6,7 +6,9 @@ namespace {
 int g_CurrentPage = 0;
 }
 
-int GetCurrentPage() { return g_CurrentPage; }
+int GetCurrentPage() {
+    return g_CurrentPage;
+}
 
 void SetCurrentPage(int page) {
     g_CurrentPage = (page >= 0 && page < GetAlbumPageCount()) ? page : 0;

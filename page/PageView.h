@@ -7,7 +7,7 @@ class CSprite;
 class CUpdateRectTarget;
 
 class CPageView {
-public:
+  public:
     // Makes the composition buffer for a new background; 1 on success, 0 on failure.
     virtual int NewBackground(void* mainWindow, CImage24* background) = 0;
     // A sprite was added to the document's list: its area must be redrawn.
@@ -18,6 +18,6 @@ public:
     // Where the sprite list sends its update rectangles.
     virtual CUpdateRectTarget* GetUpdateTarget() = 0;
 
-protected:
+  protected:
     ~CPageView() = default;
 };

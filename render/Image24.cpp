@@ -49,12 +49,6 @@ uint32_t Load24Wide(const uint8_t* p) {
     return v & 0x00FFFFFFu;
 }
 
-void CopyPixel(uint8_t* d, const uint8_t* s) {
-    d[0] = s[0];
-    d[1] = s[1];
-    d[2] = s[2];
-}
-
 // One row, keyed: runs of key pixels are skipped, runs of others copied in one move.
 void KeyedRow(uint8_t* d, const uint8_t* s, int n, uint32_t key) {
     int i = 0;
@@ -74,25 +68,41 @@ void KeyedRow(uint8_t* d, const uint8_t* s, int n, uint32_t key) {
     }
 }
 
-// One row read right to left from s (the source pixel of destination column 0).
+void StorePixel(uint8_t* d, uint32_t v) {
+    const uint16_t low = static_cast<uint16_t>(v);
+    std::memcpy(d, &low, 2);
+    d[2] = static_cast<uint8_t>(v >> 16);
+}
+
+// One row read right to left from s (the source pixel of destination column 0). Only that
+// first pixel may be the last of the source memory; the others are read as whole words.
 void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) {
+    if (n <= 0)
+        return;
+    uint32_t v = Load24(s);
+    if (!keyed || v != key)
+        StorePixel(d, v);
     if (!keyed) {
-        for (int i = 0; i < n; ++i)
-            CopyPixel(d + 3 * i, s - 3 * i);
+        for (int i = 1; i < n; ++i)
+            StorePixel(d + 3 * i, Load24Wide(s - 3 * i));
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        const uint8_t* p = s - 3 * i;
-        if (Load24(p) != key)
-            CopyPixel(d + 3 * i, p);
+    for (int i = 1; i < n; ++i) {
+        v = Load24Wide(s - 3 * i);
+        if (v != key)
+            StorePixel(d + 3 * i, v);
     }
 }
 
 } // namespace
 
-CImage24::CImage24(int32_t width, int32_t height) { Create(width, height); }
+CImage24::CImage24(int32_t width, int32_t height) {
+    Create(width, height);
+}
 
-CImage24::~CImage24() { Free(); }
+CImage24::~CImage24() {
+    Free();
+}
 
 void CImage24::Free() {
     delete m_Header;
@@ -104,11 +114,17 @@ void CImage24::Free() {
     m_ImageSize = 0;
 }
 
-int CImage24::GetHeight() const { return m_Header != nullptr ? m_Header->height : 0; }
+int CImage24::GetHeight() const {
+    return m_Header != nullptr ? m_Header->height : 0;
+}
 
-int CImage24::GetWidth() const { return m_Header != nullptr ? m_Header->width : 0; }
+int CImage24::GetWidth() const {
+    return m_Header != nullptr ? m_Header->width : 0;
+}
 
-void CImage24::GetRect(Rect* out) const { *out = MakeRect(0, 0, GetWidth(), GetHeight()); }
+void CImage24::GetRect(Rect* out) const {
+    *out = MakeRect(0, 0, GetWidth(), GetHeight());
+}
 
 int32_t CImage24::GetStride() const {
     return m_Header != nullptr ? Image24Stride(m_Header->width) : 0;
@@ -118,7 +134,8 @@ bool CImage24::Create(int32_t width, int32_t height) {
     Free();
     if (width <= 0 || height <= 0 || width > IMAGE_MAX_SIDE || height > IMAGE_MAX_SIDE)
         return false;
-    const uint32_t size = static_cast<uint32_t>(Image24Stride(width)) * static_cast<uint32_t>(height);
+    const uint32_t size =
+        static_cast<uint32_t>(Image24Stride(width)) * static_cast<uint32_t>(height);
     ImageHeader* header = new (std::nothrow) ImageHeader{};
     uint8_t* pixels = new (std::nothrow) uint8_t[size]();
     if (header == nullptr || pixels == nullptr) {
@@ -174,8 +191,8 @@ bool CImage24::LoadFromFile(CFile& file) {
     }
     if (info.width <= 0 || info.height <= 0 || info.width > IMAGE_MAX_SIDE ||
         info.height > IMAGE_MAX_SIDE) {
-        WriteLog("CImage24::LoadFromFile: bad width or height %i x %i", static_cast<int>(info.width),
-                 static_cast<int>(info.height));
+        WriteLog("CImage24::LoadFromFile: bad width or height %i x %i",
+                 static_cast<int>(info.width), static_cast<int>(info.height));
         return false;
     }
     const int32_t offset = ReadLittle32(fileHeader + 10);
@@ -194,8 +211,7 @@ bool CImage24::LoadFromFile(CFile& file) {
         WriteLog("CImage24::LoadFromFile: out of memory");
         return false;
     }
-    if (!Skip(file, offset - headerEnd) ||
-        !ReadExactly(file, pixels, static_cast<int32_t>(size))) {
+    if (!Skip(file, offset - headerEnd) || !ReadExactly(file, pixels, static_cast<int32_t>(size))) {
         delete[] pixels;
         delete header;
         WriteLog("CImage24::LoadFromFile: the pixel data is short");

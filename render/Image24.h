@@ -39,10 +39,12 @@ constexpr int32_t IMAGE_INFO_HEADER_SIZE = 40;
 constexpr int32_t IMAGE_MAX_SIDE = 16384;
 
 // Bytes of one 24-bit row: 3 * width rounded up to a multiple of 4.
-constexpr int32_t Image24Stride(int32_t width) { return (3 * width + 3) & ~3; }
+constexpr int32_t Image24Stride(int32_t width) {
+    return (3 * width + 3) & ~3;
+}
 
 class CImage24 {
-public:
+  public:
     // A blank picture of that size, made with Create.
     explicit CImage24(int32_t width = 32, int32_t height = 32);
     virtual ~CImage24();
@@ -77,8 +79,7 @@ public:
     // Copies w by h pixels from (sx, sy) of this picture to (dx, dy) of dest, leaving
     // destination pixels where the source equals key. The rectangle is cut to both pictures
     // first, so a careless caller cannot write outside them.
-    void Blit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
-              ColourValue key) const;
+    void Blit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy, ColourValue key) const;
     // The same with destination column dx + i taken from source column width - 1 - (sx + i).
     void MirrorBlit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
                     ColourValue key) const;
@@ -90,7 +91,7 @@ public:
     uint32_t GetImageSize() const { return m_ImageSize; }
     bool OwnsPixels() const { return m_OwnsPixels; }
 
-private:
+  private:
     void Free();
     void CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy, ColourValue key,
                   bool mirrored) const;

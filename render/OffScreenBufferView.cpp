@@ -54,12 +54,15 @@ bool COffScreenBufferView::CreateOffScreen(HWND window, const CImage24* backgrou
     return true;
 }
 
-void COffScreenBufferView::AddUpdateRect(const Rect& rect) { m_UpdateRects.Add(rect); }
+void COffScreenBufferView::AddUpdateRect(const Rect& rect) {
+    m_UpdateRects.Add(rect);
+}
 
 void COffScreenBufferView::Update(HWND window) {
     if (m_Buffer) {
         m_UpdateRects.ForEachNewestFirst([this](const Rect& r) { Render(&r); });
-        m_UpdateRects.ForEachNewestFirst([this, window](const Rect& r) { CopyToWindow(window, r); });
+        m_UpdateRects.ForEachNewestFirst(
+            [this, window](const Rect& r) { CopyToWindow(window, r); });
     }
     m_UpdateRects.Clear();
 }
@@ -76,8 +79,8 @@ void COffScreenBufferView::CopyToWindow(HWND window, const Rect& rect) {
     CMemoryDC memory(dc.Get(), m_Section);
     if (memory.Get() == nullptr)
         return;
-    BitBlt(dc.Get(), block.left, block.top, block.Width(), block.Height(), memory.Get(),
-           block.left, block.top, SRCCOPY);
+    BitBlt(dc.Get(), block.left, block.top, block.Width(), block.Height(), memory.Get(), block.left,
+           block.top, SRCCOPY);
 }
 
 void COffScreenBufferView::Print(HDC printer, const Rect& destination) {
@@ -102,8 +105,7 @@ void COffScreenBufferView::DrawToPrinter(HDC printer, const Rect& destination) {
     std::unique_ptr<CImage24> image = BuildPrintImage(m_Buffer.get());
     if (!image)
         return;
-    StretchDIBits(printer, destination.left, destination.top, destination.right,
-                  destination.bottom, 0, 0, image->GetWidth(), image->GetHeight(),
-                  image->GetPixels(), reinterpret_cast<const BITMAPINFO*>(image->GetHeader()),
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(printer, destination.left, destination.top, destination.right, destination.bottom,
+                  0, 0, image->GetWidth(), image->GetHeight(), image->GetPixels(),
+                  reinterpret_cast<const BITMAPINFO*>(image->GetHeader()), DIB_RGB_COLORS, SRCCOPY);
 }

@@ -11,7 +11,7 @@
 #include <memory>
 
 class COffScreenBufferView : public CUpdateRectTarget {
-public:
+  public:
     explicit COffScreenBufferView(bool useDibSection = true);
     // Composes the part of the page inside clip (null: everything) into the buffer.
     virtual void Render(const Rect* clip) = 0;
@@ -38,7 +38,7 @@ public:
     CImage24* GetBuffer() { return m_Buffer.get(); }
     const CUpdateRects& GetUpdateRects() const { return m_UpdateRects; }
 
-private:
+  private:
     void DeleteSection();
 
     bool m_UseDibSection;

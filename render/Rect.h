@@ -29,7 +29,9 @@ constexpr Rect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom
     return r;
 }
 
-constexpr bool RectIsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+constexpr bool RectIsEmpty(const Rect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 // The common part of a and b into out; false (and out all zero) when they share no area.
 inline bool RectIntersect(Rect* out, const Rect& a, const Rect& b) {

@@ -10,9 +10,13 @@ CSprite::CSprite(int32_t serial, int32_t graphicIndex, int32_t x, int32_t y)
 
 CSprite::~CSprite() = default;
 
-int CSprite::GetHeight() const { return CImage24::GetHeight(); }
+int CSprite::GetHeight() const {
+    return CImage24::GetHeight();
+}
 
-int CSprite::GetWidth() const { return CImage24::GetWidth(); }
+int CSprite::GetWidth() const {
+    return CImage24::GetWidth();
+}
 
 void CSprite::GetRect(Rect* out) const {
     *out = MakeRect(m_X, m_Y, m_X + GetWidth(), m_Y + GetHeight());
@@ -85,7 +89,9 @@ bool CSprite::HitTest(int32_t x, int32_t y) const {
     return inside && colour != m_ColourKey;
 }
 
-void CSprite::RequestRedraw(const Rect& rect) { Notify(SPRITE_REDRAW, &rect, nullptr); }
+void CSprite::RequestRedraw(const Rect& rect) {
+    Notify(SPRITE_REDRAW, &rect, nullptr);
+}
 
 void CSprite::Serialize(Serializer& out) {
     out.PutLong(m_GraphicIndex);
@@ -114,8 +120,7 @@ void CSprite::LoadSprite(const char* fullPath) {
     DeSerialize(in);
 }
 
-CFramedSprite::CFramedSprite(int32_t serial, int32_t graphicIndex)
-    : CSprite(serial, graphicIndex) {
+CFramedSprite::CFramedSprite(int32_t serial, int32_t graphicIndex) : CSprite(serial, graphicIndex) {
     m_FrameHeight = CImage24::GetHeight();
     m_FrameWidth = CImage24::GetWidth();
 }
@@ -142,8 +147,7 @@ bool CFramedSprite::HitTest(int32_t x, int32_t y) const {
     if (!(x > m_X && x < m_X + m_FrameWidth && y > m_Y && y < m_Y + m_FrameHeight))
         return false;
     ColourValue colour = 0;
-    return GetPixel(x - m_X + m_Column * m_FrameWidth, y - m_Y + m_Row * m_FrameHeight,
-                    &colour) &&
+    return GetPixel(x - m_X + m_Column * m_FrameWidth, y - m_Y + m_Row * m_FrameHeight, &colour) &&
            colour != m_ColourKey;
 }
 

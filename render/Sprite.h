@@ -22,17 +22,17 @@ constexpr int32_t SPRITE_NEW_DEPTH = 10;
 constexpr int32_t SPRITE_MAX_FIXED_DEPTH = 9;
 
 class CSpriteObserver {
-public:
+  public:
     // second is null except for SPRITE_MOVED (the rectangle after the move).
     virtual void OnSpriteChanged(CSprite* sprite, int flags, const Rect* first,
                                  const Rect* second) = 0;
 
-protected:
+  protected:
     ~CSpriteObserver() = default;
 };
 
 class CSprite : public CImage24, public CSerializable {
-public:
+  public:
     CSprite();
     CSprite(int32_t serial, int32_t graphicIndex, int32_t x = 0, int32_t y = 0);
     ~CSprite() override;
@@ -78,7 +78,7 @@ public:
     ColourValue GetColourKey() const { return m_ColourKey; }
     CSpriteObserver* GetObserver() const { return m_Observer; }
 
-protected:
+  protected:
     void Notify(int flags, const Rect* first, const Rect* second);
 
     int32_t m_X = 0;
@@ -93,7 +93,7 @@ protected:
 };
 
 class CFramedSprite : public CSprite {
-public:
+  public:
     CFramedSprite(int32_t serial, int32_t graphicIndex);
     ~CFramedSprite() override;
 
@@ -113,7 +113,7 @@ public:
     virtual int32_t GetFrameHeight() const { return m_FrameHeight; }
     virtual int32_t GetFrameWidth() const { return m_FrameWidth; }
 
-private:
+  private:
     int32_t m_Rows = 1;
     int32_t m_Columns = 1;
     int32_t m_Row = 0;

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
-CSpriteList::CSpriteList() : m_Observer(this) { m_Sprites.reserve(256); }
+CSpriteList::CSpriteList() : m_Observer(this) {
+    m_Sprites.reserve(256);
+}
 
-CSpriteList::~CSpriteList() { Clear(); }
+CSpriteList::~CSpriteList() {
+    Clear();
+}
 
 bool CSpriteList::Add(CSprite* sprite) {
     sprite->SetObserver(&m_Observer);

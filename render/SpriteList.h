@@ -13,7 +13,7 @@
 constexpr int32_t SPRITE_FIRST_STICKER_DEPTH = 11;
 
 class CSpriteList {
-public:
+  public:
     CSpriteList();
     virtual ~CSpriteList();
     CSpriteList(const CSpriteList&) = delete;
@@ -45,9 +45,9 @@ public:
 
     void OnSpriteChanged(CSprite* sprite, int flags, const Rect* first, const Rect* second);
 
-private:
+  private:
     class Observer : public CSpriteObserver {
-    public:
+      public:
         explicit Observer(CSpriteList* list) : m_List(list) {}
         void OnSpriteChanged(CSprite* sprite, int flags, const Rect* first,
                              const Rect* second) override {

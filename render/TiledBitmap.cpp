@@ -55,11 +55,13 @@ void CTitlePanel::Compose(HDC dc) {
         WriteLog("CTitlePanel::Compose: No memory bitmap.");
         return;
     }
-    // Later drawings cover all but the top-left cell of earlier ones, so every 8 by 8 cell
-    // ends up holding the pattern's top-left 8 by 8 pixels.
+    // Every 8 by 8 cell holds the pattern's top-left 8 by 8 pixels. Copying only that cell
+    // gives the same screen as drawing the whole tile at each cell and letting the later
+    // drawings cover the rest, without moving the whole picture 12,288 times.
+    const TileRect cell = {0, 0, TITLE_PATTERN_CELL, TITLE_PATTERN_CELL};
     for (int y = 0; y < SCREEN_HEIGHT; y += TITLE_PATTERN_CELL)
         for (int x = 0; x < SCREEN_WIDTH; x += TITLE_PATTERN_CELL)
-            m_TitleBackground.DrawTile(memory.Get(), 0, POINT{x, y});
+            m_TitleBackground.DrawPart(memory.Get(), POINT{x, y}, &cell);
     m_TitlePicture.DrawTile(memory.Get(), 0, POINT{TITLE_PICTURE_X, TITLE_PICTURE_Y});
     BitBlt(dc, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, memory.Get(), 0, 0, SRCCOPY);
 }

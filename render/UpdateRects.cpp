@@ -1,7 +1,9 @@
 #include "render/UpdateRects.h"
 
 // A drag adds two rectangles a move; a few dozen cover a busy frame.
-CUpdateRects::CUpdateRects() { m_Rects.reserve(64); }
+CUpdateRects::CUpdateRects() {
+    m_Rects.reserve(64);
+}
 
 void CUpdateRects::Add(const Rect& rect) {
     if (!m_Rects.empty() && RectOverlaps(m_Rects.back(), rect)) {

@@ -10,29 +10,27 @@
 
 // Whatever receives update rectangles: the off-screen buffer view.
 class CUpdateRectTarget {
-public:
+  public:
     virtual void AddUpdateRect(const Rect& rect) = 0;
 
-protected:
+  protected:
     ~CUpdateRectTarget() = default;
 };
 
 class CUpdateRects {
-public:
+  public:
     CUpdateRects();
     void Add(const Rect& rect);
     void Clear() { m_Rects.clear(); }
     bool IsEmpty() const { return m_Rects.empty(); }
     std::size_t GetCount() const { return m_Rects.size(); }
     // Newest first: index 0 is the newest rectangle.
-    const Rect& GetNewest(std::size_t index) const {
-        return m_Rects[m_Rects.size() - 1 - index];
-    }
+    const Rect& GetNewest(std::size_t index) const { return m_Rects[m_Rects.size() - 1 - index]; }
     template <class F> void ForEachNewestFirst(F&& f) const {
         for (auto it = m_Rects.rbegin(); it != m_Rects.rend(); ++it)
             f(*it);
     }
 
-private:
+  private:
     std::vector<Rect> m_Rects; // oldest at the front, newest at the back
 };

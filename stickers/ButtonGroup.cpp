@@ -16,8 +16,8 @@ template <size_t N>
 constexpr std::array<ButtonLayout, N> LayoutOf(const std::array<ButtonPlace, N>& places) {
     std::array<ButtonLayout, N> rows{};
     for (size_t i = 0; i < N; ++i)
-        rows[i] = {nullptr, places[i].id, places[i].x, places[i].y, places[i].width,
-                   places[i].height};
+        rows[i] = {nullptr,     places[i].id,    places[i].x,
+                   places[i].y, places[i].width, places[i].height};
     return rows;
 }
 
@@ -34,10 +34,16 @@ struct LayoutFiller {
 
 // Mouse coordinates as unsigned 16-bit halves: a point left of or above the button is far
 // outside.
-unsigned LowX(LPARAM lParam) { return static_cast<unsigned>(lParam) & 0xFFFFu; }
-unsigned HighY(LPARAM lParam) { return (static_cast<unsigned>(lParam) >> 16) & 0xFFFFu; }
+unsigned LowX(LPARAM lParam) {
+    return static_cast<unsigned>(lParam) & 0xFFFFu;
+}
+unsigned HighY(LPARAM lParam) {
+    return (static_cast<unsigned>(lParam) >> 16) & 0xFFFFu;
+}
 
-void Invalidate(HWND window) { InvalidateRect(window, nullptr, FALSE); }
+void Invalidate(HWND window) {
+    InvalidateRect(window, nullptr, FALSE);
+}
 
 } // namespace
 
@@ -91,7 +97,9 @@ CStartButtonSubclass::~CStartButtonSubclass() {
     if (m_Window != nullptr)
         Attach(nullptr);
 }
-int CStartButtonSubclass::Attach(HWND window) { return AttachWith(window, StartButtonProc, ms_Map); }
+int CStartButtonSubclass::Attach(HWND window) {
+    return AttachWith(window, StartButtonProc, ms_Map);
+}
 
 CCommandButtonSubclass::~CCommandButtonSubclass() {
     if (m_Window != nullptr)
@@ -105,7 +113,9 @@ CSheetTabSubclass::~CSheetTabSubclass() {
     if (m_Window != nullptr)
         Attach(nullptr);
 }
-int CSheetTabSubclass::Attach(HWND window) { return AttachWith(window, SheetTabProc, ms_Map); }
+int CSheetTabSubclass::Attach(HWND window) {
+    return AttachWith(window, SheetTabProc, ms_Map);
+}
 
 CStickerButtonSubclass::~CStickerButtonSubclass() {
     if (m_Window != nullptr)
@@ -131,8 +141,8 @@ LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message
     return self->CallPreviousProc(message, wParam, lParam);
 }
 
-LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message,
-                                                           WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
     FIND_OR_DEFAULT(ms_Map)
     switch (message) {
     case WM_SETCURSOR:
@@ -175,8 +185,8 @@ LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPAR
     return self->CallPreviousProc(message, wParam, lParam);
 }
 
-LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT message,
-                                                           WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
     FIND_OR_DEFAULT(ms_Map)
     const bool inside = LowX(lParam) <= STICKER_BUTTON_SIZE && HighY(lParam) <= STICKER_BUTTON_SIZE;
     switch (message) {
@@ -237,10 +247,9 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonLayout* layout) {
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     for (int i = 0; i < m_WindowCount; ++i) {
         ButtonLayout& row = layout[i];
-        row.window = CreateWindowExA(0, "button", "", BUTTON_STYLE, row.x, row.y, row.width,
-                                     row.height, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.controlId)),
-                                     instance, nullptr);
+        row.window = CreateWindowExA(
+            0, "button", "", BUTTON_STYLE, row.x, row.y, row.width, row.height, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.controlId)), instance, nullptr);
     }
     m_Layout = layout;
 }
@@ -267,15 +276,27 @@ static void AttachAll(Subclass (&objects)[N], const ButtonLayout* layout, int co
         objects[i].Attach(on && layout != nullptr ? layout[i].window : nullptr);
 }
 
-void CStartButtonGroup::SubclassButtons() { AttachAll(m_Subclass, m_Layout, m_WindowCount, true); }
-void CStartButtonGroup::UnsubclassButtons() { AttachAll(m_Subclass, m_Layout, m_WindowCount, false); }
-void CCommandButtonGroup::SubclassButtons() { AttachAll(m_Subclass, m_Layout, m_WindowCount, true); }
+void CStartButtonGroup::SubclassButtons() {
+    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
+}
+void CStartButtonGroup::UnsubclassButtons() {
+    AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
+}
+void CCommandButtonGroup::SubclassButtons() {
+    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
+}
 void CCommandButtonGroup::UnsubclassButtons() {
     AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
 }
-void CSheetTabGroup::SubclassButtons() { AttachAll(m_Subclass, m_Layout, m_WindowCount, true); }
-void CSheetTabGroup::UnsubclassButtons() { AttachAll(m_Subclass, m_Layout, m_WindowCount, false); }
-void CStickerButtonGroup::SubclassButtons() { AttachAll(m_Subclass, m_Layout, m_WindowCount, true); }
+void CSheetTabGroup::SubclassButtons() {
+    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
+}
+void CSheetTabGroup::UnsubclassButtons() {
+    AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
+}
+void CStickerButtonGroup::SubclassButtons() {
+    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
+}
 void CStickerButtonGroup::UnsubclassButtons() {
     AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
 }

@@ -26,7 +26,7 @@ enum {
 };
 
 class CButtonSubclass {
-public:
+  public:
     CButtonSubclass() = default;
     CButtonSubclass(const CButtonSubclass&) = delete;
     CButtonSubclass& operator=(const CButtonSubclass&) = delete;
@@ -40,7 +40,7 @@ public:
     HWND m_Window = nullptr;
     WNDPROC m_PreviousProc = nullptr;
 
-protected:
+  protected:
     using WindowMap = std::map<HWND, CButtonSubclass*>;
     // The shared half of Attach: installs or removes proc and keeps map in step.
     int AttachWith(HWND window, WNDPROC proc, WindowMap& map);
@@ -48,51 +48,50 @@ protected:
 };
 
 class CStartButtonSubclass : public CButtonSubclass {
-public:
+  public:
     ~CStartButtonSubclass() override;
     int Attach(HWND window) override;
     static LRESULT CALLBACK StartButtonProc(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
-private:
+  private:
     static WindowMap ms_Map;
 };
 
 class CCommandButtonSubclass : public CButtonSubclass {
-public:
+  public:
     ~CCommandButtonSubclass() override;
     int Attach(HWND window) override;
     static LRESULT CALLBACK CommandButtonProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam);
 
-private:
+  private:
     static WindowMap ms_Map;
 };
 
 class CSheetTabSubclass : public CButtonSubclass {
-public:
+  public:
     ~CSheetTabSubclass() override;
     int Attach(HWND window) override;
-    static LRESULT CALLBACK SheetTabProc(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam);
+    static LRESULT CALLBACK SheetTabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-private:
+  private:
     static WindowMap ms_Map;
 };
 
 class CStickerButtonSubclass : public CButtonSubclass {
-public:
+  public:
     ~CStickerButtonSubclass() override;
     int Attach(HWND window) override;
     static LRESULT CALLBACK StickerButtonProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam);
 
-private:
+  private:
     static WindowMap ms_Map;
 };
 
 class CButtonGroup {
-public:
+  public:
     CButtonGroup(int windowCount, int faceCount);
     virtual ~CButtonGroup();
     CButtonGroup(const CButtonGroup&) = delete;
@@ -113,7 +112,7 @@ public:
     // The window of the row with this control id, or null.
     HWND WindowOf(int controlId) const;
 
-protected:
+  protected:
     std::unique_ptr<CButtonFace[]> m_Faces;
     int m_FaceCount;
     int m_WindowCount;
@@ -121,7 +120,7 @@ protected:
 };
 
 class CStartButtonGroup : public CButtonGroup {
-public:
+  public:
     CStartButtonGroup() : CButtonGroup(1, 1) {}
     ~CStartButtonGroup() override { UnsubclassButtons(); }
     void SubclassButtons() override;
@@ -130,7 +129,7 @@ public:
 };
 
 class CCommandButtonGroup : public CButtonGroup {
-public:
+  public:
     CCommandButtonGroup() : CButtonGroup(6, 6) {}
     ~CCommandButtonGroup() override { UnsubclassButtons(); }
     void SubclassButtons() override;
@@ -139,7 +138,7 @@ public:
 };
 
 class CSheetTabGroup : public CButtonGroup {
-public:
+  public:
     CSheetTabGroup() : CButtonGroup(8, 8) {}
     ~CSheetTabGroup() override { UnsubclassButtons(); }
     void SubclassButtons() override;
@@ -148,7 +147,7 @@ public:
 };
 
 class CStickerButtonGroup : public CButtonGroup {
-public:
+  public:
     CStickerButtonGroup() : CButtonGroup(STICKERSPERSHEET, NUMBEROFSTICKERGRAPHICS) {}
     ~CStickerButtonGroup() override { UnsubclassButtons(); }
     void SubclassButtons() override;

@@ -18,7 +18,9 @@ void StickerOverPosition::SetViewAndDocument(CPageView* view, CAnimDoc* document
     ms_Document = document;
 }
 
-bool StickerOverPosition::IsValid() const { return ms_View != nullptr && ms_Document != nullptr; }
+bool StickerOverPosition::IsValid() const {
+    return ms_View != nullptr && ms_Document != nullptr;
+}
 
 int StickerOverPosition::SnapToHome() {
     if (ms_View == nullptr || !ms_View->IsDragging())

@@ -13,7 +13,7 @@ class CAnimDoc;
 constexpr int32_t STICKER_SNAP_DISTANCE = 20;
 
 class StickerOverPosition : public CValidatable {
-public:
+  public:
     StickerOverPosition() = default;
     virtual ~StickerOverPosition() = default;
 
@@ -22,7 +22,7 @@ public:
     // 1 when the dragged sticker was moved onto its home, 0 otherwise.
     int SnapToHome();
 
-private:
+  private:
     static CPageView* ms_View;
     static CAnimDoc* ms_Document;
 };

@@ -17,21 +17,23 @@ namespace {
 // A hidden page window inside a hidden main window, the view and document linked, and the
 // save folder and registry in a temporary start directory.
 class AnimViewTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WNDCLASSA wc = {};
         wc.lpfnWndProc = DefWindowProcA;
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "AnimViewTestWindow";
-        RegisterClassA(&wc);
+        ASSERT_NE(RegisterClassA(&wc), 0) << GetLastError();
     }
     void SetUp() override {
         m_Main = CreateWindowExA(0, "AnimViewTestWindow", "", WS_POPUP, 0, 0, 1024, 768, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
-        m_Page = CreateWindowExA(0, "AnimViewTestWindow", "", WS_CHILD, PAGE_LEFT, PAGE_TOP,
-                                 PAGE_WIDTH, PAGE_HEIGHT, m_Main, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(m_Page, nullptr);
+        ASSERT_NE(m_Main, nullptr) << GetLastError();
+        m_Page =
+            CreateWindowExA(0, "AnimViewTestWindow", "", WS_CHILD, PAGE_LEFT, PAGE_TOP, PAGE_WIDTH,
+                            PAGE_HEIGHT, m_Main, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_Main, nullptr) << GetLastError();
+        ASSERT_NE(m_Page, nullptr) << GetLastError();
         CFileManager::SetStartDirectory(m_Dir.Path());
         CFileManager::MakeDirectory(m_Dir.File("save002").c_str());
         StickersUsed::SetFileName(m_Dir.File("save002/page00.sav"));

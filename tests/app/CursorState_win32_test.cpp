@@ -12,7 +12,7 @@ int ShowCount() {
 }
 
 class CursorStateTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         // Leave the shared count where it started even when a case fails.
         while (ShowCount() < m_Start)

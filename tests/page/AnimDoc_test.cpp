@@ -36,7 +36,7 @@ Bytes PageFile(const std::vector<std::vector<int32_t>>& records, int32_t version
 // A start directory with small page backgrounds, the corner strip and a few stickers; the
 // sticker pictures' sizes tell them apart.
 class AnimDoc : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(m_Dir.File("data002"));
         std::filesystem::create_directories(m_Dir.File("save002"));
@@ -100,7 +100,8 @@ TEST_F(AnimDoc, SaveAndLoadKeepTheStacking) {
 
     m_Doc.ChangePage(2);
     EXPECT_EQ(GetCurrentPage(), 0);
-    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}, {1, 200, 0}, {2, 300, 1}}));
+    EXPECT_EQ(Stickers(),
+              (std::vector<std::vector<int32_t>>{{0, 100, 0}, {1, 200, 0}, {2, 300, 1}}));
     // The corners stay in front of every sticker.
     for (int i = 0; i < 4; ++i)
         EXPECT_LE(m_Doc.GetSprites().At(i)->GetDepth(), 4);
@@ -115,15 +116,21 @@ TEST_F(AnimDoc, ReadsWhatThePageFileHolds) {
         std::vector<std::vector<int32_t>> stickers;
     } cases[] = {
         {"header only", PageFile({}), 1, {}},
-        {"two of one sticker", PageFile({{3, 1, 2, 11, 0}, {3, 5, 6, 99, 1}}), 1, {{3, 1, 0}, {3, 5, 1}}},
+        {"two of one sticker",
+         PageFile({{3, 1, 2, 11, 0}, {3, 5, 6, 99, 1}}),
+         1,
+         {{3, 1, 0}, {3, 5, 1}}},
         {"version 511", PageFile({{1, 1, 1, 11, 0}}, 511), 0, {}},
         {"version 513", PageFile({{1, 1, 1, 11, 0}}, 513), 0, {}},
         {"wrong text", PageFile({{1, 1, 1, 11, 0}}, 512, "MOXTAB01"), 0, {}},
         {"short text", PageFile({{1, 1, 1, 11, 0}}, 512, "MOXTAB0"), 0, {}},
         {"index outside the catalogue skipped",
-         PageFile({{1, 7, 0, 11, 0}, {224, 8, 0, 12, 0}, {-1, 9, 0, 13, 0}, {2, 10, 0, 14, 0}}), 1,
+         PageFile({{1, 7, 0, 11, 0}, {224, 8, 0, 12, 0}, {-1, 9, 0, 13, 0}, {2, 10, 0, 14, 0}}),
+         1,
          {{1, 7, 0}, {2, 10, 0}}},
-        {"missing picture skipped", PageFile({{0, 1, 0, 11, 0}, {50, 2, 0, 11, 0}, {1, 3, 0, 11, 0}}), 1,
+        {"missing picture skipped",
+         PageFile({{0, 1, 0, 11, 0}, {50, 2, 0, 11, 0}, {1, 3, 0, 11, 0}}),
+         1,
          {{0, 1, 0}, {1, 3, 0}}},
         {"empty file", {}, 0, {}},
     };
@@ -157,8 +164,9 @@ TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsOverwritten) {
 }
 
 TEST_F(AnimDoc, PagesWrapBothWays) {
-    const struct { int from, direction, to; } cases[] = {
-        {0, 1, 1}, {1, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 2, 1}, {0, 7, 0}};
+    const struct {
+        int from, direction, to;
+    } cases[] = {{0, 1, 1}, {1, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 2, 1}, {0, 7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.direction);
         SetCurrentPage(c.from);

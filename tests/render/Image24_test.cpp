@@ -28,7 +28,9 @@ void Fill(CImage24& image, ColourValue colour) {
 }
 
 // Pixel colours that tell every position apart.
-ColourValue Pattern(int x, int y) { return static_cast<ColourValue>(0x010000 * (x + 1) + y + 1); }
+ColourValue Pattern(int x, int y) {
+    return static_cast<ColourValue>(0x010000 * (x + 1) + y + 1);
+}
 
 std::unique_ptr<CImage24> Load(const std::vector<unsigned char>& bytes) {
     auto image = std::make_unique<CImage24>(32, 32);
@@ -159,6 +161,24 @@ TEST(Image24, CopiesAreCutToBothPictures) {
     src->Blit(&dest, 0, 0, 0, 4, 0, 0, NoColourKey);
 }
 
+TEST(Image24, CopiesOfRowsWithoutPaddingStayInsideTheMemory) {
+    // Width 4 has no row padding, so the top row's last pixel ends the allocation; the
+    // sanitizer build catches any read past it.
+    const auto src = Load(k2::Make(4, 2, Pattern));
+    for (ColourValue key : {MAGENTA_COLOUR_KEY, NoColourKey, Pattern(3, 0)}) {
+        SCOPED_TRACE(key);
+        CImage24 dest(4, 2);
+        Fill(dest, GREEN);
+        src->Blit(&dest, 0, 0, 4, 2, 0, 0, key);
+        EXPECT_EQ(At(dest, 3, 0), key == Pattern(3, 0) ? GREEN : Pattern(3, 0));
+        EXPECT_EQ(At(dest, 2, 0), Pattern(2, 0));
+        src->MirrorBlit(&dest, 0, 0, 4, 2, 0, 0, key);
+        EXPECT_EQ(At(dest, 0, 0), key == Pattern(3, 0) ? Pattern(0, 0) : Pattern(3, 0));
+        EXPECT_EQ(At(dest, 3, 0), Pattern(0, 0));
+        EXPECT_EQ(At(dest, 1, 1), Pattern(2, 1));
+    }
+}
+
 TEST(Image24, CreateAndAttach) {
     CImage24 image(32, 32);
     EXPECT_FALSE(image.Create(0, 5));
@@ -180,7 +200,7 @@ TEST(Image24, CreateAndAttach) {
 }
 
 class Image24Files : public ::testing::Test {
-protected:
+  protected:
     TempDir m_Dir{true};
     LogCapture m_Log;
 };

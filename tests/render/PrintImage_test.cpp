@@ -31,14 +31,31 @@ TEST(PrintImage, FrameAndRoundedCorners) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->GetWidth(), 848);
     EXPECT_EQ(image->GetHeight(), 592);
-    const struct { int x, y; ColourValue colour; } cases[] = {
-        {0, 0, WHITE_COLOUR},   {5, 0, WHITE_COLOUR},   {6, 0, BLACK_COLOUR},
-        {0, 5, WHITE_COLOUR},   {0, 6, BLACK_COLOUR},   {1, 1, WHITE_COLOUR},
-        {847, 0, WHITE_COLOUR}, {842, 591, WHITE_COLOUR}, {841, 591, BLACK_COLOUR},
-        {2, 2, BLACK_COLOUR},   {8, 2, BLACK_COLOUR},   {9, 2, PAGE},
-        {2, 8, BLACK_COLOUR},   {2, 9, PAGE},           {2, 12, PAGE},
-        {845, 589, BLACK_COLOUR}, {100, 1, BLACK_COLOUR}, {100, 2, PAGE},
-        {846, 300, BLACK_COLOUR}, {845, 300, PAGE},     {424, 296, PAGE},
+    const struct {
+        int x, y;
+        ColourValue colour;
+    } cases[] = {
+        {0, 0, WHITE_COLOUR},
+        {5, 0, WHITE_COLOUR},
+        {6, 0, BLACK_COLOUR},
+        {0, 5, WHITE_COLOUR},
+        {0, 6, BLACK_COLOUR},
+        {1, 1, WHITE_COLOUR},
+        {847, 0, WHITE_COLOUR},
+        {842, 591, WHITE_COLOUR},
+        {841, 591, BLACK_COLOUR},
+        {2, 2, BLACK_COLOUR},
+        {8, 2, BLACK_COLOUR},
+        {9, 2, PAGE},
+        {2, 8, BLACK_COLOUR},
+        {2, 9, PAGE},
+        {2, 12, PAGE},
+        {845, 589, BLACK_COLOUR},
+        {100, 1, BLACK_COLOUR},
+        {100, 2, PAGE},
+        {846, 300, BLACK_COLOUR},
+        {845, 300, PAGE},
+        {424, 296, PAGE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(At(*image, c.x, c.y), c.colour) << c.x << "," << c.y;
@@ -56,7 +73,8 @@ TEST(ComposePage, BackgroundThenSpritesBackToFrontInsideTheClip) {
     ASSERT_TRUE(under->Load(file));
     sprites.Add(under);
     auto* over = new CSprite(1, 0, 10, 10);
-    CMemoryFile file2(k2::Make(10, 10, [](int x, int) { return x < 5 ? MAGENTA_COLOUR_KEY : STICKER; }));
+    CMemoryFile file2(
+        k2::Make(10, 10, [](int x, int) { return x < 5 ? MAGENTA_COLOUR_KEY : STICKER; }));
     ASSERT_TRUE(over->Load(file2));
     sprites.Add(over);
 

@@ -9,14 +9,14 @@
 namespace {
 
 class RectSink : public CUpdateRectTarget {
-public:
+  public:
     void AddUpdateRect(const Rect& rect) override { rects.Add(rect); }
     CUpdateRects rects;
 };
 
 // Names each sprite by its serial; counts deletions.
 class Tracked : public CSprite {
-public:
+  public:
     Tracked(int serial, int depth, int* deleted) : CSprite(serial, 0), m_Deleted(deleted) {
         SetDepthQuiet(depth);
     }
@@ -25,12 +25,12 @@ public:
             ++*m_Deleted;
     }
 
-private:
+  private:
     int* m_Deleted;
 };
 
 class SpriteList : public ::testing::Test {
-protected:
+  protected:
     CSprite* Make(int serial, int depth) {
         CSprite* s = new Tracked(serial, depth, &m_Deleted);
         m_List.Add(s);
@@ -159,9 +159,11 @@ TEST(UpdateRects, MergesOnlyWithTheNewestOverlap) {
         {"only the newest is compared",
          {a, MakeRect(50, 50, 60, 60), MakeRect(12, 12, 18, 18)},
          {MakeRect(12, 12, 18, 18), MakeRect(50, 50, 60, 60), a}},
-        {"a growing drag stays one", {a, MakeRect(15, 10, 25, 20), MakeRect(22, 10, 32, 20)},
+        {"a growing drag stays one",
+         {a, MakeRect(15, 10, 25, 20), MakeRect(22, 10, 32, 20)},
          {MakeRect(10, 10, 32, 20)}},
-        {"an empty rectangle never merges", {a, MakeRect(12, 12, 12, 18)},
+        {"an empty rectangle never merges",
+         {a, MakeRect(12, 12, 12, 18)},
          {MakeRect(12, 12, 12, 18), a}},
     };
     for (const auto& c : cases) {

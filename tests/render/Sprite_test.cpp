@@ -13,7 +13,9 @@ namespace {
 constexpr ColourValue BACK = 0x00302010;
 
 // Every picture column has its own colour, so a drawn pixel names the column it came from.
-ColourValue ColumnColour(int x, int) { return static_cast<ColourValue>(0x000100 * (x + 1)); }
+ColourValue ColumnColour(int x, int) {
+    return static_cast<ColourValue>(0x000100 * (x + 1));
+}
 
 struct Notice {
     int flags;
@@ -22,9 +24,10 @@ struct Notice {
 };
 
 class Recorder : public CSpriteObserver {
-public:
+  public:
     void OnSpriteChanged(CSprite*, int flags, const Rect* first, const Rect* second) override {
-        notices.push_back({flags, first ? *first : Rect(), second ? *second : Rect(), second != nullptr});
+        notices.push_back(
+            {flags, first ? *first : Rect(), second ? *second : Rect(), second != nullptr});
     }
     std::vector<Notice> notices;
 };
@@ -70,8 +73,10 @@ TEST(Sprite, DrawClipsAndMirrors) {
     LoadPicture(sprite, k2::Make(60, 60, ColumnColour));
     CImage24 page(100, 80);
     const Rect clip = MakeRect(0, 0, 100, 80);
-    const struct { bool flipped; int pageX, pictureX; } cases[] = {
-        {false, 0, 10}, {false, 49, 59}, {true, 0, 49}, {true, 49, 0}, {true, 20, 29}};
+    const struct {
+        bool flipped;
+        int pageX, pictureX;
+    } cases[] = {{false, 0, 10}, {false, 49, 59}, {true, 0, 49}, {true, 49, 0}, {true, 20, 29}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flipped << " " << c.pageX);
         Clear(page);
@@ -88,8 +93,8 @@ TEST(Sprite, DrawClipsAndMirrors) {
 TEST(Sprite, DrawKeepsKeyPixelsAndHonoursClipAndVisibility) {
     CSprite sprite(0, 0, 10, 10);
     LoadPicture(sprite, k2::Make(4, 4, [](int x, int) {
-        return x == 1 ? MAGENTA_COLOUR_KEY : 0x00ABCDEFu;
-    }));
+                    return x == 1 ? MAGENTA_COLOUR_KEY : 0x00ABCDEFu;
+                }));
     CImage24 page(100, 80);
     Clear(page);
     const Rect clip = MakeRect(12, 0, 100, 80);
@@ -112,13 +117,15 @@ TEST(Sprite, DrawKeepsKeyPixelsAndHonoursClipAndVisibility) {
 TEST(Sprite, HitTestExcludesLeftAndTopEdgesAndKeyPixels) {
     CSprite sprite(0, 0, 10, 20);
     LoadPicture(sprite, k2::Make(5, 5, [](int x, int) {
-        return x == 3 ? MAGENTA_COLOUR_KEY : 0x00112233u;
-    }));
+                    return x == 3 ? MAGENTA_COLOUR_KEY : 0x00112233u;
+                }));
     sprite.Hide(); // not consulted
-    const struct { int x, y; bool flipped, hit; } cases[] = {
-        {10, 20, false, false}, {11, 21, false, true}, {15, 22, false, false},
-        {14, 22, false, true},  {13, 22, false, false}, {13, 22, true, true},
-        {11, 22, true, false},  {14, 25, false, false}};
+    const struct {
+        int x, y;
+        bool flipped, hit;
+    } cases[] = {{10, 20, false, false}, {11, 21, false, true},  {15, 22, false, false},
+                 {14, 22, false, true},  {13, 22, false, false}, {13, 22, true, true},
+                 {11, 22, true, false},  {14, 25, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.flipped);
         sprite.SetFlipped(c.flipped);
@@ -172,8 +179,8 @@ TEST(Sprite, RecordIsFiveLongs) {
     sprite.SetDepthQuiet(11);
     const std::string path = dir.File("sprite.sav");
     sprite.SaveSprite(path.c_str());
-    const std::vector<unsigned char> expected = {27, 0, 0, 0, 44, 1, 0, 0, 200, 0, 0, 0,
-                                                 11, 0, 0, 0, 0,  0, 0, 0};
+    const std::vector<unsigned char> expected = {27, 0, 0,  0, 44, 1, 0, 0, 200, 0,
+                                                 0,  0, 11, 0, 0,  0, 0, 0, 0,   0};
     EXPECT_EQ(ReadBytes(path), expected);
 
     CSprite back;
@@ -194,11 +201,11 @@ TEST(Sprite, RecordIsFiveLongs) {
 
 // The page corners: a 32 by 8 strip of four 8 by 8 frames.
 class FramedSprite : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LoadPicture(m_Corner, k2::Make(32, 8, [](int x, int y) {
-            return y == 0 && x % 8 == 1 ? MAGENTA_COLOUR_KEY : ColumnColour(x, y);
-        }));
+                        return y == 0 && x % 8 == 1 ? MAGENTA_COLOUR_KEY : ColumnColour(x, y);
+                    }));
     }
     TempDir m_Dir{true};
     LogCapture m_Log;

@@ -6,11 +6,13 @@
 
 namespace {
 
-LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+LPARAM At(int x, int y) {
+    return MAKELPARAM(x, y);
+}
 
 // Records what the sticker buttons ask the current phase to draw.
 class RecordingPhase : public CGamePhase {
-public:
+  public:
     void LoadBitmaps(HWND) override {}
     void Paint(HDC) override {}
     void Enter(HWND) override {}
@@ -28,7 +30,7 @@ public:
 
 // A hidden parent with the real button windows of one group on it.
 class ButtonGroupTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WNDCLASSA wc = {};
         wc.lpfnWndProc = DefWindowProcA;
@@ -41,11 +43,15 @@ protected:
                                    nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_Parent, nullptr);
         for (int i = 0; i < STICKERSPERSHEET; ++i)
-            m_Stickers[i] = {nullptr, StickerButtonPlaces[i].id, StickerButtonPlaces[i].x,
-                             StickerButtonPlaces[i].y, 60, 60};
+            m_Stickers[i] = {nullptr,
+                             StickerButtonPlaces[i].id,
+                             StickerButtonPlaces[i].x,
+                             StickerButtonPlaces[i].y,
+                             60,
+                             60};
         for (int i = 0; i < 8; ++i)
-            m_Tabs[i] = {nullptr, SheetTabPlaces[i].id, SheetTabPlaces[i].x, SheetTabPlaces[i].y,
-                         60, 65};
+            m_Tabs[i] = {
+                nullptr, SheetTabPlaces[i].id, SheetTabPlaces[i].x, SheetTabPlaces[i].y, 60, 65};
         m_StickerGroup.CreateButtons(m_Parent, m_Stickers);
         m_StickerGroup.SubclassButtons();
         m_TabGroup.CreateButtons(m_Parent, m_Tabs);
@@ -130,8 +136,8 @@ TEST_F(ButtonGroupTest, ReleasePositionChoosesChosenOrUp) {
     const struct {
         int x, y, state;
     } cases[] = {
-        {30, 30, 3}, {60, 60, 3}, {61, 10, 0}, {10, 61, 0},
-        {-1, 10, 0}, // left of the button reads as x 65535
+        {30, 30, 3}, {60, 60, 3}, {61, 10, 0},
+        {10, 61, 0}, {-1, 10, 0}, // left of the button reads as x 65535
     };
     const HWND button = StickerWindow(3);
     for (const auto& c : cases) {
@@ -174,9 +180,7 @@ TEST_F(ButtonGroupTest, SheetTabPressedFlagFollowsTheHeldMouse) {
     PlayingPhase.m_SheetTabPressed = 0;
     SendMessageA(tab, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 10));
     EXPECT_EQ(PlayingPhase.m_SheetTabPressed, 1);
-    const struct {
-        int x, y, flag;
-    } moves[] = {{61, 10, 0}, {10, 10, 1}, {60, 65, 1}, {10, 66, 0}};
+    const struct { int x, y, flag; } moves[] = {{61, 10, 0}, {10, 10, 1}, {60, 65, 1}, {10, 66, 0}};
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.x << "," << m.y);
         SendMessageA(tab, WM_MOUSEMOVE, MK_LBUTTON, At(m.x, m.y));
@@ -192,8 +196,7 @@ TEST_F(ButtonGroupTest, SheetTabPressedFlagFollowsTheHeldMouse) {
 TEST_F(ButtonGroupTest, UnsubclassingPutsTheButtonProcedureBack) {
     const HWND button = StickerWindow(7);
     const LONG_PTR subclassed = GetWindowLongPtrA(button, GWLP_WNDPROC);
-    EXPECT_EQ(subclassed,
-              reinterpret_cast<LONG_PTR>(&CStickerButtonSubclass::StickerButtonProc));
+    EXPECT_EQ(subclassed, reinterpret_cast<LONG_PTR>(&CStickerButtonSubclass::StickerButtonProc));
     const WNDPROC previous = Sticker(7).m_PreviousProc;
     m_StickerGroup.UnsubclassButtons();
     EXPECT_EQ(GetWindowLongPtrA(button, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(previous));

@@ -10,7 +10,7 @@ namespace {
 
 // Sticker 0 lives on page 1 (page number 0) at 100, 205.
 class StickerOverPositionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
         m_View.dragging = true;
@@ -28,10 +28,12 @@ protected:
 };
 
 TEST_F(StickerOverPositionTest, SnapsWithinNineteenPixels) {
-    const struct { int index, page, x, y, result; } cases[] = {
-        {0, 0, 119, 186, 1}, {0, 0, 81, 224, 1},  {0, 0, 120, 205, 0}, {0, 0, 100, 185, 0},
-        {0, 0, 80, 205, 0},  {0, 1, 100, 205, 0}, {2, 0, 318, 257, 0}, {4, 18, 700, 265, 1},
-        {223, 15, 537, 134, 1},
+    const struct {
+        int index, page, x, y, result;
+    } cases[] = {
+        {0, 0, 119, 186, 1}, {0, 0, 81, 224, 1},   {0, 0, 120, 205, 0},
+        {0, 0, 100, 185, 0}, {0, 0, 80, 205, 0},   {0, 1, 100, 205, 0},
+        {2, 0, 318, 257, 0}, {4, 18, 700, 265, 1}, {223, 15, 537, 134, 1},
     };
     SetAlbumPageCount(25); // homes lie on pages 1 to 25
     for (const auto& c : cases) {

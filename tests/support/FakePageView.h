@@ -7,7 +7,7 @@
 #include "render/UpdateRects.h"
 
 class CFakePageView : public CPageView, public CUpdateRectTarget {
-public:
+  public:
     int NewBackground(void*, CImage24* background) override {
         ++newBackgrounds;
         lastBackground = background;

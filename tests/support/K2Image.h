@@ -60,7 +60,7 @@ inline std::vector<unsigned char> Solid(int width, int height, uint32_t colour) 
 
 // A CFile over bytes in memory, for the readers.
 class CMemoryFile : public CFile {
-public:
+  public:
     explicit CMemoryFile(std::vector<unsigned char> bytes) : m_Bytes(std::move(bytes)) {}
     int OpenForRead(const char*) override { return 1; }
     int OpenForWrite(const char*) override { return 0; }
@@ -80,7 +80,7 @@ public:
     int32_t GetSize() override { return static_cast<int32_t>(m_Bytes.size()); }
     bool Write(const void*, int32_t, int32_t*) override { return false; }
 
-private:
+  private:
     std::vector<unsigned char> m_Bytes;
     size_t m_Position = 0;
 };

@@ -96,7 +96,7 @@ void DrawPill(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-constexpr double COUNTER_TEXT = 14;
+constexpr double COUNTER_TEXT = 13;
 constexpr double BASELINE = 17;
 // Number area of each caption: x of the number tiles minus the caption's x.
 constexpr int NUMBER_X[3] = {440 - COUNTER_CAPTION_X, 436 - COUNTER_CAPTION_X,

@@ -3,16 +3,15 @@
 #include "sound/MusicCheck.h"
 
 #include <cstdio>
-#include <cstring>
 
-// pastelle-kit check-music FILE: the file is the last argument, whether or not the
-// command's own name is passed along.
+// pastelle-kit check-music FILE (argv[0] is the command's name): prints the tune's shape or
+// exactly the reader's error text, so a tune can be checked before it replaces the album's.
 int CheckMusicCommand(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[argc - 1], "check-music") == 0) {
+    if (argc != 2) {
         std::fprintf(stderr, "usage: pastelle-kit check-music FILE\n");
         return 2;
     }
-    const MusicCheckResult result = CheckMusicFile(argv[argc - 1]);
+    const MusicCheckResult result = CheckMusicFile(argv[1]);
     std::printf("%s\n", result.text.c_str());
     return result.exitCode;
 }

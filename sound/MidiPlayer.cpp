@@ -1,0 +1,219 @@
+#include "sound/MidiPlayer.h"
+
+#include "app/Log.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+const char* const MidiTuneNames[1] = {"KRV02.mid"};
+
+MIDI_SEQUENCER MidiSequencer;
+MIDI_MANAGER MidiManager;
+
+namespace {
+// Set while this thread plays a timer period, so that the song's end can tell it is
+// running inside the timer it would otherwise cancel.
+thread_local bool t_InTimerPeriod = false;
+} // namespace
+
+void CMidiOut::Close() {
+    if (m_Handle) {
+        midiOutReset(m_Handle);
+        midiOutClose(m_Handle);
+        m_Handle = nullptr;
+    }
+}
+
+MIDI_SEQUENCER::~MIDI_SEQUENCER() {
+    CloseDevice();
+}
+
+void MIDI_SEQUENCER::OpenDevice() {
+    if (HasDevice())
+        return;
+    SelectDevice();
+    // Opening takes 160 ms; a silent timer may be playing meanwhile.
+    HMIDIOUT device = OpenAndReset(m_DeviceId);
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_Device.Reset(device);
+}
+
+void MIDI_SEQUENCER::SelectDevice() {
+    const UINT count = midiOutGetNumDevs();
+    std::vector<std::string> names(count);
+    std::vector<const char*> readable(count, nullptr);
+    for (UINT i = 0; i < count; ++i) {
+        MIDIOUTCAPSA caps = {};
+        if (midiOutGetDevCapsA(i, &caps, sizeof caps) == MMSYSERR_NOERROR) {
+            names[i] = caps.szPname;
+            readable[i] = names[i].c_str();
+        }
+    }
+    m_DeviceId = ChooseOutputDevice(readable);
+}
+
+HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
+    HMIDIOUT device = nullptr;
+    if (midiOutOpen(&device, static_cast<UINT>(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+        return nullptr;
+    midiOutReset(device);
+    for (DWORD channel = 0; channel < 16; ++channel) {
+        midiOutShortMsg(device, 192 + channel);
+        Sleep(10);
+    }
+    return device;
+}
+
+void MIDI_SEQUENCER::TakeSong(MidiSong&& song) {
+    m_Events.Start(std::move(song), m_TimerPeriod);
+    m_Playing = true;
+    ++m_SongsStarted;
+}
+
+void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
+    if (t_InTimerPeriod) {
+        // The song's end, inside a period of the running timer, with the lock held. The
+        // timer goes on and plays the song again from its next period: cancelling a timer
+        // from its own callback could wait for that very callback.
+        MidiSong song;
+        if (ReadMidiFile(m_SongPath.c_str(), &song)) {
+            m_Playing = false; // the music stops until the next load
+            return;
+        }
+        if (HasDevice())
+            midiOutReset(m_Device.Get());
+        TakeSong(std::move(song));
+        return;
+    }
+    std::string source;
+    if (path) {
+        source = path;
+    } else {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        source = m_SongPath;
+    }
+    MidiSong song;
+    if (source.empty() || ReadMidiFile(source.c_str(), &song))
+        return;
+    StopTimer();
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        m_SongPath = source;
+        TIMECAPS caps = {};
+        m_TimerPeriod =
+            timeGetDevCaps(&caps, sizeof caps) == MMSYSERR_NOERROR && caps.wPeriodMin > 0
+                ? caps.wPeriodMin
+                : 1;
+        TakeSong(std::move(song));
+    }
+    StartTimer();
+}
+
+void MIDI_SEQUENCER::StartTimer() {
+    timeBeginPeriod(m_TimerPeriod);
+    // Held until the id is known: a first period that comes early waits and then finds it.
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_TimerId =
+        timeSetEvent(m_TimerPeriod, 0, &MIDI_SEQUENCER::OnTimer, reinterpret_cast<DWORD_PTR>(this),
+                     TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
+    m_TimerRunning = m_TimerId != 0;
+    if (!m_TimerRunning)
+        timeEndPeriod(m_TimerPeriod);
+}
+
+// Never called from a timer period (see LoadMidiFile), nor with the lock held: the cancel
+// waits for a running period, which may be waiting for the lock.
+void MIDI_SEQUENCER::StopTimer() {
+    UINT timerId;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock); // a running period ends first
+        if (!m_TimerRunning)
+            return;
+        m_TimerRunning = false;
+        timerId = m_TimerId;
+        m_TimerId = 0;
+    }
+    // A period that starts from now on finds the timer stopped and returns at once; the
+    // synchronous cancel returns when none runs any more.
+    timeKillEvent(timerId);
+    timeEndPeriod(m_TimerPeriod);
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    if (HasDevice())
+        midiOutReset(m_Device.Get());
+    Sleep(10);
+}
+
+void MIDI_SEQUENCER::CloseDevice() {
+    // Also without a device: a silent timer would go on playing a song that is released.
+    StopTimer();
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_Playing = false;
+    m_Events.Release();
+    m_Device.Close();
+}
+
+void CALLBACK MIDI_SEQUENCER::OnTimer(UINT timerId, UINT, DWORD_PTR sequencer, DWORD_PTR,
+                                      DWORD_PTR) {
+    reinterpret_cast<MIDI_SEQUENCER*>(sequencer)->PlayPeriod(timerId);
+}
+
+void MIDI_SEQUENCER::PlayPeriod(UINT timerId) {
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    if (!m_TimerRunning || timerId != m_TimerId || !m_Playing)
+        return;
+    ++m_PeriodsPlayed;
+    t_InTimerPeriod = true;
+    m_Events.OnTimer();
+    t_InTimerPeriod = false;
+}
+
+int MIDI_SEQUENCER::ProcessEvent(int track) {
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    return m_Events.ProcessEvent(track);
+}
+
+void MIDI_SEQUENCER::SendShortMessage(uint32_t message) {
+    if (HasDevice())
+        midiOutShortMsg(m_Device.Get(), message); // a failure to send is not worth a word
+}
+
+void MIDI_SEQUENCER::SongEnded() {
+    LoadMidiFile(nullptr);
+}
+
+void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
+    m_TuneNames = tuneNames;
+    char directory[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
+    if (length == 0 || length >= MAX_PATH)
+        directory[0] = '\0';
+    MIDI_TUNE& tune = m_Tunes[0];
+    tune.fileName = tuneNames[0];
+    std::snprintf(tune.fullPath, sizeof tune.fullPath, "%s\\%s", directory, tune.fileName);
+    MidiSequencer.OpenDevice();
+    PlayMIDI();
+}
+
+void MIDI_MANAGER::PlayMIDI() {
+    WriteLog("PlayMIDI BattleMode %i", BattleMode);
+    if (m_Active)
+        MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath);
+}
+
+void MIDI_MANAGER::ActivateApp(int flag, HWND window) {
+    WriteLog("WM_ACTIVATEAPP %i", m_Active);
+    m_Active = flag;
+    if (flag) {
+        WriteLog("MIDI_MANAGER::ActivateApp %i", flag);
+        if (m_Initialised == 1)
+            StartMIDI(m_TuneNames, window);
+    } else {
+        StopMIDI();
+    }
+}
+
+void MIDI_MANAGER::StopMIDI() {
+    MidiSequencer.CloseDevice();
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Background music: the manager follows the application's activation and starts and stops
+// the tune; the sequencer owns the MIDI output, the song and the multimedia timer that
+// plays it.
+
+#include "sound/MidiSequencer.h"
+
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+// The tune table handed to StartMIDI: the music file in the current directory.
+extern const char* const MidiTuneNames[1];
+
+// Resets and closes the output device when it goes.
+class CMidiOut {
+  public:
+    CMidiOut() = default;
+    ~CMidiOut() { Close(); }
+    CMidiOut(const CMidiOut&) = delete;
+    CMidiOut& operator=(const CMidiOut&) = delete;
+
+    void Reset(HMIDIOUT handle) {
+        Close();
+        m_Handle = handle;
+    }
+    void Close();
+    HMIDIOUT Get() const { return m_Handle; }
+
+  private:
+    HMIDIOUT m_Handle = nullptr;
+};
+
+class MIDI_SEQUENCER : private MidiSink {
+  public:
+    MIDI_SEQUENCER() = default;
+    ~MIDI_SEQUENCER() override;
+    MIDI_SEQUENCER(const MIDI_SEQUENCER&) = delete;
+    MIDI_SEQUENCER& operator=(const MIDI_SEQUENCER&) = delete;
+
+    // Chooses and opens a device unless one is open; none may open.
+    void OpenDevice();
+    void SelectDevice();
+    HMIDIOUT OpenAndReset(int deviceId);
+
+    // Reads the song (nullptr: the one loaded last) and plays it from its start. A song
+    // that does not read changes nothing.
+    void LoadMidiFile(const char* path);
+    void StopTimer();
+    // Stops the timer and releases the song, whether a device is open or not.
+    void CloseDevice();
+
+    static void CALLBACK OnTimer(UINT timerId, UINT message, DWORD_PTR sequencer, DWORD_PTR,
+                                 DWORD_PTR);
+    int ProcessEvent(int track);
+
+    bool IsTimerRunning() const { return m_TimerRunning.load(); }
+    bool HasDevice() const { return m_Device.Get() != nullptr; }
+    int DeviceId() const { return m_DeviceId; }
+    // Timer periods played and songs started so far.
+    unsigned PeriodsPlayed() const { return m_PeriodsPlayed.load(); }
+    unsigned SongsStarted() const { return m_SongsStarted.load(); }
+
+  private:
+    void SendShortMessage(uint32_t message) override;
+    void SongEnded() override;
+    void PlayPeriod(UINT timerId);
+    void StartTimer();
+    void TakeSong(MidiSong&& song);
+
+    // Held by every timer period for its whole run and by whoever changes the song; reentrant
+    // because a period that ends the song loads it again.
+    std::recursive_mutex m_Lock;
+    CMidiOut m_Device;
+    MidiEventPlayer m_Events{*this};
+    UINT m_TimerPeriod = 1;
+    std::atomic<bool> m_TimerRunning{false};
+    UINT m_TimerId = 0;
+    // The song plays; cleared when it ended and would not read again.
+    bool m_Playing = false;
+    int m_DeviceId = -1;
+    // A copy of the path, so that the timer thread's reload never reads a text the user
+    // interface thread is rewriting.
+    std::string m_SongPath;
+    std::atomic<unsigned> m_PeriodsPlayed{0};
+    std::atomic<unsigned> m_SongsStarted{0};
+};
+
+// A tune's file name and full path.
+class MIDI_TUNE {
+  public:
+    virtual ~MIDI_TUNE() = default;
+    const char* fileName = nullptr;
+    char fullPath[MAX_PATH] = {};
+};
+
+class MIDI_MANAGER {
+  public:
+    virtual ~MIDI_MANAGER() = default;
+
+    void StartMIDI(const char* const* tuneNames, HWND window);
+    void PlayMIDI();
+    void InitializedMIDI() { m_Initialised = 1; }
+    void ActivateApp(int flag, HWND window);
+    void StopMIDI();
+
+    int BattleMode = 0;
+
+  private:
+    MIDI_TUNE m_Tunes[1];
+    const char* const* m_TuneNames = MidiTuneNames;
+    int m_Active = 0;
+    int m_Initialised = 0;
+};
+
+extern MIDI_SEQUENCER MidiSequencer;
+extern MIDI_MANAGER MidiManager;

@@ -1,0 +1,14 @@
+#pragma once
+// A sound effect: constructing one plays a WAVE resource of the program asynchronously,
+// cutting off the one playing before; the music goes on meanwhile.
+
+#include <windows.h>
+
+class CSoundEffect {
+  public:
+    // sound: SOUND_CLEAR, SOUND_PEEL, SOUND_STICK or SOUND_SELECT (sound/SoundTable.h)
+    CSoundEffect(HWND window, int sound);
+    virtual ~CSoundEffect() = default;
+    CSoundEffect(const CSoundEffect&) = delete;
+    CSoundEffect& operator=(const CSoundEffect&) = delete;
+};

@@ -1,0 +1,288 @@
+#include "ui/BitmapDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/DrawSurface.h"
+
+namespace {
+
+// A hidden 1024 by 768 popup at the screen origin, like the main window, to own dialogs.
+class COwnerWindow {
+  public:
+    COwnerWindow(int x = 0, int y = 0, int width = 1024, int height = 768) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "ScreensTestOwner";
+        RegisterClassA(&wc);
+        m_Window = CreateWindowExA(0, "ScreensTestOwner", "", WS_POPUP, x, y, width, height,
+                                   nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~COwnerWindow() { DestroyWindow(m_Window); }
+    COwnerWindow(const COwnerWindow&) = delete;
+    COwnerWindow& operator=(const COwnerWindow&) = delete;
+    HWND Get() const { return m_Window; }
+
+  private:
+    HWND m_Window;
+};
+
+// What the driver does to the open dialog, one step per timer tick.
+enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK };
+struct Step {
+    StepKind kind;
+    int value;
+};
+
+// Drives a modal dialog from a timer of the dialog's own thread: keys are posted, as the
+// dialog manager only sees queued keyboard input.
+struct CDriver {
+    std::vector<Step> steps;
+    size_t next = 0;
+    HWND dialog = nullptr;
+    RECT window = {};
+    RECT buttons[2] = {};
+    bool buttonsOwnerDrawn = true;
+    std::string caption, text;
+    int ticks = 0;
+
+    static CDriver* ms_Active;
+
+    static BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (std::strcmp(name, "#32770") == 0 && IsWindowVisible(window)) {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        CDriver& d = *ms_Active;
+        HWND found = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&found));
+        if (!found)
+            return;
+        d.dialog = found;
+        if (++d.ticks > 40) { // never hang: a dialog that would not end ends with 99
+            EndDialog(found, 99);
+            return;
+        }
+        if (d.next >= d.steps.size())
+            return;
+        const Step s = d.steps[d.next++];
+        switch (s.kind) {
+        case KEY:
+            PostMessageA(found, WM_KEYDOWN, s.value, 1);
+            PostMessageA(found, WM_KEYUP, s.value, 0xC0000001);
+            break;
+        case ALT_F4:
+            PostMessageA(found, WM_SYSKEYDOWN, VK_F4, 0x20000001);
+            PostMessageA(found, WM_SYSKEYUP, VK_F4, 0xE0000001);
+            break;
+        case CLOSE:
+            PostMessageA(found, WM_CLOSE, 0, 0);
+            break;
+        case CLICK:
+            PostMessageA(GetDlgItem(found, s.value), BM_CLICK, 0, 0);
+            break;
+        case LOOK:
+            d.Look(found);
+            break;
+        }
+    }
+
+    void Look(HWND found) {
+        GetWindowRect(found, &window);
+        for (int id = 1; id <= 2; ++id) {
+            HWND button = GetDlgItem(found, id);
+            if (!button)
+                continue;
+            GetWindowRect(button, &buttons[id - 1]);
+            MapWindowPoints(nullptr, found, reinterpret_cast<POINT*>(&buttons[id - 1]), 2);
+            if ((GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW)
+                buttonsOwnerDrawn = false;
+        }
+        char buffer[128] = {};
+        GetWindowTextA(found, buffer, sizeof buffer);
+        caption = buffer;
+        GetDlgItemTextA(found, 0xFFFF, buffer, sizeof buffer);
+        text = buffer;
+    }
+
+    INT_PTR Run(HWND owner, int templateIndex, DLGPROC procedure) {
+        ms_Active = this;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
+        const INT_PTR result = ShowBitmapDialog(owner, templateIndex, procedure, "NoSuchBitmap");
+        KillTimer(nullptr, timer);
+        ms_Active = nullptr;
+        return result;
+    }
+};
+CDriver* CDriver::ms_Active = nullptr;
+
+} // namespace
+
+TEST(BitmapDialog, KeysAndButtonsGiveTheAnswers) {
+    InitDialogTables();
+    COwnerWindow owner;
+    const struct {
+        const char* name;
+        int templateIndex;
+        DLGPROC procedure;
+        std::vector<Step> steps;
+        INT_PTR result;
+    } cases[] = {
+        {"question, Return", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{KEY, VK_RETURN}}, 1},
+        {"question, Escape", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{KEY, VK_ESCAPE}}, 2},
+        {"question, no button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{CLICK, 2}}, 2},
+        {"question, yes button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{CLICK, 1}}, 1},
+        {"information, Return", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_RETURN}}, 1},
+        {"information, Escape", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_ESCAPE}}, 2},
+        // The ending screen outlasts Escape, Alt+F4 and a close; its button or Return end it.
+        {"ending, only Return",
+         DIALOG_TEMPLATE_ENDING,
+         QuitDialogProc,
+         {{KEY, VK_ESCAPE}, {ALT_F4, 0}, {CLOSE, 0}, {LOOK, 0}, {KEY, VK_RETURN}},
+         1},
+        {"ending, button",
+         DIALOG_TEMPLATE_ENDING,
+         QuitDialogProc,
+         {{KEY, VK_ESCAPE}, {CLICK, 1}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDriver driver;
+        driver.steps = c.steps;
+        EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), c.result);
+        EXPECT_EQ(driver.next, c.steps.size()); // every step ran while the dialog was open
+    }
+}
+
+TEST(BitmapDialog, CentredOnTheOwnerWithButtonsInPlace) {
+    InitDialogTables();
+    COwnerWindow owner;
+    const LONG units = GetDialogBaseUnits();
+    const int baseX = LOWORD(units), baseY = HIWORD(units);
+    // Pixels of a table value after the template's and the dialog manager's roundings.
+    auto px = [&](int half) { return MulDiv(half * 8 / baseX, baseX, 4); };
+    auto py = [&](int half) { return MulDiv(half * 16 / baseY, baseY, 8); };
+    const struct {
+        int templateIndex;
+        DLGPROC procedure;
+        int width, height;
+        int buttonCount;
+        int buttons[2][4];
+    } cases[] = {
+        {DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         180,
+         180,
+         2,
+         {{19, 144, 64, 25}, {98, 144, 64, 25}}},
+        {DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, 180, 180, 1, {{57, 148, 64, 25}}},
+        {DIALOG_TEMPLATE_ENDING, QuitDialogProc, 512, 384, 1, {{225, 348, 62, 26}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateIndex);
+        CDriver driver;
+        driver.steps = {{LOOK, 0}, {KEY, VK_RETURN}};
+        EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), 1);
+        const int w = px(c.width), h = py(c.height);
+        EXPECT_EQ(driver.window.right - driver.window.left, w);
+        EXPECT_EQ(driver.window.bottom - driver.window.top, h);
+        EXPECT_EQ(driver.window.left, (1024 - w) / 2);
+        EXPECT_EQ(driver.window.top, (768 - h) / 2);
+        EXPECT_TRUE(driver.buttonsOwnerDrawn);
+        for (int b = 0; b < c.buttonCount; ++b) {
+            SCOPED_TRACE(b);
+            const RECT& r = driver.buttons[b];
+            EXPECT_EQ(r.left, px(c.buttons[b][0]));
+            EXPECT_EQ(r.top, py(c.buttons[b][1]));
+            EXPECT_EQ(r.right - r.left, px(c.buttons[b][2]));
+            EXPECT_EQ(r.bottom - r.top, py(c.buttons[b][3]));
+        }
+    }
+    // With the usual units the 360 by 360 question sits at 332, 204.
+    if (baseX == 8 && baseY == 16) {
+        EXPECT_EQ(px(180), 360);
+        EXPECT_EQ((1024 - px(180)) / 2, 332);
+    }
+}
+
+TEST(BitmapDialog, TemplateThatCannotBeBuiltShowsTheMemoryMessage) {
+    COwnerWindow owner;
+    CDriver driver;
+    driver.steps = {{LOOK, 0}, {KEY, VK_RETURN}};
+    EXPECT_EQ(driver.Run(owner.Get(), DIALOG_TEMPLATE_COUNT, OkDialogProc), 0);
+    EXPECT_EQ(driver.caption, "Dialog Box Error");
+    EXPECT_EQ(driver.text, "Insufficient memory.");
+}
+
+TEST(BitmapDialog, BuildsTheTemplateForTheSystemUnits) {
+    InitDialogTables();
+    const LONG units = GetDialogBaseUnits();
+    for (int index = 0; index < DIALOG_TEMPLATE_COUNT; ++index) {
+        SCOPED_TRACE(index);
+        HGLOBAL block = BuildDialogTemplate(index);
+        ASSERT_NE(block, nullptr);
+        EXPECT_GE(GlobalSize(block), DIALOG_TEMPLATE_BYTES);
+        std::vector<unsigned char> expected(DIALOG_TEMPLATE_BYTES, 0);
+        WriteDialogTemplate(expected.data(), expected.size(), index, LOWORD(units), HIWORD(units));
+        EXPECT_EQ(std::memcmp(block, expected.data(), expected.size()), 0);
+        GlobalFree(block);
+    }
+    EXPECT_EQ(BuildDialogTemplate(-1), nullptr);
+}
+
+TEST(BitmapDialog, CenterDialogUsesTheOwnersRectangleFromTheScreenOrigin) {
+    const struct {
+        int x, y, width, height, offset;
+        int expectedX, expectedY;
+    } cases[] = {
+        {0, 0, 1024, 768, 0, 332, 204},
+        {0, 0, 1024, 768, 10, 332, 214},
+        // A moved owner: the right and bottom edges count, not the width and height.
+        {100, 100, 400, 300, 0, 70, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " offset " << c.offset);
+        COwnerWindow owner(c.x, c.y, c.width, c.height);
+        HWND dialog = CreateWindowExA(0, "ScreensTestOwner", "", WS_POPUP, 5, 5, 360, 360,
+                                      owner.Get(), nullptr, GetModuleHandleA(nullptr), nullptr);
+        CenterDialog(dialog, 0, c.offset);
+        RECT r = {};
+        GetWindowRect(dialog, &r);
+        EXPECT_EQ(r.left, c.expectedX);
+        EXPECT_EQ(r.top, c.expectedY);
+        EXPECT_EQ(r.right - r.left, 360);
+        DestroyWindow(dialog);
+    }
+}
+
+TEST(BitmapDialog, MissingBitmapsDrawNothing) {
+    CDrawSurface s(130, 60, 0x00123456);
+    EXPECT_FALSE(PaintDialogBackground(s.DC(), "NoSuchBitmap", 0, 0));
+    EXPECT_FALSE(PaintDialogBackground(s.DC(), nullptr, 0, 0));
+    DRAWITEMSTRUCT item = {};
+    item.hDC = s.DC();
+    item.itemState = ODS_SELECTED;
+    EXPECT_EQ(DrawBitmapButton(&item, "NoSuchDown", "NoSuchUp"), 0);
+    EXPECT_EQ(s.At(0, 0), 0x00123456u);
+    EXPECT_EQ(s.At(127, 49), 0x00123456u);
+}
+
+TEST(BitmapDialog, TransparentColoursAndNullBrush) {
+    CDrawSurface s(4, 4);
+    SetBkMode(s.DC(), OPAQUE);
+    SetTextColor(s.DC(), RGB(255, 255, 255));
+    EXPECT_EQ(SetTransparentColors(s.DC()), GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(GetBkMode(s.DC()), TRANSPARENT);
+    EXPECT_EQ(GetTextColor(s.DC()), RGB(0, 0, 0));
+}
