@@ -80,18 +80,28 @@ void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) 
     if (n <= 0)
         return;
     uint32_t v = Load24(s);
-    if (!keyed || v != key)
-        StorePixel(d, v);
     if (!keyed) {
+        StorePixel(d, v);
         for (int i = 1; i < n; ++i)
             StorePixel(d + 3 * i, Load24Wide(s - 3 * i));
         return;
     }
+    // An opaque pixel followed by another is written as a whole word: its fourth byte is
+    // overwritten by the next pixel at once.
     for (int i = 1; i < n; ++i) {
-        v = Load24Wide(s - 3 * i);
-        if (v != key)
-            StorePixel(d + 3 * i, v);
+        if (v == key) {
+            v = Load24Wide(s - 3 * i);
+            continue;
+        }
+        const uint32_t next = Load24Wide(s - 3 * i);
+        if (next != key)
+            std::memcpy(d + 3 * (i - 1), &v, 4);
+        else
+            StorePixel(d + 3 * (i - 1), v);
+        v = next;
     }
+    if (v != key)
+        StorePixel(d + 3 * (n - 1), v);
 }
 
 } // namespace

@@ -14,6 +14,31 @@
 
 namespace {
 
+void PutLE(std::vector<unsigned char>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A plain white page background in the program's image format.
+void WriteBackground(const std::string& path) {
+    const uint32_t stride = (3 * PAGE_WIDTH + 3) & ~3u, pixels = stride * PAGE_HEIGHT;
+    std::vector<unsigned char> file = {'K', '2'};
+    PutLE(file, 54 + pixels, 4);
+    PutLE(file, 0, 4);
+    PutLE(file, 54, 4);
+    PutLE(file, 40, 4);
+    PutLE(file, PAGE_WIDTH, 4);
+    PutLE(file, PAGE_HEIGHT, 4);
+    PutLE(file, 1, 2);
+    PutLE(file, 24, 2);
+    PutLE(file, 0, 4);
+    PutLE(file, pixels, 4);
+    for (int i = 0; i < 4; ++i)
+        PutLE(file, 0, 4);
+    file.resize(file.size() + pixels, 0xFF);
+    WriteBytes(path, file);
+}
+
 // A hidden page window inside a hidden main window, the view and document linked, and the
 // save folder and registry in a temporary start directory.
 class AnimViewTest : public ::testing::Test {
@@ -39,8 +64,12 @@ class AnimViewTest : public ::testing::Test {
         StickersUsed::SetFileName(m_Dir.File("save002/page00.sav"));
         GetStickersUsed()->ResetAll();
         SetCurrentPage(0);
+        CFileManager::MakeDirectory(m_Dir.File("data002").c_str());
+        WriteBackground(m_Dir.File("data002/p0001.dat"));
         m_View.SetDocument(&m_Doc);
         m_Doc.SetView(&m_View);
+        m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
+        ASSERT_TRUE(m_Doc.IsPageSetUp());
         StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
         PlayingPhase.m_CurrentSheet = IDM_SHEET1;
         PlayingPhase.m_StkrBtnPressed = PHASE_NO_BUTTON;

@@ -1,6 +1,7 @@
 #include "sound/MidiPlayer.h"
 
 #include "sound/MidiBytes.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,22 @@
 
 namespace {
 
-// A quarter note at 5000 microseconds a quarter: the song lasts about six 1 ms periods.
-Bytes ShortSong() {
-    return MidiFileBytes(0, 96,
-                         {{0x00, 0xFF, 0x51, 0x03, 0x00, 0x13, 0x88, 0x00, 0x90, 0x3C, 0x64, 0x60,
-                           0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}});
+// One quarter note at the given tempo; at 1 ms periods it lasts tempo / 1000 periods.
+Bytes SongAtTempo(uint32_t microsecondsPerQuarter) {
+    Bytes track = {0x00, 0xFF, 0x51, 0x03};
+    Append(track, BigEndian(microsecondsPerQuarter, 3));
+    Append(track, {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00});
+    return MidiFileBytes(0, 96, {track});
 }
 
-// At one microsecond a quarter the whole song passes in one period: every period reloads.
+// About six periods.
+Bytes ShortSong() {
+    return SongAtTempo(5000);
+}
+
+// The whole song passes in one period: every period reloads it.
 Bytes InstantSong() {
-    return MidiFileBytes(0, 96,
-                         {{0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01, 0x00, 0x90, 0x3C, 0x64, 0x60,
-                           0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}});
+    return SongAtTempo(1);
 }
 
 // The timer has stopped: no period is played over a while.
@@ -68,6 +73,19 @@ TEST_F(MidiPlayer, FollowsActivationAndStopsTheTimerEveryTime) {
     ExpectSilentTimer();
 }
 
+TEST_F(MidiPlayer, LogsActivationAndPlaying) {
+    WriteBytes(dir.File("KRV02.mid"), ShortSong());
+    MidiManager.InitializedMIDI();
+    MidiManager.ActivateApp(0, nullptr);
+    LogCapture log;
+    MidiManager.ActivateApp(1, nullptr);
+    EXPECT_TRUE(MidiSequencer.IsTimerRunning());
+    MidiManager.ActivateApp(0, nullptr);
+    const std::vector<std::string> expected = {"WM_ACTIVATEAPP 0", "MIDI_MANAGER::ActivateApp 1",
+                                               "PlayMIDI BattleMode 0", "WM_ACTIVATEAPP 1"};
+    EXPECT_EQ(log.Lines(), expected);
+}
+
 TEST_F(MidiPlayer, WithoutDevicesTheMapperIsTriedAndTheMusicStaysSilent) {
     if (midiOutGetNumDevs() != 0)
         GTEST_SKIP() << "this machine has MIDI outputs";
@@ -103,15 +121,17 @@ TEST_F(MidiPlayer, BrokenTuneLeavesThePlayingSongPlaying) {
 
 TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheMusic) {
     const std::string path = dir.File("tune.mid");
-    WriteBytes(path, ShortSong());
-    MidiSequencer.LoadMidiFile(path.c_str());
-    std::filesystem::remove(path);
-    const unsigned started = MidiSequencer.SongsStarted();
-    Sleep(100); // the song has ended by now and found no file to start again from
-    EXPECT_EQ(MidiSequencer.SongsStarted(), started);
+    WriteBytes(path, SongAtTempo(50000));
     const unsigned periods = MidiSequencer.PeriodsPlayed();
+    MidiSequencer.LoadMidiFile(path.c_str());
+    const unsigned started = MidiSequencer.SongsStarted();
+    std::filesystem::remove(path);
+    // The song ends in its 51st period and finds no file to start again from.
+    ASSERT_TRUE(Eventually([&] { return MidiSequencer.PeriodsPlayed() >= periods + 51; }));
+    const unsigned played = MidiSequencer.PeriodsPlayed();
     Sleep(30);
-    EXPECT_EQ(MidiSequencer.PeriodsPlayed(), periods);
+    EXPECT_EQ(MidiSequencer.PeriodsPlayed(), played);
+    EXPECT_EQ(MidiSequencer.SongsStarted(), started);
     MidiSequencer.CloseDevice();
     ExpectSilentTimer();
 }

@@ -42,6 +42,8 @@ class ButtonGroupTest : public ::testing::Test {
         m_Parent = CreateWindowExA(0, "ButtonGroupTestParent", "", WS_POPUP, 0, 0, 1024, 768,
                                    nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_Parent, nullptr);
+        // Only a shown window collects a repaint request.
+        ShowWindow(m_Parent, SW_SHOWNOACTIVATE);
         for (int i = 0; i < STICKERSPERSHEET; ++i)
             m_Stickers[i] = {nullptr,
                              StickerButtonPlaces[i].id,

@@ -41,6 +41,7 @@ struct Step {
 // Drives a modal dialog from a timer of the dialog's own thread: keys are posted, as the
 // dialog manager only sees queued keyboard input.
 struct CDriver {
+    explicit CDriver(std::vector<Step> s) : steps(std::move(s)) {}
     std::vector<Step> steps;
     size_t next = 0;
     HWND dialog = nullptr;
@@ -158,8 +159,7 @@ TEST(BitmapDialog, KeysAndButtonsGiveTheAnswers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CDriver driver;
-        driver.steps = c.steps;
+        CDriver driver(c.steps);
         EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), c.result);
         EXPECT_EQ(driver.next, c.steps.size()); // every step ran while the dialog was open
     }
@@ -191,8 +191,7 @@ TEST(BitmapDialog, CentredOnTheOwnerWithButtonsInPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templateIndex);
-        CDriver driver;
-        driver.steps = {{LOOK, 0}, {KEY, VK_RETURN}};
+        CDriver driver({{LOOK, 0}, {KEY, VK_RETURN}});
         EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), 1);
         const int w = px(c.width), h = py(c.height);
         EXPECT_EQ(driver.window.right - driver.window.left, w);
@@ -218,8 +217,7 @@ TEST(BitmapDialog, CentredOnTheOwnerWithButtonsInPlace) {
 
 TEST(BitmapDialog, TemplateThatCannotBeBuiltShowsTheMemoryMessage) {
     COwnerWindow owner;
-    CDriver driver;
-    driver.steps = {{LOOK, 0}, {KEY, VK_RETURN}};
+    CDriver driver({{LOOK, 0}, {KEY, VK_RETURN}});
     EXPECT_EQ(driver.Run(owner.Get(), DIALOG_TEMPLATE_COUNT, OkDialogProc), 0);
     EXPECT_EQ(driver.caption, "Dialog Box Error");
     EXPECT_EQ(driver.text, "Insufficient memory.");

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "render/OffScreenBufferView.h"
+#include "stickers/Catalogue.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -75,10 +76,13 @@ TEST(Printer, ADefaultPrinterPrintsOnePage) {
     TempDir dir(true);
     LogCapture log;
     CCountingView view;
+    CImage24 page(PAGE_WIDTH, PAGE_HEIGHT);
+    ASSERT_TRUE(view.CreateOffScreen(nullptr, &page));
     const UINT_PTR timer = SetTimer(nullptr, 0, 200, ConfirmPrintDialog);
     CPrinter printer(nullptr, "Quillaby: Printing", view);
     KillTimer(nullptr, timer);
     EXPECT_TRUE(printer.PagePrinted());
+    EXPECT_EQ(view.m_Renders, 1);
     EXPECT_TRUE(log.Contains("CPrinter::CPrinter: Printer Dialog"));
     EXPECT_FALSE(log.Contains("CPrinter::CPrinter: Unable to get a printer DC"));
 }
