@@ -62,13 +62,20 @@ e2e_setup() {
         export DISPLAY=":$(head -n1 "$fdfile")"
         rm -f "$fdfile"
     fi
-    : "${WINEPREFIX:=$(cd "$E2E_BIN" && pwd)/wineprefix}"
-    export WINEPREFIX
-    export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-    # Reuses a running persistent wineserver, or starts one.
-    wineserver -p 2>/dev/null || true
-    wine cmd /c exit >/dev/null 2>&1 || true
+    if [ -z "${WINEPREFIX:-}" ]; then
+        # Run alone: the build tree's prepared prefix (without its settings child windows
+        # stay invisible behind the full-screen mode).
+        # shellcheck source=../../scripts/lib.sh
+        source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+        set +e
+        wine_env
+    else
+        export WINEDEBUG=-all
+        export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+        # Reuses the running persistent wineserver, or starts one.
+        wineserver -p 2>/dev/null || true
+        wine cmd /c exit >/dev/null 2>&1 || true
+    fi
 
     load_catalogue
     count_pages

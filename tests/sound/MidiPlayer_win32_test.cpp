@@ -126,8 +126,9 @@ TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheMusic) {
     MidiSequencer.LoadMidiFile(path.c_str());
     const unsigned started = MidiSequencer.SongsStarted();
     std::filesystem::remove(path);
-    // The song ends in its 51st period and finds no file to start again from.
+    // The song ends in its 51st or 52nd period and finds no file to start again from.
     ASSERT_TRUE(Eventually([&] { return MidiSequencer.PeriodsPlayed() >= periods + 51; }));
+    Sleep(30);
     const unsigned played = MidiSequencer.PeriodsPlayed();
     Sleep(30);
     EXPECT_EQ(MidiSequencer.PeriodsPlayed(), played);

@@ -28,7 +28,6 @@ template <int S, std::size_t... I> SheetArt Make(std::index_sequence<I...>) {
         static const SheetArt art = Make<s>(std::make_index_sequence<28>{});                      \
         return art;                                                                               \
     }
-PLACEHOLDER(SeaArt, 1)
 PLACEHOLDER(VehicleArt, 2)
 PLACEHOLDER(FoodArt, 3)
 PLACEHOLDER(GardenArt, 4)
