@@ -161,6 +161,10 @@ LRESULT MESSAGES::WM_Close(HWND window) {
 
 LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     WriteLog("WM_Activateapp: wParam = %i", static_cast<int>(wParam));
+    // The exclusive display mode minimises the window when another program takes the front;
+    // coming back to the front must show the album again.
+    if (wParam != 0 && IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
     return 0;

@@ -59,6 +59,39 @@ drag_to() {
     fail "sticker $i does not hang on the pointer at $x,$y"
 }
 
+# The stickers of each page as the album holds them, front first, each "index:depth". A
+# sticker taken from its sheet enters in front and all are renumbered 11, 12, ...; one that
+# goes leaves a gap until the next enters; loading a page (every page change, information,
+# print) renumbers them. The page files keep these depths.
+declare -A ON_PAGE
+CUR_PAGE=0
+renumber() {
+    local p=$1 out="" n=11 e
+    for e in ${ON_PAGE[$p]:-}; do
+        out+="${e%%:*}:$n "
+        n=$((n + 1))
+    done
+    ON_PAGE[$p]=$out
+}
+entered() {
+    ON_PAGE[$CUR_PAGE]="$1:10 ${ON_PAGE[$CUR_PAGE]:-}"
+    renumber "$CUR_PAGE"
+}
+went() {
+    local out="" e gone=0
+    for e in ${ON_PAGE[$CUR_PAGE]:-}; do
+        if [ "$gone" -eq 0 ] && [ "${e%%:*}" = "$1" ]; then gone=1; else out+="$e "; fi
+    done
+    ON_PAGE[$CUR_PAGE]=$out
+}
+saved_page() {
+    local e recs=()
+    for e in ${ON_PAGE[$1]:-}; do recs=("$(record "${e%%:*}" "${e##*:}")" "${recs[@]}"); done
+    expected_page "${recs[@]}"
+}
+# The page is written and loaded again.
+reloaded() { renumber "$CUR_PAGE"; }
+
 # Picks sticker i from its button (its sheet must be the current one).
 pick() { click_button "$(button_of "$1")"; }
 
@@ -67,6 +100,7 @@ stick() {
     local i=$1 left=$2
     shift 2
     pick "$i"
+    entered "$i"
     drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
     xdotool click 1
     expect_file_soon save002/page00.sav expected_used "$@"
@@ -135,7 +169,8 @@ case_title_close() {
     local dir
     dir=$(new_album_dir title)
     start_album "$dir"
-    expect_tile "the title picture" "$(picture "$(data_file m0005)")" 0 0 460 468 282 150
+    # The title picture above the start button, which lies over its lower part.
+    expect_tile "the title picture" "$(picture "$(data_file m0005)")" 0 0 460 380 282 150
     keep_shot title-screen
     # The command keys do nothing on the title screen.
     key c i Next
@@ -172,6 +207,7 @@ case_play() {
 
     # The first sticker ever picked brings the hint, once.
     pick "$A"
+    entered "$A"
     expect_dialog 332 204 360 360 "the first-sticker hint"
     [ "$(dialog_buttons)" -eq 1 ] || fail "the hint has not exactly one button"
     expect_dialog_picture NewStkrDialogBkg 280
@@ -201,11 +237,13 @@ case_play() {
 
     # Dropped away from its home, a sticker is thrown away and stays available.
     pick "$B"
+    entered "$B"
     local bx by
     read -r bx by <<<"$(away_from "$B")"
     drag_to "$B" "$bx" "$by"
     no_dialog || fail "the hint came a second time"
     xdotool click 1
+    went "$B"
     expect_nothing_at "$B" "$bx" "$by" 0
     expect_file save002/page00.sav expected_used "$A"
     park_mouse
@@ -214,10 +252,12 @@ case_play() {
 
     # A right click on the page gives the hanging sticker back.
     pick "$C"
+    entered "$C"
     local cx cy
     read -r cx cy <<<"$(away_from "$C")"
     drag_to "$C" "$cx" "$cy"
     xdotool click 3
+    went "$C"
     wait_for "the right click in the log" 10 log_has "OnRButtonDown: ReleaseCapture"
     expect_nothing_at "$C" "$cx" "$cy" 0
     expect_file save002/page00.sav expected_used "$A" "$B"
@@ -240,8 +280,10 @@ case_play() {
 
     # A sticker whose home is on the other page does not stick here.
     pick "$D"
+    entered "$D"
     drag_to "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
     xdotool click 1
+    went "$D"
     expect_nothing_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}" 0
     expect_file save002/page00.sav expected_used "$A" "$B" "$E"
     expect_counter 221
@@ -250,11 +292,13 @@ case_play() {
     key i
     expect_dialog 332 204 360 360 "the information screen"
     expect_dialog_picture AboutDialogBkg 280
-    expect_file "$(page_file 0)" expected_page "$(record "$A" 13)" "$(record "$B" 12)" "$(record "$E" 11)"
+    expect_file "$(page_file 0)" saved_page 0
+    reloaded
     key Return
     dialog_closes
     click_button 1004
     expect_dialog 332 204 360 360 "the information screen"
+    expect_file "$(page_file 0)" saved_page 0
     key Escape
     dialog_closes
 
@@ -269,7 +313,9 @@ case_play() {
 
     # Next page: the second page takes its own sticker.
     key Next
+    CUR_PAGE=1
     expect_page_label 1
+    expect_file "$(page_file 0)" saved_page 0
     expect_page_background 1
     stick "$D" 220 "$A" "$B" "$E" "$D"
     keep_shot second-page
@@ -283,8 +329,9 @@ case_play() {
         park_mouse
         expect_page_label "$p"
     done
+    CUR_PAGE=0
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
-    expect_file "$(page_file 1)" expected_page "$(record "$D" 11)"
+    expect_file "$(page_file 1)" saved_page 1
     for n in $(seq 0 $((PAGES - 1))); do
         case $((n % 3)) in 0) key Prior ;; 1) key Up ;; 2) click_button 1005 ;; esac
         p=$(((p + PAGES - 1) % PAGES))
@@ -319,6 +366,7 @@ case_play() {
     dialog_closes
     expect_file_soon save002/page00.sav expected_used
     expect_all_pages_empty
+    ON_PAGE=()
     expect_counter 224
     expect_nothing_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}" 0
     expect_button_face "$(button_of "$A")" "$A" 0
@@ -331,7 +379,7 @@ case_play() {
     key Return
     expect_exit 0
     expect_file save002/page00.sav expected_used "$A"
-    expect_file "$(page_file 0)" expected_page "$(record "$A" 11)"
+    expect_file "$(page_file 0)" saved_page 0
     expect_file options02.dta expected_options 0
 }
 

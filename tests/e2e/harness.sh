@@ -398,9 +398,13 @@ expect_file() {
     local actual="$ALBUM_DIR/$rel"
     [ -f "$actual" ] || fail "$rel was not written"
     if ! cmp -s "$actual" "$expected"; then
-        local first
-        first=$(cmp "$actual" "$expected" 2>&1 | head -n1)
-        fail "$rel differs from the expected $(stat -c %s "$expected") bytes: $(stat -c %s "$actual") bytes; $first"
+        # The first differing bytes, offset (from 0) then actual and expected value.
+        local diffs="" at a e
+        while read -r at a e; do
+            [[ $at =~ ^[0-9]+$ ]] || { diffs+="(one file is shorter) "; break; }
+            diffs+="@$((at - 1)) $((8#$a))/$((8#$e)) "
+        done < <(cmp -l "$actual" "$expected" 2>&1 | head -n 6)
+        fail "$rel: $(stat -c %s "$actual") bytes, expected $(stat -c %s "$expected"): $diffs"
     fi
 }
 # Waits until a file holds what it must (files are written when their state changes).
@@ -429,6 +433,8 @@ expect_all_pages_empty() {
 # --- cases --------------------------------------------------------------------------------
 
 run_case() {
+    # E2E_CASES (a pattern) runs some cases only, while working on them.
+    [[ $1 == ${E2E_CASES:-*} ]] || return 0
     E2E_CASE=$1
     printf '== %s\n' "$1"
     local start=$SECONDS

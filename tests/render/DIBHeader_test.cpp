@@ -20,9 +20,11 @@ TEST(DIBHeader, ImageSizeRoundsRowsUpToFourBytes) {
     const struct {
         int64_t width, height, bits, size;
     } cases[] = {
-        {10, 1, 8, 12},    // 10 bytes a row, padded
-        {33, 1, 1, 8},     // 33 bits round up to 64
-        {1, 1, 24, 4},     {3, 2, 24, 24}, {4, 1, 24, 12},
+        {10, 1, 8, 12}, // 10 bytes a row, padded
+        {33, 1, 1, 8},  // 33 bits round up to 64
+        {1, 1, 24, 4},
+        {3, 2, 24, 24},
+        {4, 1, 24, 12},
         {190, 120, 24, 572 * 120},
         // Wide numbers: no wrap for what a 32-bit product would overflow.
         {65536, 65536, 32, int64_t(1) << 34},
@@ -39,9 +41,8 @@ TEST(DIBHeader, PixelOffsetMustHoldAnInfoHeaderAndLieInTheFile) {
         int64_t remaining;
         bool fits;
     } cases[] = {
-        {54, 40, true},      {54, 1000, true},  {53, 1000, false}, {14, 1000, false},
-        {0, 1000, false},    {1078, 1064, true}, {1078, 1063, false},
-        {0xFFFFFFFFu, 1000, false},
+        {54, 40, true},   {54, 1000, true},   {53, 1000, false},   {14, 1000, false},
+        {0, 1000, false}, {1078, 1064, true}, {1078, 1063, false}, {0xFFFFFFFFu, 1000, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << " in " << c.remaining);

@@ -22,7 +22,14 @@ class COwnerWindow {
         m_Window = CreateWindowExA(0, "ScreensTestOwner", "", WS_POPUP, x, y, width, height,
                                    nullptr, nullptr, wc.hInstance, nullptr);
     }
-    ~COwnerWindow() { DestroyWindow(m_Window); }
+    ~COwnerWindow() {
+        DestroyWindow(m_Window);
+        // Let the window system finish with the destroyed windows before the next test
+        // makes new ones.
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
     COwnerWindow(const COwnerWindow&) = delete;
     COwnerWindow& operator=(const COwnerWindow&) = delete;
     HWND Get() const { return m_Window; }

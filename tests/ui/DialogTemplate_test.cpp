@@ -23,7 +23,7 @@ struct Decoded {
 
 // Reads a template back the way the system's dialog manager lays it out.
 class Reader {
-public:
+  public:
     explicit Reader(const unsigned char* b) : m_B(b) {}
     uint16_t Word() {
         const uint16_t v = uint16_t(m_B[m_At] | m_B[m_At + 1] << 8);
@@ -43,7 +43,7 @@ public:
     void Align() { m_At = (m_At + 3) & ~size_t(3); }
     size_t At() const { return m_At; }
 
-private:
+  private:
     const unsigned char* m_B;
     size_t m_At = 0;
 };
@@ -141,11 +141,11 @@ TEST(DialogTemplate, YesNoBytesAreExact) {
     size_t used = 0;
     const auto b = Build(DIALOG_TEMPLATE_YESNO, 8, 16, &used);
     // Header 18 bytes + three empty strings; each item starts on a 4-byte boundary.
-    const std::vector<unsigned char> header = {0,    0,    0, 0x80, 0, 0, 0, 0, 2, 0, 0, 0,
-                                               0,    0,    180, 0, 180, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<unsigned char> header = {0, 0, 0,   0x80, 0,   0, 0, 0, 2, 0, 0, 0,
+                                               0, 0, 180, 0,    180, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(std::vector<unsigned char>(b.begin(), b.begin() + 24), header);
-    const std::vector<unsigned char> first = {0x0B, 0, 0, 0x50, 0, 0, 0, 0, 19, 0, 144, 0,
-                                              64,   0, 25, 0,   1, 0, 'B', 0, 'U', 0};
+    const std::vector<unsigned char> first = {0x0B, 0,  0, 0x50, 0, 0, 0, 0,   19, 0,   144,
+                                              0,    64, 0, 25,   0, 1, 0, 'B', 0,  'U', 0};
     EXPECT_EQ(std::vector<unsigned char>(b.begin() + 24, b.begin() + 46), first);
     EXPECT_EQ(b[68], 0x0B); // second item after 42 bytes, padded from 66 to 68
     EXPECT_EQ(b[68 + 16], 2);

@@ -28,9 +28,5 @@ template <int S, std::size_t... I> SheetArt Make(std::index_sequence<I...>) {
         static const SheetArt art = Make<s>(std::make_index_sequence<28>{});                      \
         return art;                                                                               \
     }
-PLACEHOLDER(VehicleArt, 2)
-PLACEHOLDER(FoodArt, 3)
-PLACEHOLDER(GardenArt, 4)
-PLACEHOLDER(ToyArt, 5)
 PLACEHOLDER(SkyArt, 6)
 PLACEHOLDER(PartyArt, 7)
