@@ -393,13 +393,16 @@ case_again() {
     expect_counter 223
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     expect_button_face "$(button_of "$A")" "$A" 4
+    ON_PAGE[0]="$A:11"
 
     pick "$B"
+    entered "$B"
     local bx by
     read -r bx by <<<"$(away_from "$B")"
     drag_to "$B" "$bx" "$by"
     no_dialog || fail "the hint came again in a later run"
     xdotool click 3
+    went "$B"
     expect_nothing_at "$B" "$bx" "$by" 0
 
     (cd "$dir" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
@@ -419,7 +422,7 @@ case_again() {
     xdotool click 1
     expect_exit 0
     expect_file save002/page00.sav expected_used "$A"
-    expect_file "$(page_file 0)" expected_page "$(record "$A" 11)"
+    expect_file "$(page_file 0)" saved_page 0
 }
 
 run_case case_missing_file

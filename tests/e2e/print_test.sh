@@ -90,7 +90,8 @@ case_print() {
         sleep 1
     done
     cp "$PDF" "$E2E_OUT/printed.pdf"
-    say "printed: $PDF"
+    rm -f "$PDF"
+    say "printed: $E2E_OUT/printed.pdf"
     log_has "CPrinter::CPrinter: Unable to get a printer DC" && fail "the album found no printer"
 
     local info pages pw ph rot

@@ -114,7 +114,6 @@ void Lemon(cairo_t* cr) {
     cairo_curve_to(cr, 40, 40, -40, 40, -46, 0);
     cairo_close_path(cr);
     Fill(cr, 0xFFE74A);
-    cairo_identity_matrix(cr);
 }
 void LemonFace(cairo_t* cr) {
     Lemon(cr);

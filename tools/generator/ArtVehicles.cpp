@@ -224,7 +224,6 @@ void Mixer(cairo_t* cr) {
     Ellipse(cr, 0, 0, 30, 19, 0xFFFFFF);
     for (int k = -2; k <= 2; ++k)
         Line(cr, k * 10 - 4, -16, k * 10 + 4, 16, 0xF0605A, 4);
-    cairo_identity_matrix(cr);
 }
 void MixerWheels(cairo_t* cr) {
     Mixer(cr);

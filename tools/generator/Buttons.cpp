@@ -131,7 +131,6 @@ void IconSweep(cairo_t* cr, double w, double h) {
     FillPlain(cr, 0xFFE27A);
     RoundRectPath(cr, -10, 2, 20, 5, 2);
     FillPlain(cr, 0x7BD07B);
-    cairo_identity_matrix(cr);
     (void)h;
 }
 

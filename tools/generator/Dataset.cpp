@@ -14,6 +14,7 @@
 #include "tools/generator/Stickers.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -50,17 +51,26 @@ void WriteTiled(const std::string& folder, const CTileTable& table, const Raster
     WriteData(folder, table.fileName, r);
 }
 
-// Runs job(i) for i in [0, count) on a few threads; every result lands in its own slot.
+// Runs job(i) for i in [0, count) on a few threads; every result lands in its own slot, so
+// the output does not depend on the order the threads run in. A failure is passed on.
 template <typename Job> void ForEach(int count, Job job) {
-    const int threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    const int threads = static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
+    std::vector<std::exception_ptr> failures(threads);
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
-        pool.emplace_back([=] {
-            for (int i = t; i < count; i += threads)
-                job(i);
+        pool.emplace_back([=, &failures] {
+            try {
+                for (int i = t; i < count; i += threads)
+                    job(i);
+            } catch (...) {
+                failures[t] = std::current_exception();
+            }
         });
     for (auto& th : pool)
         th.join();
+    for (const auto& f : failures)
+        if (f)
+            std::rethrow_exception(f);
 }
 
 } // namespace

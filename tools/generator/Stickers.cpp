@@ -4,6 +4,8 @@
 #include "tools/generator/StickerArt.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -30,27 +32,32 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& mask, int w, int h, int 
 
 } // namespace
 
-Sticker MakeSticker(int index) {
-    const StickerArt& art = ArtOfSticker(index);
-    const int size = art.size;
-    const int border = size >= 90 ? 5 : 4;
-    Canvas canvas(size, size);
-    {
-        cairo_t* cr = canvas.Cr();
-        Saved s(cr);
-        const double inset = border + 1.0;
-        cairo_translate(cr, inset, inset);
-        cairo_scale(cr, (size - 2 * inset) / 100.0, (size - 2 * inset) / 100.0);
-        art.draw(cr);
-    }
+namespace {
+
+struct Cut {
+    std::vector<uint8_t> inside;
+    bool closed; // the border nowhere meets the picture's edge
+};
+
+Cut CutOut(const Canvas& canvas, int border) {
+    const int size = canvas.Width();
     std::vector<uint8_t> drawn(static_cast<size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             drawn[static_cast<size_t>(y) * size + x] = canvas.AlphaAt(x, y) >= 40;
-    const std::vector<uint8_t> cut = Dilate(drawn, size, size, border);
+    Cut cut{Dilate(drawn, size, size, border), true};
+    for (int i = 0; i < size; ++i)
+        if (cut.inside[i] || cut.inside[static_cast<size_t>(size - 1) * size + i] ||
+            cut.inside[static_cast<size_t>(i) * size] ||
+            cut.inside[static_cast<size_t>(i) * size + size - 1])
+            cut.closed = false;
+    return cut;
+}
 
-    // Inside the cut every pixel is the picture over white, so soft edges fade into the
-    // border and nothing ever blends with the key colour.
+// Inside the cut every pixel is the picture over white, so soft edges fade into the border
+// and nothing ever blends with the key colour.
+Sticker Finish(const Canvas& canvas, const std::vector<uint8_t>& cut) {
+    const int size = canvas.Width();
     Sticker sticker;
     sticker.picture = Raster(size, size, KEY_MAGENTA);
     for (int y = 0; y < size; ++y) {
@@ -66,6 +73,31 @@ Sticker MakeSticker(int index) {
     return sticker;
 }
 
+} // namespace
+
+Sticker MakeSticker(int index) {
+    const StickerArt& art = ArtOfSticker(index);
+    const int size = art.size;
+    const int border = size >= 90 ? 5 : 4;
+    // A picture that reaches past its box is drawn a little smaller until the border closes.
+    for (double shrink = 1.0; shrink > 0.7; shrink -= 0.06) {
+        Canvas canvas(size, size);
+        {
+            cairo_t* cr = canvas.Cr();
+            Saved s(cr);
+            const double inset = border + 1.0;
+            const double scale = (size - 2 * inset) / 100.0 * shrink;
+            cairo_translate(cr, size / 2.0, size / 2.0);
+            cairo_scale(cr, scale, scale);
+            cairo_translate(cr, -50, -50);
+            art.draw(cr);
+        }
+        const Cut cut = CutOut(canvas, border);
+        if (cut.closed)
+            return Finish(canvas, cut.inside);
+    }
+    throw std::runtime_error(std::string("sticker runs off its picture: ") + art.name);
+}
 cairo_surface_t* StickerSurface(const Sticker& sticker, const uint32_t* silhouette) {
     const Raster& r = sticker.picture;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
