@@ -93,38 +93,6 @@ CButtonSubclass* CButtonSubclass::Find(const WindowMap& map, HWND window) {
     return it == map.end() ? nullptr : it->second;
 }
 
-CStartButtonSubclass::~CStartButtonSubclass() {
-    if (m_Window != nullptr)
-        Attach(nullptr);
-}
-int CStartButtonSubclass::Attach(HWND window) {
-    return AttachWith(window, StartButtonProc, ms_Map);
-}
-
-CCommandButtonSubclass::~CCommandButtonSubclass() {
-    if (m_Window != nullptr)
-        Attach(nullptr);
-}
-int CCommandButtonSubclass::Attach(HWND window) {
-    return AttachWith(window, CommandButtonProc, ms_Map);
-}
-
-CSheetTabSubclass::~CSheetTabSubclass() {
-    if (m_Window != nullptr)
-        Attach(nullptr);
-}
-int CSheetTabSubclass::Attach(HWND window) {
-    return AttachWith(window, SheetTabProc, ms_Map);
-}
-
-CStickerButtonSubclass::~CStickerButtonSubclass() {
-    if (m_Window != nullptr)
-        Attach(nullptr);
-}
-int CStickerButtonSubclass::Attach(HWND window) {
-    return AttachWith(window, StickerButtonProc, ms_Map);
-}
-
 // A message for a window no object serves can only be passed to the default procedure.
 #define FIND_OR_DEFAULT(map)                                                                       \
     CButtonSubclass* self = Find(map, window);                                                     \
@@ -268,35 +236,4 @@ HWND CButtonGroup::WindowOf(int controlId) const {
         if (m_Layout[i].controlId == controlId)
             return m_Layout[i].window;
     return nullptr;
-}
-
-template <class Subclass, size_t N>
-static void AttachAll(Subclass (&objects)[N], const ButtonLayout* layout, int count, bool on) {
-    for (int i = 0; i < count && i < static_cast<int>(N); ++i)
-        objects[i].Attach(on && layout != nullptr ? layout[i].window : nullptr);
-}
-
-void CStartButtonGroup::SubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
-}
-void CStartButtonGroup::UnsubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
-}
-void CCommandButtonGroup::SubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
-}
-void CCommandButtonGroup::UnsubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
-}
-void CSheetTabGroup::SubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
-}
-void CSheetTabGroup::UnsubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
-}
-void CStickerButtonGroup::SubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, true);
-}
-void CStickerButtonGroup::UnsubclassButtons() {
-    AttachAll(m_Subclass, m_Layout, m_WindowCount, false);
 }

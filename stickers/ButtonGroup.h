@@ -47,46 +47,57 @@ class CButtonSubclass {
     static CButtonSubclass* Find(const WindowMap& map, HWND window);
 };
 
-class CStartButtonSubclass : public CButtonSubclass {
+// Attach and destruction for a subclass class: Self names its window procedure (Procedure)
+// and its map (ms_Map).
+template <class Self> class CButtonSubclassOf : public CButtonSubclass {
   public:
-    ~CStartButtonSubclass() override;
-    int Attach(HWND window) override;
+    ~CButtonSubclassOf() override {
+        if (m_Window != nullptr)
+            Attach(nullptr);
+    }
+    int Attach(HWND window) override { return AttachWith(window, Self::Procedure, Self::ms_Map); }
+};
+
+class CStartButtonSubclass : public CButtonSubclassOf<CStartButtonSubclass> {
+  public:
     static LRESULT CALLBACK StartButtonProc(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
   private:
+    friend class CButtonSubclassOf<CStartButtonSubclass>;
+    static constexpr WNDPROC Procedure = StartButtonProc;
     static WindowMap ms_Map;
 };
 
-class CCommandButtonSubclass : public CButtonSubclass {
+class CCommandButtonSubclass : public CButtonSubclassOf<CCommandButtonSubclass> {
   public:
-    ~CCommandButtonSubclass() override;
-    int Attach(HWND window) override;
     static LRESULT CALLBACK CommandButtonProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam);
 
   private:
+    friend class CButtonSubclassOf<CCommandButtonSubclass>;
+    static constexpr WNDPROC Procedure = CommandButtonProc;
     static WindowMap ms_Map;
 };
 
-class CSheetTabSubclass : public CButtonSubclass {
+class CSheetTabSubclass : public CButtonSubclassOf<CSheetTabSubclass> {
   public:
-    ~CSheetTabSubclass() override;
-    int Attach(HWND window) override;
     static LRESULT CALLBACK SheetTabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
+    friend class CButtonSubclassOf<CSheetTabSubclass>;
+    static constexpr WNDPROC Procedure = SheetTabProc;
     static WindowMap ms_Map;
 };
 
-class CStickerButtonSubclass : public CButtonSubclass {
+class CStickerButtonSubclass : public CButtonSubclassOf<CStickerButtonSubclass> {
   public:
-    ~CStickerButtonSubclass() override;
-    int Attach(HWND window) override;
     static LRESULT CALLBACK StickerButtonProc(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam);
 
   private:
+    friend class CButtonSubclassOf<CStickerButtonSubclass>;
+    static constexpr WNDPROC Procedure = StickerButtonProc;
     static WindowMap ms_Map;
 };
 
@@ -119,40 +130,41 @@ class CButtonGroup {
     ButtonLayout* m_Layout = nullptr;
 };
 
-class CStartButtonGroup : public CButtonGroup {
+// A row whose windows each get one subclass object of type Subclass; the object of row i
+// serves the window of row i.
+template <class Subclass, int Windows> class CButtonGroupOf : public CButtonGroup {
   public:
-    CStartButtonGroup() : CButtonGroup(1, 1) {}
-    ~CStartButtonGroup() override { UnsubclassButtons(); }
-    void SubclassButtons() override;
-    void UnsubclassButtons() override;
-    CStartButtonSubclass m_Subclass[1];
+    explicit CButtonGroupOf(int faceCount) : CButtonGroup(Windows, faceCount) {}
+    ~CButtonGroupOf() override { UnsubclassButtons(); }
+    void SubclassButtons() override { AttachAll(true); }
+    void UnsubclassButtons() override { AttachAll(false); }
+    Subclass m_Subclass[Windows];
+
+  private:
+    void AttachAll(bool on) {
+        for (int i = 0; i < m_WindowCount && i < Windows; ++i)
+            m_Subclass[i].Attach(on && m_Layout != nullptr ? m_Layout[i].window : nullptr);
+    }
 };
 
-class CCommandButtonGroup : public CButtonGroup {
+class CStartButtonGroup : public CButtonGroupOf<CStartButtonSubclass, 1> {
   public:
-    CCommandButtonGroup() : CButtonGroup(6, 6) {}
-    ~CCommandButtonGroup() override { UnsubclassButtons(); }
-    void SubclassButtons() override;
-    void UnsubclassButtons() override;
-    CCommandButtonSubclass m_Subclass[6];
+    CStartButtonGroup() : CButtonGroupOf(1) {}
 };
 
-class CSheetTabGroup : public CButtonGroup {
+class CCommandButtonGroup : public CButtonGroupOf<CCommandButtonSubclass, 6> {
   public:
-    CSheetTabGroup() : CButtonGroup(8, 8) {}
-    ~CSheetTabGroup() override { UnsubclassButtons(); }
-    void SubclassButtons() override;
-    void UnsubclassButtons() override;
-    CSheetTabSubclass m_Subclass[8];
+    CCommandButtonGroup() : CButtonGroupOf(6) {}
 };
 
-class CStickerButtonGroup : public CButtonGroup {
+class CSheetTabGroup : public CButtonGroupOf<CSheetTabSubclass, 8> {
   public:
-    CStickerButtonGroup() : CButtonGroup(STICKERSPERSHEET, NUMBEROFSTICKERGRAPHICS) {}
-    ~CStickerButtonGroup() override { UnsubclassButtons(); }
-    void SubclassButtons() override;
-    void UnsubclassButtons() override;
-    CStickerButtonSubclass m_Subclass[STICKERSPERSHEET];
+    CSheetTabGroup() : CButtonGroupOf(8) {}
+};
+
+class CStickerButtonGroup : public CButtonGroupOf<CStickerButtonSubclass, STICKERSPERSHEET> {
+  public:
+    CStickerButtonGroup() : CButtonGroupOf(NUMBEROFSTICKERGRAPHICS) {}
 };
 
 // The four rows and their writable layouts, filled from the catalogue's places.

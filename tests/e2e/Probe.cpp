@@ -74,7 +74,8 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
 }
 
 int PrintTexts(const char* handle) {
-    HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(handle, nullptr, 10)));
+    HWND window =
+        reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(handle, nullptr, 10)));
     if (!IsWindow(window)) {
         std::printf("no such window\n");
         return 1;

@@ -37,7 +37,7 @@ e2e_setup() {
     E2E_BIN=$1 # the Windows build folder: Pastelle2.exe, data002/, KRV02.mid
     E2E_PROBE=$2
     E2E_RES=${3:-}
-    E2E_OUT=${E2E_OUT:-$E2E_BIN/e2e-out}
+    E2E_OUT=${E2E_OUT:-$E2E_BIN/e2e-out/$(basename "$0" .sh)}
     rm -rf "$E2E_OUT"
     mkdir -p "$E2E_OUT"
     E2E_WORK=$(mktemp -d /tmp/pastelle-e2e.XXXXXX)
@@ -144,7 +144,17 @@ expect_exit() {
     wait "$ALBUM_PID"
     local code=$?
     ALBUM_PID=""
+    [ -f "$ALBUM_DIR/log.txt" ] && cp "$ALBUM_DIR/log.txt" "$E2E_OUT/${E2E_CASE}.log"
     [ "$code" -eq "$want" ] || fail "exit code $code, expected $want"
+    no_assertions
+}
+
+# An internal check that failed shows a box and logs its text; no run may have one.
+no_assertions() {
+    [ -f "$ALBUM_DIR/log.txt" ] || return 0
+    local line
+    line=$(grep -m1 'DoAssert:' "$ALBUM_DIR/log.txt")
+    [ -z "$line" ] || fail "an assertion failed: ${line#*$'\t'}"
 }
 
 stop_album() {
@@ -205,7 +215,7 @@ expect_dialog() {
     local x=$1 y=$2 w=$3 h=$4 what=$5
     wait_for "$what" 15 dialog_open
     near "$DLG_X" "$x" && near "$DLG_Y" "$y" && near "$DLG_W" "$w" && near "$DLG_H" "$h" ||
-        fail "$what at ${DLG_X},${DLG_Y} ${DLG_W}x${DLG_H}, expected ${x},${y} ${w}x${h}"
+        fail "$what: a dialog '$DLG_TITLE' at ${DLG_X},${DLG_Y} ${DLG_W}x${DLG_H}, expected ${x},${y} ${w}x${h}"
 }
 near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
 
@@ -434,6 +444,7 @@ expect_all_pages_empty() {
 
 run_case() {
     # E2E_CASES (a pattern) runs some cases only, while working on them.
+    # shellcheck disable=SC2053
     [[ $1 == ${E2E_CASES:-*} ]] || return 0
     E2E_CASE=$1
     printf '== %s\n' "$1"

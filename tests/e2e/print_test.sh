@@ -91,7 +91,8 @@ case_print() {
     done
     cp "$PDF" "$E2E_OUT/printed.pdf"
     rm -f "$PDF"
-    say "printed: $E2E_OUT/printed.pdf"
+    PDF="$E2E_OUT/printed.pdf"
+    say "printed: $PDF"
     log_has "CPrinter::CPrinter: Unable to get a printer DC" && fail "the album found no printer"
 
     local info pages pw ph rot

@@ -40,7 +40,9 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
-uint32_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+uint32_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
 
 // A data picture read as the program reads it; pixels as 0x00BBGGRR, rows from the top.
 struct Picture {
@@ -78,7 +80,8 @@ Picture Load(const std::string& relative, const char signature[2] = "K2") {
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = &b[54 + stride * (h - 1 - y)];
         for (int x = 0; x < w; ++x)
-            p.pixels[static_cast<size_t>(y) * w + x] = row[3 * x + 2] | row[3 * x + 1] << 8 | row[3 * x] << 16;
+            p.pixels[static_cast<size_t>(y) * w + x] =
+                row[3 * x + 2] | row[3 * x + 1] << 8 | row[3 * x] << 16;
     }
     return p;
 }
@@ -96,9 +99,9 @@ void ExpectFits(const CTileTable& table) {
 }
 
 TEST(DatasetPictures, MatchTheirTileTables) {
-    for (const CTileTable* t : {&TitlePictureTable, &TitleBackgroundTable, &HorizontalBandsTable,
-                                &VerticalBandsTable, &PageLabelsTable, &CounterNumbersTable,
-                                &CounterCaptionsTable})
+    for (const CTileTable* t :
+         {&TitlePictureTable, &TitleBackgroundTable, &HorizontalBandsTable, &VerticalBandsTable,
+          &PageLabelsTable, &CounterNumbersTable, &CounterCaptionsTable})
         ExpectFits(*t);
     for (const CTileTable& t : StartButtonTileTables)
         ExpectFits(t);
@@ -284,9 +287,11 @@ TEST(DatasetMusic, ReadsAsTheProgramReadsIt) {
         SCOPED_TRACE(t);
         EXPECT_EQ(song.tracks[t].totalTicks, song.tracks[0].totalTicks);
         const std::vector<uint8_t>& d = song.tracks[t].data;
-        const auto firstNote = std::find_if(d.begin(), d.end(), [](uint8_t b) { return (b & 0xF0) == 0x90; });
+        const auto firstNote =
+            std::find_if(d.begin(), d.end(), [](uint8_t b) { return (b & 0xF0) == 0x90; });
         if (firstNote != d.end()) {
-            const auto program = std::find_if(d.begin(), d.end(), [](uint8_t b) { return (b & 0xF0) == 0xC0; });
+            const auto program =
+                std::find_if(d.begin(), d.end(), [](uint8_t b) { return (b & 0xF0) == 0xC0; });
             EXPECT_LT(program, firstNote);
         }
     }

@@ -120,8 +120,12 @@ void Cat(cairo_t* cr) {
     for (int k = -1; k <= 1; ++k)
         Line(cr, 50 + k * 8, 25, 50 + k * 7, 33, Darker(0xFFA640, 0.25), 3);
 }
-void Dog(cairo_t* cr) { DrawFace(cr, {0xC98A55, 0xF4DDC0, 0x8A5530, Ears::Floppy, Nose::Snout}); }
-void Pig(cairo_t* cr) { DrawFace(cr, {0xFFB3C7, 0, 0xFF8FAE, Ears::Pointed, Nose::Pig}); }
+void Dog(cairo_t* cr) {
+    DrawFace(cr, {0xC98A55, 0xF4DDC0, 0x8A5530, Ears::Floppy, Nose::Snout});
+}
+void Pig(cairo_t* cr) {
+    DrawFace(cr, {0xFFB3C7, 0, 0xFF8FAE, Ears::Pointed, Nose::Pig});
+}
 void Cow(cairo_t* cr) {
     for (double s : {-1.0, 1.0}) {
         PolyPath(cr, {50 + s * 18, 28, 50 + s * 30, 4, 50 + s * 26, 30});
@@ -135,7 +139,9 @@ void Cow(cairo_t* cr) {
     Ellipse(cr, 43, 71, 3, 2.5, INK, 0);
     Ellipse(cr, 57, 71, 3, 2.5, INK, 0);
 }
-void Bear(cairo_t* cr) { DrawFace(cr, {0xB07A4A, 0xE8C9A0, 0xE8C9A0, Ears::Round, Nose::Button}); }
+void Bear(cairo_t* cr) {
+    DrawFace(cr, {0xB07A4A, 0xE8C9A0, 0xE8C9A0, Ears::Round, Nose::Button});
+}
 void Panda(cairo_t* cr) {
     DrawFace(cr, {0xFFFFFF, 0, 0x333333, Ears::Round, Nose::Button, false, true});
     for (double s : {-1.0, 1.0}) {
@@ -416,7 +422,9 @@ void Hamster(cairo_t* cr) {
 }
 void Deer(cairo_t* cr) {
     for (double s : {-1.0, 1.0}) {
-        PolyPath(cr, {50 + s * 14, 24, 50 + s * 18, 2, 50 + s * 18, 12, 50 + s * 28, 6, 50 + s * 20, 18}, false);
+        PolyPath(
+            cr, {50 + s * 14, 24, 50 + s * 18, 2, 50 + s * 18, 12, 50 + s * 28, 6, 50 + s * 20, 18},
+            false);
         Stroke(cr, 0x8A5530, 4.5);
     }
     DrawFace(cr, {0xD09058, 0xFFF0DC, 0xFFD0D8, Ears::Pointed, Nose::Snout});
@@ -436,15 +444,15 @@ void Hippo(cairo_t* cr) {
 
 const SheetArt& AnimalArt() {
     static const SheetArt art = {{
-        {"cat", 84, Cat},          {"dog", 84, Dog},         {"pig", 80, Pig},
-        {"cow", 86, Cow},          {"bear", 84, Bear},       {"panda", 84, Panda},
-        {"rabbit", 88, Rabbit},    {"mouse", 78, Mouse},     {"lion", 92, Lion},
-        {"tiger", 86, Tiger},      {"fox", 84, Fox},         {"monkey", 84, Monkey},
-        {"frog", 80, Frog},        {"owl", 86, Owl},         {"chick", 74, Chick},
-        {"sheep", 86, Sheep},      {"koala", 84, Koala},     {"elephant", 92, Elephant},
-        {"raccoon", 82, Raccoon},  {"penguin", 86, Penguin}, {"hedgehog", 82, Hedgehog},
-        {"zebra", 86, Zebra},      {"giraffe", 88, Giraffe}, {"duck", 80, Duck},
-        {"horse", 88, Horse},      {"hamster", 76, Hamster}, {"deer", 86, Deer},
+        {"cat", 84, Cat},         {"dog", 84, Dog},         {"pig", 80, Pig},
+        {"cow", 86, Cow},         {"bear", 84, Bear},       {"panda", 84, Panda},
+        {"rabbit", 88, Rabbit},   {"mouse", 78, Mouse},     {"lion", 92, Lion},
+        {"tiger", 86, Tiger},     {"fox", 84, Fox},         {"monkey", 84, Monkey},
+        {"frog", 80, Frog},       {"owl", 86, Owl},         {"chick", 74, Chick},
+        {"sheep", 86, Sheep},     {"koala", 84, Koala},     {"elephant", 92, Elephant},
+        {"raccoon", 82, Raccoon}, {"penguin", 86, Penguin}, {"hedgehog", 82, Hedgehog},
+        {"zebra", 86, Zebra},     {"giraffe", 88, Giraffe}, {"duck", 80, Duck},
+        {"horse", 88, Horse},     {"hamster", 76, Hamster}, {"deer", 86, Deer},
         {"hippo", 88, Hippo},
     }};
     return art;

@@ -121,8 +121,8 @@ void LemonFace(cairo_t* cr) {
     HappyFace(cr, 50, 54);
 }
 void Grapes(cairo_t* cr) {
-    const double pos[][2] = {{36, 34}, {52, 34}, {68, 34}, {28, 50}, {44, 50}, {60, 50}, {76, 50},
-                             {36, 66}, {52, 66}, {68, 66}, {44, 82}, {60, 82}};
+    const double pos[][2] = {{36, 34}, {52, 34}, {68, 34}, {28, 50}, {44, 50}, {60, 50},
+                             {76, 50}, {36, 66}, {52, 66}, {68, 66}, {44, 82}, {60, 82}};
     for (const auto& p : pos) {
         Circle(cr, p[0], p[1], 10, 0x9B5FD0);
         Shine(cr, p[0] - 3, p[1] - 3, 2.5, 2);
@@ -417,15 +417,33 @@ void Pancakes(cairo_t* cr) {
 
 const SheetArt& FoodArt() {
     static const SheetArt art = {{
-        {"apple", 84, Apple},       {"pear", 84, Pear},         {"banana", 84, Banana},
-        {"cherries", 80, Cherries}, {"strawberry", 80, Strawberry}, {"orange", 80, Orange},
-        {"lemon", 78, LemonFace},   {"grapes", 84, Grapes},     {"watermelon", 86, Watermelon},
-        {"pineapple", 90, Pineapple}, {"carrot", 86, Carrot},   {"tomato", 78, Tomato},
-        {"corn", 86, Corn},         {"broccoli", 82, Broccoli}, {"ice cream", 90, IceCream},
-        {"ice lolly", 86, IceLolly}, {"cupcake", 84, Cupcake},  {"doughnut", 82, Doughnut},
-        {"pizza", 86, Pizza},       {"cookie", 78, Cookie},     {"lollipop", 88, Lollipop},
-        {"sweet", 78, Sweet},       {"bread", 84, Bread},       {"cheese", 82, Cheese},
-        {"fried egg", 84, FriedEgg}, {"milk", 84, Milk},        {"sandwich", 86, Sandwich},
+        {"apple", 84, Apple},
+        {"pear", 84, Pear},
+        {"banana", 84, Banana},
+        {"cherries", 80, Cherries},
+        {"strawberry", 80, Strawberry},
+        {"orange", 80, Orange},
+        {"lemon", 78, LemonFace},
+        {"grapes", 84, Grapes},
+        {"watermelon", 86, Watermelon},
+        {"pineapple", 90, Pineapple},
+        {"carrot", 86, Carrot},
+        {"tomato", 78, Tomato},
+        {"corn", 86, Corn},
+        {"broccoli", 82, Broccoli},
+        {"ice cream", 90, IceCream},
+        {"ice lolly", 86, IceLolly},
+        {"cupcake", 84, Cupcake},
+        {"doughnut", 82, Doughnut},
+        {"pizza", 86, Pizza},
+        {"cookie", 78, Cookie},
+        {"lollipop", 88, Lollipop},
+        {"sweet", 78, Sweet},
+        {"bread", 84, Bread},
+        {"cheese", 82, Cheese},
+        {"fried egg", 84, FriedEgg},
+        {"milk", 84, Milk},
+        {"sandwich", 86, Sandwich},
         {"pancakes", 88, Pancakes},
     }};
     return art;

@@ -113,8 +113,12 @@ void Butterfly(cairo_t* cr, uint32_t wing, uint32_t spot) {
     Circle(cr, 40, 8, 3, INK, 0);
     Circle(cr, 60, 8, 3, INK, 0);
 }
-void RedButterfly(cairo_t* cr) { Butterfly(cr, 0xFF7F7F, 0xFFE066); }
-void BlueButterfly(cairo_t* cr) { Butterfly(cr, 0x6EC6FF, 0xFFFFFF); }
+void RedButterfly(cairo_t* cr) {
+    Butterfly(cr, 0xFF7F7F, 0xFFE066);
+}
+void BlueButterfly(cairo_t* cr) {
+    Butterfly(cr, 0x6EC6FF, 0xFFFFFF);
+}
 void Ladybird(cairo_t* cr) {
     for (double s : {-1.0, 1.0})
         for (int k = 0; k < 3; ++k)
@@ -420,7 +424,8 @@ void Spider(cairo_t* cr) {
         for (int k = 0; k < 4; ++k) {
             cairo_new_path(cr);
             cairo_move_to(cr, 50, 56);
-            cairo_curve_to(cr, 50 + s * 24, 34 + k * 8, 50 + s * 34, 40 + k * 10, 50 + s * 42, 58 + k * 10);
+            cairo_curve_to(cr, 50 + s * 24, 34 + k * 8, 50 + s * 34, 40 + k * 10, 50 + s * 42,
+                           58 + k * 10);
             Stroke(cr, INK, 3.5);
         }
     Circle(cr, 50, 58, 22, 0x6A5A78);
@@ -435,16 +440,34 @@ void Spider(cairo_t* cr) {
 
 const SheetArt& GardenArt() {
     static const SheetArt art = {{
-        {"tulip", 84, Tulip},       {"daisy", 84, Daisy},         {"sunflower", 92, Sunflower},
-        {"rose", 84, Rose},         {"blue flower", 82, BlueFlower}, {"flower pot", 88, FlowerPot},
-        {"red butterfly", 84, RedButterfly}, {"blue butterfly", 84, BlueButterfly},
-        {"ladybird", 80, Ladybird}, {"bee", 80, Bee},             {"snail", 84, Snail},
-        {"caterpillar", 88, Caterpillar}, {"dragonfly", 84, Dragonfly}, {"worm", 78, Worm},
-        {"beetle", 78, Beetle},     {"watering can", 88, WateringCan}, {"mushroom", 80, Mushroom},
-        {"tree", 96, Tree},         {"leaf", 78, OakLeaf},        {"acorn", 74, Acorn},
-        {"robin", 80, Robin},       {"bird house", 88, Birdhouse}, {"spade", 84, Spade},
-        {"wheelbarrow", 90, Wheelbarrow}, {"gnome", 88, Gnome},   {"pumpkin", 86, Pumpkin},
-        {"cactus", 86, Cactus},     {"spider", 80, Spider},
+        {"tulip", 84, Tulip},
+        {"daisy", 84, Daisy},
+        {"sunflower", 92, Sunflower},
+        {"rose", 84, Rose},
+        {"blue flower", 82, BlueFlower},
+        {"flower pot", 88, FlowerPot},
+        {"red butterfly", 84, RedButterfly},
+        {"blue butterfly", 84, BlueButterfly},
+        {"ladybird", 80, Ladybird},
+        {"bee", 80, Bee},
+        {"snail", 84, Snail},
+        {"caterpillar", 88, Caterpillar},
+        {"dragonfly", 84, Dragonfly},
+        {"worm", 78, Worm},
+        {"beetle", 78, Beetle},
+        {"watering can", 88, WateringCan},
+        {"mushroom", 80, Mushroom},
+        {"tree", 96, Tree},
+        {"leaf", 78, OakLeaf},
+        {"acorn", 74, Acorn},
+        {"robin", 80, Robin},
+        {"bird house", 88, Birdhouse},
+        {"spade", 84, Spade},
+        {"wheelbarrow", 90, Wheelbarrow},
+        {"gnome", 88, Gnome},
+        {"pumpkin", 86, Pumpkin},
+        {"cactus", 86, Cactus},
+        {"spider", 80, Spider},
     }};
     return art;
 }

@@ -286,7 +286,8 @@ void BirthdayCake(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 10, 58);
     for (int k = 0; k <= 8; ++k)
-        cairo_curve_to(cr, 14 + k * 10, 72, 16 + k * 10, 72, 20 + k * 10 > 90 ? 90 : 20 + k * 10, 58);
+        cairo_curve_to(cr, 14 + k * 10, 72, 16 + k * 10, 72, 20 + k * 10 > 90 ? 90 : 20 + k * 10,
+                       58);
     cairo_line_to(cr, 90, 52);
     cairo_line_to(cr, 10, 52);
     cairo_close_path(cr);
@@ -458,15 +459,33 @@ void Trophy(cairo_t* cr) {
 
 const SheetArt& PartyArt() {
     static const SheetArt art = {{
-        {"drum", 86, Drum},            {"guitar", 92, Guitar},       {"trumpet", 90, Trumpet},
-        {"keyboard", 90, Keyboard},    {"music notes", 84, Notes},   {"bell", 82, Bell},
-        {"maracas", 86, Maracas},      {"tambourine", 84, Tambourine}, {"violin", 92, Violin},
-        {"xylophone", 90, Xylophone},  {"microphone", 84, Microphone}, {"headphones", 86, Headphones},
-        {"radio", 86, Radio},          {"harmonica", 84, Harmonica}, {"triangle", 84, Triangle},
-        {"party hat", 86, PartyHat},   {"balloons", 92, Balloons},   {"present", 86, Gift},
-        {"birthday cake", 92, BirthdayCake}, {"candle", 80, Candle}, {"party popper", 88, Popper},
-        {"party horn", 86, PartyHorn}, {"lantern", 86, Lantern},     {"bunting", 90, Bunting},
-        {"crown", 84, Crown},          {"mask", 88, Mask},           {"jelly", 84, Jelly},
+        {"drum", 86, Drum},
+        {"guitar", 92, Guitar},
+        {"trumpet", 90, Trumpet},
+        {"keyboard", 90, Keyboard},
+        {"music notes", 84, Notes},
+        {"bell", 82, Bell},
+        {"maracas", 86, Maracas},
+        {"tambourine", 84, Tambourine},
+        {"violin", 92, Violin},
+        {"xylophone", 90, Xylophone},
+        {"microphone", 84, Microphone},
+        {"headphones", 86, Headphones},
+        {"radio", 86, Radio},
+        {"harmonica", 84, Harmonica},
+        {"triangle", 84, Triangle},
+        {"party hat", 86, PartyHat},
+        {"balloons", 92, Balloons},
+        {"present", 86, Gift},
+        {"birthday cake", 92, BirthdayCake},
+        {"candle", 80, Candle},
+        {"party popper", 88, Popper},
+        {"party horn", 86, PartyHorn},
+        {"lantern", 86, Lantern},
+        {"bunting", 90, Bunting},
+        {"crown", 84, Crown},
+        {"mask", 88, Mask},
+        {"jelly", 84, Jelly},
         {"trophy", 86, Trophy},
     }};
     return art;

@@ -18,7 +18,8 @@ struct FishStyle {
 
 void Fish(cairo_t* cr, const FishStyle& f, double cx = 46, double cy = 52) {
     // Tail, fins, body, stripes, face: facing left.
-    PolyPath(cr, {cx + f.rx - 6, cy, cx + f.rx + 22, cy - 20, cx + f.rx + 16, cy, cx + f.rx + 22, cy + 20});
+    PolyPath(cr, {cx + f.rx - 6, cy, cx + f.rx + 22, cy - 20, cx + f.rx + 16, cy, cx + f.rx + 22,
+                  cy + 20});
     Fill(cr, f.fin);
     PolyPath(cr, {cx - 8, cy - f.ry + 4, cx + 6, cy - f.ry - 14, cx + 20, cy - f.ry + 6});
     Fill(cr, f.fin);
@@ -46,8 +47,12 @@ void Bubbles(cairo_t* cr, double x, double y) {
     Circle(cr, x + 6, y - 10, 3, 0xDDF4FF, 1.5);
 }
 
-void Clownfish(cairo_t* cr) { Fish(cr, {0xFF8A2E, 0xFF8A2E, 0xFFFFFF, 30, 22, 3, false}); }
-void BlueFish(cairo_t* cr) { Fish(cr, {0x4C8DF0, 0xFFD23F, 0x2B5FB8, 32, 24, 0, true}); }
+void Clownfish(cairo_t* cr) {
+    Fish(cr, {0xFF8A2E, 0xFF8A2E, 0xFFFFFF, 30, 22, 3, false});
+}
+void BlueFish(cairo_t* cr) {
+    Fish(cr, {0x4C8DF0, 0xFFD23F, 0x2B5FB8, 32, 24, 0, true});
+}
 void YellowFish(cairo_t* cr) {
     Fish(cr, {0xFFD23F, 0xFF9E2E, 0xFFB020, 34, 16, 2, false}, 44, 54);
     Bubbles(cr, 16, 24);
@@ -55,8 +60,9 @@ void YellowFish(cairo_t* cr) {
 void Puffer(cairo_t* cr) {
     for (int k = 0; k < 14; ++k) {
         const double a = k * 2 * PI / 14;
-        PolyPath(cr, {46 + 28 * std::cos(a - 0.12), 52 + 28 * std::sin(a - 0.12), 46 + 40 * std::cos(a),
-                      52 + 40 * std::sin(a), 46 + 28 * std::cos(a + 0.12), 52 + 28 * std::sin(a + 0.12)});
+        PolyPath(cr, {46 + 28 * std::cos(a - 0.12), 52 + 28 * std::sin(a - 0.12),
+                      46 + 40 * std::cos(a), 52 + 40 * std::sin(a), 46 + 28 * std::cos(a + 0.12),
+                      52 + 28 * std::sin(a + 0.12)});
         Fill(cr, 0xF7C66A, 2);
     }
     PolyPath(cr, {76, 52, 94, 40, 94, 64});
@@ -452,15 +458,33 @@ void Seagull(cairo_t* cr) {
 
 const SheetArt& SeaArt() {
     static const SheetArt art = {{
-        {"clownfish", 84, Clownfish}, {"blue fish", 86, BlueFish},   {"yellow fish", 82, YellowFish},
-        {"puffer fish", 86, Puffer},  {"angelfish", 86, Angelfish},  {"pink fish", 80, PinkFish},
-        {"crab", 86, Crab},           {"octopus", 90, Octopus},      {"starfish", 80, Starfish},
-        {"scallop", 76, Scallop},     {"sea shell", 74, Conch},      {"jellyfish", 84, Jellyfish},
-        {"whale", 96, Whale},         {"dolphin", 92, Dolphin},      {"seahorse", 84, Seahorse},
-        {"turtle", 90, Turtle},       {"shark", 96, Shark},          {"squid", 84, Squid},
-        {"lobster", 86, Lobster},     {"coral", 84, Coral},          {"anchor", 80, Anchor},
-        {"treasure chest", 88, Treasure}, {"oyster and pearl", 80, Oyster}, {"seal", 88, Seal},
-        {"stingray", 90, Stingray},   {"lighthouse", 96, Lighthouse}, {"sand castle", 90, SandCastle},
+        {"clownfish", 84, Clownfish},
+        {"blue fish", 86, BlueFish},
+        {"yellow fish", 82, YellowFish},
+        {"puffer fish", 86, Puffer},
+        {"angelfish", 86, Angelfish},
+        {"pink fish", 80, PinkFish},
+        {"crab", 86, Crab},
+        {"octopus", 90, Octopus},
+        {"starfish", 80, Starfish},
+        {"scallop", 76, Scallop},
+        {"sea shell", 74, Conch},
+        {"jellyfish", 84, Jellyfish},
+        {"whale", 96, Whale},
+        {"dolphin", 92, Dolphin},
+        {"seahorse", 84, Seahorse},
+        {"turtle", 90, Turtle},
+        {"shark", 96, Shark},
+        {"squid", 84, Squid},
+        {"lobster", 86, Lobster},
+        {"coral", 84, Coral},
+        {"anchor", 80, Anchor},
+        {"treasure chest", 88, Treasure},
+        {"oyster and pearl", 80, Oyster},
+        {"seal", 88, Seal},
+        {"stingray", 90, Stingray},
+        {"lighthouse", 96, Lighthouse},
+        {"sand castle", 90, SandCastle},
         {"seagull", 84, Seagull},
     }};
     return art;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-void Segments(cairo_t* cr, double x, double y, double r, const uint32_t* colours, int n, double turn = 0) {
+void Segments(cairo_t* cr, double x, double y, double r, const uint32_t* colours, int n,
+              double turn = 0) {
     for (int k = 0; k < n; ++k) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
@@ -33,7 +34,8 @@ void Football(cairo_t* cr) {
     FillPlain(cr, 0x3A2E3F);
     for (int k = 0; k < 5; ++k) {
         const double a = -PI / 2 + k * 2 * PI / 5;
-        Line(cr, 50 + 16 * std::cos(a), 50 + 16 * std::sin(a), 50 + 30 * std::cos(a), 50 + 30 * std::sin(a), INK, 2);
+        Line(cr, 50 + 16 * std::cos(a), 50 + 16 * std::sin(a), 50 + 30 * std::cos(a),
+             50 + 30 * std::sin(a), INK, 2);
         Saved s(cr);
         CirclePath(cr, 50, 50, 43);
         cairo_clip(cr);
@@ -275,7 +277,8 @@ void Marbles(cairo_t* cr) {
         Circle(cr, k.x, k.y, k.r, k.c);
         cairo_new_path(cr);
         cairo_move_to(cr, k.x - k.r * 0.6, k.y + k.r * 0.3);
-        cairo_curve_to(cr, k.x - 2, k.y - k.r * 0.6, k.x + 4, k.y + k.r * 0.6, k.x + k.r * 0.6, k.y - k.r * 0.3);
+        cairo_curve_to(cr, k.x - 2, k.y - k.r * 0.6, k.x + 4, k.y + k.r * 0.6, k.x + k.r * 0.6,
+                       k.y - k.r * 0.3);
         Stroke(cr, 0xFFFFFF, 3);
         Shine(cr, k.x - k.r * 0.4, k.y - k.r * 0.4, k.r * 0.25, k.r * 0.18);
     }
@@ -463,15 +466,33 @@ void Pinwheel(cairo_t* cr) {
 
 const SheetArt& ToyArt() {
     static const SheetArt art = {{
-        {"beach ball", 84, BeachBall}, {"football", 80, Football},   {"teddy bear", 90, Teddy},
-        {"blocks", 86, Blocks},        {"kite", 90, Kite},           {"rubber duck", 82, RubberDuck},
-        {"yo-yo", 80, YoYo},           {"robot", 90, Robot},         {"spinning top", 82, SpinningTop},
-        {"rocking horse", 92, RockingHorse}, {"puzzle piece", 80, PuzzlePiece}, {"crayons", 86, Crayons},
-        {"paint palette", 88, Palette}, {"dice", 74, Dice},          {"bucket and spade", 88, Bucket},
-        {"rattle", 80, Rattle},        {"marbles", 80, Marbles},     {"jack-in-the-box", 90, JackInBox},
-        {"skipping rope", 86, SkippingRope}, {"doll", 90, Doll},     {"stacking rings", 86, StackingRings},
-        {"dinosaur", 92, Dinosaur},    {"paper plane", 86, PaperPlane}, {"bubbles", 84, BubbleWand},
-        {"magic wand", 86, MagicWand}, {"teapot", 86, Teapot},       {"toy soldier", 90, ToySoldier},
+        {"beach ball", 84, BeachBall},
+        {"football", 80, Football},
+        {"teddy bear", 90, Teddy},
+        {"blocks", 86, Blocks},
+        {"kite", 90, Kite},
+        {"rubber duck", 82, RubberDuck},
+        {"yo-yo", 80, YoYo},
+        {"robot", 90, Robot},
+        {"spinning top", 82, SpinningTop},
+        {"rocking horse", 92, RockingHorse},
+        {"puzzle piece", 80, PuzzlePiece},
+        {"crayons", 86, Crayons},
+        {"paint palette", 88, Palette},
+        {"dice", 74, Dice},
+        {"bucket and spade", 88, Bucket},
+        {"rattle", 80, Rattle},
+        {"marbles", 80, Marbles},
+        {"jack-in-the-box", 90, JackInBox},
+        {"skipping rope", 86, SkippingRope},
+        {"doll", 90, Doll},
+        {"stacking rings", 86, StackingRings},
+        {"dinosaur", 92, Dinosaur},
+        {"paper plane", 86, PaperPlane},
+        {"bubbles", 84, BubbleWand},
+        {"magic wand", 86, MagicWand},
+        {"teapot", 86, Teapot},
+        {"toy soldier", 90, ToySoldier},
         {"pinwheel", 86, Pinwheel},
     }};
     return art;

@@ -18,7 +18,8 @@ void Wheel(cairo_t* cr, double x, double y, double r) {
 void Glass(cairo_t* cr, double x, double y, double w, double h, double r = 3) {
     RoundRectPath(cr, x, y, w, h, r);
     Fill(cr, GLASS, 2);
-    PolyPath(cr, {x + 3, y + h - 3, x + w * 0.45, y + 3, x + w * 0.6, y + 3, x + 3 + w * 0.15, y + h - 3});
+    PolyPath(cr, {x + 3, y + h - 3, x + w * 0.45, y + 3, x + w * 0.6, y + 3, x + 3 + w * 0.15,
+                  y + h - 3});
     SetColour(cr, 0xFFFFFF, 0.6);
     cairo_fill(cr);
 }
@@ -45,7 +46,9 @@ void CarBody(cairo_t* cr, uint32_t colour, double cabinFront = 68) {
     Wheel(cr, 74, 78, 11);
 }
 
-void Car(cairo_t* cr) { CarBody(cr, 0xF0605A); }
+void Car(cairo_t* cr) {
+    CarBody(cr, 0xF0605A);
+}
 void Taxi(cairo_t* cr) {
     CarBody(cr, 0xFFD23F);
     RoundRectPath(cr, 36, 34, 18, 10, 3);
@@ -140,8 +143,12 @@ void Bus(cairo_t* cr, uint32_t colour, bool school) {
     Wheel(cr, 22, 78, 11);
     Wheel(cr, 76, 78, 11);
 }
-void CityBus(cairo_t* cr) { Bus(cr, 0xF0605A, false); }
-void SchoolBus(cairo_t* cr) { Bus(cr, 0xFFC933, true); }
+void CityBus(cairo_t* cr) {
+    Bus(cr, 0xF0605A, false);
+}
+void SchoolBus(cairo_t* cr) {
+    Bus(cr, 0xFFC933, true);
+}
 void FireEngine(cairo_t* cr) {
     RoundRectPath(cr, 4, 44, 66, 32, 4);
     Fill(cr, 0xE8443A);
@@ -446,15 +453,33 @@ void Garbage(cairo_t* cr) {
 
 const SheetArt& VehicleArt() {
     static const SheetArt art = {{
-        {"car", 88, Car},             {"taxi", 88, Taxi},           {"police car", 88, Police},
-        {"ambulance", 90, Ambulance}, {"race car", 90, RaceCar},    {"jeep", 86, Jeep},
-        {"camper van", 92, Camper},   {"bus", 96, CityBus},         {"school bus", 96, SchoolBus},
-        {"fire engine", 96, FireEngine}, {"truck", 94, Truck},      {"tow truck", 92, TowTruck},
-        {"tractor", 90, Tractor},     {"digger", 94, Digger},       {"cement mixer", 94, MixerWheels},
-        {"ice-cream van", 94, IceCreamVan}, {"steam train", 94, SteamTrain}, {"tram", 92, Tram},
-        {"bicycle", 88, Bicycle},     {"scooter", 78, Scooter},     {"motorbike", 90, Motorbike},
-        {"helicopter", 92, Helicopter}, {"aeroplane", 96, Plane},   {"sailing boat", 90, Sailboat},
-        {"ship", 94, Ship},           {"submarine", 90, Submarine}, {"hot-air balloon", 90, Balloon},
+        {"car", 88, Car},
+        {"taxi", 88, Taxi},
+        {"police car", 88, Police},
+        {"ambulance", 90, Ambulance},
+        {"race car", 90, RaceCar},
+        {"jeep", 86, Jeep},
+        {"camper van", 92, Camper},
+        {"bus", 96, CityBus},
+        {"school bus", 96, SchoolBus},
+        {"fire engine", 96, FireEngine},
+        {"truck", 94, Truck},
+        {"tow truck", 92, TowTruck},
+        {"tractor", 90, Tractor},
+        {"digger", 94, Digger},
+        {"cement mixer", 94, MixerWheels},
+        {"ice-cream van", 94, IceCreamVan},
+        {"steam train", 94, SteamTrain},
+        {"tram", 92, Tram},
+        {"bicycle", 88, Bicycle},
+        {"scooter", 78, Scooter},
+        {"motorbike", 90, Motorbike},
+        {"helicopter", 92, Helicopter},
+        {"aeroplane", 96, Plane},
+        {"sailing boat", 90, Sailboat},
+        {"ship", 94, Ship},
+        {"submarine", 90, Submarine},
+        {"hot-air balloon", 90, Balloon},
         {"bin lorry", 94, Garbage},
     }};
     return art;

@@ -20,7 +20,8 @@ Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, Ic
     const double lip = down ? 1 : 4;
     RoundRectPath(cr, 2, 2 + (down ? 3 : 0), w - 4, h - 4 - (down ? 3 : 0), r);
     FillPlain(cr, Darker(colour, 0.28));
-    RoundRectPath(cr, 2, 2 + (down ? 3 : 0), w - 4, h - 4 - lip - (down ? 3 : 0) + (down ? 1 : 0), r);
+    RoundRectPath(cr, 2, 2 + (down ? 3 : 0), w - 4, h - 4 - lip - (down ? 3 : 0) + (down ? 1 : 0),
+                  r);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
     const uint32_t top = down ? Darker(colour, 0.08) : Lighter(colour, 0.25);
     const uint32_t bottom = down ? Darker(colour, 0.15) : colour;
@@ -118,20 +119,30 @@ void Arrow(cairo_t* cr, double w, double h, bool right) {
     cairo_fill_preserve(cr);
     WhiteStroke(cr, 3);
 }
-void IconLeft(cairo_t* cr, double w, double h) { Arrow(cr, w, h, false); }
-void IconRight(cairo_t* cr, double w, double h) { Arrow(cr, w, h, true); }
+void IconLeft(cairo_t* cr, double w, double h) {
+    Arrow(cr, w, h, false);
+}
+void IconRight(cairo_t* cr, double w, double h) {
+    Arrow(cr, w, h, true);
+}
 
 void IconSweep(cairo_t* cr, double w, double h) {
-    // A sponge wiping, with sparkles: everything comes off.
+    // A sponge wiping, with bubbles: everything comes off.
     const double cx = w / 2, cy = h / 2;
-    Saved s(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.35);
-    RoundRectPath(cr, -10, -7, 20, 14, 4);
-    FillPlain(cr, 0xFFE27A);
-    RoundRectPath(cr, -10, 2, 20, 5, 2);
-    FillPlain(cr, 0x7BD07B);
-    (void)h;
+    {
+        Saved s(cr);
+        cairo_translate(cr, cx - 2, cy + 2);
+        cairo_rotate(cr, -0.35);
+        RoundRectPath(cr, -11, -7, 22, 14, 4);
+        FillPlain(cr, 0xFFE27A);
+        RoundRectPath(cr, -11, 2, 22, 5, 2);
+        FillPlain(cr, 0x7BD07B);
+    }
+    for (const auto& b :
+         {std::pair<double, double>{cx + 10, cy - 8}, {cx + 14, cy + 2}, {cx + 4, cy - 11}}) {
+        CirclePath(cr, b.first, b.second, 3);
+        Stroke(cr, 0xFFFFFF, 1.5);
+    }
 }
 
 } // namespace

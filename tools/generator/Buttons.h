@@ -5,8 +5,8 @@
 #include "tools/generator/Raster.h"
 #include "tools/generator/Stickers.h"
 
-Raster MakeStartButton();               // 124 x 100
-Raster MakeCommandButton(int command);  // command 0 to 5 as the command button table
+Raster MakeStartButton();                              // 124 x 100
+Raster MakeCommandButton(int command);                 // command 0 to 5 as the command button table
 Raster MakeSheetTab(int sheet, const Sticker& emblem); // 60 x 130
 
 // Shared by the dialog buttons: a rounded, raised (or pushed) button of the given size

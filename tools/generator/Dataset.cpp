@@ -39,7 +39,8 @@ void CheckFits(const Raster& r, const CTileTable& table) {
         h = std::max(h, table.tiles[i].y + table.tiles[i].height);
     }
     if (r.width != w || r.height != h)
-        throw std::runtime_error(std::string("picture size does not match its tiles: ") + table.fileName);
+        throw std::runtime_error(std::string("picture size does not match its tiles: ") +
+                                 table.fileName);
 }
 
 void WriteData(const std::string& folder, const char* relative, const Raster& r) {
@@ -54,7 +55,8 @@ void WriteTiled(const std::string& folder, const CTileTable& table, const Raster
 // Runs job(i) for i in [0, count) on a few threads; every result lands in its own slot, so
 // the output does not depend on the order the threads run in. A failure is passed on.
 template <typename Job> void ForEach(int count, Job job) {
-    const int threads = static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
+    const int threads =
+        static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
     std::vector<std::exception_ptr> failures(threads);
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
@@ -141,7 +143,7 @@ void WriteDataset(const std::string& folder) {
         WriteFile(folder + "/res/" + SoundFileName(s), MakeSoundWave(s));
     WriteFile(folder + "/KRV02.mid", MakeMusic());
 
-    ReviewInput review{stickers, faces, plain, pages, frame, titlePicture, titlePattern,
-                       start, commands, tabs, dialogs};
+    ReviewInput review{stickers,     faces, plain,    pages, frame,  titlePicture,
+                       titlePattern, start, commands, tabs,  dialogs};
     WriteReview(folder, review);
 }

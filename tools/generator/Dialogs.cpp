@@ -9,11 +9,12 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr uint32_t DIALOG_GROUND = 0xFFF8EC;
 constexpr uint32_t DIALOG_INK = 0x7A3B63;
+constexpr uint32_t ENDING_GROUND = 0xFFE6F0; // around the ending screen's panel and its button
 
-void PaintSticker(cairo_t* cr, const Sticker& st, double x, double y, double box, double angle = 0) {
+void PaintSticker(cairo_t* cr, const Sticker& st, double x, double y, double box,
+                  double angle = 0) {
     OwnedSurface s(StickerSurface(st));
     Saved saved(cr);
     const double scale = box / std::fmax(st.picture.width, st.picture.height);
@@ -109,24 +110,27 @@ Raster Hint(const std::vector<Sticker>& st) {
     CentredText(cr, "Pick a sticker, then click", 180, 32, 16, DIALOG_INK);
     CentredText(cr, "on its shadow to stick it.", 180, 54, 16, DIALOG_INK);
     // The button with the sticker, the sticker on its way, its shadow on the page.
-    RoundRectPath(cr, 24, 110, 70, 70, 10);
+    RoundRectPath(cr, 24, 150, 70, 70, 10);
     Fill(cr, 0xFFFBF0, 2);
-    PaintSticker(cr, st[0], 59, 145, 54);
-    RoundRectPath(cr, 190, 80, 150, 180, 10);
+    PaintSticker(cr, st[0], 59, 185, 54);
+    RoundRectPath(cr, 170, 80, 170, 190, 10);
     Fill(cr, 0xD9F2C4, 2.5);
-    PaintHole(cr, st[0], 265, 200, 80);
+    PaintHole(cr, st[0], 262, 222, 76);
     cairo_new_path(cr);
-    cairo_move_to(cr, 80, 110);
-    cairo_curve_to(cr, 120, 60, 190, 70, 222, 150);
+    cairo_move_to(cr, 70, 148);
+    cairo_curve_to(cr, 100, 80, 170, 70, 212, 110);
     SetColour(cr, 0xF0705A);
     const double dash[] = {8, 6};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    PaintSticker(cr, st[0], 238, 170, 72, 0.15);
-    // A pointer arrow on the flying sticker.
-    PolyPath(cr, {250, 190, 250, 222, 258, 214, 264, 228, 270, 225, 264, 211, 275, 211});
+    PaintSticker(cr, st[0], 248, 130, 62, 0.12);
+    // Down onto its own shadow.
+    PolyPath(cr, {300, 140, 312, 140, 312, 168, 320, 168, 306, 184, 292, 168, 300, 168});
+    Fill(cr, 0xFFC94D, 2);
+    // The pointer holding it.
+    PolyPath(cr, {258, 146, 258, 178, 266, 170, 272, 184, 278, 181, 272, 167, 283, 167});
     Fill(cr, 0xFFFFFF, 2.5);
     return c.ToRaster();
 }
@@ -134,22 +138,33 @@ Raster Hint(const std::vector<Sticker>& st) {
 Raster Ending(const std::vector<Sticker>& st) {
     Canvas c(SCREEN_WIDTH, SCREEN_HEIGHT, CAIRO_FORMAT_RGB24);
     cairo_t* cr = c.Cr();
-    for (int y = 0; y < SCREEN_HEIGHT; y += 8)
-        for (int x = 0; x < SCREEN_WIDTH; x += 8) {
-            CirclePath(cr, x + 4, y + 4, 1.6);
-        }
-    SetColour(cr, 0xFFE6F0);
+    SetColour(cr, ENDING_GROUND);
     cairo_paint(cr);
+    // Hearts and stars round the edge; the quit button's place stays plain.
+    Random rnd(0xB1EB1E);
+    for (int k = 0; k < 70; ++k) {
+        const double x = rnd.Range(0, SCREEN_WIDTH), y = rnd.Range(0, SCREEN_HEIGHT);
+        if ((x > 90 && x < 934 && y > 60 && y < 660) || (x > 430 && x < 594 && y > 676))
+            continue;
+        if (k % 2)
+            HeartPath(cr, x, y, 9);
+        else
+            StarPath(cr, x, y, 10, 4.5, 5);
+        FillPlain(cr, k % 3 ? 0xFFC2D8 : 0xFFE08A);
+    }
     RoundRectPath(cr, 112, 80, 800, 560, 48);
     Fill(cr, DIALOG_GROUND, 0);
     RoundRectPath(cr, 112, 80, 800, 560, 48);
     Stroke(cr, 0xE58DB0, 10);
     OutlinedText(cr, "Bye bye!", 512, 200, 96, 0xFF7FB0, DIALOG_INK, 12);
     CentredText(cr, "Your stickers stay on their pages for next time.", 512, 290, 24, DIALOG_INK);
-    const int row[] = {0, 29, 58, 87, 116, 145, 174, 203};
-    for (int i = 0; i < 8; ++i)
-        PaintSticker(cr, st[row[i]], 190 + i * 92, 420 + (i % 2 ? 22 : -22), 84, (i % 3 - 1) * 0.12);
-    // A waving hand.
+    // Two waving rows of stickers, one from every sheet in each.
+    const int rows[2][8] = {{0, 29, 58, 87, 116, 145, 174, 203},
+                            {7, 40, 73, 98, 126, 162, 168, 210}};
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 8; ++i)
+            PaintSticker(cr, st[rows[r][i]], 150 + i * 92 + r * 46,
+                         390 + r * 130 + (i % 2 ? 20 : -20), 84, (i % 3 - 1) * 0.12);
     return c.ToRaster();
 }
 
@@ -173,7 +188,7 @@ Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& sti
     if (name.rfind("OK", 0) == 0)
         return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick, "OK");
     if (name.rfind("Quit", 0) == 0)
-        return MakeOneLook(124, 52, DIALOG_GROUND, 0xF0705A, down, IconDoor, "bye");
+        return MakeOneLook(124, 52, ENDING_GROUND, 0xF0705A, down, IconDoor, "bye");
     throw std::runtime_error("no picture for " + name);
 }
 
@@ -207,7 +222,8 @@ std::vector<uint8_t> IconImage(const Canvas& c) {
     const unsigned char* data = cairo_image_surface_get_data(c.Surface());
     const int stride = cairo_image_surface_get_stride(c.Surface());
     for (int y = h - 1; y >= 0; --y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint32_t* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             // Stored straight (not premultiplied), blue green red alpha.
             const uint32_t p = row[x];
@@ -285,7 +301,6 @@ std::vector<uint8_t> MakeArrowCursor() {
     PolyPath(cr, {4, 6, 4, 14, 9, 10});
     SetColour(cr, 0xFFFFFF, 0.7);
     cairo_fill(cr);
-    (void)PI;
     return IconFile(2, {IconImage(c)}, {32}, 1, 1);
 }
 

@@ -36,7 +36,8 @@ std::vector<Box> BusyAreas() {
 
 bool NearBusy(const std::vector<Box>& boxes, double x, double y, double margin) {
     for (const Box& b : boxes)
-        if (x > b.x - margin && x < b.x + b.w + margin && y > b.y - margin && y < b.y + b.h + margin)
+        if (x > b.x - margin && x < b.x + b.w + margin && y > b.y - margin &&
+            y < b.y + b.h + margin)
             return true;
     return false;
 }
@@ -123,8 +124,8 @@ Raster MakePill(const Raster& screen) {
 
 Raster MakeCaptions(const Raster& pill) {
     Raster out(190, 120);
-    const char* const words[5] = {"stickers left", "stickers left", "stickers left",
-                                  "sticker left", "no stickers left"};
+    const char* const words[5] = {"stickers left", "stickers left", "stickers left", "sticker left",
+                                  "no stickers left"};
     for (int k = 0; k < 5; ++k) {
         OwnedSurface g(pill);
         Canvas c(190, 24, CAIRO_FORMAT_RGB24);
@@ -269,14 +270,14 @@ Raster MakeTitlePicture(const std::vector<Sticker>& stickers) {
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
 
-    // A scatter of stickers round the title, each a little tilted.
+    // Two rows of stickers under the title, each a little tilted.
     const struct {
         int sticker;
-        double x, y, angle, scale;
+        double x, y, angle;
     } scatter[] = {
-        {0, 70, 80, -0.2, 0.9},   {30, 380, 80, 0.15, 0.9}, {58, 80, 300, 0.12, 0.85},
-        {90, 385, 300, -0.1, 0.85}, {120, 230, 300, 0.05, 0.8}, {150, 150, 225, -0.1, 0.7},
-        {176, 310, 225, 0.1, 0.7},  {200, 230, 75, 0.0, 0.75},
+        {0, 70, 236, -0.15},    {28, 150, 226, 0.1},   {56, 230, 240, -0.05},
+        {84, 310, 226, 0.12},   {112, 390, 236, -0.1}, {142, 110, 320, 0.08},
+        {173, 190, 330, -0.12}, {212, 270, 320, 0.1},  {168, 350, 330, -0.06},
     };
     for (const auto& s : scatter) {
         const Sticker& st = stickers[s.sticker];
@@ -284,14 +285,15 @@ Raster MakeTitlePicture(const std::vector<Sticker>& stickers) {
         Saved saved(cr);
         cairo_translate(cr, s.x, s.y);
         cairo_rotate(cr, s.angle);
-        cairo_scale(cr, s.scale, s.scale);
+        const double scale = 76.0 / st.picture.width;
+        cairo_scale(cr, scale, scale);
         cairo_set_source_surface(cr, surf.Get(), -st.picture.width / 2.0, -st.picture.height / 2.0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
         cairo_paint(cr);
     }
-    OutlinedText(cr, "Pastelle", TITLE_W / 2.0, 160, 62, 0xFF7FB0, 0x7A3B63, 9);
-    OutlinedText(cr, "2", TITLE_W / 2.0 + 150, 205, 48, 0x8FD3FF, 0x3E5E8C, 8);
-    CentredText(cr, "my sticker album", TITLE_W / 2.0, 215, 18, 0x7A3B63);
+    OutlinedText(cr, "Pastelle", TITLE_W / 2.0 - 24, 82, 64, 0xFF7FB0, 0x7A3B63, 9);
+    OutlinedText(cr, "2", TITLE_W / 2.0 + 168, 70, 54, 0x8FD3FF, 0x3E5E8C, 8);
+    CentredText(cr, "my sticker album", TITLE_W / 2.0, 152, 20, 0x7A3B63);
     // The start button covers (168, 388) to (292, 438): keep it plain with a soft glow.
     RoundRectPath(cr, 160, 380, 140, 66, 30);
     SetColour(cr, 0xFFE8C2);

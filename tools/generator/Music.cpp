@@ -17,22 +17,29 @@ struct Event {
 };
 
 class Track {
-public:
+  public:
     void Meta(int tick, uint8_t type, const std::vector<uint8_t>& data) {
         std::vector<uint8_t> b = {0xFF, type, static_cast<uint8_t>(data.size())};
         b.insert(b.end(), data.begin(), data.end());
         m_Events.push_back({tick, 1, b});
     }
-    void Name(const std::string& name) { Meta(0, 0x03, std::vector<uint8_t>(name.begin(), name.end())); }
-    void Short(int tick, uint8_t status, uint8_t a, uint8_t b) { m_Events.push_back({tick, 1, {status, a, b}}); }
+    void Name(const std::string& name) {
+        Meta(0, 0x03, std::vector<uint8_t>(name.begin(), name.end()));
+    }
+    void Short(int tick, uint8_t status, uint8_t a, uint8_t b) {
+        m_Events.push_back({tick, 1, {status, a, b}});
+    }
     void Program(int channel, uint8_t program) {
         m_Events.push_back({0, 1, {static_cast<uint8_t>(0xC0 | channel), program}});
     }
     void Note(int channel, int tick, int length, int key, int velocity) {
-        m_Events.push_back({tick, 1, {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key),
-                                      static_cast<uint8_t>(velocity)}});
-        m_Events.push_back({tick + length, 0, {static_cast<uint8_t>(0x80 | channel),
-                                               static_cast<uint8_t>(key), 64}});
+        m_Events.push_back({tick,
+                            1,
+                            {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key),
+                             static_cast<uint8_t>(velocity)}});
+        m_Events.push_back({tick + length,
+                            0,
+                            {static_cast<uint8_t>(0x80 | channel), static_cast<uint8_t>(key), 64}});
     }
     std::vector<uint8_t> Encode(int endTick) {
         std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) {
@@ -58,7 +65,7 @@ public:
             out.push_back(static_cast<uint8_t>(v >> shift));
     }
 
-private:
+  private:
     static void PutVarLen(std::vector<uint8_t>& out, uint32_t v) {
         uint8_t groups[5];
         int n = 0;
@@ -83,9 +90,12 @@ constexpr int C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, G3 = 55;
 // The twinkling star tune, in quarter notes with a long note ending each line.
 const std::vector<Note>& StarTune() {
     static const std::vector<Note> tune = [] {
-        const std::vector<Note> line1 = {{C4, 2}, {C4, 2}, {G4, 2}, {G4, 2}, {A4, 2}, {A4, 2}, {G4, 4}};
-        const std::vector<Note> line2 = {{F4, 2}, {F4, 2}, {E4, 2}, {E4, 2}, {D4, 2}, {D4, 2}, {C4, 4}};
-        const std::vector<Note> line3 = {{G4, 2}, {G4, 2}, {F4, 2}, {F4, 2}, {E4, 2}, {E4, 2}, {D4, 4}};
+        const std::vector<Note> line1 = {{C4, 2}, {C4, 2}, {G4, 2}, {G4, 2},
+                                         {A4, 2}, {A4, 2}, {G4, 4}};
+        const std::vector<Note> line2 = {{F4, 2}, {F4, 2}, {E4, 2}, {E4, 2},
+                                         {D4, 2}, {D4, 2}, {C4, 4}};
+        const std::vector<Note> line3 = {{G4, 2}, {G4, 2}, {F4, 2}, {F4, 2},
+                                         {E4, 2}, {E4, 2}, {D4, 4}};
         std::vector<Note> t;
         for (const auto* line : {&line1, &line2, &line3, &line3, &line1, &line2})
             t.insert(t.end(), line->begin(), line->end());
@@ -146,7 +156,7 @@ void Drums(Track& drums, int start, int beats) {
         if (b % 4 == 0)
             drums.Note(9, t, 60, 36, 60); // bass drum
         if (b % 2 == 1)
-            drums.Note(9, t, 60, 70, 50); // maracas
+            drums.Note(9, t, 60, 70, 50);        // maracas
         drums.Note(9, t + BEAT / 2, 40, 42, 34); // closed hi-hat on the off-beat
     }
 }
@@ -157,8 +167,9 @@ std::vector<uint8_t> MakeMusic() {
     Track tempo, melody, chords, bass, voice2, voice3, drums;
     tempo.Name("Pastelle 2 tunes");
     tempo.Meta(0, 0x58, {4, 2, 24, 8});
-    tempo.Meta(0, 0x51, {static_cast<uint8_t>(TEMPO >> 16), static_cast<uint8_t>(TEMPO >> 8),
-                         static_cast<uint8_t>(TEMPO)});
+    tempo.Meta(0, 0x51,
+               {static_cast<uint8_t>(TEMPO >> 16), static_cast<uint8_t>(TEMPO >> 8),
+                static_cast<uint8_t>(TEMPO)});
     const struct {
         Track* track;
         const char* name;
@@ -171,7 +182,8 @@ std::vector<uint8_t> MakeMusic() {
     for (const auto& s : setup) {
         s.track->Name(s.name);
         s.track->Program(s.channel, static_cast<uint8_t>(s.program));
-        s.track->Short(0, static_cast<uint8_t>(0xB0 | s.channel), 7, static_cast<uint8_t>(s.volume));
+        s.track->Short(0, static_cast<uint8_t>(0xB0 | s.channel), 7,
+                       static_cast<uint8_t>(s.volume));
         s.track->Short(0, static_cast<uint8_t>(0xB0 | s.channel), 10, static_cast<uint8_t>(s.pan));
     }
 
@@ -202,8 +214,20 @@ std::vector<uint8_t> MakeMusic() {
     Drums(drums, again, 48);
     const int finish = t + 2 * BEAT;
 
-    std::vector<uint8_t> out = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 7,
-                                static_cast<uint8_t>(DIVISION >> 8), static_cast<uint8_t>(DIVISION)};
+    std::vector<uint8_t> out = {'M',
+                                'T',
+                                'h',
+                                'd',
+                                0,
+                                0,
+                                0,
+                                6,
+                                0,
+                                1,
+                                0,
+                                7,
+                                static_cast<uint8_t>(DIVISION >> 8),
+                                static_cast<uint8_t>(DIVISION)};
     for (Track* track : {&tempo, &melody, &chords, &bass, &voice2, &voice3, &drums}) {
         const std::vector<uint8_t> chunk = track->Encode(finish);
         out.insert(out.end(), chunk.begin(), chunk.end());

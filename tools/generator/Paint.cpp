@@ -9,8 +9,8 @@ const char* const FACE = "DejaVu Sans";
 } // namespace
 
 Canvas::Canvas(int width, int height, cairo_format_t format)
-    : m_Width(width), m_Height(height), m_Surface(cairo_image_surface_create(format, width, height)),
-      m_Cr(cairo_create(m_Surface)) {
+    : m_Width(width), m_Height(height),
+      m_Surface(cairo_image_surface_create(format, width, height)), m_Cr(cairo_create(m_Surface)) {
     if (cairo_status(m_Cr) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cairo could not make a surface");
     cairo_set_line_join(m_Cr, CAIRO_LINE_JOIN_ROUND);
@@ -34,7 +34,8 @@ uint32_t Canvas::OverWhite(int x, int y) const {
     const unsigned char* data = cairo_image_surface_get_data(m_Surface);
     const int stride = cairo_image_surface_get_stride(m_Surface);
     const uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
-    const uint32_t a = cairo_image_surface_get_format(m_Surface) == CAIRO_FORMAT_ARGB32 ? (p >> 24) : 255;
+    const uint32_t a =
+        cairo_image_surface_get_format(m_Surface) == CAIRO_FORMAT_ARGB32 ? (p >> 24) : 255;
     uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         const uint32_t c = (p >> shift) & 0xFF; // premultiplied
@@ -58,8 +59,12 @@ uint32_t Mix(uint32_t a, uint32_t b, double t) {
     }
     return out;
 }
-uint32_t Darker(uint32_t rgb, double amount) { return Mix(rgb, 0x000000, amount); }
-uint32_t Lighter(uint32_t rgb, double amount) { return Mix(rgb, 0xFFFFFF, amount); }
+uint32_t Darker(uint32_t rgb, double amount) {
+    return Mix(rgb, 0x000000, amount);
+}
+uint32_t Lighter(uint32_t rgb, double amount) {
+    return Mix(rgb, 0xFFFFFF, amount);
+}
 
 void CirclePath(cairo_t* cr, double x, double y, double r) {
     cairo_new_path(cr);
@@ -99,7 +104,8 @@ void PolyPath(cairo_t* cr, std::initializer_list<double> xy, bool close) {
         cairo_close_path(cr);
 }
 
-void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int points, double turn) {
+void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int points,
+              double turn) {
     cairo_new_path(cr);
     for (int i = 0; i < 2 * points; ++i) {
         const double a = -PI / 2 + turn + i * PI / points;
@@ -199,7 +205,8 @@ double TextWidth(cairo_t* cr, const std::string& text, double size) {
     return e.x_advance;
 }
 
-void CentredText(cairo_t* cr, const std::string& text, double x, double y, double size, uint32_t rgb) {
+void CentredText(cairo_t* cr, const std::string& text, double x, double y, double size,
+                 uint32_t rgb) {
     UseFace(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);

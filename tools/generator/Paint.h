@@ -12,7 +12,7 @@
 
 // One image surface and its drawing context, freed together.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -27,7 +27,7 @@ public:
     // Pixel (x, y) composed over white.
     uint32_t OverWhite(int x, int y) const;
 
-private:
+  private:
     int m_Width, m_Height;
     cairo_surface_t* m_Surface;
     cairo_t* m_Cr;
@@ -35,7 +35,7 @@ private:
 
 // Owns one cairo surface.
 class OwnedSurface {
-public:
+  public:
     explicit OwnedSurface(cairo_surface_t* s) : m_Surface(s) {}
     explicit OwnedSurface(const Raster& r) : m_Surface(ToSurface(r)) {}
     ~OwnedSurface() { cairo_surface_destroy(m_Surface); }
@@ -43,19 +43,19 @@ public:
     OwnedSurface& operator=(const OwnedSurface&) = delete;
     cairo_surface_t* Get() const { return m_Surface; }
 
-private:
+  private:
     cairo_surface_t* m_Surface;
 };
 
 // Saves the drawing state for one scope.
 class Saved {
-public:
+  public:
     explicit Saved(cairo_t* cr) : m_Cr(cr) { cairo_save(cr); }
     ~Saved() { cairo_restore(m_Cr); }
     Saved(const Saved&) = delete;
     Saved& operator=(const Saved&) = delete;
 
-private:
+  private:
     cairo_t* m_Cr;
 };
 
@@ -94,8 +94,7 @@ void Shine(cairo_t* cr, double x, double y, double rx, double ry);
 void CentredText(cairo_t* cr, const std::string& text, double x, double y, double size,
                  uint32_t rgb);
 // Text starting at x with its baseline at y; returns the advance.
-double TextAt(cairo_t* cr, const std::string& text, double x, double y, double size,
-              uint32_t rgb);
+double TextAt(cairo_t* cr, const std::string& text, double x, double y, double size, uint32_t rgb);
 double TextWidth(cairo_t* cr, const std::string& text, double size);
 // Bold text with a coloured outline, for titles.
 void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, double size,
@@ -103,13 +102,15 @@ void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, doub
 
 // Deterministic pseudo-random numbers: the same sequence on every machine.
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed) : m_State(seed ? seed : 1) {}
     uint32_t Next();
     double Unit() { return (Next() >> 8) / 16777216.0; } // [0, 1)
     double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    int Int(int lo, int hi) {
+        return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1));
+    }
 
-private:
+  private:
     uint32_t m_State;
 };

@@ -36,7 +36,8 @@ Raster FromSurface(cairo_surface_t* surface) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     Raster out(w, h);
     for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint32_t* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < w; ++x)
             out.At(x, y) = row[x] & 0x00FFFFFF;
     }
@@ -44,7 +45,8 @@ Raster FromSurface(cairo_surface_t* surface) {
 }
 
 cairo_surface_t* ToSurface(const Raster& raster) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, raster.width, raster.height);
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, raster.width, raster.height);
     cairo_surface_flush(s);
     const int stride = cairo_image_surface_get_stride(s);
     unsigned char* data = cairo_image_surface_get_data(s);

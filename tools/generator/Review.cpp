@@ -27,7 +27,8 @@ Raster PlayingScreen(const ReviewInput& in) {
     PasteTile(screen, f.verticalBands, VerticalBandsTable.tiles[0], 0, 90);
     PasteTile(screen, f.verticalBands, VerticalBandsTable.tiles[1], 934, 90);
     PasteTile(screen, f.pageLabels, PageLabelsTable.tiles[0], PAGE_LABEL_X, PAGE_LABEL_Y);
-    PasteTile(screen, f.counterCaptions, CounterCaptionsTable.tiles[0], COUNTER_CAPTION_X, COUNTER_Y);
+    PasteTile(screen, f.counterCaptions, CounterCaptionsTable.tiles[0], COUNTER_CAPTION_X,
+              COUNTER_Y);
     PasteTile(screen, f.counterNumbers, CounterNumbersTable.tiles[221], 440, COUNTER_Y);
 
     // Page 1 with its first three stickers stuck at home and the corners on top.
@@ -74,7 +75,7 @@ Raster TitleScreen(const ReviewInput& in) {
 
 // The four dialogs with their buttons where the dialog puts them.
 Raster Dialogs(const ReviewInput& in) {
-    Raster out(1024 + 360 + 30, 768 + 10, 0x404040);
+    Raster out(1024 + 2 * 370 + 10, 768 + 10, 0x404040);
     const auto& d = in.dialogs; // in dialog bitmap table order
     Raster clear = d[0], about = d[1], hint = d[2], ending = d[3];
     clear.Paste(d[4], 38, 288);
@@ -85,8 +86,7 @@ Raster Dialogs(const ReviewInput& in) {
     out.Paste(ending, 0, 0);
     out.Paste(clear, 1034, 0);
     out.Paste(about, 1034, 370);
-    Raster small = hint.Crop(0, 0, 360, 360);
-    out.Paste(small, 1034, 740 - 360 + 400);
+    out.Paste(hint, 1404, 0);
     return out;
 }
 
@@ -98,7 +98,8 @@ Raster ContactSheet(const ReviewInput& in) {
     constexpr int SCENE_W = 406, SCENE_H = 283, SCENE_COLUMNS = 4;
     const int sceneRows = (MAX_ALBUM_PAGES + SCENE_COLUMNS - 1) / SCENE_COLUMNS;
     const int width = PER_ROW * CELL;
-    const int height = stickerRows * CELL + 10 + faceRows * FACE_H + 10 + sceneRows * (SCENE_H + 22);
+    const int height =
+        stickerRows * CELL + 10 + faceRows * FACE_H + 10 + sceneRows * (SCENE_H + 22);
     Canvas canvas(width, height, CAIRO_FORMAT_RGB24);
     cairo_t* cr = canvas.Cr();
     SetColour(cr, 0xB8B0B8);
@@ -134,7 +135,8 @@ Raster ContactSheet(const ReviewInput& in) {
         CentredText(o, ArtOfSticker(i).name, (i % PER_ROW) * CELL + CELL / 2.0,
                     (i / PER_ROW) * CELL + CELL - 7, 10, 0x202020);
     for (int k = 0; k < MAX_ALBUM_PAGES; ++k)
-        TextAt(o, std::to_string(k + 1) + " " + SceneName(k), (k % SCENE_COLUMNS) * (SCENE_W + 8) + 4,
+        TextAt(o, std::to_string(k + 1) + " " + SceneName(k),
+               (k % SCENE_COLUMNS) * (SCENE_W + 8) + 4,
                y0 + (k / SCENE_COLUMNS) * (SCENE_H + 22) + SCENE_H + 15, 13, 0x202020);
     return out.ToRaster();
 }
@@ -155,6 +157,23 @@ Raster SheetCloseUp(const ReviewInput& in, int sheet) {
     return out;
 }
 
+// All pages small, five by five.
+Raster PageGrid(const std::vector<Raster>& pages) {
+    constexpr int TW = 281, TH = 196;
+    Canvas canvas(5 * TW, 5 * TH, CAIRO_FORMAT_RGB24);
+    cairo_t* cr = canvas.Cr();
+    for (int k = 0; k < MAX_ALBUM_PAGES; ++k) {
+        OwnedSurface s(pages[k]);
+        Saved saved(cr);
+        cairo_translate(cr, (k % 5) * TW, (k / 5) * TH);
+        cairo_scale(cr, (TW - 3.0) / PAGE_WIDTH, (TH - 3.0) / PAGE_HEIGHT);
+        cairo_set_source_surface(cr, s.Get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+        cairo_paint(cr);
+    }
+    return canvas.ToRaster();
+}
+
 } // namespace
 
 void WriteReview(const std::string& folder, const ReviewInput& in) {
@@ -162,6 +181,7 @@ void WriteReview(const std::string& folder, const ReviewInput& in) {
     WritePng(PlayingScreen(in), folder + "/review/playing-screen.png");
     WritePng(TitleScreen(in), folder + "/review/title-screen.png");
     WritePng(Dialogs(in), folder + "/review/dialogs.png");
+    WritePng(PageGrid(in.pages), folder + "/review/pages.png");
     for (int s = 0; s < NUMBEROFSHEETS; ++s)
         WritePng(SheetCloseUp(in, s), folder + "/review/sheet-" + std::to_string(s + 1) + ".png");
     for (int k = 0; k < MAX_ALBUM_PAGES; ++k)

@@ -9,7 +9,7 @@ namespace {
 uint32_t Mark(uint32_t p, bool edge) {
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     const int luma = (r * 3 + g * 6 + b) / 10;
-    const double t = edge ? 0.5 : 0.3;
+    const double t = edge ? 0.42 : 0.22;
     const int target = luma > 110 ? 40 : 255;
     auto move = [&](int c) {
         int v = static_cast<int>(c + (target - c) * t);

@@ -2,14 +2,22 @@
 
 const SheetArt& ArtOfSheet(int sheet) {
     switch (sheet) {
-    case 0: return AnimalArt();
-    case 1: return SeaArt();
-    case 2: return VehicleArt();
-    case 3: return FoodArt();
-    case 4: return GardenArt();
-    case 5: return ToyArt();
-    case 6: return SkyArt();
-    default: return PartyArt();
+    case 0:
+        return AnimalArt();
+    case 1:
+        return SeaArt();
+    case 2:
+        return VehicleArt();
+    case 3:
+        return FoodArt();
+    case 4:
+        return GardenArt();
+    case 5:
+        return ToyArt();
+    case 6:
+        return SkyArt();
+    default:
+        return PartyArt();
     }
 }
 

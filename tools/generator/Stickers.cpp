@@ -149,8 +149,10 @@ Raster MakeStickerFace(const Sticker& sticker) {
     cairo_paint(cr);
     const int w = sticker.picture.width, h = sticker.picture.height;
     const uint32_t hole = 0xE2D6C6, holeEdge = 0xB9A892, ghost = 0xC8DCC8;
-    const OwnedSurface fullOwner(StickerSurface(sticker)), holeOwner(StickerSurface(sticker, &hole)),
-        holeEdgeOwner(StickerSurface(sticker, &holeEdge)), ghostOwner(StickerSurface(sticker, &ghost));
+    const OwnedSurface fullOwner(StickerSurface(sticker)),
+        holeOwner(StickerSurface(sticker, &hole)),
+        holeEdgeOwner(StickerSurface(sticker, &holeEdge)),
+        ghostOwner(StickerSurface(sticker, &ghost));
     cairo_surface_t* full = fullOwner.Get();
     cairo_surface_t* holeSurface = holeOwner.Get();
     cairo_surface_t* holeEdgeSurface = holeEdgeOwner.Get();

@@ -10,7 +10,7 @@
 #include "tools/generator/Raster.h"
 
 struct Sticker {
-    Raster picture;             // magenta outside the border
+    Raster picture; // magenta outside the border
     bool Opaque(int x, int y) const { return picture.At(x, y) != KEY_MAGENTA; }
 };
 
