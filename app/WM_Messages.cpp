@@ -12,6 +12,7 @@
 #include "page/AnimView.h"
 #include "page/FileManager.h"
 #include "page/Initialization.h"
+#include "render/GdiHandles.h"
 #include "sound/MidiPlayer.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
@@ -29,23 +30,6 @@ MESSAGES Messages;
 namespace {
 
 const char* const SAVE_FOLDER = "\\save002";
-
-// A device context of the main window for one drawing of the play panel.
-class CWindowDC {
-  public:
-    explicit CWindowDC(HWND window) : m_Window(window), m_DC(GetDC(window)) {}
-    ~CWindowDC() {
-        if (m_DC != nullptr)
-            ReleaseDC(m_Window, m_DC);
-    }
-    CWindowDC(const CWindowDC&) = delete;
-    CWindowDC& operator=(const CWindowDC&) = delete;
-    HDC Get() const { return m_DC; }
-
-  private:
-    HWND m_Window;
-    HDC m_DC;
-};
 
 void SendSetState(HWND button, BOOL state) {
     if (button != nullptr)

@@ -100,6 +100,35 @@ bool CFileManager::ReadMapped(void* buffer, int32_t count, int32_t* got) {
     return result;
 }
 
+bool CFileManager::ReadFromFile(void* buffer, int32_t count, int32_t* got) {
+    bool result = true;
+    if (m_File == INVALID_FILE || m_Position == m_Size) {
+        count = 0;
+        result = false;
+    } else {
+        int32_t done = 0;
+        result = ReadAt(m_File, m_Position, buffer, count, done);
+        if (result)
+            m_Position += done;
+        count = done;
+    }
+    if (got != nullptr)
+        *got = count;
+    return result;
+}
+
+bool CFileManager::Write(const void* buffer, int32_t count, int32_t* written) {
+    if (m_File == INVALID_FILE || count < 0)
+        return false;
+    int32_t done = 0;
+    if (!WriteAt(m_File, m_Position, buffer, count, done))
+        return false;
+    m_Position += done;
+    if (written != nullptr)
+        *written = done;
+    return true;
+}
+
 bool CFileManager::Seek(int32_t offset, int origin) {
     int64_t target = 0;
     switch (origin) {

@@ -56,6 +56,10 @@ class CFileManager : public CFile {
     bool ReadMapped(void* buffer, int32_t count, int32_t* got);
     bool ReadFromFile(void* buffer, int32_t count, int32_t* got);
     void ResetFields();
+    // The platform halves: count bytes at position of an open file; done is what moved.
+    static bool ReadAt(intptr_t file, int32_t position, void* buffer, int32_t count, int32_t& done);
+    static bool WriteAt(intptr_t file, int32_t position, const void* buffer, int32_t count,
+                        int32_t& done);
 
     // Platform handles, kept opaque so this header needs no system headers. The file is
     // INVALID_FILE when none is open; the mapping is 0 when none is made.

@@ -104,36 +104,18 @@ bool CFileManager::Close() {
     return result;
 }
 
-bool CFileManager::ReadFromFile(void* buffer, int32_t count, int32_t* got) {
-    bool result = true;
-    if (m_File == INVALID_FILE || m_Position == m_Size) {
-        count = 0;
-        result = false;
-    } else {
-        const ssize_t read =
-            pread(static_cast<int>(m_File), buffer, static_cast<size_t>(count), m_Position);
-        if (read < 0) {
-            count = 0;
-            result = false;
-        } else {
-            m_Position += static_cast<int32_t>(read);
-            count = static_cast<int32_t>(read);
-        }
-    }
-    if (got != nullptr)
-        *got = count;
-    return result;
+bool CFileManager::ReadAt(intptr_t file, int32_t position, void* buffer, int32_t count,
+                          int32_t& done) {
+    const ssize_t read =
+        pread(static_cast<int>(file), buffer, static_cast<size_t>(count), position);
+    done = read < 0 ? 0 : static_cast<int32_t>(read);
+    return read >= 0;
 }
 
-bool CFileManager::Write(const void* buffer, int32_t count, int32_t* written) {
-    if (m_File == INVALID_FILE || count < 0)
-        return false;
-    const ssize_t done =
-        pwrite(static_cast<int>(m_File), buffer, static_cast<size_t>(count), m_Position);
-    if (done < 0)
-        return false;
-    m_Position += static_cast<int32_t>(done);
-    if (written != nullptr)
-        *written = static_cast<int32_t>(done);
-    return true;
+bool CFileManager::WriteAt(intptr_t file, int32_t position, const void* buffer, int32_t count,
+                           int32_t& done) {
+    const ssize_t written =
+        pwrite(static_cast<int>(file), buffer, static_cast<size_t>(count), position);
+    done = written < 0 ? 0 : static_cast<int32_t>(written);
+    return written >= 0;
 }

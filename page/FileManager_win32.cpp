@@ -110,37 +110,26 @@ bool CFileManager::Close() {
     return result;
 }
 
-bool CFileManager::ReadFromFile(void* buffer, int32_t count, int32_t* got) {
-    bool result = true;
-    if (m_File == INVALID_FILE || m_Position == m_Size) {
-        count = 0;
-        result = false;
-    } else {
-        if (SetFilePointer(AsHandle(m_File), m_Position, nullptr, FILE_BEGIN) ==
-            INVALID_SET_FILE_POINTER)
-            return false;
-        DWORD read = 0;
-        result = ReadFile(AsHandle(m_File), buffer, static_cast<DWORD>(count), &read, nullptr) != 0;
-        if (result && read > 0)
-            m_Position += static_cast<int32_t>(read);
-        count = static_cast<int32_t>(read);
-    }
-    if (got != nullptr)
-        *got = count;
+bool CFileManager::ReadAt(intptr_t file, int32_t position, void* buffer, int32_t count,
+                          int32_t& done) {
+    done = 0;
+    if (SetFilePointer(AsHandle(file), position, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return false;
+    DWORD read = 0;
+    const bool result =
+        ReadFile(AsHandle(file), buffer, static_cast<DWORD>(count), &read, nullptr) != 0;
+    done = static_cast<int32_t>(read);
     return result;
 }
 
-bool CFileManager::Write(const void* buffer, int32_t count, int32_t* written) {
-    if (m_File == INVALID_FILE || count < 0)
+bool CFileManager::WriteAt(intptr_t file, int32_t position, const void* buffer, int32_t count,
+                           int32_t& done) {
+    done = 0;
+    if (SetFilePointer(AsHandle(file), position, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
         return false;
-    if (SetFilePointer(AsHandle(m_File), m_Position, nullptr, FILE_BEGIN) ==
-        INVALID_SET_FILE_POINTER)
+    DWORD written = 0;
+    if (!WriteFile(AsHandle(file), buffer, static_cast<DWORD>(count), &written, nullptr))
         return false;
-    DWORD done = 0;
-    if (!WriteFile(AsHandle(m_File), buffer, static_cast<DWORD>(count), &done, nullptr))
-        return false;
-    m_Position += static_cast<int32_t>(done);
-    if (written != nullptr)
-        *written = static_cast<int32_t>(done);
+    done = static_cast<int32_t>(written);
     return true;
 }

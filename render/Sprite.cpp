@@ -181,14 +181,14 @@ bool CFramedSprite::SetColumns(int32_t columns) {
     return true;
 }
 
-bool CFramedSprite::SetRow(int32_t row) {
-    if (row < 0 || row >= m_Rows) {
-        WriteLog("Invalid row");
+bool CFramedSprite::ChangeFrame(int32_t& field, int32_t value, int32_t count, const char* invalid) {
+    if (value < 0 || value >= count) {
+        WriteLog("%s", invalid);
         return false;
     }
-    if (row == m_Row)
+    if (value == field)
         return false;
-    m_Row = row;
+    field = value;
     if (m_Observer != nullptr) {
         Rect r;
         GetRect(&r);
@@ -197,18 +197,10 @@ bool CFramedSprite::SetRow(int32_t row) {
     return true;
 }
 
+bool CFramedSprite::SetRow(int32_t row) {
+    return ChangeFrame(m_Row, row, m_Rows, "Invalid row");
+}
+
 bool CFramedSprite::SetColumn(int32_t column) {
-    if (column < 0 || column >= m_Columns) {
-        WriteLog("Invalid column");
-        return false;
-    }
-    if (column == m_Column)
-        return false;
-    m_Column = column;
-    if (m_Observer != nullptr) {
-        Rect r;
-        GetRect(&r);
-        Notify(SPRITE_FRAME_CHANGED, &r, nullptr);
-    }
-    return true;
+    return ChangeFrame(m_Column, column, m_Columns, "Invalid column");
 }

@@ -114,6 +114,9 @@ class CFramedSprite : public CSprite {
     virtual int32_t GetFrameWidth() const { return m_FrameWidth; }
 
   private:
+    // Moves field (the row or the column) to value, below count, and tells the observer.
+    bool ChangeFrame(int32_t& field, int32_t value, int32_t count, const char* invalid);
+
     int32_t m_Rows = 1;
     int32_t m_Columns = 1;
     int32_t m_Row = 0;

@@ -9,11 +9,24 @@ HBITMAP LoadResourceBitmap(const char* name) {
         LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }
 
-// The common part of the three procedures; answered is set when the message was handled
-// here, and result holds what the procedure returns.
-INT_PTR SharedDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                            const char*& background, bool& answered) {
-    answered = true;
+void DrawYesNoButton(const DRAWITEMSTRUCT* item) {
+    if (item->CtlID == 2)
+        DrawBitmapButton(item, "NOButtonDown", "NOButtonUp");
+    else if (item->CtlID == 1)
+        DrawBitmapButton(item, "YESButtonDown", "YESButtonUp");
+}
+void DrawOkButton(const DRAWITEMSTRUCT* item) {
+    DrawBitmapButton(item, "OKButtonDown", "OKButtonUp");
+}
+void DrawQuitButton(const DRAWITEMSTRUCT* item) {
+    DrawBitmapButton(item, "QuitButtonDown", "QuitButtonUp");
+}
+
+// The three procedures differ only in how they draw their buttons and in whether id 2
+// (Escape, Alt+F4) ends the dialog; each keeps its own background name.
+INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                      const char*& background, void (*drawButton)(const DRAWITEMSTRUCT*),
+                      bool cancelEnds) {
     switch (message) {
     case WM_INITDIALOG:
         background = reinterpret_cast<const char*>(lParam);
@@ -25,8 +38,16 @@ INT_PTR SharedDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<INT_PTR>(SetTransparentColors(reinterpret_cast<HDC>(wParam)));
+    case WM_DRAWITEM:
+        drawButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return FALSE;
+    case WM_COMMAND:
+        if (wParam == 1 || (cancelEnds && wParam == 2)) {
+            EndDialog(dialog, static_cast<INT_PTR>(wParam));
+            return TRUE;
+        }
+        return FALSE;
     default:
-        answered = false;
         return FALSE;
     }
 }
@@ -62,63 +83,18 @@ INT_PTR ShowBitmapDialog(HWND owner, int templateIndex, DLGPROC procedure,
 
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     static const char* background = nullptr;
-    bool answered = false;
-    const INT_PTR result =
-        SharedDialogMessage(dialog, message, wParam, lParam, background, answered);
-    if (answered)
-        return result;
-    if (message == WM_DRAWITEM) {
-        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item->CtlID == 2)
-            DrawBitmapButton(item, "NOButtonDown", "NOButtonUp");
-        else if (item->CtlID == 1)
-            DrawBitmapButton(item, "YESButtonDown", "YESButtonUp");
-        return FALSE;
-    }
-    if (message == WM_COMMAND && (wParam == 1 || wParam == 2)) {
-        EndDialog(dialog, static_cast<INT_PTR>(wParam));
-        return TRUE;
-    }
-    return FALSE;
+    return DialogMessage(dialog, message, wParam, lParam, background, DrawYesNoButton, true);
 }
 
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     static const char* background = nullptr;
-    bool answered = false;
-    const INT_PTR result =
-        SharedDialogMessage(dialog, message, wParam, lParam, background, answered);
-    if (answered)
-        return result;
-    if (message == WM_DRAWITEM) {
-        DrawBitmapButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), "OKButtonDown",
-                         "OKButtonUp");
-        return FALSE;
-    }
-    if (message == WM_COMMAND && (wParam == 1 || wParam == 2)) {
-        EndDialog(dialog, static_cast<INT_PTR>(wParam));
-        return TRUE;
-    }
-    return FALSE;
+    return DialogMessage(dialog, message, wParam, lParam, background, DrawOkButton, true);
 }
 
+// Escape and Alt+F4 arrive as id 2: the ending screen stays.
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     static const char* background = nullptr;
-    bool answered = false;
-    const INT_PTR result =
-        SharedDialogMessage(dialog, message, wParam, lParam, background, answered);
-    if (answered)
-        return result;
-    if (message == WM_DRAWITEM) {
-        DrawBitmapButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), "QuitButtonDown",
-                         "QuitButtonUp");
-        return FALSE;
-    }
-    // Escape and Alt+F4 arrive as id 2: the ending screen stays.
-    if (message == WM_COMMAND && wParam == 1) {
-        EndDialog(dialog, 1);
-        return TRUE;
-    }
-    return FALSE;
+    return DialogMessage(dialog, message, wParam, lParam, background, DrawQuitButton, false);
 }
 
 bool PaintDialogBackground(HDC dc, const char* bitmapName, int x, int y) {

@@ -1,4 +1,5 @@
 #include "render/Image24.h"
+#include "support/ImagePixels.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -10,22 +11,6 @@
 namespace {
 
 constexpr ColourValue RED = 0x000000FF, GREEN = 0x0000FF00, BLUE = 0x00FF0000;
-
-ColourValue At(const CImage24& image, int x, int y) {
-    ColourValue c = 0;
-    EXPECT_TRUE(image.GetPixel(x, y, &c)) << x << "," << y;
-    return c;
-}
-
-void Fill(CImage24& image, ColourValue colour) {
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            uint8_t* p = image.PixelAddress(x, y);
-            p[0] = static_cast<uint8_t>(colour >> 16);
-            p[1] = static_cast<uint8_t>(colour >> 8);
-            p[2] = static_cast<uint8_t>(colour);
-        }
-}
 
 // Pixel colours that tell every position apart.
 ColourValue Pattern(int x, int y) {

@@ -1,5 +1,6 @@
 #include "render/ComposePage.h"
 #include "render/PrintImage.h"
+#include "support/ImagePixels.h"
 #include "support/K2Image.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,6 @@
 namespace {
 
 constexpr ColourValue PAGE = 0x00406080, STICKER = 0x000000FF;
-
-ColourValue At(const CImage24& image, int x, int y) {
-    ColourValue c = 0;
-    EXPECT_TRUE(image.GetPixel(x, y, &c)) << x << "," << y;
-    return c;
-}
-
-void Fill(CImage24& image, ColourValue colour) {
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            uint8_t* p = image.PixelAddress(x, y);
-            p[0] = static_cast<uint8_t>(colour >> 16);
-            p[1] = static_cast<uint8_t>(colour >> 8);
-            p[2] = static_cast<uint8_t>(colour);
-        }
-}
 
 TEST(PrintImage, FrameAndRoundedCorners) {
     CImage24 buffer(844, 588);

@@ -184,17 +184,19 @@ TEST(DatasetPages, MarkEveryHomeUnderItsSticker) {
                 continue;
             ++homes;
             const Picture& s = stickers[i];
-            int unmarked = 0, inside = 0;
+            int unmarked = 0, inside = 0, opaque = 0;
             for (int y = 0; y < s.height; ++y)
                 for (int x = 0; x < s.width; ++x) {
                     const int px = StickerHomes[i].x + x, py = StickerHomes[i].y + y;
+                    opaque += s.At(x, y) != MAGENTA;
                     if (s.At(x, y) == MAGENTA || !page.Inside(px, py))
                         continue;
                     ++inside;
                     covered[static_cast<size_t>(py) * page.width + px] = 1;
                     unmarked += page.At(px, py) == plain.At(px, py);
                 }
-            EXPECT_GT(inside, 0) << "sticker " << i << " lies off its page";
+            // At home a sticker lies mostly on its page, even where its home is near an edge.
+            EXPECT_GE(4 * inside, 3 * opaque) << "sticker " << i << " lies off its page";
             EXPECT_EQ(unmarked, 0) << "sticker " << i;
         }
         EXPECT_GT(homes, 0);

@@ -73,7 +73,7 @@ void Keyboard(cairo_t* cr) {
         RoundRectPath(cr, 9 + k * 10.5, 40, 10, 36, 2);
         Fill(cr, 0xFFFFFF, 1.5);
     }
-    for (int k : {0, 1, 3, 4, 5, 7 - 1}) {
+    for (int k : {0, 1, 3, 4, 5}) {
         RoundRectPath(cr, 16 + k * 10.5, 40, 6, 22, 1.5);
         FillPlain(cr, 0x3A2E3F);
     }
@@ -286,8 +286,7 @@ void BirthdayCake(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 10, 58);
     for (int k = 0; k <= 8; ++k)
-        cairo_curve_to(cr, 14 + k * 10, 72, 16 + k * 10, 72, 20 + k * 10 > 90 ? 90 : 20 + k * 10,
-                       58);
+        cairo_curve_to(cr, 14 + k * 10, 72, 16 + k * 10, 72, std::fmin(90.0, 20.0 + k * 10), 58);
     cairo_line_to(cr, 90, 52);
     cairo_line_to(cr, 10, 52);
     cairo_close_path(cr);
@@ -378,7 +377,7 @@ void Bunting(cairo_t* cr) {
     const uint32_t c[] = {0xF0504A, 0xFFD23F, 0x4CC26B, 0x4C8DF0, 0xB07AE8};
     for (int k = 0; k < 5; ++k) {
         const double x = 10 + k * 20, t = (x - 4) / 92.0;
-        const double y = 20 + 60 * t * (1 - t) * 0.55 * 2;
+        const double y = 20 + 66 * t * (1 - t); // on the string's curve
         PolyPath(cr, {x - 9, y, x + 9, y, x, y + 36 - std::fabs(k - 2) * 4});
         Fill(cr, c[k]);
     }

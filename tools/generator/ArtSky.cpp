@@ -259,18 +259,14 @@ void Umbrella(cairo_t* cr) {
     Stroke(cr, INK, 4.5);
     cairo_new_path(cr);
     cairo_arc(cr, 50, 52, 44, PI, 2 * PI);
-    for (int k = 4; k >= 0; --k) {
-        const double x = 6 + k * 17.6;
-        cairo_arc_negative(cr, x + 8.8 - 17.6 + 17.6, 52, 8.8, 0, PI);
-    }
+    // The scalloped hem, right to left.
+    for (int k = 4; k >= 0; --k)
+        cairo_arc_negative(cr, 14.8 + k * 17.6, 52, 8.8, 0, PI);
     cairo_close_path(cr);
     Fill(cr, 0xFF6FA0);
     Line(cr, 50, 8, 50, 4, INK, 3);
-    for (int k = 0; k < 3; ++k) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 24 + k * 26, 10 - (k == 1 ? 4 : 0));
+    for (int k = 0; k < 3; ++k)
         Circle(cr, 14 + k * 36, 4 + (k % 2) * 4, 2.5, 0x6EC6FF, 1.2);
-    }
 }
 void Alien(cairo_t* cr) {
     Line(cr, 36, 24, 26, 6, INK, 3);
@@ -343,7 +339,7 @@ void Wind(cairo_t* cr) {
         cairo_new_path(cr);
         cairo_move_to(cr, 52, 40 + k * 14);
         cairo_line_to(cr, 84, 40 + k * 14);
-        cairo_arc(cr, 84, 34 + k * 14, 6, PI / 2, -PI / 2 + 0.1 - PI * 0.0);
+        cairo_arc(cr, 84, 34 + k * 14, 6, PI / 2, -PI / 2 + 0.1);
         Stroke(cr, 0x8FD3FF, 4);
     }
 }

@@ -163,7 +163,7 @@ Raster Ending(const std::vector<Sticker>& st) {
                             {7, 40, 73, 98, 126, 162, 168, 210}};
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 8; ++i)
-            PaintSticker(cr, st[rows[r][i]], 150 + i * 92 + r * 46,
+            PaintSticker(cr, st[rows[r][i]], 196 + i * 86 + r * 43,
                          390 + r * 130 + (i % 2 ? 20 : -20), 84, (i % 3 - 1) * 0.12);
     return c.ToRaster();
 }
@@ -270,14 +270,17 @@ std::vector<uint8_t> IconFile(uint16_t type, const std::vector<std::vector<uint8
 }
 
 void DrawIcon(cairo_t* cr, double s) {
-    // A heart sticker with its white border, peeling at one corner.
+    // A heart sticker with its white border; big enough, it peels at one corner.
+    const bool small = s < 24;
     cairo_scale(cr, s / 48.0, s / 48.0);
     RoundRectPath(cr, 3, 3, 42, 42, 10);
     FillPlain(cr, 0xFFFFFF);
     RoundRectPath(cr, 3, 3, 42, 42, 10);
-    Stroke(cr, 0xE58DB0, 2.5);
-    HeartPath(cr, 24, 23, 15);
-    Fill(cr, 0xFF6FA0, 2.5);
+    Stroke(cr, 0xE58DB0, small ? 4 : 2.5);
+    HeartPath(cr, 24, small ? 25 : 23, small ? 17 : 15);
+    Fill(cr, 0xFF6FA0, small ? 3.5 : 2.5);
+    if (small)
+        return;
     Shine(cr, 17, 17, 4, 3);
     PolyPath(cr, {45, 31, 45, 45, 31, 45});
     FillPlain(cr, 0xFFD9E6);

@@ -6,6 +6,7 @@
 #include "stickers/Catalogue.h"
 #include "stickers/CheckFile.h"
 #include "tools/kit/Commands.h"
+#include "tools/kit/FolderArgument.h"
 
 #include <cstdio>
 #include <fstream>
@@ -87,24 +88,12 @@ Need TilesNeed(const CTileTable& table) {
     return need;
 }
 
-std::string Trimmed(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    return folder;
-}
-
 } // namespace
 
 int CheckDataCommand(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pastelle-kit check-data DIR\n");
-        return 2;
-    }
-    const std::string folder = Trimmed(argv[1]);
-    if (!CFileManager::IsDirectory(folder.c_str())) {
-        std::fprintf(stderr, "pastelle-kit: no such folder: %s\n", folder.c_str());
-        return 1;
-    }
+    std::string folder;
+    if (const int failed = ReadFolderArgument(argc, argv, "check-data", folder))
+        return failed;
     const auto path = [&](const char* name) { return folder + CFileManager::NativeName(name); };
     std::vector<std::string> problems;
     std::set<std::string> missing;

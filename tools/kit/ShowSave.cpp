@@ -6,6 +6,7 @@
 #include "stickers/Catalogue.h"
 #include "stickers/StickersUsed.h"
 #include "tools/kit/Commands.h"
+#include "tools/kit/FolderArgument.h"
 
 #include <cstdio>
 #include <exception>
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int32_t PAGE_HEADER_BYTES = 16;
 constexpr int32_t RECORD_BYTES = 20;
-
-std::string Trimmed(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    return folder;
-}
 
 // Prints the registry; false when it does not read or holds values it should not.
 bool ShowStickersUsed() {
@@ -113,15 +108,9 @@ bool ShowPage(int32_t page) {
 } // namespace
 
 int ShowSaveCommand(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pastelle-kit show-save DIR\n");
-        return 2;
-    }
-    const std::string folder = Trimmed(argv[1]);
-    if (!CFileManager::IsDirectory(folder.c_str())) {
-        std::fprintf(stderr, "pastelle-kit: no such folder: %s\n", folder.c_str());
-        return 1;
-    }
+    std::string folder;
+    if (const int failed = ReadFolderArgument(argc, argv, "show-save", folder))
+        return failed;
     const std::string saveFolder = folder + CFileManager::NativeName("\\save002");
     if (!CFileManager::IsDirectory(saveFolder.c_str())) {
         std::fprintf(stderr, "pastelle-kit: no save folder: %s\n", saveFolder.c_str());
