@@ -1,21 +1,12 @@
 #include "stickers/AlbumPages.h"
 
+#include "page/FileManager.h"
 #include "stickers/Catalogue.h"
 
 #include <fstream>
 
 namespace {
 int32_t g_AlbumPageCount = MIN_ALBUM_PAGES;
-
-std::string NativePath(const std::string& folder, const char* relativeName) {
-    std::string path = folder + relativeName;
-#ifndef _WIN32
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-#endif
-    return path;
-}
 } // namespace
 
 int32_t GetAlbumPageCount() { return g_AlbumPageCount; }
@@ -31,7 +22,8 @@ void SetAlbumPageCount(int32_t pages) {
 int32_t CountAlbumPages(const std::string& folder) {
     int32_t pages = MIN_ALBUM_PAGES;
     while (pages < MAX_ALBUM_PAGES &&
-           std::ifstream(NativePath(folder, PageBackgroundFileNames[pages]), std::ios::binary))
+           std::ifstream(folder + CFileManager::NativeName(PageBackgroundFileNames[pages]),
+                         std::ios::binary))
         ++pages;
     return pages;
 }

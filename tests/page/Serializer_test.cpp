@@ -130,6 +130,11 @@ TEST(DeSerializer, MissingFileThrowsItsNameAndLogsNothing) {
     EXPECT_EQ(ThrownText([&] { DeSerializer in(path); }),
               "DeSerializer::DeSerializer: unable to open: " + path);
     EXPECT_TRUE(log.Lines().empty());
+
+    // A long name is cut so the text fits its 256-byte store.
+    const std::string longPath = dir.File(std::string(300, 'x') + ".sav");
+    const std::string full = "DeSerializer::DeSerializer: unable to open: " + longPath;
+    EXPECT_EQ(ThrownText([&] { DeSerializer in(longPath); }), full.substr(0, 255));
 }
 
 TEST(Serializer, UnopenableFileLogsThenThrows) {

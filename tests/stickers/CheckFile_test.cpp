@@ -36,7 +36,14 @@ TEST(RequiredFiles, CoverTheTablesInOrder) {
     EXPECT_EQ(names.front(), "\\data002\\s0101.dat");
     EXPECT_EQ(names[224], "\\data002\\p0001.dat");
     EXPECT_EQ(names[225], "\\data002\\p0002.dat");
-    EXPECT_EQ(names.back(), "\\data002\\b0013.dat");
+    EXPECT_EQ(names[226], "\\data002\\b0015.dat"); // command buttons
+    EXPECT_EQ(names[232], "\\data002\\b0004.dat"); // sheet tabs
+    EXPECT_EQ(names[240], "\\data002\\b0101.dat"); // sticker buttons
+    const std::vector<std::string> singles(names.end() - 7, names.end());
+    EXPECT_EQ(singles, (std::vector<std::string>{"\\data002\\m0006.dat", "\\data002\\m0003.dat",
+                                                 "\\data002\\m0005.dat", "\\data002\\m0001.dat",
+                                                 "\\data002\\b0017.dat", "\\data002\\m0002.dat",
+                                                 "\\data002\\b0013.dat"}));
 }
 
 TEST(RequiredFiles, FirstMissingFileIsReported) {

@@ -7,29 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
-void HappyFace(cairo_t* cr, double x, double y, double s = 1) {
-    Eye(cr, x - 8 * s, y, 3.2 * s);
-    Eye(cr, x + 8 * s, y, 3.2 * s);
-    Smile(cr, x, y + 7 * s, 6 * s, 2);
-    Cheek(cr, x - 14 * s, y + 6 * s, 3.5 * s);
-    Cheek(cr, x + 14 * s, y + 6 * s, 3.5 * s);
-}
-
-void Leaf(cairo_t* cr, double x, double y, double angle, double size = 1, uint32_t c = 0x6CC24A) {
-    Saved s(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, size, size);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, 6, -8, 18, -8, 24, 0);
-    cairo_curve_to(cr, 18, 8, 6, 8, 0, 0);
-    cairo_close_path(cr);
-    Fill(cr, c, 2.2 / size);
-}
-
 void Apple(cairo_t* cr) {
     Line(cr, 50, 30, 54, 12, 0x8A5530, 4);
     Leaf(cr, 54, 20, -0.5);

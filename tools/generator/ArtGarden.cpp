@@ -7,24 +7,8 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
-void Leaf(cairo_t* cr, double x, double y, double angle, double size = 1, uint32_t c = 0x6CC24A) {
-    Saved s(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, size, size);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, 6, -8, 18, -8, 24, 0);
-    cairo_curve_to(cr, 18, 8, 6, 8, 0, 0);
-    cairo_close_path(cr);
-    Fill(cr, c, 2.2 / size);
-}
-
 void Stem(cairo_t* cr, double top) {
-    Line(cr, 50, top, 50, 96, INK, 6.5);
-    Line(cr, 50, top, 50, 96, 0x5CB84A, 3.5);
+    InkedLine(cr, 50, top, 50, 96, 0x5CB84A, 3.5, 6.5);
     Leaf(cr, 50, 80, -0.6, 1.0);
     Leaf(cr, 50, 72, PI + 0.6, 1.0);
 }
@@ -219,12 +203,7 @@ void Worm(cairo_t* cr) {
     cairo_move_to(cr, 10, 80);
     cairo_curve_to(cr, 24, 50, 40, 90, 56, 66);
     cairo_curve_to(cr, 66, 50, 70, 36, 78, 30);
-    Stroke(cr, INK, 18);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 10, 80);
-    cairo_curve_to(cr, 24, 50, 40, 90, 56, 66);
-    cairo_curve_to(cr, 66, 50, 70, 36, 78, 30);
-    Stroke(cr, 0xFF9EB5, 13);
+    InkedStroke(cr, 0xFF9EB5, 13, 18);
     Circle(cr, 80, 28, 12, 0xFF9EB5);
     Eye(cr, 76, 25, 2.8);
     Eye(cr, 86, 25, 2.8);
@@ -248,10 +227,7 @@ void WateringCan(cairo_t* cr) {
     Fill(cr, 0x4CB8D8, 2);
     cairo_new_path(cr);
     cairo_arc(cr, 40, 40, 18, PI, 2 * PI);
-    Stroke(cr, INK, 7);
-    cairo_new_path(cr);
-    cairo_arc(cr, 40, 40, 18, PI, 2 * PI);
-    Stroke(cr, 0x4CB8D8, 4);
+    InkedStroke(cr, 0x4CB8D8, 4, 7);
     RoundRectPath(cr, 16, 40, 56, 50, 8);
     Fill(cr, 0x6EC6E6);
     for (int k = 0; k < 3; ++k)

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 void Note(cairo_t* cr, double x, double y, double s, uint32_t c) {
     Ellipse(cr, x, y, 9 * s, 7 * s, c, 2);
     Line(cr, x + 8 * s, y, x + 8 * s, y - 32 * s, INK, 3);
@@ -174,10 +172,7 @@ void Microphone(cairo_t* cr) {
 void Headphones(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 50, 54, 36, PI, 2 * PI);
-    Stroke(cr, INK, 10);
-    cairo_new_path(cr);
-    cairo_arc(cr, 50, 54, 36, PI, 2 * PI);
-    Stroke(cr, 0x4CC2B8, 6);
+    InkedStroke(cr, 0x4CC2B8, 6, 10);
     for (double x : {16.0, 84.0}) {
         RoundRectPath(cr, x - 12, 46, 24, 36, 10);
         Fill(cr, 0x4CC2B8);
@@ -346,12 +341,7 @@ void PartyHorn(cairo_t* cr) {
     cairo_move_to(cr, 46, 52);
     cairo_line_to(cr, 74, 52);
     cairo_arc(cr, 74, 38, 14, PI / 2, PI * 2.2);
-    Stroke(cr, INK, 11);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 46, 52);
-    cairo_line_to(cr, 74, 52);
-    cairo_arc(cr, 74, 38, 14, PI / 2, PI * 2.2);
-    Stroke(cr, 0x6EC6FF, 7);
+    InkedStroke(cr, 0x6EC6FF, 7, 11);
     StarPath(cr, 90, 72, 7, 3, 5);
     Fill(cr, 0xFFE066, 1.5);
 }
@@ -434,10 +424,7 @@ void Trophy(cairo_t* cr) {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
         cairo_arc(cr, 50 + s * 30, 30, 11, 0, 2 * PI);
-        Stroke(cr, INK, 8);
-        cairo_new_path(cr);
-        cairo_arc(cr, 50 + s * 30, 30, 11, 0, 2 * PI);
-        Stroke(cr, 0xFFC933, 4);
+        InkedStroke(cr, 0xFFC933, 4, 8);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, 22, 14);

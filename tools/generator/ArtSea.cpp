@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 struct FishStyle {
     uint32_t body, fin, stripe;
     double rx, ry;

@@ -7,16 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
-void HappyFace(cairo_t* cr, double x, double y, double s = 1) {
-    Eye(cr, x - 8 * s, y, 3.2 * s);
-    Eye(cr, x + 8 * s, y, 3.2 * s);
-    Smile(cr, x, y + 7 * s, 6 * s, 2);
-    Cheek(cr, x - 14 * s, y + 6 * s, 3.5 * s);
-    Cheek(cr, x + 14 * s, y + 6 * s, 3.5 * s);
-}
-
 void CloudShape(cairo_t* cr, double x, double y, double s, uint32_t c) {
     Circle(cr, x - 18 * s, y + 4 * s, 14 * s, c);
     Circle(cr, x + 18 * s, y + 4 * s, 14 * s, c);
@@ -30,14 +20,19 @@ void CloudShape(cairo_t* cr, double x, double y, double s, uint32_t c) {
     FillPlain(cr, c);
 }
 
-void Sun(cairo_t* cr) {
-    for (int k = 0; k < 12; ++k) {
+// n pointed rays around (x, y), from inner out to outer, each 2 * half wide at its foot.
+void SunRays(cairo_t* cr, double x, double y, int n, double inner, double outer, double half) {
+    for (int k = 0; k < n; ++k) {
         Saved s(cr);
-        cairo_translate(cr, 50, 50);
-        cairo_rotate(cr, k * PI / 6);
-        PolyPath(cr, {-7, -32, 0, -48, 7, -32});
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, k * 2 * PI / n);
+        PolyPath(cr, {-half, -inner, 0, -outer, half, -inner});
         Fill(cr, 0xFFB020, 2);
     }
+}
+
+void Sun(cairo_t* cr) {
+    SunRays(cr, 50, 50, 12, 32, 48, 7);
     Circle(cr, 50, 50, 32, 0xFFD93D);
     HappyFace(cr, 50, 48);
 }
@@ -67,10 +62,7 @@ void Rainbow(cairo_t* cr) {
     for (int k = 0; k < 6; ++k) {
         cairo_new_path(cr);
         cairo_arc(cr, 50, 70, 44 - k * 6, PI, 2 * PI);
-        Stroke(cr, INK, 7.5);
-        cairo_new_path(cr);
-        cairo_arc(cr, 50, 70, 44 - k * 6, PI, 2 * PI);
-        Stroke(cr, c[k], 5.5);
+        InkedStroke(cr, c[k], 5.5, 7.5);
     }
     CloudShape(cr, 16, 72, 0.5, 0xFFFFFF);
     CloudShape(cr, 84, 72, 0.5, 0xFFFFFF);
@@ -319,13 +311,7 @@ void RainCloud(cairo_t* cr) {
     HappyFace(cr, 50, 42, 0.9);
 }
 void SunCloud(cairo_t* cr) {
-    for (int k = 0; k < 8; ++k) {
-        Saved s(cr);
-        cairo_translate(cr, 62, 38);
-        cairo_rotate(cr, k * PI / 4);
-        PolyPath(cr, {-6, -26, 0, -38, 6, -26});
-        Fill(cr, 0xFFB020, 2);
-    }
+    SunRays(cr, 62, 38, 8, 26, 38, 6);
     Circle(cr, 62, 38, 24, 0xFFD93D);
     CloudShape(cr, 40, 64, 1.1, 0xFFFFFF);
     HappyFace(cr, 40, 66, 0.8);

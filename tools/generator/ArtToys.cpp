@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 void Segments(cairo_t* cr, double x, double y, double r, const uint32_t* colours, int n,
               double turn = 0) {
     for (int k = 0; k < n; ++k) {
@@ -150,8 +148,7 @@ void Robot(cairo_t* cr) {
     Fill(cr, 0x9AA6B8);
 }
 void SpinningTop(cairo_t* cr) {
-    Line(cr, 50, 4, 50, 26, INK, 6);
-    Line(cr, 50, 4, 50, 26, 0xE0A860, 3);
+    InkedLine(cr, 50, 4, 50, 26, 0xE0A860, 3, 6);
     cairo_new_path(cr);
     cairo_move_to(cr, 10, 44);
     cairo_curve_to(cr, 14, 20, 86, 20, 90, 44);
@@ -175,10 +172,7 @@ void SpinningTop(cairo_t* cr) {
 void RockingHorse(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_arc(cr, 50, 10, 84, PI * 0.34, PI * 0.66);
-    Stroke(cr, INK, 9);
-    cairo_new_path(cr);
-    cairo_arc(cr, 50, 10, 84, PI * 0.34, PI * 0.66);
-    Stroke(cr, 0xF0605A, 5);
+    InkedStroke(cr, 0xF0605A, 5, 9);
     Line(cr, 36, 60, 30, 88, 0xC98A55, 6);
     Line(cr, 66, 60, 72, 88, 0xC98A55, 6);
     Ellipse(cr, 52, 56, 26, 12, 0xFFE2B8);
@@ -259,8 +253,7 @@ void Bucket(cairo_t* cr) {
     Fill(cr, 0xFFE066, 2);
 }
 void Rattle(cairo_t* cr) {
-    Line(cr, 62, 58, 90, 92, INK, 11);
-    Line(cr, 62, 58, 90, 92, 0xFF8FC0, 7);
+    InkedLine(cr, 62, 58, 90, 92, 0xFF8FC0, 7, 11);
     Circle(cr, 92, 94, 5, 0xFF8FC0, 2);
     Circle(cr, 42, 40, 32, 0x8FE0C9);
     Circle(cr, 42, 40, 22, 0xFFFFFF, 2);
@@ -305,11 +298,7 @@ void SkippingRope(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 20, 30);
     cairo_curve_to(cr, 0, 110, 100, 110, 80, 30);
-    Stroke(cr, INK, 6);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 20, 30);
-    cairo_curve_to(cr, 0, 110, 100, 110, 80, 30);
-    Stroke(cr, 0xFFE066, 3);
+    InkedStroke(cr, 0xFFE066, 3, 6);
     RoundRectPath(cr, 12, 4, 16, 30, 7);
     Fill(cr, 0xF0504A);
     RoundRectPath(cr, 72, 4, 16, 30, 7);
@@ -387,8 +376,7 @@ void PaperPlane(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 void BubbleWand(cairo_t* cr) {
-    Line(cr, 30, 60, 6, 96, INK, 8);
-    Line(cr, 30, 60, 6, 96, 0xFF8FC0, 5);
+    InkedLine(cr, 30, 60, 6, 96, 0xFF8FC0, 5, 8);
     CirclePath(cr, 40, 46, 14);
     Stroke(cr, INK, 7);
     CirclePath(cr, 40, 46, 14);
@@ -399,8 +387,7 @@ void BubbleWand(cairo_t* cr) {
     }
 }
 void MagicWand(cairo_t* cr) {
-    Line(cr, 56, 44, 12, 92, INK, 9);
-    Line(cr, 56, 44, 12, 92, 0xB07AE8, 5);
+    InkedLine(cr, 56, 44, 12, 92, 0xB07AE8, 5, 9);
     StarPath(cr, 66, 34, 28, 12, 5);
     Fill(cr, 0xFFD23F, 3);
     Eye(cr, 60, 34, 2.8);
@@ -415,11 +402,7 @@ void Teapot(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 76, 54);
     cairo_curve_to(cr, 96, 48, 90, 28, 98, 24);
-    Stroke(cr, INK, 9);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 76, 54);
-    cairo_curve_to(cr, 96, 48, 90, 28, 98, 24);
-    Stroke(cr, 0x6EC6FF, 5);
+    InkedStroke(cr, 0x6EC6FF, 5, 9);
     CirclePath(cr, 16, 58, 12);
     Stroke(cr, INK, 8);
     CirclePath(cr, 16, 58, 12);

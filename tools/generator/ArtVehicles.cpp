@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr uint32_t GLASS = 0xBFE6FF;
 
 void Wheel(cairo_t* cr, double x, double y, double r) {

@@ -5,10 +5,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr double PI = 3.14159265358979323846;
-}
-
 Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, IconDraw icon,
                    const char* label) {
     Canvas canvas(w, h, CAIRO_FORMAT_RGB24);

@@ -194,15 +194,6 @@ Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& sti
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 // One image of an icon or cursor file: a 32-bit bitmap (height doubled for the mask) with
 // its 1-bit AND mask, set where the pixel is transparent.
 std::vector<uint8_t> IconImage(const Canvas& c) {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 const char* const FACE = "DejaVu Sans";
 } // namespace
 
@@ -156,6 +155,21 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t rgb,
     Stroke(cr, rgb, width);
 }
 
+void InkedStroke(cairo_t* cr, uint32_t rgb, double width, double inkWidth) {
+    SetColour(cr, INK);
+    cairo_set_line_width(cr, inkWidth);
+    cairo_stroke_preserve(cr);
+    Stroke(cr, rgb, width);
+}
+
+void InkedLine(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t rgb, double width,
+               double inkWidth) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    InkedStroke(cr, rgb, width, inkWidth);
+}
+
 void Circle(cairo_t* cr, double x, double y, double r, uint32_t rgb, double outline) {
     CirclePath(cr, x, y, r);
     Fill(cr, rgb, outline);
@@ -191,6 +205,27 @@ void Shine(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_fill(cr);
 }
 
+void HappyFace(cairo_t* cr, double x, double y, double s) {
+    Eye(cr, x - 8 * s, y, 3.2 * s);
+    Eye(cr, x + 8 * s, y, 3.2 * s);
+    Smile(cr, x, y + 7 * s, 6 * s, 2);
+    Cheek(cr, x - 14 * s, y + 6 * s, 3.5 * s);
+    Cheek(cr, x + 14 * s, y + 6 * s, 3.5 * s);
+}
+
+void Leaf(cairo_t* cr, double x, double y, double angle, double size, uint32_t c) {
+    Saved s(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, size, size);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 6, -8, 18, -8, 24, 0);
+    cairo_curve_to(cr, 18, 8, 6, 8, 0, 0);
+    cairo_close_path(cr);
+    Fill(cr, c, 2.2 / size);
+}
+
 namespace {
 void UseFace(cairo_t* cr, double size) {
     cairo_select_font_face(cr, FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -205,39 +240,36 @@ double TextWidth(cairo_t* cr, const std::string& text, double size) {
     return e.x_advance;
 }
 
-void CentredText(cairo_t* cr, const std::string& text, double x, double y, double size,
-                 uint32_t rgb) {
-    UseFace(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
+namespace {
+// Starts a new path where text of this size must begin to sit centred on (x, y).
+void MoveToCentred(cairo_t* cr, const std::string& text, double x, double y, double size) {
+    const double advance = TextWidth(cr, text, size);
     cairo_font_extents_t f;
     cairo_font_extents(cr, &f);
     cairo_new_path(cr);
-    cairo_move_to(cr, x - e.x_advance / 2, y + (f.ascent - f.descent) / 2 - size * 0.08);
+    cairo_move_to(cr, x - advance / 2, y + (f.ascent - f.descent) / 2 - size * 0.08);
+}
+} // namespace
+
+void CentredText(cairo_t* cr, const std::string& text, double x, double y, double size,
+                 uint32_t rgb) {
+    MoveToCentred(cr, text, x, y, size);
     SetColour(cr, rgb);
     cairo_show_text(cr, text.c_str());
 }
 
 double TextAt(cairo_t* cr, const std::string& text, double x, double y, double size, uint32_t rgb) {
-    UseFace(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
+    const double advance = TextWidth(cr, text, size);
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
     SetColour(cr, rgb);
     cairo_show_text(cr, text.c_str());
-    return e.x_advance;
+    return advance;
 }
 
 void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, double size,
                   uint32_t fill, uint32_t outline, double width) {
-    UseFace(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_font_extents_t f;
-    cairo_font_extents(cr, &f);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - e.x_advance / 2, y + (f.ascent - f.descent) / 2 - size * 0.08);
+    MoveToCentred(cr, text, x, y, size);
     cairo_text_path(cr, text.c_str());
     SetColour(cr, outline);
     cairo_set_line_width(cr, width);

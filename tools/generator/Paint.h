@@ -59,6 +59,7 @@ class Saved {
     cairo_t* m_Cr;
 };
 
+constexpr double PI = 3.14159265358979323846;
 constexpr uint32_t INK = 0x3A2E3F; // outline colour of every cartoon shape
 
 void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
@@ -80,6 +81,11 @@ void Fill(cairo_t* cr, uint32_t rgb, double outline = 2.5);
 void FillPlain(cairo_t* cr, uint32_t rgb); // no outline
 void Stroke(cairo_t* cr, uint32_t rgb, double width);
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t rgb, double width);
+// Strokes the current path twice, ink inkWidth wide under the colour width wide: a tube, a
+// string or a handle with its outline. The path is consumed.
+void InkedStroke(cairo_t* cr, uint32_t rgb, double width, double inkWidth);
+void InkedLine(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t rgb, double width,
+               double inkWidth);
 
 // Cartoon details.
 void Circle(cairo_t* cr, double x, double y, double r, uint32_t rgb, double outline = 2.5);
@@ -89,6 +95,10 @@ void Eye(cairo_t* cr, double x, double y, double r);
 void Smile(cairo_t* cr, double x, double y, double w, double width = 2.5);
 void Cheek(cairo_t* cr, double x, double y, double r);
 void Shine(cairo_t* cr, double x, double y, double rx, double ry);
+// Two eyes, a smile and rosy cheeks centred on (x, y), scaled by s.
+void HappyFace(cairo_t* cr, double x, double y, double s = 1);
+// A pointed leaf from its stalk end at (x, y), turned by angle and scaled by size.
+void Leaf(cairo_t* cr, double x, double y, double angle, double size = 1, uint32_t c = 0x6CC24A);
 
 // Text in the bold face, centred on (x, y).
 void CentredText(cairo_t* cr, const std::string& text, double x, double y, double size,

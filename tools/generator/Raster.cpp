@@ -59,7 +59,6 @@ cairo_surface_t* ToSurface(const Raster& raster) {
     return s;
 }
 
-namespace {
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
@@ -68,7 +67,6 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
-} // namespace
 
 std::vector<uint8_t> EncodeBitmap(const Raster& raster, const char signature[2]) {
     const uint32_t stride = (3 * raster.width + 3) & ~3u;

@@ -35,6 +35,10 @@ Raster FromSurface(cairo_surface_t* surface);
 // A new opaque cairo surface holding the raster.
 cairo_surface_t* ToSurface(const Raster& raster);
 
+// Little-endian writers for file headers.
+void Put16(std::vector<uint8_t>& out, uint32_t v);
+void Put32(std::vector<uint8_t>& out, uint32_t v);
+
 // "K2" or "BM" followed by the standard layout: 24 bits, bottom-up rows padded to 4 bytes.
 std::vector<uint8_t> EncodeBitmap(const Raster& raster, const char signature[2]);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
 } // namespace
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
 
 void Meadow(cairo_t* cr, Random& r) {

@@ -2,12 +2,12 @@
 
 #include "sound/SoundTable.h"
 #include "tools/generator/Paint.h"
+#include "tools/generator/Raster.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double RATE = SOUND_SAMPLE_RATE;
 
 // A swoosh: noise through a resonant filter whose pitch sweeps up and back down.
@@ -80,14 +80,6 @@ std::vector<double> Select(int n) {
     return out;
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
