@@ -71,11 +71,7 @@ void WhiteStroke(cairo_t* cr, double width) {
 void IconPlay(cairo_t* cr, double w, double h) {
     const double cx = w / 2 + 3, cy = h / 2, s = h * 0.28;
     PolyPath(cr, {cx - s, cy - s * 1.15, cx + s * 1.2, cy, cx - s, cy + s * 1.15});
-    SetColour(cr, 0xFFFFFF);
-    cairo_fill_preserve(cr);
-    SetColour(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    FillRimmed(cr, 0xFFFFFF, 0xFFFFFF, 4);
 }
 
 void IconPrinter(cairo_t* cr, double w, double h) {
@@ -211,11 +207,8 @@ Raster MakeSheetTab(int sheet, const Sticker& emblem) {
         cairo_arc(cr, 46, top + 12, 12, 1.5 * PI, 2 * PI);
         cairo_line_to(cr, 58, 64);
         cairo_close_path(cr);
-        SetColour(cr, down ? Lighter(c, 0.35) : c);
-        cairo_fill_preserve(cr);
-        SetColour(cr, down ? 0xFFFFFF : Darker(c, 0.3));
-        cairo_set_line_width(cr, down ? 3.5 : 2);
-        cairo_stroke(cr);
+        FillRimmed(cr, down ? Lighter(c, 0.35) : c, down ? 0xFFFFFF : Darker(c, 0.3),
+                   down ? 3.5 : 2);
         OwnedSurface s(StickerSurface(emblem));
         {
             Saved saved(cr);

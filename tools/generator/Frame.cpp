@@ -90,11 +90,7 @@ Raster MakeCorners() {
 // The pill behind the counter, on the frame ground cut from the same place.
 void DrawPill(cairo_t* cr, double w, double h) {
     RoundRectPath(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
-    SetColour(cr, PILL);
-    cairo_fill_preserve(cr);
-    SetColour(cr, FRAME_RIM);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    FillRimmed(cr, PILL, FRAME_RIM, 2);
 }
 
 constexpr double COUNTER_TEXT = 13;
@@ -113,11 +109,9 @@ void DrawNumber(cairo_t* cr, int n, double areaX) {
 
 // The counter's pill on the frame ground cut from the same place, without text.
 Raster MakePill(const Raster& screen) {
-    OwnedSurface g(screen.Crop(COUNTER_CAPTION_X, COUNTER_Y, 190, 24));
     Canvas c(190, 24, CAIRO_FORMAT_RGB24);
     cairo_t* cr = c.Cr();
-    cairo_set_source_surface(cr, g.Get(), 0, 0);
-    cairo_paint(cr);
+    PaintRaster(cr, screen.Crop(COUNTER_CAPTION_X, COUNTER_Y, 190, 24));
     DrawPill(cr, 190, 24);
     return c.ToRaster();
 }
@@ -127,11 +121,9 @@ Raster MakeCaptions(const Raster& pill) {
     const char* const words[5] = {"stickers left", "stickers left", "stickers left", "sticker left",
                                   "no stickers left"};
     for (int k = 0; k < 5; ++k) {
-        OwnedSurface g(pill);
         Canvas c(190, 24, CAIRO_FORMAT_RGB24);
         cairo_t* cr = c.Cr();
-        cairo_set_source_surface(cr, g.Get(), 0, 0);
-        cairo_paint(cr);
+        PaintRaster(cr, pill);
         double x;
         if (k < 4) {
             const int area = NUMBER_X[k < 3 ? k : 2];
@@ -157,11 +149,9 @@ Raster MakeNumbers(const Raster& pill) {
     for (int n = 2; n <= 223; ++n) {
         if (n == 9 || n == 99)
             continue;
-        OwnedSurface g(ground);
         Canvas c(NUMBER_W, 24, CAIRO_FORMAT_RGB24);
         cairo_t* cr = c.Cr();
-        cairo_set_source_surface(cr, g.Get(), 0, 0);
-        cairo_paint(cr);
+        PaintRaster(cr, ground);
         DrawNumber(cr, n, 0);
         out.Paste(c.ToRaster(), 0, table.tiles[n].y);
     }
@@ -174,17 +164,11 @@ Raster MakeLabels(const Raster& screen, const std::vector<Raster>& scenes) {
     const Raster ground = screen.Crop(PAGE_LABEL_X, PAGE_LABEL_Y, W, H);
     out.Paste(ground, 0, 0);
     for (int k = 0; k < MAX_ALBUM_PAGES; ++k) {
-        OwnedSurface g(ground);
         Canvas c(W, H, CAIRO_FORMAT_RGB24);
         cairo_t* cr = c.Cr();
-        cairo_set_source_surface(cr, g.Get(), 0, 0);
-        cairo_paint(cr);
+        PaintRaster(cr, ground);
         RoundRectPath(cr, 8, 3, W - 16, H - 6, 14);
-        SetColour(cr, PILL);
-        cairo_fill_preserve(cr);
-        SetColour(cr, FRAME_RIM);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        FillRimmed(cr, PILL, FRAME_RIM, 2.5);
         // A small picture of the page beside its number.
         if (k < static_cast<int>(scenes.size())) {
             OwnedSurface thumb(scenes[k]);
@@ -258,17 +242,9 @@ Raster MakeTitlePicture(const std::vector<Sticker>& stickers) {
     for (int y = 0; y < TITLE_H; ++y)
         for (int x = 0; x < TITLE_W; ++x)
             ground.At(x, y) = PatternPixel(TITLE_PICTURE_X + x, TITLE_PICTURE_Y + y);
-    {
-        OwnedSurface g(ground);
-        cairo_set_source_surface(cr, g.Get(), 0, 0);
-        cairo_paint(cr);
-    }
+    PaintRaster(cr, ground);
     RoundRectPath(cr, 6, 6, TITLE_W - 12, TITLE_H - 12, 36);
-    SetColour(cr, TITLE_PANEL);
-    cairo_fill_preserve(cr);
-    SetColour(cr, FRAME_RIM);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    FillRimmed(cr, TITLE_PANEL, FRAME_RIM, 6);
 
     // Two rows of stickers under the title, each a little tilted.
     const struct {

@@ -65,6 +65,12 @@ uint32_t Lighter(uint32_t rgb, double amount) {
     return Mix(rgb, 0xFFFFFF, amount);
 }
 
+void PaintRaster(cairo_t* cr, const Raster& picture) {
+    OwnedSurface s(picture);
+    cairo_set_source_surface(cr, s.Get(), 0, 0);
+    cairo_paint(cr);
+}
+
 void CirclePath(cairo_t* cr, double x, double y, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * PI);
@@ -125,16 +131,19 @@ void HeartPath(cairo_t* cr, double x, double y, double s) {
     cairo_close_path(cr);
 }
 
-void Fill(cairo_t* cr, uint32_t rgb, double outline) {
+void FillRimmed(cairo_t* cr, uint32_t rgb, uint32_t rim, double width) {
     SetColour(cr, rgb);
-    if (outline <= 0) {
-        cairo_fill(cr);
-        return;
-    }
     cairo_fill_preserve(cr);
-    SetColour(cr, INK);
-    cairo_set_line_width(cr, outline);
+    SetColour(cr, rim);
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+void Fill(cairo_t* cr, uint32_t rgb, double outline) {
+    if (outline <= 0)
+        FillPlain(cr, rgb);
+    else
+        FillRimmed(cr, rgb, INK, outline);
 }
 
 void FillPlain(cairo_t* cr, uint32_t rgb) {

@@ -67,6 +67,9 @@ uint32_t Mix(uint32_t a, uint32_t b, double t); // t = 0 gives a, 1 gives b
 uint32_t Darker(uint32_t rgb, double amount = 0.3);
 uint32_t Lighter(uint32_t rgb, double amount = 0.4);
 
+// Paints the picture with its top left corner at the origin.
+void PaintRaster(cairo_t* cr, const Raster& picture);
+
 // Paths (new path each).
 void CirclePath(cairo_t* cr, double x, double y, double r);
 void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry);
@@ -79,6 +82,8 @@ void HeartPath(cairo_t* cr, double x, double y, double size);
 // Fills the current path with the colour and outlines it in ink; the path is consumed.
 void Fill(cairo_t* cr, uint32_t rgb, double outline = 2.5);
 void FillPlain(cairo_t* cr, uint32_t rgb); // no outline
+// Fills the current path and outlines it in rim, width wide; the path is consumed.
+void FillRimmed(cairo_t* cr, uint32_t rgb, uint32_t rim, double width);
 void Stroke(cairo_t* cr, uint32_t rgb, double width);
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t rgb, double width);
 // Strokes the current path twice, ink inkWidth wide under the colour width wide: a tube, a

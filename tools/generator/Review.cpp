@@ -126,11 +126,9 @@ Raster ContactSheet(const ReviewInput& in) {
                     y0 + (k / SCENE_COLUMNS) * (SCENE_H + 22));
     }
     // Names under the stickers and the scenes.
-    OwnedSurface named(sheet);
     Canvas out(width, height, CAIRO_FORMAT_RGB24);
     cairo_t* o = out.Cr();
-    cairo_set_source_surface(o, named.Get(), 0, 0);
-    cairo_paint(o);
+    PaintRaster(o, sheet);
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
         CentredText(o, ArtOfSticker(i).name, (i % PER_ROW) * CELL + CELL / 2.0,
                     (i / PER_ROW) * CELL + CELL - 7, 10, 0x202020);

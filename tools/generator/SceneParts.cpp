@@ -20,15 +20,10 @@ void Gradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom) 
 }
 
 void Soft(cairo_t* cr, uint32_t c, double outline) {
-    SetColour(cr, c);
-    if (outline <= 0) {
-        cairo_fill(cr);
-        return;
-    }
-    cairo_fill_preserve(cr);
-    SetColour(cr, Darker(c, 0.25));
-    cairo_set_line_width(cr, outline);
-    cairo_stroke(cr);
+    if (outline <= 0)
+        FillPlain(cr, c);
+    else
+        FillRimmed(cr, c, Darker(c, 0.25), outline);
 }
 
 void Hill(cairo_t* cr, double base, double amp, double waves, double phase, uint32_t c) {

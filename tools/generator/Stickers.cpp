@@ -121,11 +121,7 @@ constexpr int TILE = 60;
 
 void Backing(cairo_t* cr, int tile, uint32_t paper, uint32_t edge, double edgeWidth) {
     RoundRectPath(cr, tile * TILE + 2.5, 2.5, TILE - 5, TILE - 5, 9);
-    SetColour(cr, paper);
-    cairo_fill_preserve(cr);
-    SetColour(cr, edge);
-    cairo_set_line_width(cr, edgeWidth);
-    cairo_stroke(cr);
+    FillRimmed(cr, paper, edge, edgeWidth);
 }
 
 // Draws the sticker surface scaled to fit a box of `box` pixels centred in the tile.
