@@ -127,7 +127,9 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     const int index = StickerIndexOf(id);
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "GamePhase", 537);
-    const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) == SU_USED;
+    // Any entry other than "not used" (a damaged record may hold other values) counts as used,
+    // as it does for the sticker command.
+    const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
     Draw(StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
     return 1;
 }

@@ -64,8 +64,10 @@ wine_env() {
         wineserver -w || true
         touch "$WINEPREFIX/.pastelle-ready"
     fi
-    wineserver -p
-    wine cmd /c exit >/dev/null 2>&1 || true
+    # Wine's background services must not inherit the caller's output, or a pipe around a
+    # later command never closes.
+    wineserver -p >/dev/null 2>&1 </dev/null
+    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 wine_stop() { wineserver -k 2>/dev/null || true; }
