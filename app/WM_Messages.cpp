@@ -81,10 +81,11 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     WriteLog("WM_Create hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     CFileManager::StoreStartDirectory();
     CFileManager files(true);
-    const std::string saveFolder = CFileManager::MakeFullPath(SAVE_FOLDER);
-    files.CheckForAndCreateDirectory(saveFolder.c_str());
-    CFileManager::RemoveLeftoverTemporaryFiles(saveFolder);
+    files.CheckForAndCreateDirectory("save002");
     const std::string startPath = CFileManager::MakeFullPath("");
+    // A write cut short by a crash leaves its temporary file behind; the real file is intact.
+    CFileManager::RemoveLeftoverTemporaryFiles(CFileManager::MakeFullPath(SAVE_FOLDER));
+    CFileManager::RemoveLeftoverTemporaryFiles(startPath);
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
     {
