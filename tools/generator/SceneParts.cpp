@@ -27,11 +27,13 @@ void Soft(cairo_t* cr, uint32_t c, double outline) {
 }
 
 void Hill(cairo_t* cr, double base, double amp, double waves, double phase, uint32_t c) {
+    // The outline runs just outside the page at both sides and below, so the hill meets
+    // the page edges without a seam.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, H);
-    for (int x = 0; x <= W; x += 8)
+    cairo_move_to(cr, -8, H + 8);
+    for (int x = -8; x <= W + 8; x += 8)
         cairo_line_to(cr, x, base - amp * std::sin(x / W * waves * PI + phase));
-    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, W + 8, H + 8);
     cairo_close_path(cr);
     Soft(cr, c);
 }
@@ -126,11 +128,12 @@ void Stars(cairo_t* cr, Random& rnd, double y1, int n) {
 }
 
 void Waves(cairo_t* cr, double y, double amp, uint32_t c, double phase) {
+    // Like the hills, the outline runs just outside the page edges.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, H);
-    for (int x = 0; x <= W; x += 6)
+    cairo_move_to(cr, -6, H + 6);
+    for (int x = -6; x <= W + 6; x += 6)
         cairo_line_to(cr, x, y + amp * std::sin(x / 36.0 + phase));
-    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, W + 6, H + 6);
     cairo_close_path(cr);
     Soft(cr, c, 1.5);
 }
