@@ -72,7 +72,8 @@ wine_env() {
 
 wine_stop() { wineserver -k 2>/dev/null || true; }
 
-XVFB_PID=""
+# Kept when this file is sourced again (the end-to-end harness does) after a start.
+XVFB_PID="${XVFB_PID:-}"
 # A virtual display of the album's size; -displayfd picks a free number.
 start_xvfb() {
     local fdfile

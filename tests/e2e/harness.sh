@@ -50,17 +50,11 @@ e2e_setup() {
     done
 
     if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-        local fdfile
-        fdfile=$(mktemp)
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-        E2E_XVFB_PID=$!
-        local i
-        for i in $(seq 1 100); do
-            [ -s "$fdfile" ] && break
-            sleep 0.1
-        done
-        export DISPLAY=":$(head -n1 "$fdfile")"
-        rm -f "$fdfile"
+        # shellcheck source=../../scripts/lib.sh
+        source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+        set +e
+        start_xvfb 2>/dev/null
+        E2E_XVFB_PID=$XVFB_PID
     fi
     if [ -z "${WINEPREFIX:-}" ]; then
         # Run alone: the build tree's prepared prefix (without its settings child windows
