@@ -2,7 +2,7 @@
 
 #include <ddraw.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 CApplication* Application = nullptr;
 bool ApplicationActive = true;

@@ -1,13 +1,13 @@
 #include "app/ChildWindow.h"
 
 #include "app/Application.h"
-#include "app/Assert.h"
-#include "app/CursorState.h"
+#include "base/Assert.h"
+#include "ui/CursorState.h"
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
 #include "page/AnimView.h"
-#include "stickers/Catalogue.h"
-#include "stickers/StickersUsed.h"
+#include "album/Catalogue.h"
+#include "album/StickersUsed.h"
 
 CWindowClass* ChildWindow = nullptr;
 

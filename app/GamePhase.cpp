@@ -1,9 +1,9 @@
 #include "app/GamePhase.h"
 
-#include "app/Assert.h"
+#include "base/Assert.h"
 #include "page/AnimView.h"
-#include "stickers/ButtonGroup.h"
-#include "stickers/StickersUsed.h"
+#include "ui/ButtonGroup.h"
+#include "album/StickersUsed.h"
 
 CGamePhase* CGamePhase::ms_Current = nullptr;
 CTitlePhase TitlePhase;

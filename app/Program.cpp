@@ -1,16 +1,16 @@
 #include "app/Program.h"
 
 #include "app/Application.h"
-#include "app/Assert.h"
+#include "base/Assert.h"
 #include "app/ChildWindow.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/SingleInstance.h"
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
 #include "sound/MidiPlayer.h"
-#include "stickers/Catalogue.h"
-#include "stickers/StickerOverPosition.h"
+#include "album/Catalogue.h"
+#include "page/StickerOverPosition.h"
 #include "ui/BitmapDialog.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "page/AnimDoc.h"
 
-#include "app/Log.h"
-#include "page/FileManager.h"
+#include "base/Log.h"
+#include "files/FileManager.h"
 #include "page/PageView.h"
-#include "page/Serializer.h"
+#include "files/Serializer.h"
 
 #include <memory>
 

@@ -1,17 +1,17 @@
 #include "page/AnimView.h"
 
-#include "app/Assert.h"
+#include "base/Assert.h"
 #include "app/ChildWindow.h"
-#include "app/CursorState.h"
+#include "ui/CursorState.h"
 #include "app/GamePhase.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
-#include "stickers/Catalogue.h"
-#include "stickers/StickerOverPosition.h"
-#include "stickers/StickersUsed.h"
+#include "album/Catalogue.h"
+#include "page/StickerOverPosition.h"
+#include "album/StickersUsed.h"
 
 // The view first: the document's sprites still report to it while the document goes away.
 CAnimView AnimView;

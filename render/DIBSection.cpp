@@ -1,9 +1,9 @@
 #include "render/DIBSection.h"
 
-#include "app/Log.h"
-#include "page/FileManager.h"
+#include "base/Log.h"
+#include "files/FileManager.h"
 #include "render/DIBHeader.h"
-#include "render/GdiHandles.h"
+#include "base/GdiHandles.h"
 
 CDIBSection::~CDIBSection() {
     CDIBSection::Release();

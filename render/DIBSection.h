@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 class CFile;
 

@@ -1,7 +1,7 @@
 #include "render/Image24.h"
 
-#include "app/Log.h"
-#include "page/FileManager.h"
+#include "base/Log.h"
+#include "files/FileManager.h"
 
 #include <algorithm>
 #include <cstring>

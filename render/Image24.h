@@ -2,7 +2,7 @@
 // A 24-bit picture in ordinary memory, rows stored bottom-up as in the image files, with the
 // colour-keyed and mirrored block copies that compose the page.
 
-#include "render/Rect.h"
+#include "base/Rect.h"
 
 #include <cstdint>
 

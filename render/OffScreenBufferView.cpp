@@ -1,7 +1,7 @@
 #include "render/OffScreenBufferView.h"
 
-#include "app/Log.h"
-#include "render/GdiHandles.h"
+#include "base/Log.h"
+#include "base/GdiHandles.h"
 #include "render/PrintImage.h"
 
 COffScreenBufferView::COffScreenBufferView(bool useDibSection) : m_UseDibSection(useDibSection) {}

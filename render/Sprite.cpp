@@ -1,7 +1,7 @@
 #include "render/Sprite.h"
 
-#include "app/Log.h"
-#include "page/Serializer.h"
+#include "base/Log.h"
+#include "files/Serializer.h"
 
 CSprite::CSprite() = default;
 

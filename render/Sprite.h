@@ -3,7 +3,7 @@
 // page corners CFramedSprite (one frame of a grid shown). Every visible change is reported
 // to the observer (the sprite list), never redrawn here.
 
-#include "page/Serializable.h"
+#include "files/Serializable.h"
 #include "render/Image24.h"
 
 #include <cstdint>

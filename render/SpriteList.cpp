@@ -1,6 +1,6 @@
 #include "render/SpriteList.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <algorithm>
 

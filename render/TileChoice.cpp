@@ -1,6 +1,6 @@
 #include "render/TileChoice.h"
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 int32_t SettleFaceState(int32_t present, int32_t requested) {
     if (requested == FACE_STATE_RESET)

@@ -1,11 +1,11 @@
 #include "render/TiledBitmap.h"
 
-#include "app/Assert.h"
-#include "app/Log.h"
-#include "page/CurrentPage.h"
-#include "page/FileManager.h"
-#include "render/GdiHandles.h"
-#include "stickers/StickersUsed.h"
+#include "base/Assert.h"
+#include "base/Log.h"
+#include "album/CurrentPage.h"
+#include "files/FileManager.h"
+#include "base/GdiHandles.h"
+#include "album/StickersUsed.h"
 
 void CTiledBitmap::Load(HWND window) {
     if (m_TileTable == nullptr)

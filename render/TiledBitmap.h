@@ -6,7 +6,7 @@
 
 #include "render/DIBSection.h"
 #include "render/TileChoice.h"
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 class CTiledBitmap : public CDIBSection {
   public:

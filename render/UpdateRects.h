@@ -3,7 +3,7 @@
 // rectangle that shares area with the newest one is merged into it; otherwise it becomes the
 // newest. The storage is kept between updates, so a steady drag allocates nothing.
 
-#include "render/Rect.h"
+#include "base/Rect.h"
 
 #include <cstddef>
 #include <vector>

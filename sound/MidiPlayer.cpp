@@ -1,6 +1,6 @@
 #include "sound/MidiPlayer.h"
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Assert.h"
+#include "base/Assert.h"
 
 namespace {
 // A test that trips a check must never wait for a box; tests that look at assertions

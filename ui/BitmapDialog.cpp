@@ -1,7 +1,7 @@
 #include "ui/BitmapDialog.h"
 
-#include "render/GdiHandles.h"
-#include "ui/GlobalMemory.h"
+#include "base/GdiHandles.h"
+#include "base/GlobalMemory.h"
 
 namespace {
 HBITMAP LoadResourceBitmap(const char* name) {

@@ -2,7 +2,7 @@
 
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 namespace {
 

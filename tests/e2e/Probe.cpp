@@ -6,7 +6,7 @@
 //   probe texts <hwnd>     the window's and its descendants' classes and texts
 //   probe foreground       the foreground window
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "page/AnimDoc.h"
-#include "page/FileManager.h"
-#include "stickers/AlbumPages.h"
+#include "files/FileManager.h"
+#include "album/AlbumPages.h"
 #include "support/FakePageView.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"

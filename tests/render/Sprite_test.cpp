@@ -1,4 +1,4 @@
-#include "page/Serializer.h"
+#include "files/Serializer.h"
 #include "render/Sprite.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "page/CurrentPage.h"
-#include "page/FileManager.h"
-#include "stickers/AlbumPages.h"
-#include "stickers/StickersUsed.h"
+#include "album/CurrentPage.h"
+#include "files/FileManager.h"
+#include "album/AlbumPages.h"
+#include "album/StickersUsed.h"
 #include "support/AssertRecorder.h"
 #include "support/DrawSurface.h"
 #include "support/K2Image.h"

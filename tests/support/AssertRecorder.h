@@ -1,7 +1,7 @@
 #pragma once
 // Records the texts DoAssert reports while it lives, answering with a chosen button.
 
-#include "app/Assert.h"
+#include "base/Assert.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // header and bottom-up 24-bit rows padded to 4 bytes. Tests change single fields to make
 // bad files.
 
-#include "page/FileManager.h"
+#include "files/FileManager.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Switches logging on while it lives and reads back the lines written to "log.txt" in the
 // current directory (enter a TempDir first), without their time stamps.
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 #include <cstdio>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "sound/MidiFile.h"
 #include "sound/MusicCheck.h"
 #include "sound/SoundTable.h"
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "tools/kit/Commands.h"
 
-#include "page/FileManager.h"
-#include "stickers/AlbumPages.h"
-#include "stickers/Catalogue.h"
-#include "stickers/CheckFile.h"
+#include "files/FileManager.h"
+#include "album/AlbumPages.h"
+#include "album/Catalogue.h"
+#include "album/CheckFile.h"
 
 #include "support/TempDir.h"
 

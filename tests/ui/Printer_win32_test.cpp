@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "render/OffScreenBufferView.h"
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

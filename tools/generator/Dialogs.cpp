@@ -1,6 +1,6 @@
 #include "tools/generator/Dialogs.h"
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 #include "tools/generator/Buttons.h"
 #include "tools/generator/Paint.h"
 

@@ -1,6 +1,6 @@
 #include "tools/generator/Frame.h"
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 #include "tools/generator/Paint.h"
 
 #include <algorithm>

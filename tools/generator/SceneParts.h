@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 #include "tools/generator/Paint.h"
 
 constexpr uint32_t SOFT_INK = 0x6A5A6E; // scenery is outlined more gently than stickers

@@ -1,6 +1,6 @@
 #include "tools/generator/Scenes.h"
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 #include "tools/generator/Paint.h"
 #include "tools/generator/SceneParts.h"
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "stickers/Catalogue.h"
+#include "album/Catalogue.h"
 
 using ArtDraw = void (*)(cairo_t*);
 

@@ -1,10 +1,10 @@
 // check-data DIR: every file the album needs is there and holds a picture of the size its
 // tables need.
 
-#include "page/FileManager.h"
-#include "stickers/AlbumPages.h"
-#include "stickers/Catalogue.h"
-#include "stickers/CheckFile.h"
+#include "files/FileManager.h"
+#include "album/AlbumPages.h"
+#include "album/Catalogue.h"
+#include "album/CheckFile.h"
 #include "tools/kit/Commands.h"
 #include "tools/kit/FolderArgument.h"
 

@@ -1,6 +1,6 @@
 #include "tools/kit/FolderArgument.h"
 
-#include "page/FileManager.h"
+#include "files/FileManager.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // show-save DIR: what the saved album in DIR holds, read without changing anything.
 
-#include "page/FileManager.h"
-#include "page/Serializer.h"
-#include "stickers/AlbumPages.h"
-#include "stickers/Catalogue.h"
-#include "stickers/StickersUsed.h"
+#include "files/FileManager.h"
+#include "files/Serializer.h"
+#include "album/AlbumPages.h"
+#include "album/Catalogue.h"
+#include "album/StickersUsed.h"
 #include "tools/kit/Commands.h"
 #include "tools/kit/FolderArgument.h"
 

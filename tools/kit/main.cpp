@@ -1,6 +1,6 @@
 // pastelle-kit: the parents' tool for a data set and a saved album.
 
-#include "app/Assert.h"
+#include "base/Assert.h"
 #include "tools/kit/Commands.h"
 
 #include <cstdio>

@@ -1,0 +1,29 @@
+#include "album/AlbumPages.h"
+
+#include "files/FileManager.h"
+#include "album/Catalogue.h"
+
+#include <fstream>
+
+namespace {
+int32_t g_AlbumPageCount = MIN_ALBUM_PAGES;
+} // namespace
+
+int32_t GetAlbumPageCount() { return g_AlbumPageCount; }
+
+void SetAlbumPageCount(int32_t pages) {
+    if (pages < MIN_ALBUM_PAGES)
+        pages = MIN_ALBUM_PAGES;
+    if (pages > MAX_ALBUM_PAGES)
+        pages = MAX_ALBUM_PAGES;
+    g_AlbumPageCount = pages;
+}
+
+int32_t CountAlbumPages(const std::string& folder) {
+    int32_t pages = MIN_ALBUM_PAGES;
+    while (pages < MAX_ALBUM_PAGES &&
+           std::ifstream(folder + CFileManager::NativeName(PageBackgroundFileNames[pages]),
+                         std::ios::binary))
+        ++pages;
+    return pages;
+}

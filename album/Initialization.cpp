@@ -1,0 +1,58 @@
+#include "album/Initialization.h"
+
+#include "base/Log.h"
+#include "files/FileManager.h"
+#include "files/Serializer.h"
+
+std::string CInitialization::ms_OptionsPath;
+int32_t CInitialization::ms_ShowNewStickerHint = 1;
+
+namespace {
+[[noreturn]] void LogAndThrow(const char* text) {
+    WriteLog("%s", text);
+    throw text;
+}
+} // namespace
+
+CInitialization::CInitialization(const std::string& directory) {
+    ms_ShowNewStickerHint = 1;
+    ms_OptionsPath = directory + CFileManager::NativeName(FILE_NAME);
+    LoadOptions();
+}
+
+void CInitialization::Serialize(Serializer& out) {
+    out.PutString(TAG);
+    out.PutLong(VERSION);
+    out.PutLong(ms_ShowNewStickerHint);
+}
+
+void CInitialization::DeSerialize(DeSerializer& in) {
+    if (in.GetString() != TAG)
+        LogAndThrow("CInitialization::DeSerialize: file text is wrong");
+    if (in.GetLong() != VERSION)
+        LogAndThrow("CInitialization::DeSerialize: file version number is wrong");
+    const int32_t flag = in.GetLong();
+    // A file cut off inside the flag would read as "already shown"; treat it as wrong.
+    if (in.eof())
+        LogAndThrow("CInitialization::DeSerialize: file is too short");
+    ms_ShowNewStickerHint = flag;
+}
+
+void CInitialization::LoadOptions() {
+    try {
+        DeSerializer in(ms_OptionsPath);
+        DeSerialize(in);
+    } catch (...) {
+        SaveOptions();
+    }
+}
+
+void CInitialization::SaveOptions() {
+    try {
+        Serializer out(ms_OptionsPath);
+        Serialize(out);
+        out.Commit();
+    } catch (...) {
+        // The flag lives on in memory for this run.
+    }
+}

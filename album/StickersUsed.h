@@ -1,0 +1,60 @@
+#pragma once
+// Which of the 224 stickers have been stuck, how many are left, and the stickers-used file
+// "\save002\page00.sav" that keeps both across runs. The file is rewritten after every
+// change.
+
+#include "files/Serializable.h"
+#include "album/Catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int32_t SU_NOT_USED = 0;
+constexpr int32_t SU_USED = 1;
+constexpr int32_t SU_MIN_INDEX = 0;
+constexpr int32_t SU_MAX_INDEX = 223;
+constexpr const char* SU_VER = "TV";
+
+class StickersUsed : public CSerializable, public CValidatable {
+  public:
+    static constexpr const char* VERSION_TEXT = "MOXTAB02";
+    static constexpr int32_t VER_NUMBER = 512;
+
+    virtual ~StickersUsed();
+    StickersUsed(const StickersUsed&) = delete;
+    StickersUsed& operator=(const StickersUsed&) = delete;
+
+    void Serialize(Serializer& out) override;
+    void DeSerialize(DeSerializer& in) override;
+    bool IsValid() const override;
+
+    // 1 when the file was read whole; otherwise everything is reset (registry and pages)
+    // and the result is 0.
+    int ReadStickersUsed();
+    // Reads the file as ReadStickersUsed does, but lets its failures through as thrown
+    // texts and resets nothing: the kit inspects a save folder with it.
+    void ReadStickersUsedFile();
+    int WriteStickersUsed();
+    void SetStickerUsed(int32_t stickerIndex);
+    int GetStickerUsed(int32_t stickerIndex) const;
+    int32_t GetStickersLeft() const;
+    int ResetAll();
+    void ResetAfterReadFailure();
+
+    const std::string& GetFileName() const { return ms_FileName; }
+    // Tests and the kit point the registry at another file.
+    static void SetFileName(const std::string& fullPath) { ms_FileName = fullPath; }
+
+  private:
+    StickersUsed();
+    friend StickersUsed* GetStickersUsed();
+
+    static std::array<int32_t, NUMBEROFSTICKERGRAPHICS> ms_Entries;
+    static int32_t ms_StickersLeft;
+    static std::string ms_FileName;
+};
+
+// The one registry, created at the first call (after the start directory is known) and
+// destroyed at exit. Never null.
+StickersUsed* GetStickersUsed();

@@ -1,0 +1,166 @@
+#include "files/FileManager.h"
+
+#include "base/Log.h"
+#include "files/Serializer.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+std::string CFileManager::ms_StartDirectory;
+
+CFileManager::CFileManager(bool useMapping)
+    : m_File(INVALID_FILE), m_Mapping(0), m_View(nullptr), m_Size(0), m_Position(0),
+      m_UseMapping(useMapping) {}
+
+CFileManager::~CFileManager() {
+    if (m_File != INVALID_FILE || m_Mapping != 0 || m_View != nullptr) {
+        const unsigned long error = FileManagerLastError();
+        Close();
+        SetFileManagerLastError(error);
+    }
+}
+
+void CFileManager::ResetFields() {
+    m_File = INVALID_FILE;
+    m_Mapping = 0;
+    m_View = nullptr;
+    m_Size = 0;
+    m_Position = 0;
+}
+
+void CFileManager::SetStartDirectory(const std::string& directory) {
+    ms_StartDirectory = directory;
+}
+
+const std::string& CFileManager::GetStartDirectory() {
+    return ms_StartDirectory;
+}
+
+std::string CFileManager::MakeFullPath(const char* relativeName) {
+    if (ms_StartDirectory.empty())
+        return relativeName;
+    return ms_StartDirectory + NativeName(relativeName);
+}
+
+void CFileManager::CheckForAndCreateDirectory(const char* path) {
+    if (!IsDirectory(path))
+        MakeDirectory(path);
+    WriteLog("CFileManager::CheckForAndCreateDirectory %s", path);
+}
+
+int CFileManager::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+    const std::string suffix = SERIALIZER_TEMP_SUFFIX;
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && std::filesystem::remove(it->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
+
+bool CFileManager::Read(void* buffer, int32_t count, int32_t* got) {
+    if (count < 0) {
+        // A negative count can only be a caller's fault; treat it as nothing asked.
+        if (got != nullptr)
+            *got = 0;
+        SetFileManagerLastError(FileManagerInvalidParameter());
+        return false;
+    }
+    if (m_UseMapping)
+        return ReadMapped(buffer, count, got);
+    return ReadFromFile(buffer, count, got);
+}
+
+bool CFileManager::ReadMapped(void* buffer, int32_t count, int32_t* got) {
+    bool result = true;
+    if (m_Size == 0 || m_View == nullptr) {
+        // No bytes are mapped (an empty file, or an open that failed part-way).
+        count = 0;
+        result = false;
+    }
+    if (count > m_Size - m_Position) {
+        count = m_Size - m_Position;
+        SetFileManagerLastError(FileManagerInvalidParameter());
+        result = false;
+    }
+    if (count > 0) {
+        std::memcpy(buffer, m_View + m_Position, static_cast<size_t>(count));
+        m_Position += count;
+    }
+    if (got != nullptr)
+        *got = count;
+    return result;
+}
+
+bool CFileManager::ReadFromFile(void* buffer, int32_t count, int32_t* got) {
+    bool result = true;
+    if (m_File == INVALID_FILE || m_Position == m_Size) {
+        count = 0;
+        result = false;
+    } else {
+        int32_t done = 0;
+        result = ReadAt(m_File, m_Position, buffer, count, done);
+        if (result)
+            m_Position += done;
+        count = done;
+    }
+    if (got != nullptr)
+        *got = count;
+    return result;
+}
+
+bool CFileManager::Write(const void* buffer, int32_t count, int32_t* written) {
+    if (m_File == INVALID_FILE || count < 0)
+        return false;
+    int32_t done = 0;
+    if (!WriteAt(m_File, m_Position, buffer, count, done))
+        return false;
+    m_Position += done;
+    if (written != nullptr)
+        *written = done;
+    return true;
+}
+
+bool CFileManager::Seek(int32_t offset, int origin) {
+    int64_t target = 0;
+    switch (origin) {
+    case 0:
+        target = offset;
+        break;
+    case 1:
+        target = static_cast<int64_t>(m_Position) + offset;
+        break;
+    case 2:
+        target = static_cast<int64_t>(m_Size) - offset;
+        break;
+    default:
+        return false;
+    }
+    bool result = true;
+    if (target < 0 || target > m_Size) {
+        SetFileManagerLastError(FileManagerInvalidParameter());
+        result = false;
+    }
+    if (target < 0)
+        target = 0;
+    if (target > m_Size)
+        target = m_Size;
+    m_Position = static_cast<int32_t>(target);
+    return result;
+}
+
+int32_t CFileManager::GetPosition() {
+    return m_Position;
+}
+
+int32_t CFileManager::GetSize() {
+    return m_Size;
+}

@@ -1,0 +1,135 @@
+// The file manager on Win32 files and read-only file mappings.
+
+#include "files/FileManager.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+HANDLE AsHandle(intptr_t value) {
+    return reinterpret_cast<HANDLE>(value);
+}
+intptr_t FromHandle(HANDLE handle) {
+    return reinterpret_cast<intptr_t>(handle);
+}
+} // namespace
+
+unsigned long FileManagerLastError() {
+    return GetLastError();
+}
+
+void SetFileManagerLastError(unsigned long code) {
+    SetLastError(code);
+}
+
+unsigned long FileManagerInvalidParameter() {
+    return ERROR_INVALID_PARAMETER;
+}
+
+std::string CFileManager::NativeName(const char* relativeName) {
+    return relativeName;
+}
+
+void CFileManager::StoreStartDirectory() {
+    const DWORD length = GetCurrentDirectoryA(0, nullptr);
+    if (length == 0)
+        return;
+    std::vector<char> buffer(length + 1, '\0');
+    GetCurrentDirectoryA(length, buffer.data());
+    ms_StartDirectory = buffer.data();
+}
+
+bool CFileManager::IsDirectory(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool CFileManager::MakeDirectory(const char* path) {
+    return CreateDirectoryA(path, nullptr) != 0;
+}
+
+int CFileManager::OpenForRead(const char* relativeName) {
+    const std::string path = MakeFullPath(relativeName);
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    m_File = FromHandle(file);
+    const DWORD size = GetFileSize(file, nullptr);
+    if (size == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
+        return 0;
+    if (static_cast<int32_t>(size) < 0) {
+        // Past what a 32-bit position can reach.
+        SetLastError(ERROR_FILE_TOO_LARGE);
+        return 0;
+    }
+    m_Size = static_cast<int32_t>(size);
+    if (!m_UseMapping || m_Size == 0)
+        return 1;
+    const HANDLE mapping = CreateFileMappingA(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (mapping == nullptr)
+        return 0;
+    m_Mapping = FromHandle(mapping);
+    const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    if (view == nullptr)
+        return 0;
+    m_View = static_cast<const unsigned char*>(view);
+    return 1;
+}
+
+int CFileManager::OpenForWrite(const char* relativeName) {
+    const std::string path = MakeFullPath(relativeName);
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    Close(); // one file at a time
+    m_File = FromHandle(file);
+    return 1;
+}
+
+bool CFileManager::Close() {
+    DWORD error = NO_ERROR;
+    bool result = true;
+    if (m_View != nullptr && !UnmapViewOfFile(m_View)) {
+        error = GetLastError();
+        result = false;
+    }
+    if (m_Mapping != 0 && !CloseHandle(AsHandle(m_Mapping)) && result) {
+        error = GetLastError();
+        result = false;
+    }
+    if (m_File != INVALID_FILE && !CloseHandle(AsHandle(m_File)) && result) {
+        error = GetLastError();
+        result = false;
+    }
+    if (result)
+        ResetFields();
+    SetLastError(error);
+    return result;
+}
+
+bool CFileManager::ReadAt(intptr_t file, int32_t position, void* buffer, int32_t count,
+                          int32_t& done) {
+    done = 0;
+    if (SetFilePointer(AsHandle(file), position, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return false;
+    DWORD read = 0;
+    const bool result =
+        ReadFile(AsHandle(file), buffer, static_cast<DWORD>(count), &read, nullptr) != 0;
+    done = static_cast<int32_t>(read);
+    return result;
+}
+
+bool CFileManager::WriteAt(intptr_t file, int32_t position, const void* buffer, int32_t count,
+                           int32_t& done) {
+    done = 0;
+    if (SetFilePointer(AsHandle(file), position, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return false;
+    DWORD written = 0;
+    if (!WriteFile(AsHandle(file), buffer, static_cast<DWORD>(count), &written, nullptr))
+        return false;
+    done = static_cast<int32_t>(written);
+    return true;
+}

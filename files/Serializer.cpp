@@ -1,0 +1,134 @@
+#include "files/Serializer.h"
+
+#include "base/Log.h"
+#include "files/SafeReplace.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+// A length field may promise a little more than the file holds (the tail then reads as
+// zero bytes), but a corrupt field must not make a reader allocate gigabytes.
+constexpr long long MAX_PADDED_STRING = 1 << 20;
+} // namespace
+
+long long Serializer::ms_WriteLimit = -1;
+
+void Serializer::SetWriteLimitForTesting(long long bytes) {
+    ms_WriteLimit = bytes;
+}
+
+Serializer::Serializer(const std::string& fileName)
+    : m_FileName(fileName), m_TemporaryName(fileName + SERIALIZER_TEMP_SUFFIX) {
+    open(m_TemporaryName, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (is_open())
+        return;
+    WriteLog("Serializer::Serializer: unable to open: %s", fileName.c_str());
+    throw "Serializer::Serializer: couldn't open file";
+}
+
+Serializer::~Serializer() {
+    if (m_Committed)
+        return;
+    if (is_open())
+        close();
+    std::remove(m_TemporaryName.c_str());
+}
+
+bool Serializer::WriteBytes(const char* bytes, size_t count) {
+    if (ms_WriteLimit >= 0 && m_Written + static_cast<long long>(count) > ms_WriteLimit) {
+        const long long room = ms_WriteLimit > m_Written ? ms_WriteLimit - m_Written : 0;
+        write(bytes, static_cast<std::streamsize>(room));
+        m_Written += room;
+        setstate(std::ios::badbit);
+        return false;
+    }
+    write(bytes, static_cast<std::streamsize>(count));
+    m_Written += static_cast<long long>(count);
+    return !bad();
+}
+
+void Serializer::PutLong(int32_t value) {
+    const uint32_t bits = static_cast<uint32_t>(value);
+    const char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
+                           static_cast<char>((bits >> 16) & 0xFF),
+                           static_cast<char>((bits >> 24) & 0xFF)};
+    if (!WriteBytes(bytes, sizeof bytes))
+        throw "Serializer::PutLong: file write failed";
+}
+
+void Serializer::PutString(const std::string& text) {
+    PutLong(static_cast<int32_t>(text.size()));
+    if (!text.empty())
+        WriteBytes(text.data(), text.size());
+    if (bad())
+        throw "Serializer::PutString: file write failed";
+}
+
+void Serializer::Commit() {
+    if (m_Committed)
+        return;
+    bool ok = !fail();
+    if (ok)
+        flush();
+    ok = ok && !fail();
+    close(); // failbit when the last buffered bytes cannot be written
+    ok = ok && !fail() && FlushFileToDisk(m_TemporaryName) &&
+         MoveFileOver(m_TemporaryName, m_FileName);
+    if (!ok) {
+        std::remove(m_TemporaryName.c_str());
+        throw "Serializer::Commit: file write failed";
+    }
+    m_Committed = true;
+}
+
+DeSerializer::DeSerializer(const std::string& fileName) {
+    open(fileName, std::ios::in | std::ios::binary);
+    if (is_open()) {
+        seekg(0, std::ios::end);
+        m_FileSize = static_cast<long long>(tellg());
+        seekg(0, std::ios::beg);
+        if (m_FileSize < 0 || fail()) {
+            m_FileSize = 0;
+            clear();
+        }
+        return;
+    }
+    // The text must outlive this frame: the handler reads it after unwinding.
+    static char message[256];
+    std::snprintf(message, sizeof message, "DeSerializer::DeSerializer: unable to open: %s",
+                  fileName.c_str());
+    throw static_cast<const char*>(message);
+}
+
+int32_t DeSerializer::GetLong() {
+    // The end is only noticed by the read after the last complete value, so a reader that
+    // goes on until this throws sees exactly one short read first.
+    if (eof())
+        throw "DeSerializer::GetLong: end of file";
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    if (bad())
+        throw "DeSerializer::GetLong: file read failed";
+    const uint32_t bits = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                          static_cast<uint32_t>(bytes[2]) << 16 |
+                          static_cast<uint32_t>(bytes[3]) << 24;
+    return static_cast<int32_t>(bits);
+}
+
+std::string DeSerializer::GetString() {
+    const int32_t length = GetLong();
+    if (length > 0) {
+        const long long position = fail() ? m_FileSize : static_cast<long long>(tellg());
+        const long long remaining = position >= 0 ? m_FileSize - position : 0;
+        if (length > remaining && length > MAX_PADDED_STRING)
+            throw std::length_error("DeSerializer::GetString: length beyond the file");
+    }
+    // A negative length fails here with the library's own length error.
+    std::string text(static_cast<size_t>(static_cast<int64_t>(length)), '\0');
+    if (length > 0)
+        read(text.data(), length);
+    if (bad())
+        throw "DeSerializer::GetString: file read failed";
+    return text;
+}

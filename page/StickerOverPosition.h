@@ -1,0 +1,28 @@
+#pragma once
+// Whether the dragged sticker is near its home on the current page; if so it is moved
+// exactly onto the home. Made for one decision; the view and document are set at start-up.
+
+#include "files/Serializable.h"
+
+#include <cstdint>
+
+class CPageView;
+class CAnimDoc;
+
+// A difference below this on both axes snaps.
+constexpr int32_t STICKER_SNAP_DISTANCE = 20;
+
+class StickerOverPosition : public CValidatable {
+  public:
+    StickerOverPosition() = default;
+    virtual ~StickerOverPosition() = default;
+
+    static void SetViewAndDocument(CPageView* view, CAnimDoc* document);
+    bool IsValid() const override;
+    // 1 when the dragged sticker was moved onto its home, 0 otherwise.
+    int SnapToHome();
+
+  private:
+    static CPageView* ms_View;
+    static CAnimDoc* ms_Document;
+};

@@ -1,0 +1,260 @@
+#include "files/FileManager.h"
+#include "files/Serializer.h"
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Resets the write-failure hook whatever the test does.
+struct WriteLimit {
+    explicit WriteLimit(long long bytes) { Serializer::SetWriteLimitForTesting(bytes); }
+    ~WriteLimit() { Serializer::SetWriteLimitForTesting(-1); }
+};
+
+Bytes Written(const std::function<void(Serializer&)>& body) {
+    TempDir dir;
+    const std::string path = dir.File("out.bin");
+    {
+        Serializer out(path);
+        body(out);
+        out.Commit();
+    }
+    return ReadBytes(path);
+}
+
+TEST(Serializer, WritesTheByteForms) {
+    const struct {
+        const char* what;
+        std::function<void(Serializer&)> body;
+        Bytes bytes;
+    } cases[] = {
+        {"512", [](Serializer& s) { s.PutLong(512); }, {0x00, 0x02, 0x00, 0x00}},
+        {"-1", [](Serializer& s) { s.PutLong(-1); }, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"min", [](Serializer& s) { s.PutLong(INT32_MIN); }, {0x00, 0x00, 0x00, 0x80}},
+        {"abc", [](Serializer& s) { s.PutString("abc"); }, {3, 0, 0, 0, 0x61, 0x62, 0x63}},
+        {"empty", [](Serializer& s) { s.PutString(""); }, {0, 0, 0, 0}},
+        {"zero byte",
+         [](Serializer& s) { s.PutString(std::string("a\0b", 3)); },
+         {3, 0, 0, 0, 'a', 0, 'b'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Written(c.body), c.bytes);
+    }
+}
+
+TEST(DeSerializer, ReadsBackWhatWasWritten) {
+    TempDir dir;
+    const std::string path = dir.File("round.bin");
+    {
+        Serializer out(path);
+        out.PutLong(-1);
+        out.PutString("");
+        out.PutString("MOXTAB02");
+        out.PutLong(INT32_MAX);
+        out.Commit();
+    }
+    DeSerializer in(path);
+    EXPECT_EQ(in.GetLong(), -1);
+    EXPECT_EQ(in.GetString(), "");
+    EXPECT_EQ(in.GetString(), "MOXTAB02");
+    EXPECT_EQ(in.GetLong(), INT32_MAX);
+}
+
+std::string ThrownText(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const char* text) {
+        return text;
+    }
+    return "(nothing thrown)";
+}
+
+TEST(DeSerializer, NoticesTheEndOnlyAfterOneShortRead) {
+    const struct {
+        const char* what;
+        Bytes file;
+        int completeLongs;
+    } cases[] = {
+        {"empty file", {}, 0},
+        {"one long", {7, 0, 0, 0}, 1},
+        {"one long and a half", {7, 0, 0, 0, 1, 2}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteBytes(dir.File("f"), c.file);
+        DeSerializer in(dir.File("f"));
+        for (int i = 0; i < c.completeLongs; ++i)
+            EXPECT_EQ(in.GetLong(), 7);
+        EXPECT_FALSE(in.eof());
+        in.GetLong(); // the short read: no throw
+        EXPECT_TRUE(in.eof());
+        EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
+    }
+}
+
+TEST(DeSerializer, PadsAStringThatPromisesMoreThanTheFileHolds) {
+    TempDir dir;
+    WriteBytes(dir.File("f"), {6, 0, 0, 0, 'a', 'b'});
+    DeSerializer in(dir.File("f"));
+    EXPECT_EQ(in.GetString(), std::string("ab\0\0\0\0", 6));
+    EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
+}
+
+TEST(DeSerializer, ImpossibleLengthsFailWithALibraryErrorNotAText) {
+    const Bytes cases[] = {
+        {0xFF, 0xFF, 0xFF, 0xFF, 'x'}, // -1
+        {0xFF, 0xFF, 0xFF, 0x7F, 'x'}, // far more than any file here holds
+    };
+    for (const Bytes& file : cases) {
+        TempDir dir;
+        WriteBytes(dir.File("f"), file);
+        DeSerializer in(dir.File("f"));
+        EXPECT_THROW(in.GetString(), std::length_error);
+    }
+}
+
+TEST(DeSerializer, MissingFileThrowsItsNameAndLogsNothing) {
+    TempDir dir(true);
+    LogCapture log;
+    const std::string path = dir.File("absent.sav");
+    EXPECT_EQ(ThrownText([&] { DeSerializer in(path); }),
+              "DeSerializer::DeSerializer: unable to open: " + path);
+    EXPECT_TRUE(log.Lines().empty());
+
+    // A long name is cut so the text fits its 256-byte store.
+    const std::string longPath = dir.File(std::string(300, 'x') + ".sav");
+    const std::string full = "DeSerializer::DeSerializer: unable to open: " + longPath;
+    EXPECT_EQ(ThrownText([&] { DeSerializer in(longPath); }), full.substr(0, 255));
+}
+
+TEST(Serializer, UnopenableFileLogsThenThrows) {
+    TempDir dir(true);
+    LogCapture log;
+    const std::string path = dir.File("no-such-folder/page01.sav");
+    EXPECT_EQ(ThrownText([&] { Serializer out(path); }),
+              "Serializer::Serializer: couldn't open file");
+    EXPECT_TRUE(log.Contains("Serializer::Serializer: unable to open: " + path));
+}
+
+// What a save leaves behind: the target's bytes and whether a temporary file is left.
+struct Outcome {
+    Bytes target;
+    bool temporaryLeft;
+};
+
+Outcome AfterSave(const TempDir& dir, const std::function<void(Serializer&)>& body) {
+    const std::string path = dir.File("page01.sav");
+    try {
+        Serializer out(path);
+        body(out);
+    } catch (const char*) {
+    }
+    return {ReadBytes(path), FileExists(path + SERIALIZER_TEMP_SUFFIX)};
+}
+
+TEST(Serializer, ReplacesTheOldFileOnlyWhenComplete) {
+    const Bytes old = {8, 0, 0, 0, 'M', 'O', 'X', 'T', 'A', 'B', '0', '2', 0, 2, 0, 0, 5, 0, 0, 0};
+    const auto writeNew = [](Serializer& s) {
+        s.PutString("MOXTAB02");
+        s.PutLong(512);
+    };
+    const Bytes fresh = {8, 0, 0, 0, 'M', 'O', 'X', 'T', 'A', 'B', '0', '2', 0, 2, 0, 0};
+    const struct {
+        const char* what;
+        long long writeLimit;
+        std::function<void(Serializer&)> body;
+        Bytes expected;
+    } cases[] = {
+        {"committed", -1,
+         [&](Serializer& s) {
+             writeNew(s);
+             s.Commit();
+         },
+         fresh},
+        {"not committed", -1, writeNew, old},
+        {"nothing written", -1, [](Serializer&) {}, old},
+        {"disk full in the length", 2,
+         [&](Serializer& s) {
+             writeNew(s);
+             s.Commit();
+         },
+         old},
+        {"disk full in the text", 7,
+         [&](Serializer& s) {
+             writeNew(s);
+             s.Commit();
+         },
+         old},
+        {"disk full in the version", 13,
+         [&](Serializer& s) {
+             writeNew(s);
+             s.Commit();
+         },
+         old},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteBytes(dir.File("page01.sav"), old);
+        WriteLimit limit(c.writeLimit);
+        const Outcome outcome = AfterSave(dir, c.body);
+        EXPECT_EQ(outcome.target, c.expected);
+        EXPECT_FALSE(outcome.temporaryLeft);
+    }
+}
+
+TEST(Serializer, WriteFailuresThrowTheirTexts) {
+    TempDir dir;
+    const struct {
+        long long limit;
+        std::function<void(Serializer&)> body;
+        const char* text;
+    } cases[] = {
+        {3, [](Serializer& s) { s.PutLong(1); }, "Serializer::PutLong: file write failed"},
+        {3, [](Serializer& s) { s.PutString("ab"); }, "Serializer::PutLong: file write failed"},
+        {5, [](Serializer& s) { s.PutString("ab"); }, "Serializer::PutString: file write failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteLimit limit(c.limit);
+        Serializer out(dir.File("f"));
+        EXPECT_EQ(ThrownText([&] { c.body(out); }), c.text);
+    }
+}
+
+TEST(Serializer, FailedReplaceKeepsTheTargetAndCleansUp) {
+    TempDir dir;
+    // A folder where the file should go cannot be replaced by a file.
+    const std::string path = dir.File("page01.sav");
+    std::filesystem::create_directory(path);
+    Serializer out(path);
+    out.PutLong(1);
+    EXPECT_EQ(ThrownText([&] { out.Commit(); }), "Serializer::Commit: file write failed");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(FileExists(path + SERIALIZER_TEMP_SUFFIX));
+}
+
+TEST(FileManager, RemovesOnlyLeftoverTemporaryFiles) {
+    TempDir dir;
+    const std::string leftover = dir.File(std::string("page00.sav") + SERIALIZER_TEMP_SUFFIX);
+    WriteBytes(leftover, {1, 2});
+    WriteBytes(dir.File("page00.sav"), {3});
+    WriteBytes(dir.File("notes.txt"), {4});
+    EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles(dir.Path()), 1);
+    EXPECT_FALSE(FileExists(leftover));
+    EXPECT_TRUE(FileExists(dir.File("page00.sav")));
+    EXPECT_TRUE(FileExists(dir.File("notes.txt")));
+    EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles(dir.File("missing")), 0);
+}
+
+} // namespace

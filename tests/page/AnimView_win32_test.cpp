@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "ui/CursorState.h"
+#include "app/GamePhase.h"
+#include "page/AnimDoc.h"
+#include "page/AnimView.h"
+#include "album/CurrentPage.h"
+#include "files/FileManager.h"
+#include "album/Catalogue.h"
+#include "page/StickerOverPosition.h"
+#include "album/StickersUsed.h"
+#include "support/AssertRecorder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+void PutLE(std::vector<unsigned char>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A plain white page background in the program's image format.
+void WriteBackground(const std::string& path) {
+    const uint32_t stride = (3 * PAGE_WIDTH + 3) & ~3u, pixels = stride * PAGE_HEIGHT;
+    std::vector<unsigned char> file = {'K', '2'};
+    PutLE(file, 54 + pixels, 4);
+    PutLE(file, 0, 4);
+    PutLE(file, 54, 4);
+    PutLE(file, 40, 4);
+    PutLE(file, PAGE_WIDTH, 4);
+    PutLE(file, PAGE_HEIGHT, 4);
+    PutLE(file, 1, 2);
+    PutLE(file, 24, 2);
+    PutLE(file, 0, 4);
+    PutLE(file, pixels, 4);
+    for (int i = 0; i < 4; ++i)
+        PutLE(file, 0, 4);
+    file.resize(file.size() + pixels, 0xFF);
+    WriteBytes(path, file);
+}
+
+// A hidden page window inside a hidden main window, the view and document linked, and the
+// save folder and registry in a temporary start directory.
+class AnimViewTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "AnimViewTestWindow";
+        ASSERT_NE(RegisterClassA(&wc), 0) << GetLastError();
+    }
+    void SetUp() override {
+        m_Main = CreateWindowExA(0, "AnimViewTestWindow", "", WS_POPUP, 0, 0, 1024, 768, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_Main, nullptr) << GetLastError();
+        m_Page =
+            CreateWindowExA(0, "AnimViewTestWindow", "", WS_CHILD, PAGE_LEFT, PAGE_TOP, PAGE_WIDTH,
+                            PAGE_HEIGHT, m_Main, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_Main, nullptr) << GetLastError();
+        ASSERT_NE(m_Page, nullptr) << GetLastError();
+        CFileManager::SetStartDirectory(m_Dir.Path());
+        CFileManager::MakeDirectory(m_Dir.File("save002").c_str());
+        StickersUsed::SetFileName(m_Dir.File("save002/page00.sav"));
+        GetStickersUsed()->ResetAll();
+        SetCurrentPage(0);
+        CFileManager::MakeDirectory(m_Dir.File("data002").c_str());
+        WriteBackground(m_Dir.File("data002/p0001.dat"));
+        m_View.SetDocument(&m_Doc);
+        m_Doc.SetView(&m_View);
+        m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
+        ASSERT_TRUE(m_Doc.IsPageSetUp());
+        StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
+        PlayingPhase.m_CurrentSheet = IDM_SHEET1;
+        PlayingPhase.m_StkrBtnPressed = PHASE_NO_BUTTON;
+    }
+    void TearDown() override {
+        m_View.EndDrag(m_Page);
+        StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
+        GetStickersUsed()->ResetAll();
+        DestroyWindow(m_Main);
+        CFileManager::SetStartDirectory("");
+    }
+    // A sticker of the first sheet, 61 by 40, in the document and picked from its button.
+    CSprite* Pick(int index, int x, int y) {
+        CSprite* sprite = new CSprite(index, index, 0, 0);
+        EXPECT_TRUE(sprite->Create(61, 40));
+        m_Doc.GetSprites().Add(sprite);
+        PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + index;
+        m_View.StartDrag(m_Page, x, y, sprite);
+        return sprite;
+    }
+    // A sticker whose home is on the first page.
+    static int StickerHomedOnFirstPage() {
+        for (int i = 0; i < STICKERSPERSHEET; ++i)
+            if (StickerHomes[i].page == 1)
+                return i;
+        return -1;
+    }
+
+    TempDir m_Dir;
+    HWND m_Main = nullptr;
+    HWND m_Page = nullptr;
+    CAnimView m_View;
+    CAnimDoc m_Doc;
+};
+
+TEST_F(AnimViewTest, StartDragCentresTheSpriteAndHidesThePointer) {
+    CSprite* sprite = Pick(0, 100, 50);
+    EXPECT_TRUE(m_View.IsDragging());
+    EXPECT_EQ(m_View.GetCapturedSprite(), sprite);
+    EXPECT_EQ(sprite->GetX(), 70); // half of 61 rounds toward zero
+    EXPECT_EQ(sprite->GetY(), 30);
+    EXPECT_EQ(m_View.GetGrabX(), 30);
+    EXPECT_EQ(m_View.GetGrabY(), 20);
+    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_HIDDEN);
+    EXPECT_EQ(GetCapture(), m_Page);
+}
+
+TEST_F(AnimViewTest, MoveOutsideKeepsTheSpriteButPutsThePointerOnTheEdge) {
+    CSprite* sprite = Pick(0, 100, 50);
+    m_View.OnMouseMove(m_Page, 0, 900, 50);
+    EXPECT_EQ(sprite->GetX(), 900 - 30);
+    POINT edge = {PAGE_WIDTH, 50};
+    ClientToScreen(m_Page, &edge);
+    POINT pointer;
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, edge.x);
+    EXPECT_EQ(pointer.y, edge.y);
+
+    m_View.OnMouseMove(m_Page, 0, 10, -40);
+    POINT top = {10, 0};
+    ClientToScreen(m_Page, &top);
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.y, top.y);
+}
+
+TEST_F(AnimViewTest, DropAwayFromHomeThrowsTheStickerAway) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    Pick(index, 0, 0);
+    // Far from home on both axes.
+    const int x = home.x > 400 ? 10 : 800, y = home.y > 300 ? 10 : 550;
+    m_View.OnMouseMove(m_Page, 0, x, y);
+    m_View.OnLButtonDown(m_Page, 0, x, y);
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(m_View.GetCapturedSprite(), nullptr);
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_NOT_USED);
+    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+}
+
+TEST_F(AnimViewTest, DropNearHomeSticksAndTheSavedPageHoldsIt) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    CSprite* sprite = Pick(index, home.x + 30 + 5, home.y + 20 - 4);
+    m_View.OnLButtonDown(m_Page, 0, home.x + 35, home.y + 16);
+    EXPECT_FALSE(m_View.IsDragging());
+    ASSERT_EQ(m_Doc.GetSprites().GetCount(), 1);
+    EXPECT_EQ(sprite->GetX(), home.x);
+    EXPECT_EQ(sprite->GetY(), home.y);
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
+    // The page file was written when the sticker was stuck: header and one record.
+    const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
+    ASSERT_EQ(page.size(), 16u + 20u);
+    EXPECT_EQ(page[16], index);
+}
+
+TEST_F(AnimViewTest, AbandonedDragDeletesTheStickerAndShowsThePointer) {
+    Pick(2, 300, 300);
+    m_View.AbandonDrag(m_Page, true);
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_EQ(CursorState.m_HideLatch, 0);
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_NE(GetCapture(), m_Page);
+}
+
+TEST_F(AnimViewTest, RightClickWithoutDragChangesNothing) {
+    CSprite* sprite = new CSprite(0, 0, 5, 5);
+    sprite->Create(10, 10);
+    m_Doc.GetSprites().Add(sprite);
+    m_View.OnRButtonDown(m_Page, 0, 5, 5);
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 1);
+    m_View.RemoveAllSprites();
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "ui/ButtonGroup.h"
+
+#include "base/Assert.h"
+#include "ui/CursorState.h"
+#include "app/GamePhase.h"
+
+// The maps come before the groups in this file, so they outlive every subclass object.
+CButtonSubclass::WindowMap CStartButtonSubclass::ms_Map;
+CButtonSubclass::WindowMap CCommandButtonSubclass::ms_Map;
+CButtonSubclass::WindowMap CSheetTabSubclass::ms_Map;
+CButtonSubclass::WindowMap CStickerButtonSubclass::ms_Map;
+
+namespace {
+
+template <size_t N>
+constexpr std::array<ButtonLayout, N> LayoutOf(const std::array<ButtonPlace, N>& places) {
+    std::array<ButtonLayout, N> rows{};
+    for (size_t i = 0; i < N; ++i)
+        rows[i] = {nullptr,     places[i].id,    places[i].x,
+                   places[i].y, places[i].width, places[i].height};
+    return rows;
+}
+
+template <size_t N>
+void CopyLayout(ButtonLayout (&out)[N], const std::array<ButtonPlace, N>& places) {
+    const std::array<ButtonLayout, N> rows = LayoutOf(places);
+    for (size_t i = 0; i < N; ++i)
+        out[i] = rows[i];
+}
+
+struct LayoutFiller {
+    LayoutFiller();
+};
+
+// Mouse coordinates as unsigned 16-bit halves: a point left of or above the button is far
+// outside.
+unsigned LowX(LPARAM lParam) {
+    return static_cast<unsigned>(lParam) & 0xFFFFu;
+}
+unsigned HighY(LPARAM lParam) {
+    return (static_cast<unsigned>(lParam) >> 16) & 0xFFFFu;
+}
+
+void Invalidate(HWND window) {
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+} // namespace
+
+ButtonLayout StartButtonLayout[1];
+ButtonLayout CommandButtonLayout[6];
+ButtonLayout SheetTabLayout[8];
+ButtonLayout StickerButtonLayout[STICKERSPERSHEET];
+
+LayoutFiller::LayoutFiller() {
+    CopyLayout(StartButtonLayout, StartButtonPlaces);
+    CopyLayout(CommandButtonLayout, CommandButtonPlaces);
+    CopyLayout(SheetTabLayout, SheetTabPlaces);
+    CopyLayout(StickerButtonLayout, StickerButtonPlaces);
+}
+static LayoutFiller FillLayouts;
+
+CStartButtonGroup StartButtonGroup;
+CCommandButtonGroup CommandButtonGroup;
+CSheetTabGroup SheetTabGroup;
+CStickerButtonGroup StickerButtonGroup;
+
+// --- subclass objects ---
+
+LRESULT CButtonSubclass::CallPreviousProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_PreviousProc == nullptr)
+        DoFatalAssert();
+    return CallWindowProcA(m_PreviousProc, m_Window, message, wParam, lParam);
+}
+
+int CButtonSubclass::AttachWith(HWND window, WNDPROC proc, WindowMap& map) {
+    if (window != nullptr) {
+        m_Window = window;
+        m_PreviousProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+        map[window] = this;
+    } else if (m_Window != nullptr) {
+        SetWindowLongPtrA(m_Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_PreviousProc));
+        map.erase(m_Window);
+        m_Window = nullptr;
+        m_PreviousProc = nullptr;
+    }
+    return 1;
+}
+
+CButtonSubclass* CButtonSubclass::Find(const WindowMap& map, HWND window) {
+    const auto it = map.find(window);
+    return it == map.end() ? nullptr : it->second;
+}
+
+// A message for a window no object serves can only be passed to the default procedure.
+#define FIND_OR_DEFAULT(map)                                                                       \
+    CButtonSubclass* self = Find(map, window);                                                     \
+    if (self == nullptr)                                                                           \
+        return DefWindowProcA(window, message, wParam, lParam);
+
+LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message, WPARAM wParam,
+                                                       LPARAM lParam) {
+    FIND_OR_DEFAULT(ms_Map)
+    if (message == WM_SETCURSOR) {
+        CursorState.ApplyCursor(0);
+        return 0;
+    }
+    return self->CallPreviousProc(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
+    FIND_OR_DEFAULT(ms_Map)
+    switch (message) {
+    case WM_SETCURSOR:
+        CursorState.ApplyCursor(0);
+        return 0;
+    case WM_LBUTTONDOWN:
+        Invalidate(window);
+        break;
+    case WM_MOUSEMOVE:
+        if (wParam & MK_LBUTTON)
+            Invalidate(window);
+        break;
+    default:
+        break;
+    }
+    return self->CallPreviousProc(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    FIND_OR_DEFAULT(ms_Map)
+    switch (message) {
+    case WM_SETCURSOR:
+        CursorState.ApplyCursor(0);
+        return 0;
+    case WM_LBUTTONDOWN:
+        PlayingPhase.m_SheetTabPressed = 1;
+        Invalidate(window);
+        break;
+    case WM_MOUSEMOVE:
+        if (wParam & MK_LBUTTON) {
+            const bool outside = LowX(lParam) > SHEET_TAB_WIDTH || HighY(lParam) > SHEET_TAB_HEIGHT;
+            PlayingPhase.m_SheetTabPressed = outside ? 0 : 1;
+            Invalidate(window);
+        }
+        break;
+    default:
+        break;
+    }
+    return self->CallPreviousProc(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
+    FIND_OR_DEFAULT(ms_Map)
+    const bool inside = LowX(lParam) <= STICKER_BUTTON_SIZE && HighY(lParam) <= STICKER_BUTTON_SIZE;
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETCURSOR:
+        CursorState.ApplyCursor(0);
+        return 0;
+    case WM_DRAWITEM:
+        if (CGamePhase::ms_Current != nullptr)
+            CGamePhase::ms_Current->DrawStickerButton(
+                reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), static_cast<int>(wParam),
+                self->m_MouseState);
+        break;
+    case WM_MOUSEMOVE:
+        if (!inside) {
+            SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+        } else if (self->m_Tracking == 0) {
+            self->m_MouseState = (wParam & MK_LBUTTON) ? 2 : 1;
+            TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 1};
+            self->m_Tracking = TrackMouseEvent(&track);
+            Invalidate(window);
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        self->m_MouseState = 2;
+        break;
+    case WM_LBUTTONUP:
+        self->m_MouseState = inside ? 3 : 0;
+        break;
+    case WM_MOUSELEAVE:
+        self->m_Tracking = 0;
+        self->m_MouseState = 0;
+        Invalidate(window);
+        break;
+    default:
+        break;
+    }
+    return self->CallPreviousProc(message, wParam, lParam);
+}
+
+// --- groups ---
+
+CButtonGroup::CButtonGroup(int windowCount, int faceCount)
+    : m_Faces(new CButtonFace[faceCount]), m_FaceCount(faceCount), m_WindowCount(windowCount) {}
+
+CButtonGroup::~CButtonGroup() = default;
+
+void CButtonGroup::LoadFaces(const CTileTable* tables, HWND window) {
+    for (int i = 0; i < m_FaceCount; ++i) {
+        m_Faces[i].SetTileTable(&tables[i]);
+        m_Faces[i].Load(window);
+    }
+}
+
+void CButtonGroup::CreateButtons(HWND parent, ButtonLayout* layout) {
+    const HINSTANCE instance =
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+    for (int i = 0; i < m_WindowCount; ++i) {
+        ButtonLayout& row = layout[i];
+        row.window = CreateWindowExA(
+            0, "button", "", BUTTON_STYLE, row.x, row.y, row.width, row.height, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.controlId)), instance, nullptr);
+    }
+    m_Layout = layout;
+}
+
+bool CButtonGroup::DrawButton(HDC dc, int state, int face, const POINT* position) {
+    if (face < 0 || face >= m_FaceCount)
+        return false;
+    const POINT origin = position != nullptr ? *position : POINT{0, 0};
+    return m_Faces[face].SetState(dc, state, origin);
+}
+
+HWND CButtonGroup::WindowOf(int controlId) const {
+    if (m_Layout == nullptr)
+        return nullptr;
+    for (int i = 0; i < m_WindowCount; ++i)
+        if (m_Layout[i].controlId == controlId)
+            return m_Layout[i].window;
+    return nullptr;
+}

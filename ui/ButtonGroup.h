@@ -1,0 +1,178 @@
+#pragma once
+// The owner-drawn button rows: the start button, the command buttons, the sheet tabs and the
+// sticker buttons. A group owns the faces and the windows' layout; one subclass object per
+// window follows the mouse over it.
+#include <windows.h>
+
+#include <map>
+#include <memory>
+
+#include "render/TiledBitmap.h"
+#include "album/Catalogue.h"
+
+// One row of a group's layout: where the window sits, and the window once created.
+struct ButtonLayout {
+    HWND window;
+    int32_t controlId;
+    int32_t x, y, width, height;
+};
+
+// The size of the sticker buttons and sheet tabs, used to tell a point inside from outside.
+enum {
+    STICKER_BUTTON_SIZE = 60,
+    SHEET_TAB_WIDTH = 60,
+    SHEET_TAB_HEIGHT = 65,
+    BUTTON_STYLE = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+};
+
+class CButtonSubclass {
+  public:
+    CButtonSubclass() = default;
+    CButtonSubclass(const CButtonSubclass&) = delete;
+    CButtonSubclass& operator=(const CButtonSubclass&) = delete;
+
+    virtual LRESULT CallPreviousProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual ~CButtonSubclass() = default;
+    virtual int Attach(HWND window) = 0;
+
+    int m_MouseState = 0;
+    int m_Tracking = 0;
+    HWND m_Window = nullptr;
+    WNDPROC m_PreviousProc = nullptr;
+
+  protected:
+    using WindowMap = std::map<HWND, CButtonSubclass*>;
+    // The shared half of Attach: installs or removes proc and keeps map in step.
+    int AttachWith(HWND window, WNDPROC proc, WindowMap& map);
+    static CButtonSubclass* Find(const WindowMap& map, HWND window);
+};
+
+// Attach and destruction for a subclass class: Self names its window procedure (Procedure)
+// and its map (ms_Map).
+template <class Self> class CButtonSubclassOf : public CButtonSubclass {
+  public:
+    ~CButtonSubclassOf() override {
+        if (m_Window != nullptr)
+            Attach(nullptr);
+    }
+    int Attach(HWND window) override { return AttachWith(window, Self::Procedure, Self::ms_Map); }
+};
+
+class CStartButtonSubclass : public CButtonSubclassOf<CStartButtonSubclass> {
+  public:
+    static LRESULT CALLBACK StartButtonProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+
+  private:
+    friend class CButtonSubclassOf<CStartButtonSubclass>;
+    static constexpr WNDPROC Procedure = StartButtonProc;
+    static WindowMap ms_Map;
+};
+
+class CCommandButtonSubclass : public CButtonSubclassOf<CCommandButtonSubclass> {
+  public:
+    static LRESULT CALLBACK CommandButtonProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
+
+  private:
+    friend class CButtonSubclassOf<CCommandButtonSubclass>;
+    static constexpr WNDPROC Procedure = CommandButtonProc;
+    static WindowMap ms_Map;
+};
+
+class CSheetTabSubclass : public CButtonSubclassOf<CSheetTabSubclass> {
+  public:
+    static LRESULT CALLBACK SheetTabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    friend class CButtonSubclassOf<CSheetTabSubclass>;
+    static constexpr WNDPROC Procedure = SheetTabProc;
+    static WindowMap ms_Map;
+};
+
+class CStickerButtonSubclass : public CButtonSubclassOf<CStickerButtonSubclass> {
+  public:
+    static LRESULT CALLBACK StickerButtonProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam);
+
+  private:
+    friend class CButtonSubclassOf<CStickerButtonSubclass>;
+    static constexpr WNDPROC Procedure = StickerButtonProc;
+    static WindowMap ms_Map;
+};
+
+class CButtonGroup {
+  public:
+    CButtonGroup(int windowCount, int faceCount);
+    virtual ~CButtonGroup();
+    CButtonGroup(const CButtonGroup&) = delete;
+    CButtonGroup& operator=(const CButtonGroup&) = delete;
+
+    virtual void SubclassButtons() = 0;
+    virtual void UnsubclassButtons() = 0;
+
+    // Sets face i to tables[i] and loads its picture.
+    void LoadFaces(const CTileTable* tables, HWND window);
+    void CreateButtons(HWND parent, ButtonLayout* layout);
+    bool DrawButton(HDC dc, int state, int face, const POINT* position = nullptr);
+
+    int GetFaceCount() const { return m_FaceCount; }
+    int GetWindowCount() const { return m_WindowCount; }
+    ButtonLayout* GetLayout() const { return m_Layout; }
+    CButtonFace& Face(int i) { return m_Faces[i]; }
+    // The window of the row with this control id, or null.
+    HWND WindowOf(int controlId) const;
+
+  protected:
+    std::unique_ptr<CButtonFace[]> m_Faces;
+    int m_FaceCount;
+    int m_WindowCount;
+    ButtonLayout* m_Layout = nullptr;
+};
+
+// A row whose windows each get one subclass object of type Subclass; the object of row i
+// serves the window of row i.
+template <class Subclass, int Windows> class CButtonGroupOf : public CButtonGroup {
+  public:
+    explicit CButtonGroupOf(int faceCount) : CButtonGroup(Windows, faceCount) {}
+    ~CButtonGroupOf() override { UnsubclassButtons(); }
+    void SubclassButtons() override { AttachAll(true); }
+    void UnsubclassButtons() override { AttachAll(false); }
+    Subclass m_Subclass[Windows];
+
+  private:
+    void AttachAll(bool on) {
+        for (int i = 0; i < m_WindowCount && i < Windows; ++i)
+            m_Subclass[i].Attach(on && m_Layout != nullptr ? m_Layout[i].window : nullptr);
+    }
+};
+
+class CStartButtonGroup : public CButtonGroupOf<CStartButtonSubclass, 1> {
+  public:
+    CStartButtonGroup() : CButtonGroupOf(1) {}
+};
+
+class CCommandButtonGroup : public CButtonGroupOf<CCommandButtonSubclass, 6> {
+  public:
+    CCommandButtonGroup() : CButtonGroupOf(6) {}
+};
+
+class CSheetTabGroup : public CButtonGroupOf<CSheetTabSubclass, 8> {
+  public:
+    CSheetTabGroup() : CButtonGroupOf(8) {}
+};
+
+class CStickerButtonGroup : public CButtonGroupOf<CStickerButtonSubclass, STICKERSPERSHEET> {
+  public:
+    CStickerButtonGroup() : CButtonGroupOf(NUMBEROFSTICKERGRAPHICS) {}
+};
+
+// The four rows and their writable layouts, filled from the catalogue's places.
+extern CStartButtonGroup StartButtonGroup;
+extern CCommandButtonGroup CommandButtonGroup;
+extern CSheetTabGroup SheetTabGroup;
+extern CStickerButtonGroup StickerButtonGroup;
+extern ButtonLayout StartButtonLayout[1];
+extern ButtonLayout CommandButtonLayout[6];
+extern ButtonLayout SheetTabLayout[8];
+extern ButtonLayout StickerButtonLayout[STICKERSPERSHEET];
