@@ -3,7 +3,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 
 PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix
