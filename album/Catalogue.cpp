@@ -10,26 +10,28 @@ struct NameStore {
     char names[NUMBEROFSTICKERGRAPHICS][NAME_LENGTH];
 };
 
-constexpr void PutName(char* out, const char* folder, char letter, int a, int b, const char* ext) {
+// folder + stem + number in the given count of digits + ext.
+constexpr void PutName(char* out, const char* folder, const char* stem, int number, int digits,
+                       const char* ext) {
     int n = 0;
     for (const char* p = folder; *p; ++p)
         out[n++] = *p;
-    out[n++] = letter;
-    out[n++] = static_cast<char>('0' + a / 10);
-    out[n++] = static_cast<char>('0' + a % 10);
-    out[n++] = static_cast<char>('0' + b / 10);
-    out[n++] = static_cast<char>('0' + b % 10);
+    for (const char* p = stem; *p; ++p)
+        out[n++] = *p;
+    for (int d = digits - 1, scale = 1; d >= 0; --d, scale *= 10)
+        out[n + d] = static_cast<char>('0' + number / scale % 10);
+    n += digits;
     for (const char* p = ext; *p; ++p)
         out[n++] = *p;
     out[n] = '\0';
 }
 
 // "\data002\" + letter + sheet (01-08) + position (01-28) + ".dat".
-constexpr NameStore MakeStickerNames(char letter) {
+constexpr NameStore MakeStickerNames(const char* letter) {
     NameStore store{};
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
-        PutName(store.names[i], "\\data002\\", letter, i / STICKERSPERSHEET + 1,
-                i % STICKERSPERSHEET + 1, ".dat");
+        PutName(store.names[i], "\\data002\\", letter,
+                (i / STICKERSPERSHEET + 1) * 100 + i % STICKERSPERSHEET + 1, 4, ".dat");
     return store;
 }
 
@@ -41,24 +43,14 @@ struct PageStore {
 constexpr PageStore MakePageNames() {
     PageStore store{};
     for (int k = 0; k < MAX_ALBUM_PAGES; ++k) {
-        PutName(store.backgrounds[k], "\\data002\\", 'p', 0, k + 1, ".dat");
-        // "\save002\pageNN.sav": the folder, "page", two digits.
-        char* out = store.saves[k];
-        const char* prefix = "\\save002\\page";
-        int n = 0;
-        for (const char* p = prefix; *p; ++p)
-            out[n++] = *p;
-        out[n++] = static_cast<char>('0' + (k + 1) / 10);
-        out[n++] = static_cast<char>('0' + (k + 1) % 10);
-        for (const char* p = ".sav"; *p; ++p)
-            out[n++] = *p;
-        out[n] = '\0';
+        PutName(store.backgrounds[k], "\\data002\\", "p", k + 1, 4, ".dat");
+        PutName(store.saves[k], "\\save002\\", "page", k + 1, 2, ".sav");
     }
     return store;
 }
 
-constexpr NameStore BUTTON_NAMES = MakeStickerNames('b');
-constexpr NameStore SPRITE_NAMES = MakeStickerNames('s');
+constexpr NameStore BUTTON_NAMES = MakeStickerNames("b");
+constexpr NameStore SPRITE_NAMES = MakeStickerNames("s");
 constexpr PageStore PAGE_NAMES = MakePageNames();
 
 template <std::size_t... I>

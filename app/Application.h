@@ -55,7 +55,6 @@ class CApplication : public CAppWindow {
     bool SetFullScreenMode(HWND window, int width, int height);
     void RestoreScreenMode();
     HWND getHWnd() const { return m_WindowClass.m_Window; }
-    HINSTANCE GetInstance() const { return m_Instance; }
 
   private:
     IDirectDraw* m_DirectDraw = nullptr;

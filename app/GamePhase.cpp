@@ -1,6 +1,8 @@
 #include "app/GamePhase.h"
 
 #include "base/Assert.h"
+#include "app/ChildWindow.h"
+#include "app/WM_Messages.h"
 #include "page/AnimView.h"
 #include "ui/ButtonGroup.h"
 #include "album/StickersUsed.h"
@@ -88,6 +90,11 @@ int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
 
 void CTitlePhase::ReleaseStickerButton() {}
 
+void CGamePhase::MakeCurrent(CGamePhase* phase) {
+    ms_Current = phase;
+    CButtonGroupHost::ms_Shown = phase;
+}
+
 // --- playing ---
 
 void CPlayingPhase::LoadBitmaps(HWND window) {
@@ -141,6 +148,23 @@ void CPlayingPhase::ReleaseStickerButton() {
             SendMessageA(button, BM_SETSTATE, TRUE, 0);
     }
     m_StkrBtnPressed = PHASE_NO_BUTTON;
+}
+
+int CPlayingPhase::PickedSticker() const {
+    return m_StkrBtnPressed == PHASE_NO_BUTTON ? -1 : StickerIndexOf(m_StkrBtnPressed);
+}
+
+void CPlayingPhase::StickerStuck(HWND pageWindow) {
+    const HWND mainWindow = GetParent(pageWindow);
+    if (const HDC dc = GetDC(mainWindow)) {
+        m_Panel.DrawStickersLeft(dc);
+        ReleaseDC(mainWindow, dc);
+    }
+    PostMessageA(pageWindow, WM_STICKERPLACED, 0, 0);
+}
+
+HWND CPlayingPhase::FindPageWindow() const {
+    return GetChildWindowHandle();
 }
 
 void CPlayingPhase::PrepareButtons(HWND window) {

@@ -3,7 +3,9 @@
 // with the frame, the command buttons, the sheet tabs and the sticker buttons.
 #include <windows.h>
 
+#include "page/PageViewHost.h"
 #include "render/TiledBitmap.h"
+#include "ui/ButtonGroupHost.h"
 
 enum {
     PHASE_NO_BUTTON = 0xFFFF,
@@ -14,7 +16,7 @@ enum {
     BUTTON_STATE_RESET = 6,
 };
 
-class CGamePhase {
+class CGamePhase : public CButtonGroupHost {
   public:
     virtual ~CGamePhase() = default;
     virtual void LoadBitmaps(HWND window) = 0;
@@ -24,10 +26,13 @@ class CGamePhase {
     // Owner-drawn buttons below id 1015.
     virtual void DrawItem(const DRAWITEMSTRUCT* item, int id) = 0;
     // 1 when it drew, 0 when the phase has no sticker buttons.
-    virtual int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) = 0;
+    int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override = 0;
     // Gives up the picked sticker button.
     virtual void ReleaseStickerButton() = 0;
 
+    // Makes phase the one that receives painting, drawing and entering from the main
+    // window, and the host of the buttons it shows.
+    static void MakeCurrent(CGamePhase* phase);
     // The phase that receives painting, drawing and entering from the main window.
     static CGamePhase* ms_Current;
 };
@@ -40,12 +45,13 @@ class CTitlePhase : public CGamePhase {
     void Leave() override;
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
+    void SetSheetTabPressed(int) override {}
     void ReleaseStickerButton() override;
 
     CTitlePanel m_Panel;
 };
 
-class CPlayingPhase : public CGamePhase {
+class CPlayingPhase : public CGamePhase, public CPageViewHost {
   public:
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
@@ -53,7 +59,13 @@ class CPlayingPhase : public CGamePhase {
     void Leave() override;
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
+    void SetSheetTabPressed(int pressed) override { m_SheetTabPressed = pressed; }
     void ReleaseStickerButton() override;
+
+    // CPageViewHost
+    int PickedSticker() const override;
+    void StickerStuck(HWND pageWindow) override;
+    HWND FindPageWindow() const override;
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "base/Assert.h"
 #include "app/ChildWindow.h"
+#include "app/GamePhase.h"
 #include "base/Log.h"
 #include "app/SingleInstance.h"
 #include "app/WM_Messages.h"
@@ -20,6 +21,7 @@ const DWORD IDLE_SLEEP_MS = 10;
 
 void LinkDocumentAndView() {
     AnimView.SetDocument(&AnimDoc);
+    AnimView.SetHost(&PlayingPhase);
     AnimDoc.SetView(&AnimView);
     StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
 }

@@ -102,7 +102,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         CInitialization options(startPath);
         files.Close();
     }
-    CGamePhase::ms_Current = &TitlePhase;
+    CGamePhase::MakeCurrent(&TitlePhase);
     TitlePhase.LoadBitmaps(window);
     PlayingPhase.PrepareButtons(window);
     PostMessageA(window, WM_ENTERPHASE, 0, 0);
@@ -236,7 +236,7 @@ LRESULT MESSAGES::OnStart(HWND window) {
     // The start button is gone once used, but a queued key could still ask again.
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
-    CGamePhase::ms_Current = &PlayingPhase;
+    CGamePhase::MakeCurrent(&PlayingPhase);
     PlayingPhase.LoadBitmaps(window);
     PostMessageA(window, WM_CREATECHILDWINDOW, 0, 0);
     TitlePhase.Leave();

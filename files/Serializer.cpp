@@ -12,12 +12,6 @@ namespace {
 constexpr long long MAX_PADDED_STRING = 1 << 20;
 } // namespace
 
-long long Serializer::ms_WriteLimit = -1;
-
-void Serializer::SetWriteLimitForTesting(long long bytes) {
-    ms_WriteLimit = bytes;
-}
-
 Serializer::Serializer(const std::string& fileName)
     : m_FileName(fileName), m_TemporaryName(fileName + SERIALIZER_TEMP_SUFFIX) {
     open(m_TemporaryName, std::ios::out | std::ios::binary | std::ios::trunc);
@@ -36,15 +30,7 @@ Serializer::~Serializer() {
 }
 
 bool Serializer::WriteBytes(const char* bytes, size_t count) {
-    if (ms_WriteLimit >= 0 && m_Written + static_cast<long long>(count) > ms_WriteLimit) {
-        const long long room = ms_WriteLimit > m_Written ? ms_WriteLimit - m_Written : 0;
-        write(bytes, static_cast<std::streamsize>(room));
-        m_Written += room;
-        setstate(std::ios::badbit);
-        return false;
-    }
     write(bytes, static_cast<std::streamsize>(count));
-    m_Written += static_cast<long long>(count);
     return !bad();
 }
 

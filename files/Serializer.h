@@ -32,19 +32,12 @@ class Serializer : public std::ofstream {
 
     const std::string& TemporaryName() const { return m_TemporaryName; }
 
-    // Test hook: after this many bytes in total, every write fails as on a full disk
-    // (a negative limit switches it off).
-    static void SetWriteLimitForTesting(long long bytes);
-
   private:
     bool WriteBytes(const char* bytes, size_t count);
 
     std::string m_FileName;
     std::string m_TemporaryName;
-    long long m_Written = 0;
     bool m_Committed = false;
-
-    static long long ms_WriteLimit;
 };
 
 class DeSerializer : public std::ifstream {

@@ -1,17 +1,15 @@
 #include "page/AnimView.h"
 
 #include "base/Assert.h"
-#include "app/ChildWindow.h"
-#include "ui/CursorState.h"
-#include "app/GamePhase.h"
 #include "base/Log.h"
-#include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
+#include "page/PageViewHost.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
 #include "album/Catalogue.h"
 #include "page/StickerOverPosition.h"
 #include "album/StickersUsed.h"
+#include "ui/CursorState.h"
 
 // The view first: the document's sprites still report to it while the document goes away.
 CAnimView AnimView;
@@ -24,7 +22,9 @@ int Clamp(int value, int low, int high) {
 } // namespace
 
 HWND CAnimView::PageWindow() const {
-    return m_PageWindow != nullptr ? m_PageWindow : GetChildWindowHandle();
+    if (m_PageWindow != nullptr || m_Host == nullptr)
+        return m_PageWindow;
+    return m_Host->FindPageWindow();
 }
 
 void CAnimView::Render(const Rect* clip) {
@@ -95,7 +95,7 @@ void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
     ASSERT_VALID(stickerPosition, "AnimView", 552);
     if (stickerPosition->SnapToHome() == 1) {
         // Read before EndDrag forgets the sprite; the ids are the phase's.
-        const int index = PlayingPhase.StickerIndexOf(PlayingPhase.GetStkrBtnPressed());
+        const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
         EndDrag(window);
         CSoundEffect stickSound(window, SOUND_STICK);
         StickersUsed* stickersUsed = GetStickersUsed();
@@ -104,20 +104,13 @@ void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
         // that no page holds.
         if (m_Document != nullptr)
             m_Document->SavePage();
-        if (stickersUsed != nullptr)
+        if (stickersUsed != nullptr && index >= 0)
             stickersUsed->SetStickerUsed(index);
-        const HWND mainWindow = GetParent(window);
-        if (const HDC dc = GetDC(mainWindow)) {
-            PlayingPhase.m_Panel.DrawStickersLeft(dc);
-            ReleaseDC(mainWindow, dc);
-        }
+        if (m_Host != nullptr)
+            m_Host->StickerStuck(window);
         Update(window);
-        PostMessageA(window, WM_STICKERPLACED, 0, 0);
     } else {
-        CancelDrag(window);
-        EndDrag(window);
-        CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
-        PlayingPhase.ReleaseStickerButton();
+        AbandonDrag(window, true);
     }
     delete stickerPosition;
 }
@@ -133,8 +126,8 @@ void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
     CancelDrag(window);
     EndDrag(window);
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
-    if (releaseButton)
-        PlayingPhase.ReleaseStickerButton();
+    if (releaseButton && m_Host != nullptr)
+        m_Host->ReleaseStickerButton();
 }
 
 void CAnimView::EndDrag(HWND) {

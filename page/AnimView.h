@@ -8,15 +8,18 @@
 #include "render/OffScreenBufferView.h"
 
 class CAnimDoc;
+class CPageViewHost;
 class CSprite;
 
 class CAnimView : public COffScreenBufferView, public CPageView {
   public:
-    CAnimView() : COffScreenBufferView(true) {}
+    CAnimView() = default;
     ~CAnimView() override = default;
 
     void Render(const Rect* clip) override;
     virtual void SetDocument(CAnimDoc* document) { m_Document = document; }
+    // The screen that holds the page; set once at start-up.
+    void SetHost(CPageViewHost* host) { m_Host = host; }
     virtual void OnLButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnRButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnMouseMove(HWND window, UINT flags, int x, int y);
@@ -39,7 +42,6 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     void RemoveAllSprites();
     void Refresh();
 
-    CAnimDoc* GetDocument() const { return m_Document; }
     int GetGrabX() const { return m_GrabX; }
     int GetGrabY() const { return m_GrabY; }
 
@@ -49,6 +51,7 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     HWND PageWindow() const;
 
     CAnimDoc* m_Document = nullptr;
+    CPageViewHost* m_Host = nullptr;
     int m_Dragging = 0;
     CSprite* m_CapturedSprite = nullptr;
     int m_GrabX = 0;

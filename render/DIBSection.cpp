@@ -47,7 +47,10 @@ bool CDIBSection::ComputeMetrics() {
 
 bool CDIBSection::ReadSection(CFile& file, HWND window) {
     Release();
+    return ReadInfoBlock(file) && CheckInfoBlock() && CreateSection(window) && ReadPixels(file);
+}
 
+bool CDIBSection::ReadInfoBlock(CFile& file) {
     unsigned char header[DIB_FILE_HEADER_SIZE] = {};
     int32_t got = 0;
     file.Read(header, DIB_FILE_HEADER_SIZE, &got);
@@ -76,7 +79,10 @@ bool CDIBSection::ReadSection(CFile& file, HWND window) {
         WriteLog("CDIBSection::ReadSection: Bad file read.");
         return false;
     }
+    return true;
+}
 
+bool CDIBSection::CheckInfoBlock() {
     unsigned char* info = m_InfoBlock.data();
     WriteLE32(info + DIB_INFO_XRESOLUTION, 0);
     WriteLE32(info + DIB_INFO_YRESOLUTION, 0);
@@ -93,7 +99,7 @@ bool CDIBSection::ReadSection(CFile& file, HWND window) {
     }
     switch (CheckDIBShape(info, m_InfoBlock.size())) {
     case DIB_SHAPE_OK:
-        break;
+        return true;
     case DIB_SHAPE_BAD_SIZE:
         WriteLog("CDIBSection::ReadSection: Bad image size.");
         return false;
@@ -101,11 +107,14 @@ bool CDIBSection::ReadSection(CFile& file, HWND window) {
         WriteLog("CDIBSection::ReadSection: Colour table too short.");
         return false;
     }
+    return false;
+}
 
+bool CDIBSection::CreateSection(HWND window) {
     {
         CWindowDC dc(window);
         void* bits = nullptr;
-        m_Bitmap = CreateDIBSection(dc.Get(), reinterpret_cast<const BITMAPINFO*>(info),
+        m_Bitmap = CreateDIBSection(dc.Get(), reinterpret_cast<const BITMAPINFO*>(m_InfoBlock.data()),
                                     DIB_RGB_COLORS, &bits, nullptr, 0);
         m_Bits = bits;
     }
@@ -116,8 +125,11 @@ bool CDIBSection::ReadSection(CFile& file, HWND window) {
         WriteLog("CDIBSection::ReadSection: CreateDIBSection failed.");
         return false;
     }
+    return true;
+}
 
-    got = 0;
+bool CDIBSection::ReadPixels(CFile& file) {
+    int32_t got = 0;
     file.Read(m_Bits, static_cast<int32_t>(m_ImageSize), &got);
     if (got < static_cast<int32_t>(m_ImageSize)) {
         // Half a picture is no picture: the block stays, the section goes.

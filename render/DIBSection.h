@@ -35,6 +35,11 @@ class CDIBSection {
     int32_t GetHeight() const;
 
   private:
+    // The steps of ReadSection, each logging its own failure.
+    bool ReadInfoBlock(CFile& file);
+    bool CheckInfoBlock();
+    bool CreateSection(HWND window);
+    bool ReadPixels(CFile& file);
     bool ComputeMetrics();
 
     HBITMAP m_Bitmap = nullptr;

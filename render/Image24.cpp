@@ -2,18 +2,13 @@
 
 #include "base/Log.h"
 #include "files/FileManager.h"
+#include "render/DIBHeader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace {
-
-int32_t ReadLittle32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 |
-                                static_cast<uint32_t>(p[3]) << 24);
-}
 
 bool ReadExactly(CFile& file, void* buffer, int32_t count) {
     int32_t got = 0;
@@ -205,7 +200,7 @@ bool CImage24::LoadFromFile(CFile& file) {
                  static_cast<int>(info.width), static_cast<int>(info.height));
         return false;
     }
-    const int32_t offset = ReadLittle32(fileHeader + 10);
+    const int32_t offset = static_cast<int32_t>(ReadLE32(fileHeader + 10));
     const int32_t headerEnd = IMAGE_FILE_HEADER_SIZE + IMAGE_INFO_HEADER_SIZE;
     if (offset < headerEnd) {
         WriteLog("CImage24::LoadFromFile: bad pixel data offset %i", static_cast<int>(offset));

@@ -4,7 +4,7 @@
 #include "base/GdiHandles.h"
 #include "render/PrintImage.h"
 
-COffScreenBufferView::COffScreenBufferView(bool useDibSection) : m_UseDibSection(useDibSection) {}
+COffScreenBufferView::COffScreenBufferView() = default;
 
 COffScreenBufferView::~COffScreenBufferView() {
     // The image uses the section's pixels, so it goes first.

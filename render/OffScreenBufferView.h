@@ -12,7 +12,7 @@
 
 class COffScreenBufferView : public CUpdateRectTarget {
   public:
-    explicit COffScreenBufferView(bool useDibSection = true);
+    COffScreenBufferView();
     // Composes the part of the page inside clip (null: everything) into the buffer.
     virtual void Render(const Rect* clip) = 0;
     virtual ~COffScreenBufferView();
@@ -41,7 +41,6 @@ class COffScreenBufferView : public CUpdateRectTarget {
   private:
     void DeleteSection();
 
-    bool m_UseDibSection;
     std::unique_ptr<CImage24> m_Buffer; // attached to the section's pixels
     HBITMAP m_Section = nullptr;
     CUpdateRects m_UpdateRects;

@@ -53,10 +53,6 @@ void CSpriteList::Clear() {
     m_BackCursor = 0;
 }
 
-bool CSpriteList::Contains(const CSprite* sprite) const {
-    return std::find(m_Sprites.begin(), m_Sprites.end(), sprite) != m_Sprites.end();
-}
-
 CSprite* CSpriteList::Last() {
     m_BackCursor = m_Sprites.size();
     return Previous();

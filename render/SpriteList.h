@@ -31,14 +31,11 @@ class CSpriteList {
     // Deletes every sprite.
     void Clear();
     int GetCount() const { return static_cast<int>(m_Sprites.size()); }
-    bool Contains(const CSprite* sprite) const;
 
     // Back to front: Last, then Previous until null. The list must not change meanwhile.
     CSprite* Last();
     CSprite* Previous();
     CSprite* Front() const { return m_Sprites.empty() ? nullptr : m_Sprites.front(); }
-    // Index 0 is the front.
-    CSprite* At(std::size_t index) const { return m_Sprites[index]; }
 
     // Sends a rectangle to the redraw target, if there is one.
     void AddUpdateRect(const Rect& rect);

@@ -1,8 +1,10 @@
 #include "ui/ButtonGroup.h"
 
 #include "base/Assert.h"
+#include "ui/ButtonGroupHost.h"
 #include "ui/CursorState.h"
-#include "app/GamePhase.h"
+
+CButtonGroupHost* CButtonGroupHost::ms_Shown = nullptr;
 
 // The maps come before the groups in this file, so they outlive every subclass object.
 CButtonSubclass::WindowMap CStartButtonSubclass::ms_Map;
@@ -137,13 +139,15 @@ LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPAR
         CursorState.ApplyCursor(0);
         return 0;
     case WM_LBUTTONDOWN:
-        PlayingPhase.m_SheetTabPressed = 1;
+        if (CButtonGroupHost::ms_Shown != nullptr)
+            CButtonGroupHost::ms_Shown->SetSheetTabPressed(1);
         Invalidate(window);
         break;
     case WM_MOUSEMOVE:
         if (wParam & MK_LBUTTON) {
             const bool outside = LowX(lParam) > SHEET_TAB_WIDTH || HighY(lParam) > SHEET_TAB_HEIGHT;
-            PlayingPhase.m_SheetTabPressed = outside ? 0 : 1;
+            if (CButtonGroupHost::ms_Shown != nullptr)
+                CButtonGroupHost::ms_Shown->SetSheetTabPressed(outside ? 0 : 1);
             Invalidate(window);
         }
         break;
@@ -164,8 +168,8 @@ LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT mes
         CursorState.ApplyCursor(0);
         return 0;
     case WM_DRAWITEM:
-        if (CGamePhase::ms_Current != nullptr)
-            CGamePhase::ms_Current->DrawStickerButton(
+        if (CButtonGroupHost::ms_Shown != nullptr)
+            CButtonGroupHost::ms_Shown->DrawStickerButton(
                 reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), static_cast<int>(wParam),
                 self->m_MouseState);
         break;

@@ -118,8 +118,6 @@ class CButtonGroup {
 
     int GetFaceCount() const { return m_FaceCount; }
     int GetWindowCount() const { return m_WindowCount; }
-    ButtonLayout* GetLayout() const { return m_Layout; }
-    CButtonFace& Face(int i) { return m_Faces[i]; }
     // The window of the row with this control id, or null.
     HWND WindowOf(int controlId) const;
 

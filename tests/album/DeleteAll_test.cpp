@@ -6,6 +6,7 @@
 #include "album/Catalogue.h"
 
 #include "support/AssertRecorder.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,11 +69,11 @@ TEST_F(SaveFolder, FailuresAreSilentAndKeepTheOldPage) {
     const Bytes oldPage = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     WriteBytes(Path(PageFileNames[0]), oldPage);
     DeleteAll deleteAll;
-    Serializer::SetWriteLimitForTesting(10);
-    EXPECT_NO_THROW(deleteAll.ClearPage(PageFileNames[0]));
-    Serializer::SetWriteLimitForTesting(-1);
-    EXPECT_EQ(ReadBytes(Path(PageFileNames[0])), oldPage);
-    EXPECT_FALSE(FileExists(Path(PageFileNames[0]) + SERIALIZER_TEMP_SUFFIX));
+    if (MakeDiskFullFor(Path(PageFileNames[0]))) {
+        EXPECT_NO_THROW(deleteAll.ClearPage(PageFileNames[0]));
+        EXPECT_EQ(ReadBytes(Path(PageFileNames[0])), oldPage);
+        EXPECT_FALSE(FileExists(Path(PageFileNames[0]) + SERIALIZER_TEMP_SUFFIX));
+    }
 
     std::filesystem::remove_all(dir.File("save002"));
     EXPECT_NO_THROW(deleteAll.ClearAllPages());

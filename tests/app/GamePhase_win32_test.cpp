@@ -2,6 +2,7 @@
 
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
+#include "ui/ButtonGroup.h"
 #include "album/Catalogue.h"
 
 namespace {
@@ -60,10 +61,40 @@ TEST(PlayingPhase, StickerIndexDependsOnTheSheet) {
     EXPECT_EQ(phase.StickerIndexOf(1020), 33);
 }
 
-TEST(PlayingPhase, ReleaseWithoutPickedButtonSendsNothing) {
+// Counts the button-state messages that reach a real sticker button window.
+int g_SetStateMessages = 0;
+WNDPROC g_ButtonProc = nullptr;
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == BM_SETSTATE)
+        ++g_SetStateMessages;
+    return CallWindowProcA(g_ButtonProc, window, message, wParam, lParam);
+}
+
+TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
+    const HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1024, 768, nullptr,
+                                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(parent, nullptr);
+    StickerButtonGroup.CreateButtons(parent, StickerButtonLayout);
+    const HWND picked = StickerButtonGroup.WindowOf(IDM_STICKERBTN1 + 5);
+    ASSERT_NE(picked, nullptr);
+    g_ButtonProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
+    g_SetStateMessages = 0;
+
     CPlayingPhase phase;
     phase.ReleaseStickerButton();
+    EXPECT_EQ(g_SetStateMessages, 0);
     EXPECT_EQ(phase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+
+    phase.m_StkrBtnPressed = IDM_STICKERBTN1 + 5;
+    phase.ReleaseStickerButton();
+    EXPECT_EQ(g_SetStateMessages, 1);
+    EXPECT_EQ(phase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+
+    SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_ButtonProc));
+    DestroyWindow(parent);
+    for (ButtonLayout& row : StickerButtonLayout)
+        row.window = nullptr;
 }
 
 TEST(TitlePhase, NeverDrawsStickerButtons) {

@@ -1,6 +1,7 @@
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -12,12 +13,6 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-// Resets the write-failure hook whatever the test does.
-struct WriteLimit {
-    explicit WriteLimit(long long bytes) { Serializer::SetWriteLimitForTesting(bytes); }
-    ~WriteLimit() { Serializer::SetWriteLimitForTesting(-1); }
-};
 
 Bytes Written(const std::function<void(Serializer&)>& body) {
     TempDir dir;
@@ -169,44 +164,27 @@ TEST(Serializer, ReplacesTheOldFileOnlyWhenComplete) {
         s.PutLong(512);
     };
     const Bytes fresh = {8, 0, 0, 0, 'M', 'O', 'X', 'T', 'A', 'B', '0', '2', 0, 2, 0, 0};
+    const auto writeAndCommit = [&](Serializer& s) {
+        writeNew(s);
+        s.Commit();
+    };
     const struct {
         const char* what;
-        long long writeLimit;
+        bool diskFull;
         std::function<void(Serializer&)> body;
         Bytes expected;
     } cases[] = {
-        {"committed", -1,
-         [&](Serializer& s) {
-             writeNew(s);
-             s.Commit();
-         },
-         fresh},
-        {"not committed", -1, writeNew, old},
-        {"nothing written", -1, [](Serializer&) {}, old},
-        {"disk full in the length", 2,
-         [&](Serializer& s) {
-             writeNew(s);
-             s.Commit();
-         },
-         old},
-        {"disk full in the text", 7,
-         [&](Serializer& s) {
-             writeNew(s);
-             s.Commit();
-         },
-         old},
-        {"disk full in the version", 13,
-         [&](Serializer& s) {
-             writeNew(s);
-             s.Commit();
-         },
-         old},
+        {"committed", false, writeAndCommit, fresh},
+        {"not committed", false, writeNew, old},
+        {"nothing written", false, [](Serializer&) {}, old},
+        {"disk full", true, writeAndCommit, old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         WriteBytes(dir.File("page01.sav"), old);
-        WriteLimit limit(c.writeLimit);
+        if (c.diskFull && !MakeDiskFullFor(dir.File("page01.sav")))
+            continue; // no always-full device on this platform
         const Outcome outcome = AfterSave(dir, c.body);
         EXPECT_EQ(outcome.target, c.expected);
         EXPECT_FALSE(outcome.temporaryLeft);
@@ -214,19 +192,29 @@ TEST(Serializer, ReplacesTheOldFileOnlyWhenComplete) {
 }
 
 TEST(Serializer, WriteFailuresThrowTheirTexts) {
-    TempDir dir;
+    // Small writes wait in the stream's buffer, so a full disk shows at the latest when the
+    // file is committed, and at once for a write bigger than the buffer.
+    const std::string big(1 << 20, 'x');
     const struct {
-        long long limit;
         std::function<void(Serializer&)> body;
         const char* text;
     } cases[] = {
-        {3, [](Serializer& s) { s.PutLong(1); }, "Serializer::PutLong: file write failed"},
-        {3, [](Serializer& s) { s.PutString("ab"); }, "Serializer::PutLong: file write failed"},
-        {5, [](Serializer& s) { s.PutString("ab"); }, "Serializer::PutString: file write failed"},
+        {[](Serializer& s) {
+             s.PutLong(1);
+             s.Commit();
+         },
+         "Serializer::Commit: file write failed"},
+        {[&](Serializer& s) { s.PutString(big); }, "Serializer::PutString: file write failed"},
+        {[](Serializer& s) {
+             for (int i = 0; i < (1 << 20); ++i)
+                 s.PutLong(i);
+         },
+         "Serializer::PutLong: file write failed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        WriteLimit limit(c.limit);
+        TempDir dir;
+        SKIP_UNLESS_DISK_FULL_FOR(dir.File("f"));
         Serializer out(dir.File("f"));
         EXPECT_EQ(ThrownText([&] { c.body(out); }), c.text);
     }

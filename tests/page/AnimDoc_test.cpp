@@ -2,6 +2,7 @@
 #include "files/FileManager.h"
 #include "album/AlbumPages.h"
 #include "support/FakePageView.h"
+#include "support/SpriteOrder.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -80,7 +81,7 @@ TEST_F(AnimDoc, SetupPageGivesTheViewABackgroundAndFourCorners) {
     EXPECT_EQ(m_View.newBackgrounds, 1);
     EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
     ASSERT_EQ(m_Doc.GetSprites().GetCount(), 4);
-    auto* topRight = dynamic_cast<CFramedSprite*>(m_Doc.GetSprites().At(1));
+    auto* topRight = dynamic_cast<CFramedSprite*>(FrontToBack(m_Doc.GetSprites()).at(1));
     ASSERT_NE(topRight, nullptr);
     EXPECT_EQ(topRight->GetDepth(), 2);
     EXPECT_EQ(topRight->GetColumn(), 1);
@@ -104,8 +105,8 @@ TEST_F(AnimDoc, SaveAndLoadKeepTheStacking) {
               (std::vector<std::vector<int32_t>>{{0, 100, 0}, {1, 200, 0}, {2, 300, 1}}));
     // The corners stay in front of every sticker.
     for (int i = 0; i < 4; ++i)
-        EXPECT_LE(m_Doc.GetSprites().At(i)->GetDepth(), 4);
-    EXPECT_EQ(m_Doc.GetSprites().At(4)->GetGraphicIndex(), 2);
+        EXPECT_LE(FrontToBack(m_Doc.GetSprites()).at(i)->GetDepth(), 4);
+    EXPECT_EQ(FrontToBack(m_Doc.GetSprites()).at(4)->GetGraphicIndex(), 2);
 }
 
 TEST_F(AnimDoc, ReadsWhatThePageFileHolds) {

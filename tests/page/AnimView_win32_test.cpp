@@ -67,6 +67,7 @@ class AnimViewTest : public ::testing::Test {
         CFileManager::MakeDirectory(m_Dir.File("data002").c_str());
         WriteBackground(m_Dir.File("data002/p0001.dat"));
         m_View.SetDocument(&m_Doc);
+        m_View.SetHost(&PlayingPhase);
         m_Doc.SetView(&m_View);
         m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
         ASSERT_TRUE(m_Doc.IsPageSetUp());

@@ -1,5 +1,6 @@
 #include "render/SpriteList.h"
 #include "support/LogCapture.h"
+#include "support/SpriteOrder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ class SpriteList : public ::testing::Test {
     // Serial and depth from front to back.
     std::vector<std::pair<int, int>> Order() {
         std::vector<std::pair<int, int>> order;
-        for (int i = 0; i < m_List.GetCount(); ++i)
-            order.push_back({m_List.At(i)->GetSerial(), m_List.At(i)->GetDepth()});
+        for (CSprite* s : FrontToBack(m_List))
+            order.push_back({s->GetSerial(), s->GetDepth()});
         return order;
     }
     using Order_t = std::vector<std::pair<int, int>>;

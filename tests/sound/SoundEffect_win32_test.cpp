@@ -4,9 +4,30 @@
 
 #include <mmsystem.h>
 
+#include <cstring>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// Every sound the table names is a WAVE resource of the program itself.
+TEST(CSoundEffect, EverySoundNameFindsItsWaveResource) {
+    const std::string program = std::string(PASTELLE_BINARY_DIR) + "/Pastelle2.exe";
+    const HMODULE module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << program;
+    for (const SoundEntry& sound : SoundTable) {
+        SCOPED_TRACE(sound.resourceName);
+        const HRSRC resource = FindResourceA(module, sound.resourceName, "WAVE");
+        ASSERT_NE(resource, nullptr);
+        // A RIFF header and the samples the table promises.
+        EXPECT_GE(SizeofResource(module, resource), static_cast<DWORD>(44 + sound.sampleBytes));
+        const HGLOBAL loaded = LoadResource(module, resource);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(std::memcmp(LockResource(loaded), "RIFF", 4), 0);
+    }
+    FreeLibrary(module);
+}
 
 // Playing returns at once, also where the resource or the sound device is missing.
 TEST(CSoundEffect, EverySoundReturnsQuietly) {

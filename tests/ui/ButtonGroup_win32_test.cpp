@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/CursorState.h"
-#include "app/GamePhase.h"
 #include "ui/ButtonGroup.h"
+#include "ui/ButtonGroupHost.h"
+#include "ui/CursorState.h"
 
 namespace {
 
@@ -10,22 +10,17 @@ LPARAM At(int x, int y) {
     return MAKELPARAM(x, y);
 }
 
-// Records what the sticker buttons ask the current phase to draw.
-class RecordingPhase : public CGamePhase {
+// Records what the buttons ask the screen that shows them.
+class RecordingHost : public CButtonGroupHost {
   public:
-    void LoadBitmaps(HWND) override {}
-    void Paint(HDC) override {}
-    void Enter(HWND) override {}
-    void Leave() override {}
-    void DrawItem(const DRAWITEMSTRUCT*, int) override {}
     int DrawStickerButton(const DRAWITEMSTRUCT*, int id, int mouseState) override {
         ++calls;
         lastId = id;
         lastMouseState = mouseState;
         return 1;
     }
-    void ReleaseStickerButton() override {}
-    int calls = 0, lastId = 0, lastMouseState = -1;
+    void SetSheetTabPressed(int pressed) override { sheetTabPressed = pressed; }
+    int calls = 0, lastId = 0, lastMouseState = -1, sheetTabPressed = 0;
 };
 
 // A hidden parent with the real button windows of one group on it.
@@ -58,11 +53,11 @@ class ButtonGroupTest : public ::testing::Test {
         m_StickerGroup.SubclassButtons();
         m_TabGroup.CreateButtons(m_Parent, m_Tabs);
         m_TabGroup.SubclassButtons();
-        m_SavedPhase = CGamePhase::ms_Current;
-        CGamePhase::ms_Current = &m_Phase;
+        m_SavedHost = CButtonGroupHost::ms_Shown;
+        CButtonGroupHost::ms_Shown = &m_Phase;
     }
     void TearDown() override {
-        CGamePhase::ms_Current = m_SavedPhase;
+        CButtonGroupHost::ms_Shown = m_SavedHost;
         m_StickerGroup.UnsubclassButtons();
         m_TabGroup.UnsubclassButtons();
         ReleaseCapture();
@@ -82,8 +77,8 @@ class ButtonGroupTest : public ::testing::Test {
     ButtonLayout m_Tabs[8];
     CStickerButtonGroup m_StickerGroup;
     CSheetTabGroup m_TabGroup;
-    RecordingPhase m_Phase;
-    CGamePhase* m_SavedPhase = nullptr;
+    RecordingHost m_Phase;
+    CButtonGroupHost* m_SavedHost = nullptr;
 };
 
 TEST_F(ButtonGroupTest, CreatesOwnerDrawnWindowsFromTheLayout) {
@@ -179,20 +174,20 @@ TEST_F(ButtonGroupTest, SetCursorAppliesTheArrowSlotAndStops) {
 
 TEST_F(ButtonGroupTest, SheetTabPressedFlagFollowsTheHeldMouse) {
     const HWND tab = m_Tabs[1].window;
-    PlayingPhase.m_SheetTabPressed = 0;
+    m_Phase.sheetTabPressed = 0;
     SendMessageA(tab, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 10));
-    EXPECT_EQ(PlayingPhase.m_SheetTabPressed, 1);
+    EXPECT_EQ(m_Phase.sheetTabPressed, 1);
     const struct { int x, y, flag; } moves[] = {{61, 10, 0}, {10, 10, 1}, {60, 65, 1}, {10, 66, 0}};
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.x << "," << m.y);
         SendMessageA(tab, WM_MOUSEMOVE, MK_LBUTTON, At(m.x, m.y));
-        EXPECT_EQ(PlayingPhase.m_SheetTabPressed, m.flag);
+        EXPECT_EQ(m_Phase.sheetTabPressed, m.flag);
     }
     // Without the button held a move changes nothing, and the release never clears it.
     SendMessageA(tab, WM_MOUSEMOVE, 0, At(200, 10));
     SendMessageA(tab, WM_LBUTTONUP, 0, At(10, 10));
-    EXPECT_EQ(PlayingPhase.m_SheetTabPressed, 0);
-    PlayingPhase.m_SheetTabPressed = 0;
+    EXPECT_EQ(m_Phase.sheetTabPressed, 0);
+    m_Phase.sheetTabPressed = 0;
 }
 
 TEST_F(ButtonGroupTest, UnsubclassingPutsTheButtonProcedureBack) {

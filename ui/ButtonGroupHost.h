@@ -1,0 +1,16 @@
+#pragma once
+// What the button groups need from the screen that shows them: the screen draws its sticker
+// buttons and keeps whether a sheet tab is held down. The shell names the screen shown now.
+#include <windows.h>
+
+class CButtonGroupHost {
+  public:
+    // 1 when it drew, 0 when the screen has no sticker buttons.
+    virtual int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) = 0;
+    virtual void SetSheetTabPressed(int pressed) = 0;
+
+    static CButtonGroupHost* ms_Shown;
+
+  protected:
+    ~CButtonGroupHost() = default;
+};
