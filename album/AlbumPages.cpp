@@ -1,7 +1,7 @@
 #include "album/AlbumPages.h"
 
-#include "files/FileManager.h"
 #include "album/Catalogue.h"
+#include "files/FileManager.h"
 
 #include <fstream>
 
@@ -9,7 +9,9 @@ namespace {
 int32_t g_AlbumPageCount = MIN_ALBUM_PAGES;
 } // namespace
 
-int32_t GetAlbumPageCount() { return g_AlbumPageCount; }
+int32_t GetAlbumPageCount() {
+    return g_AlbumPageCount;
+}
 
 void SetAlbumPageCount(int32_t pages) {
     if (pages < MIN_ALBUM_PAGES)

@@ -1,8 +1,8 @@
 #include "album/CheckFile.h"
 
+#include "album/Catalogue.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
-#include "album/Catalogue.h"
 
 #include <memory>
 

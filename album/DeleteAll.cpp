@@ -1,10 +1,10 @@
 #include "album/DeleteAll.h"
 
+#include "album/AlbumPages.h"
+#include "album/Catalogue.h"
 #include "base/Assert.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
-#include "album/AlbumPages.h"
-#include "album/Catalogue.h"
 
 int DeleteAll::ms_Alive = 0;
 

@@ -1,10 +1,10 @@
 #include "album/StickersUsed.h"
 
+#include "album/DeleteAll.h"
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
-#include "album/DeleteAll.h"
 
 #include <cstdio>
 

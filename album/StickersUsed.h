@@ -3,8 +3,8 @@
 // "\save002\page00.sav" that keeps both across runs. The file is rewritten after every
 // change.
 
-#include "files/Serializable.h"
 #include "album/Catalogue.h"
+#include "files/Serializable.h"
 
 #include <array>
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "app/ChildWindow.h"
 
-#include "app/Application.h"
-#include "base/Assert.h"
-#include "ui/CursorState.h"
-#include "app/GamePhase.h"
-#include "app/WM_Messages.h"
-#include "page/AnimView.h"
 #include "album/Catalogue.h"
 #include "album/StickersUsed.h"
+#include "app/Application.h"
+#include "app/GamePhase.h"
+#include "app/WM_Messages.h"
+#include "base/Assert.h"
+#include "page/AnimView.h"
+#include "ui/CursorState.h"
 
 CWindowClass* ChildWindow = nullptr;
 

@@ -1,11 +1,11 @@
 #include "app/GamePhase.h"
 
-#include "base/Assert.h"
+#include "album/StickersUsed.h"
 #include "app/ChildWindow.h"
 #include "app/WM_Messages.h"
+#include "base/Assert.h"
 #include "page/AnimView.h"
 #include "ui/ButtonGroup.h"
-#include "album/StickersUsed.h"
 
 CGamePhase* CGamePhase::ms_Current = nullptr;
 CTitlePhase TitlePhase;

@@ -1,17 +1,17 @@
 #include "app/Program.h"
 
+#include "album/Catalogue.h"
 #include "app/Application.h"
-#include "base/Assert.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
-#include "base/Log.h"
 #include "app/SingleInstance.h"
 #include "app/WM_Messages.h"
+#include "base/Assert.h"
+#include "base/Log.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
-#include "sound/MidiPlayer.h"
-#include "album/Catalogue.h"
 #include "page/StickerOverPosition.h"
+#include "sound/MidiPlayer.h"
 #include "ui/BitmapDialog.h"
 
 namespace {

@@ -17,7 +17,9 @@ AssertReporter SetAssertReporter(AssertReporter reporter) {
     return previous;
 }
 
-void SetAssertOwner(void* mainWindow) { g_Owner = mainWindow; }
+void SetAssertOwner(void* mainWindow) {
+    g_Owner = mainWindow;
+}
 
 void DoAssert(const char* expression, const char* unit, unsigned line) {
     char message[1024];

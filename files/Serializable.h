@@ -5,19 +5,19 @@ class Serializer;
 class DeSerializer;
 
 class CSerializable {
-public:
+  public:
     virtual void Serialize(Serializer& out) = 0;
     virtual void DeSerialize(DeSerializer& in) = 0;
 
-protected:
+  protected:
     ~CSerializable() = default;
 };
 
 // Objects whose consistency checks ask IsValid.
 class CValidatable {
-public:
+  public:
     virtual bool IsValid() const = 0;
 
-protected:
+  protected:
     ~CValidatable() = default;
 };

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "files/FileManager.h"
-#include "page/PageView.h"
 #include "files/Serializer.h"
+#include "page/PageView.h"
 
 #include <memory>
 

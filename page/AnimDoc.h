@@ -2,10 +2,10 @@
 // The page the child works on: one background and the sprites over it (the four corners and
 // the stickers), saved to the page's file and read back from it.
 
+#include "album/Catalogue.h"
 #include "album/CurrentPage.h"
 #include "render/Image24.h"
 #include "render/SpriteList.h"
-#include "album/Catalogue.h"
 
 #include <cstdint>
 #include <string>

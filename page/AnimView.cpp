@@ -1,14 +1,14 @@
 #include "page/AnimView.h"
 
+#include "album/Catalogue.h"
+#include "album/StickersUsed.h"
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
+#include "page/StickerOverPosition.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
-#include "album/Catalogue.h"
-#include "page/StickerOverPosition.h"
-#include "album/StickersUsed.h"
 #include "ui/CursorState.h"
 
 // The view first: the document's sprites still report to it while the document goes away.

@@ -1,10 +1,10 @@
 #include "page/StickerOverPosition.h"
 
-#include "base/Assert.h"
+#include "album/Catalogue.h"
 #include "album/CurrentPage.h"
+#include "base/Assert.h"
 #include "page/PageView.h"
 #include "render/Sprite.h"
-#include "album/Catalogue.h"
 
 CPageView* StickerOverPosition::ms_View = nullptr;
 CAnimDoc* StickerOverPosition::ms_Document = nullptr;

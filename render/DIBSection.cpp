@@ -1,9 +1,9 @@
 #include "render/DIBSection.h"
 
+#include "base/GdiHandles.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "render/DIBHeader.h"
-#include "base/GdiHandles.h"
 
 CDIBSection::~CDIBSection() {
     CDIBSection::Release();
@@ -114,8 +114,9 @@ bool CDIBSection::CreateSection(HWND window) {
     {
         CWindowDC dc(window);
         void* bits = nullptr;
-        m_Bitmap = CreateDIBSection(dc.Get(), reinterpret_cast<const BITMAPINFO*>(m_InfoBlock.data()),
-                                    DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_Bitmap =
+            CreateDIBSection(dc.Get(), reinterpret_cast<const BITMAPINFO*>(m_InfoBlock.data()),
+                             DIB_RGB_COLORS, &bits, nullptr, 0);
         m_Bits = bits;
     }
     if (!m_Bits) {

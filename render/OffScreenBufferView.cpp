@@ -1,7 +1,7 @@
 #include "render/OffScreenBufferView.h"
 
-#include "base/Log.h"
 #include "base/GdiHandles.h"
+#include "base/Log.h"
 #include "render/PrintImage.h"
 
 COffScreenBufferView::COffScreenBufferView() = default;

@@ -1,11 +1,11 @@
 #include "render/TiledBitmap.h"
 
-#include "base/Assert.h"
-#include "base/Log.h"
 #include "album/CurrentPage.h"
-#include "files/FileManager.h"
-#include "base/GdiHandles.h"
 #include "album/StickersUsed.h"
+#include "base/Assert.h"
+#include "base/GdiHandles.h"
+#include "base/Log.h"
+#include "files/FileManager.h"
 
 void CTiledBitmap::Load(HWND window) {
     if (m_TileTable == nullptr)

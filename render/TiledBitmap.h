@@ -4,9 +4,9 @@
 // it is drawn straight onto the main window's device context.
 #include <windows.h>
 
+#include "album/Catalogue.h"
 #include "render/DIBSection.h"
 #include "render/TileChoice.h"
-#include "album/Catalogue.h"
 
 class CTiledBitmap : public CDIBSection {
   public:

@@ -5,7 +5,9 @@
 namespace {
 // A test that trips a check must never wait for a box; tests that look at assertions
 // install a recording reporter of their own.
-AssertAnswer AnswerOk(const char*) { return ASSERT_ANSWER_OK; }
+AssertAnswer AnswerOk(const char*) {
+    return ASSERT_ANSWER_OK;
+}
 } // namespace
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "render/TiledBitmap.h"
 #include "album/Catalogue.h"
+#include "render/TiledBitmap.h"
 
 // One row of a group's layout: where the window sits, and the window once created.
 struct ButtonLayout {

@@ -1,8 +1,8 @@
 #include "ui/Printer.h"
 
+#include "base/GlobalMemory.h"
 #include "base/Log.h"
 #include "render/OffScreenBufferView.h"
-#include "base/GlobalMemory.h"
 
 namespace {
 // The printer's device context, deleted on every way out of the job.

@@ -1,7 +1,7 @@
 #include "album/CheckFile.h"
 
-#include "files/FileManager.h"
 #include "album/Catalogue.h"
+#include "files/FileManager.h"
 
 #include "support/TempDir.h"
 

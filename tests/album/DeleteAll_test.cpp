@@ -1,9 +1,9 @@
 #include "album/DeleteAll.h"
 
-#include "files/FileManager.h"
-#include "files/Serializer.h"
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "files/FileManager.h"
+#include "files/Serializer.h"
 
 #include "support/AssertRecorder.h"
 #include "support/FullDisk.h"

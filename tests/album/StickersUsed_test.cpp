@@ -1,12 +1,12 @@
 #include "album/StickersUsed.h"
 
+#include "album/AlbumPages.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
-#include "album/AlbumPages.h"
 
 #include "support/AssertRecorder.h"
-#include "support/LogCapture.h"
 #include "support/FullDisk.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "album/Catalogue.h"
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
 #include "ui/ButtonGroup.h"
-#include "album/Catalogue.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 class LogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { m_Saved = LogEnabled; }
     void TearDown() override {
         LogEnabled = m_Saved;

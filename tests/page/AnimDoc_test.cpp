@@ -1,10 +1,10 @@
-#include "page/AnimDoc.h"
-#include "files/FileManager.h"
 #include "album/AlbumPages.h"
+#include "files/FileManager.h"
+#include "page/AnimDoc.h"
 #include "support/FakePageView.h"
-#include "support/SpriteOrder.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"
+#include "support/SpriteOrder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

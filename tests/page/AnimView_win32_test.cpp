@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "ui/CursorState.h"
+#include "album/Catalogue.h"
+#include "album/CurrentPage.h"
+#include "album/StickersUsed.h"
 #include "app/GamePhase.h"
+#include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
-#include "album/CurrentPage.h"
-#include "files/FileManager.h"
-#include "album/Catalogue.h"
 #include "page/StickerOverPosition.h"
-#include "album/StickersUsed.h"
 #include "support/AssertRecorder.h"
 #include "support/TempDir.h"
+#include "ui/CursorState.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "page/AnimDoc.h"
 #include "album/AlbumPages.h"
+#include "page/AnimDoc.h"
 #include "page/StickerOverPosition.h"
 #include "support/AssertRecorder.h"
 #include "support/FakePageView.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "album/CurrentPage.h"
-#include "files/FileManager.h"
 #include "album/AlbumPages.h"
+#include "album/CurrentPage.h"
 #include "album/StickersUsed.h"
+#include "files/FileManager.h"
 #include "support/AssertRecorder.h"
 #include "support/DrawSurface.h"
 #include "support/K2Image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 class AssertRecorder {
-public:
+  public:
     explicit AssertRecorder(AssertAnswer answer = ASSERT_ANSWER_OK) {
         ms_Answer = answer;
         ms_Messages.clear();
@@ -19,7 +19,7 @@ public:
 
     const std::vector<std::string>& Messages() const { return ms_Messages; }
 
-private:
+  private:
     static AssertAnswer Report(const char* message) {
         ms_Messages.push_back(message);
         return ms_Answer;

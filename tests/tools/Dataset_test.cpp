@@ -2,10 +2,10 @@
 // the size its tiles need, stickers cut cleanly out of the key colour, each home marked on
 // its page, the counter pieces fitting together, and sounds and music the players accept.
 
+#include "album/Catalogue.h"
 #include "sound/MidiFile.h"
 #include "sound/MusicCheck.h"
 #include "sound/SoundTable.h"
-#include "album/Catalogue.h"
 
 #include <gtest/gtest.h>
 

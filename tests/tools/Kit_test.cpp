@@ -1,9 +1,9 @@
 #include "tools/kit/Commands.h"
 
-#include "files/FileManager.h"
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
+#include "files/FileManager.h"
 
 #include "support/TempDir.h"
 

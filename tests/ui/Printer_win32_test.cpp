@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "render/OffScreenBufferView.h"
 #include "album/Catalogue.h"
+#include "render/OffScreenBufferView.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

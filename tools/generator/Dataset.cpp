@@ -1,7 +1,7 @@
 #include "tools/generator/Dataset.h"
 
-#include "sound/SoundTable.h"
 #include "album/Catalogue.h"
+#include "sound/SoundTable.h"
 #include "tools/generator/Buttons.h"
 #include "tools/generator/Dialogs.h"
 #include "tools/generator/Frame.h"

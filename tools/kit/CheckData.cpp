@@ -1,10 +1,10 @@
 // check-data DIR: every file the album needs is there and holds a picture of the size its
 // tables need.
 
-#include "files/FileManager.h"
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
+#include "files/FileManager.h"
 #include "tools/kit/Commands.h"
 #include "tools/kit/FolderArgument.h"
 

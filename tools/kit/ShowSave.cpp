@@ -1,10 +1,10 @@
 // show-save DIR: what the saved album in DIR holds, read without changing anything.
 
-#include "files/FileManager.h"
-#include "files/Serializer.h"
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/StickersUsed.h"
+#include "files/FileManager.h"
+#include "files/Serializer.h"
 #include "tools/kit/Commands.h"
 #include "tools/kit/FolderArgument.h"
 
