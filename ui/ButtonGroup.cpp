@@ -111,43 +111,33 @@ LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message
     return self->CallPreviousProc(message, wParam, lParam);
 }
 
-LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message, WPARAM wParam,
-                                                           LPARAM lParam) {
-    FIND_OR_DEFAULT(ms_Map)
-    switch (message) {
-    case WM_SETCURSOR:
-        CursorState.ApplyCursor(0);
-        return 0;
-    case WM_LBUTTONDOWN:
-        Invalidate(window);
-        break;
-    case WM_MOUSEMOVE:
-        if (wParam & MK_LBUTTON)
-            Invalidate(window);
-        break;
-    default:
-        break;
-    }
-    return self->CallPreviousProc(message, wParam, lParam);
+namespace {
+
+void NoteSheetTabPressed(int pressed) {
+    if (CButtonGroupHost::ms_Shown != nullptr)
+        CButtonGroupHost::ms_Shown->SetSheetTabPressed(pressed);
 }
 
-LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPARAM wParam,
-                                                 LPARAM lParam) {
-    FIND_OR_DEFAULT(ms_Map)
+// Command buttons and sheet tabs repaint while the mouse holds them; a tab also tells the
+// screen whether it is held, so it can draw the pressed look only while the mouse is on it.
+LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM wParam,
+                       LPARAM lParam, bool isSheetTab) {
     switch (message) {
     case WM_SETCURSOR:
         CursorState.ApplyCursor(0);
         return 0;
     case WM_LBUTTONDOWN:
-        if (CButtonGroupHost::ms_Shown != nullptr)
-            CButtonGroupHost::ms_Shown->SetSheetTabPressed(1);
+        if (isSheetTab)
+            NoteSheetTabPressed(1);
         Invalidate(window);
         break;
     case WM_MOUSEMOVE:
         if (wParam & MK_LBUTTON) {
-            const bool outside = LowX(lParam) > SHEET_TAB_WIDTH || HighY(lParam) > SHEET_TAB_HEIGHT;
-            if (CButtonGroupHost::ms_Shown != nullptr)
-                CButtonGroupHost::ms_Shown->SetSheetTabPressed(outside ? 0 : 1);
+            if (isSheetTab) {
+                const bool outside =
+                    LowX(lParam) > SHEET_TAB_WIDTH || HighY(lParam) > SHEET_TAB_HEIGHT;
+                NoteSheetTabPressed(outside ? 0 : 1);
+            }
             Invalidate(window);
         }
         break;
@@ -155,6 +145,20 @@ LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPAR
         break;
     }
     return self->CallPreviousProc(message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
+    FIND_OR_DEFAULT(ms_Map)
+    return HeldButtonProc(self, window, message, wParam, lParam, false);
+}
+
+LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    FIND_OR_DEFAULT(ms_Map)
+    return HeldButtonProc(self, window, message, wParam, lParam, true);
 }
 
 LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT message, WPARAM wParam,
