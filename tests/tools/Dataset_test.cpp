@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -205,6 +207,75 @@ TEST(DatasetPages, MarkEveryHomeUnderItsSticker) {
             strays += !covered[j] && page.pixels[j] != plain.pixels[j];
         EXPECT_EQ(strays, 0);
     }
+}
+
+int Luma(uint32_t bgr) {
+    return ((bgr & 0xFF) * 3 + ((bgr >> 8) & 0xFF) * 6 + ((bgr >> 16) & 0xFF)) / 10;
+}
+
+// A child finds a sticker's place by its shadow, so every shadow must stand out from what
+// lies around it. Measured across its outline: for each shadow pixel next to a pixel outside
+// the shape, the difference in lightness (0-255) between the two. Another home's shadow
+// counts as surroundings, so of two overlapping shadows each one's own outline must read;
+// only the part of an outline that a later home's shadow does not cover is measured.
+// Most of the outline must be clear: the median step has to reach 60, a step plainly seen
+// on a screen at arm's length (about 24% of the full range, well above the 5-10% at which
+// children start to miss an edge), and no more than a fifth of it may fall below 30.
+TEST(DatasetPages, SilhouettesStandOutFromTheirSurroundings) {
+    constexpr int MEDIAN_AT_LEAST = 60, WEAK_BELOW = 30;
+    std::vector<Picture> stickers;
+    for (const char* name : StickerSpriteFileNames)
+        stickers.push_back(Load(name));
+    int weakest = 255;
+    for (int k = 0; k < MAX_ALBUM_PAGES; ++k) {
+        const Picture page = Load(PageBackgroundFileNames[k]);
+        ASSERT_FALSE(page.pixels.empty());
+        // The last home whose shape covers each pixel.
+        std::vector<int> top(page.pixels.size(), -1);
+        for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+            if (StickerHomes[i].page != k + 1)
+                continue;
+            const Picture& s = stickers[i];
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x)
+                    if (s.At(x, y) != MAGENTA && page.Inside(StickerHomes[i].x + x, StickerHomes[i].y + y))
+                        top[static_cast<size_t>(StickerHomes[i].y + y) * page.width +
+                            StickerHomes[i].x + x] = i;
+        }
+        for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+            if (StickerHomes[i].page != k + 1)
+                continue;
+            const Picture& s = stickers[i];
+            const int hx = StickerHomes[i].x, hy = StickerHomes[i].y;
+            auto shape = [&s](int x, int y) { return s.Inside(x, y) && s.At(x, y) != MAGENTA; };
+            auto covered = [&](int px, int py) {
+                return top[static_cast<size_t>(py) * page.width + px] > i;
+            };
+            std::vector<int> steps;
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    if (!shape(x, y) || !page.Inside(hx + x, hy + y) || covered(hx + x, hy + y))
+                        continue;
+                    const int inside = Luma(page.At(hx + x, hy + y));
+                    const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                    for (const auto& o : d) {
+                        const int ox = x + o[0], oy = y + o[1];
+                        if (shape(ox, oy) || !page.Inside(hx + ox, hy + oy))
+                            continue;
+                        steps.push_back(std::abs(inside - Luma(page.At(hx + ox, hy + oy))));
+                    }
+                }
+            ASSERT_FALSE(steps.empty()) << "sticker " << i;
+            std::sort(steps.begin(), steps.end());
+            const int median = steps[steps.size() / 2];
+            const size_t weak = static_cast<size_t>(
+                std::lower_bound(steps.begin(), steps.end(), WEAK_BELOW) - steps.begin());
+            weakest = std::min(weakest, median);
+            EXPECT_GE(median, MEDIAN_AT_LEAST) << "sticker " << i << " on page " << k + 1;
+            EXPECT_LE(5 * weak, steps.size()) << "sticker " << i << " on page " << k + 1;
+        }
+    }
+    std::printf("weakest median step across an outline: %d\n", weakest);
 }
 
 // The number tiles go over the caption's own number: their edges must be the caption's pill.

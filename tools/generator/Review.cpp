@@ -155,6 +155,33 @@ Raster SheetCloseUp(const ReviewInput& in, int sheet) {
     return out;
 }
 
+// The page as a child finishes it: every sticker stuck at its home, in the order the album
+// draws them, with the frame's corners on top.
+Raster FinishedPage(const ReviewInput& in, int page) {
+    Raster out = in.pages[page];
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+        if (StickerHomes[i].page == page + 1)
+            out.Paste(in.stickers[i].picture, StickerHomes[i].x, StickerHomes[i].y, KEY_MAGENTA);
+    for (const CornerRecord& c : PageCornerRecords)
+        out.Paste(in.frame.corners.Crop(c.column * CORNER_SIZE, 0, CORNER_SIZE, CORNER_SIZE), c.x,
+                  c.y, KEY_MAGENTA);
+    return out;
+}
+
+// Every button's face as the child sees it on its sheet: one row of 28 per sheet, each
+// row led by the sheet's tab.
+Raster ButtonFaces(const ReviewInput& in) {
+    constexpr int STEP = 64, ROW = 72;
+    Raster out(STEP * (STICKERSPERSHEET + 1) + 4, ROW * NUMBEROFSHEETS + 4, BUTTON_GROUND);
+    for (int s = 0; s < NUMBEROFSHEETS; ++s) {
+        out.Paste(in.tabs[s].Crop(0, 0, 60, 65), 2, 2 + s * ROW);
+        for (int b = 0; b < STICKERSPERSHEET; ++b)
+            out.Paste(in.faces[s * STICKERSPERSHEET + b].Crop(0, 0, 60, 60),
+                      2 + (b + 1) * STEP, 4 + s * ROW);
+    }
+    return out;
+}
+
 // All pages small, five by five.
 Raster PageGrid(const std::vector<Raster>& pages) {
     constexpr int TW = 281, TH = 196;
@@ -180,6 +207,13 @@ void WriteReview(const std::string& folder, const ReviewInput& in) {
     WritePng(TitleScreen(in), folder + "/review/title-screen.png");
     WritePng(Dialogs(in), folder + "/review/dialogs.png");
     WritePng(PageGrid(in.pages), folder + "/review/pages.png");
+    std::vector<Raster> finished;
+    for (int k = 0; k < MAX_ALBUM_PAGES; ++k) {
+        finished.push_back(FinishedPage(in, k));
+        WritePng(finished.back(), folder + "/review/finished-" + std::to_string(k + 1) + ".png");
+    }
+    WritePng(PageGrid(finished), folder + "/review/finished-pages.png");
+    WritePng(ButtonFaces(in), folder + "/review/button-faces.png");
     for (int s = 0; s < NUMBEROFSHEETS; ++s)
         WritePng(SheetCloseUp(in, s), folder + "/review/sheet-" + std::to_string(s + 1) + ".png");
     for (int k = 0; k < MAX_ALBUM_PAGES; ++k)

@@ -3,6 +3,8 @@
 #include "album/Catalogue.h"
 #include "tools/generator/Paint.h"
 #include "tools/generator/SceneParts.h"
+#include "tools/generator/SceneRooms.h"
+#include "tools/generator/SceneSupports.h"
 
 #include <cmath>
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
 
-void Meadow(cairo_t* cr, Random& r) {
+void Meadow(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 380, 0x8FD3FF, 0xDDF4FF);
     SunAt(cr, 720, 90, 46);
     CloudAt(cr, 200, 100, 1.3);
@@ -21,7 +23,7 @@ void Meadow(cairo_t* cr, Random& r) {
     Grass(cr, r, 420, 580, 70, 0x7CC25E);
     Flowers(cr, r, 410, 580, 50);
 }
-void Beach(cairo_t* cr, Random& r) {
+void Beach(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 300, 0x7CCBFF, 0xE2F6FF);
     SunAt(cr, 120, 80, 44);
     CloudAt(cr, 560, 80, 1.1);
@@ -46,29 +48,7 @@ void Beach(cairo_t* cr, Random& r) {
         Soft(cr, 0x5DBB63);
     }
 }
-void UnderSea(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, H, 0x4FB8E0, 0x1F6FA8);
-    for (int k = 0; k < 6; ++k) {
-        PolyPath(cr, {60.0 + k * 150, 0, 110.0 + k * 150, 0, 40.0 + k * 150 + 30, H * 0.8,
-                      20.0 + k * 150, H * 0.8});
-        SetColour(cr, 0xFFFFFF, 0.07);
-        cairo_fill(cr);
-    }
-    Hill(cr, 520, 14, 4, 0, 0xE9D39A);
-    for (int k = 0; k < 9; ++k) {
-        const double x = 40 + k * 95 + r.Range(-20, 20);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, 540);
-        cairo_curve_to(cr, x - 20, 480, x + 20, 440, x, 380 + r.Range(0, 60));
-        Stroke(cr, k % 2 ? 0x5DBB63 : 0x3FA860, 9);
-    }
-    for (int k = 0; k < 40; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(0, 480), r.Range(2, 7));
-        SetColour(cr, 0xFFFFFF, 0.35);
-        cairo_fill(cr);
-    }
-}
-void NightSky(cairo_t* cr, Random& r) {
+void NightSky(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, H, 0x1D2457, 0x5A5FA8);
     Stars(cr, r, 430, 120);
     CirclePath(cr, 700, 110, 50);
@@ -82,7 +62,7 @@ void NightSky(cairo_t* cr, Random& r) {
         Soft(cr, 0xFFE27A, 0);
     }
 }
-void Farm(cairo_t* cr, Random& r) {
+void Farm(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 340, 0x9AD8FF, 0xE6F7FF);
     SunAt(cr, 110, 80, 40);
     CloudAt(cr, 450, 90, 1.2);
@@ -105,7 +85,7 @@ void Farm(cairo_t* cr, Random& r) {
     Hill(cr, 380, 6, 1, 0, 0xA9D77E);
     Grass(cr, r, 400, 580, 60, 0x86C460);
 }
-void Town(cairo_t* cr, Random& r) {
+void Town(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 420, 0xA7DCFF, 0xEAF7FF);
     CloudAt(cr, 160, 70, 1.0);
     CloudAt(cr, 650, 60, 1.2);
@@ -130,7 +110,7 @@ void Town(cairo_t* cr, Random& r) {
         Soft(cr, 0xFFFFFF, 0);
     }
 }
-void Forest(cairo_t* cr, Random& r) {
+void Forest(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 380, 0xA4DCF0, 0xE2F5E8);
     for (int k = 0; k < 9; ++k)
         PineAt(cr, 30 + k * 100, 330, 1.4, 0x8CC9A0);
@@ -145,7 +125,7 @@ void Forest(cairo_t* cr, Random& r) {
         Soft(cr, 0xF0605A, 1.5);
     }
 }
-void Snow(cairo_t* cr, Random& r) {
+void Snow(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 380, 0xBFD9F2, 0xF2F8FF);
     Hill(cr, 300, 60, 1.5, 0.3, 0xE6EEF8);
     Hill(cr, 380, 30, 2.5, 1.5, 0xF8FBFF);
@@ -168,151 +148,7 @@ void Snow(cairo_t* cr, Random& r) {
         cairo_fill(cr);
     }
 }
-void Jungle(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, H, 0x9BD9B8, 0x5FA85A);
-    for (int k = 0; k < 14; ++k) {
-        const double x = r.Range(0, W), y = r.Range(0, H);
-        Saved s(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, r.Range(0, 2 * PI));
-        EllipsePath(cr, 0, 0, 90, 26);
-        SetColour(cr, 0x3F8F4A, 0.35);
-        cairo_fill(cr);
-    }
-    for (int k = 0; k < 6; ++k) {
-        cairo_new_path(cr);
-        const double x = 60 + k * 150;
-        cairo_move_to(cr, x, 0);
-        cairo_curve_to(cr, x + 40, 120, x - 40, 220, x + 10, 320);
-        Stroke(cr, 0x7A9A40, 5);
-    }
-    Hill(cr, 500, 20, 3, 0, 0x4F9A4A);
-    for (int k = 0; k < 8; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(520, 580), 6);
-        Soft(cr, k % 2 ? 0xFF7FA8 : 0xFFB347, 1);
-    }
-}
-void Kitchen(cairo_t* cr, Random&) {
-    Room(cr, 0xFFF0D6, 0xD9B58E, 430);
-    for (int y = 0; y < 200; y += 40)
-        for (int x = (y / 40 % 2) * 40; x < W; x += 80) {
-            cairo_rectangle(cr, x, 220 + y, 40, 40);
-            SetColour(cr, 0xFFFFFF, 0.5);
-            cairo_fill(cr);
-        }
-    WindowAt(cr, 320, 40, 200, 150, 0xAEE0FF);
-    // Cupboards and the worktop.
-    cairo_rectangle(cr, 0, 330, W, 100);
-    Soft(cr, 0x9FD3C7);
-    for (int x = 0; x < W; x += 140) {
-        RoundRectPath(cr, x + 10, 345, 120, 75, 6);
-        Soft(cr, 0xB8E2D8, 1.5);
-        CirclePath(cr, x + 120, 382, 4);
-        Soft(cr, 0xFFFFFF, 1);
-    }
-    cairo_rectangle(cr, 0, 320, W, 14);
-    Soft(cr, 0xE8D2B8);
-}
-void Bedroom(cairo_t* cr, Random& r) {
-    Room(cr, 0xE4DCFF, 0xC9A88E, 440);
-    for (int k = 0; k < 30; ++k) {
-        StarPath(cr, r.Range(0, W), r.Range(0, 300), 6, 2.5, 5);
-        SetColour(cr, 0xFFFFFF, 0.7);
-        cairo_fill(cr);
-    }
-    WindowAt(cr, 80, 60, 170, 150, 0x5A6AB8);
-    // A bed with a patchwork quilt.
-    RoundRectPath(cr, 470, 250, 30, 230, 8);
-    Soft(cr, 0xB8845A);
-    RoundRectPath(cr, 480, 360, 340, 90, 10);
-    Soft(cr, 0xFFB8D0);
-    for (int k = 0; k < 4; ++k) {
-        cairo_rectangle(cr, 520 + k * 75, 370, 60, 70);
-        Soft(cr, k % 2 ? 0xFFE3A8 : 0xB8E2FF, 1.5);
-    }
-    RoundRectPath(cr, 500, 320, 90, 44, 18);
-    Soft(cr, 0xFFFFFF);
-    RoundRectPath(cr, 300, 500, 240, 60, 30);
-    Soft(cr, 0x9FD3C7, 1.5);
-}
-void Playground(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 380, 0x92D2FF, 0xE3F5FF);
-    SunAt(cr, 740, 80, 40);
-    CloudAt(cr, 300, 80, 1.1);
-    Hill(cr, 370, 10, 2, 0, 0xA8DB84);
-    // A slide and swings.
-    Line(cr, 120, 380, 120, 200, 0xF0605A, 10);
-    Line(cr, 180, 380, 180, 200, 0xF0605A, 10);
-    for (int y = 220; y < 380; y += 30)
-        Line(cr, 120, y, 180, y, 0xF0605A, 6);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 180, 205);
-    cairo_curve_to(cr, 260, 220, 280, 360, 360, 380);
-    Stroke(cr, 0xFFC933, 22);
-    Line(cr, 560, 380, 600, 180, 0x4C8DF0, 10);
-    Line(cr, 800, 380, 760, 180, 0x4C8DF0, 10);
-    Line(cr, 590, 185, 770, 185, 0x4C8DF0, 12);
-    for (double x : {640.0, 710.0}) {
-        Line(cr, x, 190, x, 320, SOFT_INK, 3);
-        Line(cr, x + 40, 190, x + 40, 320, SOFT_INK, 3);
-        RoundRectPath(cr, x - 6, 318, 52, 10, 4);
-        Soft(cr, 0xFF9E2E);
-    }
-    cairo_rectangle(cr, 380, 440, 160, 100);
-    Soft(cr, 0xF6DFA0);
-    Grass(cr, r, 400, 580, 40, 0x86C460);
-}
-void Circus(cairo_t* cr, Random&) {
-    Gradient(cr, 0, H, 0xFFCFD8, 0xFFF0E0);
-    for (int k = 0; k < 14; ++k) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, W / 2, -20);
-        cairo_line_to(cr, k * 70 - 40, 440);
-        cairo_line_to(cr, k * 70 + 30 - 40, 440);
-        cairo_close_path(cr);
-        SetColour(cr, k % 2 ? 0xF0605A : 0xFFFFFF, k % 2 ? 0.55 : 0.6);
-        cairo_fill(cr);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, W / 2, 560, 380, PI, 2 * PI);
-    cairo_close_path(cr);
-    Soft(cr, 0xE8C07A);
-    cairo_new_path(cr);
-    cairo_arc(cr, W / 2, 560, 300, PI, 2 * PI);
-    cairo_close_path(cr);
-    Soft(cr, 0xF6D89A);
-    for (int k = 0; k < 20; ++k) {
-        const double a = PI + k * PI / 19;
-        CirclePath(cr, W / 2 + 380 * std::cos(a), 560 + 380 * std::sin(a), 8);
-        Soft(cr, k % 2 ? 0xFFE066 : 0x6EC6FF, 1.5);
-    }
-}
-void Harbour(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 330, 0x8ECBFF, 0xE0F3FF);
-    CloudAt(cr, 200, 80, 1.2);
-    SunAt(cr, 700, 90, 38);
-    Gradient(cr, 330, H, 0x6FBCE8, 0x3D8FC8);
-    for (int k = 0; k < 20; ++k) {
-        const double x = r.Range(0, W), y = r.Range(350, 580);
-        Line(cr, x, y, x + 30, y, 0xFFFFFF, 2.5);
-    }
-    // The quay with its bollards.
-    cairo_rectangle(cr, 0, 300, 300, 60);
-    Soft(cr, 0xC9B49A);
-    for (int x = 10; x < 300; x += 40) {
-        cairo_rectangle(cr, x, 300, 36, 30);
-        Soft(cr, 0xB8A088, 1);
-    }
-    for (double x : {60.0, 200.0}) {
-        RoundRectPath(cr, x, 280, 20, 24, 6);
-        Soft(cr, 0x4A4458);
-    }
-    for (int k = 0; k < 4; ++k) {
-        cairo_rectangle(cr, 340 + k * 120, 230 - (k % 2) * 30, 90, 100 + (k % 2) * 30);
-        Soft(cr, k % 2 ? 0xFFD6A8 : 0xC9E6FF);
-    }
-}
-void Mountains(cairo_t* cr, Random& r) {
+void Mountains(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 420, 0x8FC8FF, 0xE5F2FF);
     CloudAt(cr, 150, 90, 1.1);
     const double peaks[][3] = {{180, 150, 260}, {440, 90, 300}, {700, 160, 260}};
@@ -328,7 +164,7 @@ void Mountains(cairo_t* cr, Random& r) {
         PineAt(cr, 60 + k * 150 + r.Range(-20, 20), 480, 0.9);
     Grass(cr, r, 480, 580, 40, 0x86C460);
 }
-void Garden(cairo_t* cr, Random& r) {
+void Garden(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 370, 0x9ED8FF, 0xEAF8FF);
     SunAt(cr, 100, 90, 40);
     CloudAt(cr, 600, 80, 1.1);
@@ -346,7 +182,7 @@ void Garden(cairo_t* cr, Random& r) {
     }
     Flowers(cr, r, 420, 580, 80);
 }
-void Park(cairo_t* cr, Random& r) {
+void Park(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 390, 0x99D5FF, 0xE8F6FF);
     CloudAt(cr, 400, 70, 1.3);
     Hill(cr, 380, 14, 2, 0, 0x9AD67C);
@@ -370,101 +206,30 @@ void Park(cairo_t* cr, Random& r) {
     Line(cr, 270, 452, 270, 476, SOFT_INK, 4);
     Grass(cr, r, 420, 580, 50, 0x7CC25E);
 }
-void Castle(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 430, 0xB4D7FF, 0xF0F4FF);
-    CloudAt(cr, 140, 80, 1.1);
-    CloudAt(cr, 720, 110, 0.9);
-    const uint32_t stone = 0xD8D0E8;
-    cairo_rectangle(cr, 260, 200, 320, 240);
-    Soft(cr, stone);
-    for (double x : {220.0, 540.0}) {
-        cairo_rectangle(cr, x, 140, 80, 300);
-        Soft(cr, stone);
-        PolyPath(cr, {x - 10, 140, x + 40, 60, x + 90, 140});
-        Soft(cr, 0xB07AE8);
-        Line(cr, x + 40, 60, x + 40, 30, SOFT_INK, 3);
-        PolyPath(cr, {x + 40, 30, x + 66, 38, x + 40, 46});
-        Soft(cr, 0xFF7FA8, 1);
-    }
-    for (int x = 260; x < 580; x += 40) {
-        cairo_rectangle(cr, x, 180, 24, 22);
-        Soft(cr, stone);
-    }
-    RoundRectPath(cr, 380, 320, 80, 120, 40);
-    Soft(cr, 0x9A6A44);
-    Hill(cr, 440, 10, 2, 0, 0x97C97A);
-    Grass(cr, r, 460, 580, 40, 0x7CC25E);
-}
-void Desert(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 380, 0xFFD28A, 0xFFF1CF);
-    SunAt(cr, 680, 110, 56);
-    Hill(cr, 360, 40, 1.5, 0.4, 0xF5D08A);
-    Hill(cr, 430, 30, 2.2, 2.2, 0xF0C77E);
-    for (double x : {140.0, 560.0}) {
-        RoundRectPath(cr, x, 300, 34, 160, 17);
-        Soft(cr, 0x6CB85A);
-        RoundRectPath(cr, x - 34, 340, 24, 60, 12);
-        Soft(cr, 0x6CB85A);
-        RoundRectPath(cr, x + 44, 320, 24, 60, 12);
-        Soft(cr, 0x6CB85A);
-    }
-    PolyPath(cr, {300, 380, 380, 260, 460, 380});
-    Soft(cr, 0xE8B870);
+// Roads over green land seen from a hill, and a sandy building site at the bottom.
+void BusyStreet(cairo_t* cr, Random& r, int page) {
+    Gradient(cr, 0, H, 0xB8E49A, 0x9CD47E);
+    const uint32_t walls[] = {0xFFD6A8, 0xC9E6FF, 0xFFC2D6, 0xFFF0A8};
     for (int k = 0; k < 30; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(460, 580), 2);
-        Soft(cr, 0xD8A860, 0);
+        const double x = r.Range(0, W - 60), y = r.Range(0, 420);
+        if (!ClearOfHomes(page, x - 6, y - 30, x + 66, y + 50))
+            continue;
+        HouseAt(cr, x, y + 44, 56, 40, walls[k % 4], 0xD8645A);
     }
-}
-void Lake(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 320, 0x8FD0FF, 0xE7F7FF);
-    SunAt(cr, 400, 90, 40);
-    Hill(cr, 300, 40, 2, 0.8, 0x8FC878);
-    EllipsePath(cr, W / 2, 440, 380, 120);
-    Soft(cr, 0x7FC6EE);
-    for (int k = 0; k < 12; ++k) {
-        const double x = r.Range(200, 640), y = r.Range(360, 520);
-        Line(cr, x, y, x + 36, y, 0xFFFFFF, 2.5);
-    }
-    for (int k = 0; k < 5; ++k) {
-        Line(cr, 60 + k * 14, 560, 56 + k * 14, 470, 0x5A8A4A, 4);
-        EllipsePath(cr, 56 + k * 14, 470, 5, 16);
-        Soft(cr, 0x9A6A44, 1);
-    }
-    Grass(cr, r, 300, 340, 40, 0x6AAE55);
-}
-void Orchard(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 400, 0xA5DAFF, 0xEDF8FF);
-    CloudAt(cr, 620, 80, 1.2);
-    Hill(cr, 390, 16, 2, 0, 0xA4D67A);
-    for (int row = 0; row < 2; ++row)
-        for (int k = 0; k < 5; ++k) {
-            const double x = 60 + k * 180 + row * 90, y = 380 + row * 150;
-            TreeAt(cr, x, y, 1.0 + row * 0.2, row ? 0x6CC26B : 0x8CCF7A);
-            for (int a = 0; a < 5; ++a) {
-                CirclePath(cr, x + r.Range(-34, 34), y - r.Range(40, 90), 6);
-                Soft(cr, 0xF0504A, 1.5);
-            }
-        }
-    Grass(cr, r, 420, 580, 40, 0x7CC25E);
-}
-void RainyStreet(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, 430, 0x8E9CB5, 0xC9D2DF);
-    CloudAt(cr, 200, 60, 1.6, 0xB8C2D0);
-    CloudAt(cr, 620, 70, 1.4, 0xB8C2D0);
-    for (int k = 0; k < 4; ++k)
-        HouseAt(cr, 40 + k * 210, 430, 150, 160, k % 2 ? 0xE8D8C8 : 0xD8E0EC, 0x8A7A9A);
     cairo_rectangle(cr, 0, 430, W, H - 430);
-    Soft(cr, 0x9AA3AE, 0);
-    for (int k = 0; k < 5; ++k) {
-        EllipsePath(cr, r.Range(60, W - 60), r.Range(480, 560), r.Range(40, 70), 10);
-        Soft(cr, 0xB8D8F0, 0);
+    Soft(cr, 0xE8CC8A, 0);
+    for (int k = 0; k < 40; ++k) {
+        CirclePath(cr, r.Range(0, W), r.Range(440, 580), r.Range(1.5, 3));
+        Soft(cr, 0xC8A868, 0);
     }
-    for (int k = 0; k < 120; ++k) {
-        const double x = r.Range(0, W), y = r.Range(0, H);
-        Line(cr, x, y, x - 4, y + 14, 0xE6F0FF, 2);
-    }
+    // Red and white barriers round the site.
+    for (double x = 0; x < W; x += 60)
+        if (ClearOfHomes(page, x, 420, x + 50, 440)) {
+            cairo_rectangle(cr, x, 424, 50, 10);
+            Soft(cr, (static_cast<int>(x) / 60) % 2 ? 0xFFFFFF : 0xF0504A, 1.5);
+        }
 }
-void AutumnWood(cairo_t* cr, Random& r) {
+void AutumnWood(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 400, 0xFFD6A5, 0xFFF1DC);
     Hill(cr, 390, 14, 2, 0, 0xE8B070);
     const uint32_t leaves[] = {0xF09A3A, 0xE8645A, 0xFFC44D};
@@ -478,82 +243,182 @@ void AutumnWood(cairo_t* cr, Random& r) {
         Soft(cr, leaves[k % 3], 0);
     }
 }
-void SpaceStationScene(cairo_t* cr, Random& r) {
-    Gradient(cr, 0, H, 0x0E1233, 0x2C2A66);
-    Stars(cr, r, H, 140);
-    CirclePath(cr, 720, 120, 70);
-    Soft(cr, 0x6E9CF0, 0);
-    CirclePath(cr, 700, 100, 24);
-    Soft(cr, 0x8FE07A, 0);
-    // A big round window frame and the station's floor.
-    cairo_rectangle(cr, 0, 470, W, H - 470);
-    Soft(cr, 0x8C93A8, 0);
-    for (int x = 0; x < W; x += 70) {
-        cairo_rectangle(cr, x + 4, 480, 62, 40);
-        Soft(cr, 0xA8B0C4, 1.5);
-    }
+
+// Sunbeams, bubbles and a sandy floor: the sea seen from inside.
+void SeaWater(cairo_t* cr, Random& r, int page, double floorY) {
+    Gradient(cr, 0, H, 0x5FC4E8, 0x2478B0);
     for (int k = 0; k < 6; ++k) {
-        CirclePath(cr, 60 + k * 150, 545, 8);
-        Soft(cr, k % 2 ? 0x8FE07A : 0xFF7F7F, 1);
-    }
-}
-void PartyRoom(cairo_t* cr, Random& r) {
-    Room(cr, 0xFFE1EF, 0xE8B98F, 440);
-    const uint32_t c[] = {0xF0504A, 0xFFD23F, 0x4CC26B, 0x4C8DF0, 0xB07AE8};
-    for (int row = 0; row < 2; ++row) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 30 + row * 60);
-        cairo_curve_to(cr, 280, 110 + row * 60, 560, 110 + row * 60, W, 30 + row * 60);
-        Stroke(cr, SOFT_INK, 2);
-        for (int k = 0; k < 14; ++k) {
-            const double x = 20 + k * 60, t = x / W;
-            const double y = 30 + row * 60 + 4 * 80 * t * (1 - t) * 0.75;
-            PolyPath(cr, {x - 14, y, x + 14, y, x, y + 30});
-            Soft(cr, c[(k + row) % 5], 1.5);
-        }
-    }
-    for (int k = 0; k < 60; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(150, 430), 3);
-        SetColour(cr, c[k % 5], 0.5);
+        PolyPath(cr, {60.0 + k * 150, 0, 110.0 + k * 150, 0, 40.0 + k * 150 + 30, H * 0.8,
+                      20.0 + k * 150, H * 0.8});
+        SetColour(cr, 0xFFFFFF, 0.07);
         cairo_fill(cr);
     }
-    RoundRectPath(cr, 250, 400, 340, 24, 6);
-    Soft(cr, 0xFFFFFF);
-    Line(cr, 280, 424, 280, 520, SOFT_INK, 6);
-    Line(cr, 560, 424, 560, 520, SOFT_INK, 6);
+    Hill(cr, floorY, 14, 4, 0, 0xE9D39A);
+    // Weed only where no sticker lives, so nothing grows across a silhouette.
+    for (int k = 0; k < 14; ++k) {
+        const double x = 30 + k * 60 + r.Range(-15, 15), top = floorY - 60 - r.Range(0, 70);
+        if (!ClearOfHomes(page, x - 28, top - 10, x + 28, floorY + 20))
+            continue;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, floorY + 20);
+        cairo_curve_to(cr, x - 20, floorY - 30, x + 20, top + 30, x, top);
+        Stroke(cr, k % 2 ? 0x5DBB63 : 0x3FA860, 9);
+    }
+    for (int k = 0; k < 40; ++k) {
+        const double x = r.Range(0, W), y = r.Range(0, floorY - 20), d = r.Range(2, 7);
+        if (!ClearOfHomes(page, x - d, y - d, x + d, y + d))
+            continue;
+        CirclePath(cr, x, y, d);
+        SetColour(cr, 0xFFFFFF, 0.35);
+        cairo_fill(cr);
+    }
+}
+void UnderSea(cairo_t* cr, Random& r, int page) {
+    SeaWater(cr, r, page, 530);
+}
+void CoralReef(cairo_t* cr, Random& r, int page) {
+    SeaWater(cr, r, page, 560);
+    const uint32_t coral[] = {0xFF8FA8, 0xFFB347, 0xB07AE8};
+    for (int k = 0; k < 10; ++k) {
+        const double x = 20 + k * 86 + r.Range(-10, 10);
+        if (!ClearOfHomes(page, x - 26, 500, x + 26, H))
+            continue;
+        for (int b = -1; b <= 1; ++b)
+            Line(cr, x, 580, x + b * 18, 520 + std::abs(b) * 14, coral[k % 3], 9);
+    }
+}
+void Harbour(cairo_t* cr, Random& r, int page) {
+    constexpr double SEA = 262;
+    Gradient(cr, 0, SEA, 0x8ECBFF, 0xE0F3FF);
+    // Houses along the far shore, each with its roof, door and windows.
+    const uint32_t walls[] = {0xFFD6A8, 0x9FC8F0, 0xFFB8C8, 0xC8E8A8, 0xFFE08A};
+    for (int k = 0; k < 7; ++k) {
+        const double x = 130 + k * 100, h = 40 + (k % 3) * 14;
+        cairo_rectangle(cr, x, SEA - h, 76, h);
+        Soft(cr, walls[k % 5], 2);
+        PolyPath(cr, {x - 6, SEA - h, x + 38, SEA - h - 26, x + 82, SEA - h});
+        Soft(cr, 0xD8645A, 2);
+        for (int w = 0; w < 2; ++w) {
+            cairo_rectangle(cr, x + 12 + w * 34, SEA - h + 10, 16, 14);
+            Soft(cr, 0xFFFFFF, 1.5);
+        }
+    }
+    Gradient(cr, SEA, H, 0x6FBCE8, 0x3D8FC8);
+    Line(cr, 0, SEA, W, SEA, 0xFFFFFF, 3);
+    for (int k = 0; k < 24; ++k) {
+        const double x = r.Range(0, W), y = r.Range(SEA + 20, 580);
+        if (ClearOfHomes(page, x, y - 3, x + 30, y + 3))
+            Line(cr, x, y, x + 30, y, 0xFFFFFF, 2.5);
+    }
+}
+void Savanna(cairo_t* cr, Random& r, int page) {
+    Gradient(cr, 0, 330, 0xFFD9A0, 0xFFF4D8);
+    Hill(cr, 300, 16, 1.5, 0.4, 0xE8C870);
+    Hill(cr, 340, 12, 2.2, 2.2, 0xE0BC60);
+    // Flat-topped trees on the skyline.
+    for (double x : {90.0, 560.0, 800.0}) {
+        if (!ClearOfHomes(page, x - 70, 180, x + 70, 320))
+            continue;
+        Line(cr, x, 320, x, 240, 0x8A6A4A, 8);
+        EllipsePath(cr, x, 230, 70, 18);
+        Soft(cr, 0x7AAE4A);
+    }
+    for (int k = 0; k < 60; ++k) {
+        const double x = r.Range(0, W), y = r.Range(360, 580);
+        if (ClearOfHomes(page, x - 6, y - 14, x + 6, y))
+            Line(cr, x, y, x + r.Range(-4, 4), y - 12, 0xC8A048, 2.5);
+    }
+}
+void Jungle(cairo_t* cr, Random& r, int page) {
+    // Far trees in a pale green, nearer ones darker, so the jungle has depth.
+    Gradient(cr, 0, H, 0xC8EFD0, 0x8ACB7A);
+    for (int k = 0; k < 8; ++k)
+        TreeAt(cr, 40 + k * 110, 300 + (k % 2) * 20, 1.6, 0xA8DCA0);
+    Hill(cr, 330, 18, 3, 0.5, 0x9AD07A);
+    for (int k = 0; k < 7; ++k) {
+        const double x = 20 + k * 135 + r.Range(-15, 15);
+        if (!ClearOfHomes(page, x - 30, 0, x + 30, 260))
+            continue;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, -4);
+        cairo_curve_to(cr, x + 30, 80, x - 30, 160, x + 8, 240);
+        Stroke(cr, 0x5E8A30, 5);
+        for (int l = 0; l < 4; ++l)
+            Leaf(cr, x + (l % 2 ? 10 : -10), 50 + l * 50, l % 2 ? 0.8 : -0.8, 1.2, 0x4CA84A);
+    }
+    // Big fronds along the bottom and the sides.
+    for (int k = 0; k < 18; ++k) {
+        const double x = r.Range(0, W), y = r.Range(470, 600);
+        if (!ClearOfHomes(page, x - 70, y - 40, x + 70, y + 30))
+            continue;
+        Saved s(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, r.Range(-PI * 0.8, -PI * 0.2));
+        EllipsePath(cr, 50, 0, 60, 18);
+        Soft(cr, k % 2 ? 0x3F9A4A : 0x5DB85A, 1.5);
+    }
+    for (int k = 0; k < 12; ++k) {
+        const double x = r.Range(0, W), y = r.Range(360, 580);
+        if (!ClearOfHomes(page, x - 8, y - 8, x + 8, y + 8))
+            continue;
+        CirclePath(cr, x, y, 6);
+        Soft(cr, k % 2 ? 0xFF7FA8 : 0xFFB347, 1);
+    }
+}
+void Moon(cairo_t* cr, Random& r, int page) {
+    Gradient(cr, 0, H, 0x0E1233, 0x2C2A66);
+    for (int k = 0; k < 160; ++k) {
+        const double x = r.Range(0, W), y = r.Range(0, 440);
+        if (ClearOfHomes(page, x - 4, y - 4, x + 4, y + 4)) {
+            CirclePath(cr, x, y, r.Range(1, 2.4));
+            SetColour(cr, 0xFFFFFF, 0.8);
+            cairo_fill(cr);
+        }
+    }
+    Hill(cr, 470, 16, 2, 0.6, 0xB8B8C8);
+    for (int k = 0; k < 9; ++k) {
+        const double x = r.Range(0, W), y = r.Range(500, 575), rx = r.Range(16, 34);
+        if (!ClearOfHomes(page, x - rx, y - 10, x + rx, y + 10))
+            continue;
+        EllipsePath(cr, x, y, rx, rx * 0.3);
+        Soft(cr, 0x9898AC, 1.5);
+    }
 }
 
 struct SceneEntry {
     const char* name;
-    void (*draw)(cairo_t*, Random&);
+    void (*draw)(cairo_t*, Random&, int);
+    SupportLook look; // ground level, land, rock, wood, water
 };
 
+constexpr uint32_t GRASS = 0x9CDB7A, STONE = 0xB8B0C0, WOOD = 0xC8945E, POND = 0x8FD3F0;
+
 const SceneEntry SCENES[SCENE_COUNT] = {
-    {"meadow", Meadow},
-    {"beach", Beach},
-    {"under the sea", UnderSea},
-    {"night sky", NightSky},
-    {"farm", Farm},
-    {"town", Town},
-    {"forest", Forest},
-    {"snow", Snow},
-    {"jungle", Jungle},
-    {"kitchen", Kitchen},
-    {"bedroom", Bedroom},
-    {"playground", Playground},
-    {"circus", Circus},
-    {"harbour", Harbour},
-    {"mountains", Mountains},
-    {"garden", Garden},
-    {"park", Park},
-    {"castle", Castle},
-    {"desert", Desert},
-    {"lake", Lake},
-    {"orchard", Orchard},
-    {"rainy street", RainyStreet},
-    {"autumn wood", AutumnWood},
-    {"space station", SpaceStationScene},
-    {"party room", PartyRoom},
+    {"meadow", Meadow, {360, GRASS, STONE, 0xA87A50, POND}},
+    {"beach", Beach, {360, 0xF6DFA0, 0xA8A0B0, WOOD, POND}},
+    {"under the sea", UnderSea, {520, 0xE9D39A, 0x8A8CA8, WOOD, POND}},
+    {"night sky", NightSky, {480, 0x36557A, 0x4A5A7A, WOOD, POND}},
+    {"farm", Farm, {380, 0xA9D77E, STONE, 0xA87A50, POND}},
+    {"town", Town, {420, 0xD9D9DE, STONE, WOOD, POND}},
+    {"forest", Forest, {440, 0x8FCB72, STONE, 0x9A6A44, POND}},
+    {"snow", Snow, {380, 0xF8FBFF, STONE, 0x9A6A44, POND}},
+    {"jungle", Jungle, {340, 0x9AD07A, STONE, 0x8A6A44, POND}},
+    {"kitchen", Kitchen, {ROOM_FLOOR, 0xD9B58E, STONE, 0xB8845A, POND}},
+    {"bedroom", Bedroom, {ROOM_FLOOR, 0xC9A88E, STONE, 0xE0A070, POND}},
+    {"music room", MusicRoom, {ROOM_FLOOR, 0xC9966A, STONE, 0xA87A50, POND}},
+    {"playroom", Playroom, {ROOM_FLOOR, 0xE0BC90, STONE, 0xF0A050, POND}},
+    {"harbour", Harbour, {262, 0x6FBCE8, 0xC9B49A, WOOD, 0x6FBCE8}},
+    {"mountains", Mountains, {430, 0x9FCF88, STONE, WOOD, POND}},
+    {"garden", Garden, {330, 0x8ED36E, STONE, 0xA87A50, POND}},
+    {"park", Park, {380, 0x9AD67C, STONE, 0xE0A070, POND}},
+    {"castle hall", CastleHall, {ROOM_FLOOR, 0xB89A7A, STONE, 0x9A6A44, POND}},
+    {"savanna", Savanna, {320, 0xE0BC60, 0xB8A088, WOOD, 0x8FC8E0}},
+    {"greengrocer", Greengrocer, {ROOM_FLOOR, 0xC9A88E, STONE, 0xB8845A, POND}},
+    {"coral reef", CoralReef, {550, 0xE9D39A, 0x9A8CB0, WOOD, POND}},
+    {"busy street", BusyStreet, {430, 0xD8B878, STONE, WOOD, POND}},
+    {"autumn wood", AutumnWood, {400, 0xE8B070, STONE, 0x9A6A44, POND}},
+    {"moon", Moon, {470, 0xB8B8C8, 0x9898AC, WOOD, POND}},
+    {"party room", PartyRoom, {ROOM_FLOOR, 0xE8B98F, STONE, 0xE0A070, POND}},
 };
 
 } // namespace
@@ -568,6 +433,7 @@ Raster DrawScene(int page) {
     SetColour(cr, 0xFFFFFF);
     cairo_paint(cr);
     Random rnd(0x9A6E0000u + static_cast<uint32_t>(page));
-    SCENES[page].draw(cr, rnd);
+    SCENES[page].draw(cr, rnd, page);
+    DrawSupports(cr, page, SCENES[page].look);
     return canvas.ToRaster();
 }

@@ -2,48 +2,73 @@
 
 #include "album/Catalogue.h"
 
+#include <algorithm>
+
 namespace {
 
-// Each channel moves a third of the way towards a shade: dark places lighten, light places
-// darken, so every marked pixel differs from the scene under it.
-uint32_t Mark(uint32_t p, bool edge) {
-    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    const int luma = (r * 3 + g * 6 + b) / 10;
-    const double t = edge ? 0.42 : 0.22;
-    const int target = luma > 110 ? 40 : 255;
-    auto move = [&](int c) {
-        int v = static_cast<int>(c + (target - c) * t);
-        if (v == c)
-            v += target > c ? 1 : -1;
-        return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-    };
-    return (move(r) << 16) | (move(g) << 8) | move(b);
+int Luma(uint32_t p) {
+    return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
+}
+
+uint32_t Towards(uint32_t p, uint32_t target, double t) {
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int c = (p >> shift) & 0xFF, g = (target >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(std::clamp(static_cast<int>(c + (g - c) * t), 0, 255))
+               << shift;
+    }
+    return out;
+}
+
+// Lightness at which a shade turns from darkening to lightening: halfway between the dark
+// and the pale tones' own lightness, where either moves the scene furthest.
+constexpr int TURN = 150;
+constexpr uint32_t DARK_FILL = 0x5A4A64, DARK_LINE = 0x3A2A48, PALE_FILL = 0xE8E4F4,
+                   PALE_LINE = 0xFFFFFF;
+
+// The inside of one sticker's shadow: mostly one flat tone, dark on a light scene and pale on
+// a dark one, so scenery under it does not break the shape up.
+uint32_t FillFor(const Raster& scene, int x0, int y0, int w, int h) {
+    long sum = 0, n = 0;
+    for (int y = std::max(0, y0); y < std::min(scene.height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(scene.width, x0 + w); ++x) {
+            sum += Luma(scene.At(x, y));
+            ++n;
+        }
+    const int mean = n ? static_cast<int>(sum / n) : 128;
+    return mean > TURN ? DARK_FILL : PALE_FILL;
 }
 
 } // namespace
 
 void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& stickers) {
-    // 0 untouched, 1 inside a silhouette, 2 on its edge; overlapping homes merge.
-    std::vector<uint8_t> marks(scene.pixels.size(), 0);
+    const Raster plain = scene;
+    // Later homes lie over earlier ones, as the stuck stickers will; every home keeps its
+    // own outline, so two overlapping shadows both still read.
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
         const StickerHome& home = StickerHomes[i];
         if (home.page != page + 1)
             continue;
         const Sticker& s = stickers[i];
+        const uint32_t fill = FillFor(plain, home.x - 10, home.y - 10, s.picture.width + 20,
+                                     s.picture.height + 20);
         auto on = [&s](int x, int y) { return s.picture.Inside(x, y) && s.Opaque(x, y); };
         for (int y = 0; y < s.picture.height; ++y) {
             for (int x = 0; x < s.picture.width; ++x) {
                 if (!on(x, y) || !scene.Inside(home.x + x, home.y + y))
                     continue;
-                const bool edge = !on(x - 1, y) || !on(x + 1, y) || !on(x, y - 1) ||
-                                  !on(x, y + 1) || !on(x - 2, y) || !on(x + 2, y) ||
-                                  !on(x, y - 2) || !on(x, y + 2);
-                uint8_t& m = marks[static_cast<size_t>(home.y + y) * scene.width + home.x + x];
-                m = static_cast<uint8_t>(edge ? 2 : (m == 2 ? 2 : 1));
+                bool edge = false;
+                for (int d = 1; d <= 3 && !edge; ++d)
+                    edge = !on(x - d, y) || !on(x + d, y) || !on(x, y - d) || !on(x, y + d);
+                const uint32_t under = plain.At(home.x + x, home.y + y);
+                // The outline turns dark or pale with the scene right under it, so it stands
+                // out even where the scene changes along the shape.
+                const uint32_t line = Luma(under) > TURN ? DARK_LINE : PALE_LINE;
+                uint32_t p = edge ? Towards(under, line, 0.85) : Towards(under, fill, 0.6);
+                if (p == under)
+                    p ^= 1;
+                scene.At(home.x + x, home.y + y) = p;
             }
         }
     }
-    for (size_t i = 0; i < marks.size(); ++i)
-        if (marks[i])
-            scene.pixels[i] = Mark(scene.pixels[i], marks[i] == 2);
 }

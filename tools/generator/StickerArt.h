@@ -1,6 +1,8 @@
 #pragma once
-// The pictures of the 224 stickers: eight themed sheets of 28. Each picture is drawn into a
-// 100 by 100 box; the sticker maker scales it, cuts it out and adds the white border.
+// The pictures of the 224 stickers. They are drawn in eight families of 28 (animals, sea,
+// vehicles, ...), each into a 100 by 100 box; the sticker maker scales it, cuts it out and
+// adds the white border. Which picture a sticker shows is chosen by its home: a sticker
+// belongs to the scene of its home page, so the sheets mix the families.
 
 #include <cairo.h>
 
@@ -27,9 +29,11 @@ const SheetArt& ToyArt();
 const SheetArt& SkyArt();
 const SheetArt& PartyArt();
 
-// Sheet 0 to 7, in tab order.
-const SheetArt& ArtOfSheet(int sheet);
-const char* SheetThemeName(int sheet);
-inline const StickerArt& ArtOfSticker(int index) {
-    return ArtOfSheet(index / STICKERSPERSHEET)[index % STICKERSPERSHEET];
-}
+// What a sticker stands on at its home, so the scene can draw it there: nothing (it flies or
+// floats in the sky), water around it, the ground, a rock, a tree's branch, a road, rails,
+// the water's surface, the quay, a shelf, a table, the room's floor, or a string from above.
+enum class Support { Sky, Water, Ground, Rock, Branch, Road, Rail, Float, Quay, Shelf, Table, Floor, Hang };
+
+// The picture of sticker `index` at the size its home was laid out for.
+const StickerArt& ArtOfSticker(int index);
+Support SupportOf(int index);

@@ -3,6 +3,7 @@
 #include "tools/generator/Paint.h"
 #include "tools/generator/StickerArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -75,21 +76,56 @@ Sticker Finish(const Canvas& canvas, const std::vector<uint8_t>& cut) {
 
 } // namespace
 
+namespace {
+
+// The part of the 100 by 100 drawing box that the picture really covers, so every picture
+// can be made to fill its sticker alike, whatever margin its drawing left.
+struct Extent {
+    double x0, y0, x1, y1;
+};
+
+Extent DrawnExtent(ArtDraw draw) {
+    constexpr int N = 200; // drawn at twice the box size, with room all round
+    Canvas canvas(N, N);
+    {
+        cairo_t* cr = canvas.Cr();
+        Saved s(cr);
+        cairo_translate(cr, N / 4.0, N / 4.0);
+        draw(cr);
+    }
+    int x0 = N, y0 = N, x1 = -1, y1 = -1;
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (canvas.AlphaAt(x, y) >= 40) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return {0, 0, 100, 100};
+    return {x0 - N / 4.0, y0 - N / 4.0, x1 + 1 - N / 4.0, y1 + 1 - N / 4.0};
+}
+
+} // namespace
+
 Sticker MakeSticker(int index) {
     const StickerArt& art = ArtOfSticker(index);
     const int size = art.size;
     const int border = size >= 90 ? 5 : 4;
+    const Extent e = DrawnExtent(art.draw);
+    const double drawnW = e.x1 - e.x0, drawnH = e.y1 - e.y0;
     // A picture that reaches past its box is drawn a little smaller until the border closes.
-    for (double shrink = 1.0; shrink > 0.7; shrink -= 0.06) {
+    for (double shrink = 1.0; shrink > 0.7; shrink -= 0.04) {
         Canvas canvas(size, size);
         {
             cairo_t* cr = canvas.Cr();
             Saved s(cr);
-            const double inset = border + 1.0;
-            const double scale = (size - 2 * inset) / 100.0 * shrink;
+            const double inset = border + 1.5;
+            const double scale = (size - 2 * inset) / std::max(drawnW, drawnH) * shrink;
             cairo_translate(cr, size / 2.0, size / 2.0);
             cairo_scale(cr, scale, scale);
-            cairo_translate(cr, -50, -50);
+            cairo_translate(cr, -(e.x0 + e.x1) / 2, -(e.y0 + e.y1) / 2);
             art.draw(cr);
         }
         const Cut cut = CutOut(canvas, border);
@@ -98,6 +134,7 @@ Sticker MakeSticker(int index) {
     }
     throw std::runtime_error(std::string("sticker runs off its picture: ") + art.name);
 }
+
 cairo_surface_t* StickerSurface(const Sticker& sticker, const uint32_t* silhouette) {
     const Raster& r = sticker.picture;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);

@@ -1,0 +1,217 @@
+#include "tools/generator/SceneSupports.h"
+
+#include "album/Catalogue.h"
+#include "tools/generator/Paint.h"
+#include "tools/generator/SceneParts.h"
+#include "tools/generator/StickerArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
+
+// A road across the page whose far lane the wheels stand on.
+void Road(cairo_t* cr, double bottom) {
+    const double top = bottom - 30, low = bottom + 10;
+    cairo_rectangle(cr, -4, top - 6, W + 8, 6);
+    Soft(cr, 0xE4DED6, 1);
+    cairo_rectangle(cr, -4, top, W + 8, low - top);
+    Soft(cr, 0x8A8C98, 0);
+    for (double x = 10; x < W; x += 70) {
+        cairo_rectangle(cr, x, (top + low) / 2 - 2, 36, 4);
+        SetColour(cr, 0xFFFFFF, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, -4, low, W + 8, 6);
+    Soft(cr, 0xE4DED6, 1);
+}
+
+void Rails(cairo_t* cr, double bottom) {
+    cairo_rectangle(cr, -4, bottom - 8, W + 8, 18);
+    Soft(cr, 0xB7A48C, 0);
+    for (double x = 0; x < W; x += 22) {
+        cairo_rectangle(cr, x, bottom - 6, 10, 16);
+        Soft(cr, 0x8A6A4A, 0);
+    }
+    Line(cr, -4, bottom - 3, W + 4, bottom - 3, 0x6A6A78, 3);
+    Line(cr, -4, bottom + 5, W + 4, bottom + 5, 0x6A6A78, 3);
+}
+
+// A soft hill rising to just under the feet, running down off the page.
+void Mound(cairo_t* cr, const HomeBox& b, uint32_t land) {
+    const double top = b.Bottom() - 14, rx = b.w * 1.3 + 40;
+    cairo_new_path(cr);
+    cairo_move_to(cr, b.Cx() - rx - 60, H + 10);
+    cairo_curve_to(cr, b.Cx() - rx, top + 30, b.Cx() - rx * 0.5, top, b.Cx(), top);
+    cairo_curve_to(cr, b.Cx() + rx * 0.5, top, b.Cx() + rx, top + 30, b.Cx() + rx + 60, H + 10);
+    cairo_close_path(cr);
+    Soft(cr, land, 1.5);
+}
+
+void Rock(cairo_t* cr, const HomeBox& b, uint32_t rock) {
+    const double top = b.Bottom() - 12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, b.x - 14, b.Bottom() + 30);
+    cairo_curve_to(cr, b.x - 10, top, b.x + b.w * 0.3, top - 4, b.Cx(), top - 2);
+    cairo_curve_to(cr, b.x + b.w * 0.8, top, b.x + b.w + 12, top + 6, b.x + b.w + 16,
+                   b.Bottom() + 30);
+    cairo_close_path(cr);
+    Soft(cr, rock, 2);
+    EllipsePath(cr, b.x + b.w * 0.3, top + 12, 10, 4);
+    SetColour(cr, 0xFFFFFF, 0.3);
+    cairo_fill(cr);
+}
+
+void Quay(cairo_t* cr, const HomeBox& b, uint32_t stone) {
+    const double top = b.Bottom() - 10, x1 = b.x + b.w + 24;
+    cairo_rectangle(cr, -4, top, x1 + 4, 54);
+    Soft(cr, stone, 2);
+    for (double x = 0; x < x1 - 10; x += 36) {
+        cairo_rectangle(cr, x + 2, top + 24, 32, 26);
+        Soft(cr, Darker(stone, 0.08), 1);
+    }
+}
+
+void Branch(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+    const bool fromLeft = b.Cx() < W / 2;
+    const double y = b.Bottom() - 6;
+    const double edge = fromLeft ? -10 : W + 10;
+    const double tip = fromLeft ? b.x + b.w + 20 : b.x - 20;
+    cairo_new_path(cr);
+    cairo_move_to(cr, edge, y - 10);
+    cairo_curve_to(cr, (edge + tip) / 2, y - 14, tip, y - 2, tip, y);
+    cairo_curve_to(cr, tip, y + 4, (edge + tip) / 2, y + 6, edge, y + 12);
+    cairo_close_path(cr);
+    Soft(cr, wood, 2);
+    const double dir = fromLeft ? 1 : -1;
+    for (int k = 0; k < 3; ++k) {
+        const double lx = tip - dir * (8 + k * 26);
+        Leaf(cr, lx, y + 8 + (k % 2) * 4, dir * (0.6 + k * 0.3), 1.3, k % 2 ? 0x5DB85A : 0x6CC24A);
+    }
+}
+
+void Patch(cairo_t* cr, const HomeBox& b, uint32_t water) {
+    EllipsePath(cr, b.Cx(), b.Bottom() - 10, b.w * 0.85 + 10, 18);
+    Soft(cr, water, 1.5);
+    for (int k = -1; k <= 1; ++k)
+        Line(cr, b.Cx() + k * b.w * 0.45 - 12, b.Bottom() - 8 + std::abs(k) * 5,
+             b.Cx() + k * b.w * 0.45 + 12, b.Bottom() - 8 + std::abs(k) * 5, 0xFFFFFF, 2.5);
+}
+
+void Shelf(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+    const double y = b.Bottom() - 8;
+    RoundRectPath(cr, b.x - 14, y, b.w + 28, 12, 3);
+    Soft(cr, wood, 2);
+    for (double x : {b.x + 4, b.x + b.w - 14}) {
+        PolyPath(cr, {x, y + 12, x + 10, y + 12, x + 5, y + 26});
+        Soft(cr, Darker(wood, 0.1), 1.5);
+    }
+}
+
+void Table(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+    const double y = b.Bottom() - 10;
+    for (double x : {b.x - 4, b.x + b.w - 6}) {
+        cairo_rectangle(cr, x, y + 8, 10, std::min(H - y, 90.0));
+        Soft(cr, Darker(wood, 0.15), 1.5);
+    }
+    RoundRectPath(cr, b.x - 18, y, b.w + 36, 16, 5);
+    Soft(cr, wood, 2);
+}
+
+// A toy box for what stands on the floor but higher up the page than the floor.
+void Crate(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+    const double top = b.Bottom() - 10;
+    RoundRectPath(cr, b.x - 8, top, b.w + 16, 44, 6);
+    Soft(cr, Lighter(wood, 0.15), 2);
+    Line(cr, b.x - 8, top + 14, b.x + b.w + 8, top + 14, Darker(wood, 0.1), 3);
+}
+
+void Hang(cairo_t* cr, const HomeBox& b) {
+    for (double x : {b.x + b.w * 0.25, b.x + b.w * 0.75})
+        Line(cr, x, -2, x, b.y + 10, SOFT_INK, 2);
+    CirclePath(cr, b.x + b.w * 0.25, 4, 4);
+    Soft(cr, 0xFF9E2E, 1);
+    CirclePath(cr, b.x + b.w * 0.75, 4, 4);
+    Soft(cr, 0xFF9E2E, 1);
+}
+
+} // namespace
+
+bool ClearOfHomes(int page, double x0, double y0, double x1, double y1) {
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+        if (StickerHomes[i].page != page + 1)
+            continue;
+        const HomeBox b = HomeBoxOf(i);
+        if (x1 > b.x && x0 < b.x + b.w && y1 > b.y && y0 < b.Bottom())
+            return false;
+    }
+    return true;
+}
+
+HomeBox HomeBoxOf(int index) {
+    const StickerHome& h = StickerHomes[index];
+    const double s = ArtOfSticker(index).size;
+    return {static_cast<double>(h.x), static_cast<double>(h.y), s, s};
+}
+
+void DrawSupports(cairo_t* cr, int page, const SupportLook& look) {
+    std::vector<int> homes;
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+        if (StickerHomes[i].page == page + 1)
+            homes.push_back(i);
+    // Bands across the page first, far ones before near ones, then what stands on them.
+    std::sort(homes.begin(), homes.end(),
+              [](int a, int b) { return HomeBoxOf(a).Bottom() < HomeBoxOf(b).Bottom(); });
+    for (int i : homes) {
+        if (SupportOf(i) == Support::Road)
+            Road(cr, HomeBoxOf(i).Bottom());
+        if (SupportOf(i) == Support::Rail)
+            Rails(cr, HomeBoxOf(i).Bottom());
+    }
+    for (int i : homes) {
+        const HomeBox b = HomeBoxOf(i);
+        switch (SupportOf(i)) {
+        case Support::Ground:
+            if (b.Bottom() - 14 < look.ground)
+                Mound(cr, b, look.land);
+            break;
+        case Support::Rock:
+            Rock(cr, b, look.rock);
+            break;
+        case Support::Quay:
+            Quay(cr, b, look.rock);
+            break;
+        case Support::Float:
+            Patch(cr, b, look.water);
+            break;
+        default:
+            break;
+        }
+    }
+    for (int i : homes) {
+        const HomeBox b = HomeBoxOf(i);
+        switch (SupportOf(i)) {
+        case Support::Branch:
+            Branch(cr, b, look.wood);
+            break;
+        case Support::Shelf:
+            Shelf(cr, b, look.wood);
+            break;
+        case Support::Table:
+            Table(cr, b, look.wood);
+            break;
+        case Support::Hang:
+            Hang(cr, b);
+            break;
+        case Support::Floor:
+            if (b.Bottom() - 14 < look.ground)
+                Crate(cr, b, look.wood);
+            break;
+        default:
+            break;
+        }
+    }
+}
