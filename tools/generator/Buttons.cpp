@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, IconDraw icon,
-                   const char* label) {
+Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, IconDraw icon) {
     Canvas canvas(w, h, CAIRO_FORMAT_RGB24);
     cairo_t* cr = canvas.Cr();
     SetColour(cr, ground);
@@ -33,15 +32,7 @@ Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, Ic
         cairo_translate(cr, 0, down ? 3 : 0);
         if (icon) {
             Saved si(cr);
-            if (label)
-                cairo_translate(cr, 4, 0);
-            icon(cr, label ? h : w, h - lip);
-        }
-        if (label) {
-            const double tw = TextWidth(cr, label, 17);
-            const double x = h + (w - h - tw) / 2;
-            TextAt(cr, label, x + 1, (h - lip) / 2 + 7, 17, Darker(colour, 0.45));
-            TextAt(cr, label, x, (h - lip) / 2 + 6, 17, 0xFFFFFF);
+            icon(cr, w, h - lip);
         }
     }
     if (!down) {
@@ -52,11 +43,10 @@ Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, Ic
     return canvas.ToRaster();
 }
 
-Raster MakeTwoLookButton(int w, int h, uint32_t ground, uint32_t colour, IconDraw icon,
-                         const char* label) {
+Raster MakeTwoLookButton(int w, int h, uint32_t ground, uint32_t colour, IconDraw icon) {
     Raster out(w, 2 * h);
-    out.Paste(MakeOneLook(w, h, ground, colour, false, icon, label), 0, 0);
-    out.Paste(MakeOneLook(w, h, ground, colour, true, icon, label), 0, h);
+    out.Paste(MakeOneLook(w, h, ground, colour, false, icon), 0, 0);
+    out.Paste(MakeOneLook(w, h, ground, colour, true, icon), 0, h);
     return out;
 }
 
@@ -173,11 +163,11 @@ Raster MakeCommandButton(int command) {
     // previous page, next page.
     switch (command) {
     case 0:
-        return MakeTwoLookButton(128, 50, BUTTON_GROUND, 0xF0705A, IconDoor, "bye");
+        return MakeTwoLookButton(128, 50, BUTTON_GROUND, 0xF0705A, IconDoor);
     case 1:
         return MakeTwoLookButton(64, 60, BUTTON_GROUND, 0x6C9BD6, IconPrinter);
     case 2:
-        return MakeTwoLookButton(190, 34, BUTTON_GROUND, 0xB18AE0, IconSweep, "clear all");
+        return MakeTwoLookButton(190, 34, BUTTON_GROUND, 0xB18AE0, IconSweep);
     case 3:
         return MakeTwoLookButton(64, 60, BUTTON_GROUND, 0x4E9BE6, IconInfo);
     case 4:
@@ -187,9 +177,11 @@ Raster MakeCommandButton(int command) {
     }
 }
 
+const uint32_t SHEET_COLOURS[NUMBEROFSHEETS] = {0xFFB36B, 0x6CC3F0, 0xF0706B, 0x9AD66B,
+                                               0xF7D154, 0xC59AF0, 0x6F86E8, 0xF58CC8};
+
 Raster MakeSheetTab(int sheet, const Sticker& emblem) {
-    static const uint32_t colours[NUMBEROFSHEETS] = {0xFFB36B, 0x6CC3F0, 0xF0706B, 0x9AD66B,
-                                                     0xF7D154, 0xC59AF0, 0x6F86E8, 0xF58CC8};
+    const uint32_t* colours = SHEET_COLOURS;
     Raster out(60, 130);
     for (int look = 0; look < 2; ++look) {
         const bool down = look == 1;

@@ -54,11 +54,15 @@ void PaintPage(cairo_t* cr, const Raster& scene, double x, double y, double w, d
     Stroke(cr, 0xE58DB0, 4);
 }
 
+// The dialog window is square and shows its whole bitmap, so the card fills it to the
+// corners: a square frame with a rounded line inside, nothing behind it to show through.
 void Panel(cairo_t* cr, int w, int h) {
-    SetColour(cr, 0xE58DB0);
+    SetColour(cr, DIALOG_GROUND);
     cairo_paint(cr);
-    RoundRectPath(cr, 6, 6, w - 12, h - 12, 26);
-    FillPlain(cr, DIALOG_GROUND);
+    cairo_rectangle(cr, 3, 3, w - 6, h - 6);
+    Stroke(cr, 0xE58DB0, 6);
+    RoundRectPath(cr, 12, 12, w - 24, h - 24, 18);
+    Stroke(cr, 0xF6C6D8, 2.5);
 }
 
 void BigArrow(cairo_t* cr, double x, double y, double len, uint32_t c) {
@@ -71,8 +75,6 @@ Raster ClearAll(const std::vector<Sticker>& st, const std::vector<Raster>& scene
     Canvas c(360, 360, CAIRO_FORMAT_RGB24);
     cairo_t* cr = c.Cr();
     Panel(cr, 360, 360);
-    CentredText(cr, "Take every sticker off", 180, 34, 18, DIALOG_INK);
-    CentredText(cr, "all the pages?", 180, 58, 18, DIALOG_INK);
     // A full page, an arrow with a sponge, an empty page.
     PaintPage(cr, scenes[0], 22, 92, 130, 92);
     PaintSticker(cr, st[0], 55, 125, 34, -0.1);
@@ -98,8 +100,11 @@ Raster About(const std::vector<Sticker>& st, const std::vector<Raster>& scenes) 
     PaintSticker(cr, st[1], 110, 140, 50, -0.1);
     PaintSticker(cr, st[44], 200, 150, 50, 0.08);
     PaintSticker(cr, st[200], 270, 120, 44, 0.0);
-    CentredText(cr, "224 stickers on 8 sheets.", 180, 244, 14, DIALOG_INK);
-    CentredText(cr, "Find each one's own place!", 180, 266, 14, DIALOG_INK);
+    // The eight sheet tabs in their colours: many stickers, each with its own place.
+    for (int t = 0; t < NUMBEROFSHEETS; ++t) {
+        RoundRectPath(cr, 50 + t * 33, 238, 26, 30, 7);
+        FillRimmed(cr, SHEET_COLOURS[t], Darker(SHEET_COLOURS[t], 0.3), 1.5);
+    }
     return c.ToRaster();
 }
 
@@ -107,8 +112,6 @@ Raster Hint(const std::vector<Sticker>& st) {
     Canvas c(360, 360, CAIRO_FORMAT_RGB24);
     cairo_t* cr = c.Cr();
     Panel(cr, 360, 360);
-    CentredText(cr, "Pick a sticker, then click", 180, 32, 16, DIALOG_INK);
-    CentredText(cr, "on its shadow to stick it.", 180, 54, 16, DIALOG_INK);
     // The button with the sticker, the sticker on its way, its shadow on the page.
     RoundRectPath(cr, 24, 150, 70, 70, 10);
     Fill(cr, 0xFFFBF0, 2);
@@ -156,8 +159,27 @@ Raster Ending(const std::vector<Sticker>& st) {
     Fill(cr, DIALOG_GROUND, 0);
     RoundRectPath(cr, 112, 80, 800, 560, 48);
     Stroke(cr, 0xE58DB0, 10);
-    OutlinedText(cr, "Bye bye!", 512, 200, 96, 0xFF7FB0, DIALOG_INK, 12);
-    CentredText(cr, "Your stickers stay on their pages for next time.", 512, 290, 24, DIALOG_INK);
+    // A waving hand and a heart: goodbye, and the album keeps everything.
+    {
+        Saved s(cr);
+        cairo_translate(cr, 430, 210);
+        cairo_rotate(cr, -0.25);
+        RoundRectPath(cr, -40, -20, 80, 90, 30);
+        Fill(cr, 0xFFD8B8, 4);
+        for (int f = 0; f < 4; ++f) {
+            RoundRectPath(cr, -38 + f * 20, -80 + (f == 0 || f == 3 ? 16 : 0), 17, 72, 8);
+            Fill(cr, 0xFFD8B8, 4);
+        }
+        RoundRectPath(cr, 30, 0, 50, 18, 9);
+        Fill(cr, 0xFFD8B8, 4);
+    }
+    for (int k = 0; k < 3; ++k) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 430, 200, 110 + k * 18, -PI * 0.85, -PI * 0.6);
+        Stroke(cr, 0xFFB0C8, 5);
+    }
+    HeartPath(cr, 600, 200, 70);
+    Fill(cr, 0xFF7FB0, 4);
     // Two waving rows of stickers, one from every sheet in each.
     const int rows[2][8] = {{0, 29, 58, 87, 116, 145, 174, 203},
                             {7, 40, 73, 98, 126, 162, 168, 210}};
@@ -182,13 +204,13 @@ Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& sti
         return Ending(stickers);
     const bool down = name.find("Down") != std::string::npos;
     if (name.rfind("YES", 0) == 0)
-        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick, "yes");
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick);
     if (name.rfind("NO", 0) == 0)
-        return MakeOneLook(128, 50, DIALOG_GROUND, 0xF0705A, down, IconCross, "no");
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0xF0705A, down, IconCross);
     if (name.rfind("OK", 0) == 0)
-        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick, "OK");
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick);
     if (name.rfind("Quit", 0) == 0)
-        return MakeOneLook(124, 52, ENDING_GROUND, 0xF0705A, down, IconDoor, "bye");
+        return MakeOneLook(124, 52, ENDING_GROUND, 0xF0705A, down, IconDoor);
     throw std::runtime_error("no picture for " + name);
 }
 

@@ -116,23 +116,40 @@ Raster MakePill(const Raster& screen) {
     return c.ToRaster();
 }
 
+// "Stickers left" told in pictures: small stickers, as many as there are (one, or a pile
+// of three for more), waiting on a peeled backing; none left shows three gold stars.
+void StickerPile(cairo_t* cr, double x, int count) {
+    const uint32_t colours[3] = {0xFF7FB0, 0x6CC3F0, 0xFFC94D};
+    for (int i = 0; i < count; ++i) {
+        const double cx = x + 9 + i * 15, cy = 12 + (i % 2 ? -1 : 1);
+        RoundRectPath(cr, cx - 7.5, cy - 7.5, 15, 15, 4);
+        FillRimmed(cr, 0xFFFFFF, FRAME_RIM, 1.2);
+        if (i == 0)
+            HeartPath(cr, cx, cy + 1, 5.5);
+        else if (i == 1)
+            StarPath(cr, cx, cy, 6, 2.7, 5);
+        else
+            CirclePath(cr, cx, cy, 4.5);
+        FillPlain(cr, colours[i]);
+    }
+}
+
 Raster MakeCaptions(const Raster& pill) {
     Raster out(190, 120);
-    const char* const words[5] = {"stickers left", "stickers left", "stickers left", "sticker left",
-                                  "no stickers left"};
     for (int k = 0; k < 5; ++k) {
         Canvas c(190, 24, CAIRO_FORMAT_RGB24);
         cairo_t* cr = c.Cr();
         PaintRaster(cr, pill);
-        double x;
         if (k < 4) {
             const int area = NUMBER_X[k < 3 ? k : 2];
             DrawNumber(cr, k == 0 ? 224 : k == 1 ? 99 : k == 2 ? 9 : 1, area);
-            x = area + NUMBER_W + 3;
+            StickerPile(cr, area + NUMBER_W + 4, k == 3 ? 1 : 3);
         } else {
-            x = (190 - TextWidth(cr, words[4], COUNTER_TEXT)) / 2;
+            for (int i = 0; i < 3; ++i) {
+                StarPath(cr, 75 + i * 20, 12, 8.5, 3.8, 5);
+                FillRimmed(cr, 0xFFD24D, 0xD89A2A, 1.2);
+            }
         }
-        TextAt(cr, words[k], x, BASELINE, COUNTER_TEXT, PILL_TEXT);
         out.Paste(c.ToRaster(), 0, 24 * k);
     }
     return out;
@@ -184,8 +201,7 @@ Raster MakeLabels(const Raster& screen, const std::vector<Raster>& scenes) {
         RoundRectPath(cr, 22, 7, 44, 26, 4);
         Stroke(cr, Darker(FRAME_RIM, 0.2), 1.5);
         const std::string number = std::to_string(k + 1);
-        TextAt(cr, "page", 76, 25, 13, PILL_TEXT);
-        OutlinedText(cr, number, 146, 20, 24, 0xFF6FA0, 0x7A3B63, 3);
+        OutlinedText(cr, number, 122, 20, 24, 0xFF6FA0, 0x7A3B63, 3);
         out.Paste(c.ToRaster(), 0, H * (k + 1));
     }
     return out;
@@ -269,7 +285,6 @@ Raster MakeTitlePicture(const std::vector<Sticker>& stickers) {
     }
     OutlinedText(cr, "Pastelle", TITLE_W / 2.0 - 24, 82, 64, 0xFF7FB0, 0x7A3B63, 9);
     OutlinedText(cr, "2", TITLE_W / 2.0 + 168, 70, 54, 0x8FD3FF, 0x3E5E8C, 8);
-    CentredText(cr, "my sticker album", TITLE_W / 2.0, 152, 20, 0x7A3B63);
     // The start button covers (168, 388) to (292, 438): keep it plain with a soft glow.
     RoundRectPath(cr, 160, 380, 140, 66, 30);
     SetColour(cr, 0xFFE8C2);
