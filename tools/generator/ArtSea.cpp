@@ -434,22 +434,25 @@ void SandCastle(cairo_t* cr) {
     Fill(cr, 0xFF9E5E, 1.5);
 }
 void Seagull(cairo_t* cr) {
+    // Grey wings with dark tips round a white body: the bird reads on white paper too.
     cairo_new_path(cr);
-    cairo_move_to(cr, 6, 40);
-    cairo_curve_to(cr, 24, 24, 40, 34, 48, 50);
-    cairo_curve_to(cr, 58, 34, 76, 24, 94, 40);
-    cairo_curve_to(cr, 76, 36, 62, 46, 56, 60);
+    cairo_move_to(cr, 4, 34);
+    cairo_curve_to(cr, 24, 16, 40, 30, 48, 48);
+    cairo_curve_to(cr, 58, 30, 76, 16, 96, 34);
+    cairo_curve_to(cr, 76, 32, 62, 44, 56, 60);
     cairo_line_to(cr, 44, 60);
-    cairo_curve_to(cr, 38, 46, 24, 36, 6, 40);
+    cairo_curve_to(cr, 38, 44, 24, 32, 4, 34);
     cairo_close_path(cr);
-    Fill(cr, 0xFFFFFF);
-    Ellipse(cr, 50, 64, 14, 14, 0xFFFFFF);
-    PolyPath(cr, {46, 70, 54, 70, 50, 82});
+    Fill(cr, 0xB4C2D6);
+    PolyPath(cr, {4, 34, 16, 25, 22, 32});
+    Fill(cr, 0x4A4A5A, 2);
+    PolyPath(cr, {96, 34, 84, 25, 78, 32});
+    Fill(cr, 0x4A4A5A, 2);
+    Ellipse(cr, 50, 64, 16, 16, 0xFFFFFF);
+    PolyPath(cr, {45, 72, 55, 72, 50, 86});
     Fill(cr, 0xFFB020, 2);
-    Eye(cr, 44, 62, 3);
-    Eye(cr, 56, 62, 3);
-    Line(cr, 12, 38, 22, 32, 0x9AA6B8, 3);
-    Line(cr, 88, 38, 78, 32, 0x9AA6B8, 3);
+    Eye(cr, 44, 61, 3);
+    Eye(cr, 56, 61, 3);
 }
 
 } // namespace
