@@ -26,16 +26,25 @@ void PaintSticker(cairo_t* cr, const Sticker& st, double x, double y, double box
     cairo_paint(cr);
 }
 
-// A sticker's outline as it shows on a page, dashed.
+// A sticker's shadow as it shows on a light page: a soft dark shape with a darker outline.
 void PaintHole(cairo_t* cr, const Sticker& st, double x, double y, double box) {
-    const uint32_t shade = 0xC9BBA8;
+    const uint32_t line = 0x4A3A58, shade = 0x8A7C96;
+    {
+        OwnedSurface edge(StickerSurface(st, &line));
+        Saved saved(cr);
+        const double scale = box / std::fmax(st.picture.width, st.picture.height);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, scale * 1.04, scale * 1.04);
+        cairo_set_source_surface(cr, edge.Get(), -st.picture.width / 2.0, -st.picture.height / 2.0);
+        cairo_paint(cr);
+    }
     OwnedSurface s(StickerSurface(st, &shade));
     Saved saved(cr);
     const double scale = box / std::fmax(st.picture.width, st.picture.height);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, s.Get(), -st.picture.width / 2.0, -st.picture.height / 2.0);
-    cairo_paint_with_alpha(cr, 0.8);
+    cairo_paint(cr);
 }
 
 void PaintPage(cairo_t* cr, const Raster& scene, double x, double y, double w, double h) {
@@ -76,18 +85,20 @@ Raster ClearAll(const std::vector<Sticker>& st, const std::vector<Raster>& scene
     cairo_t* cr = c.Cr();
     Panel(cr, 360, 360);
     // A full page, an arrow with a sponge, an empty page.
-    PaintPage(cr, scenes[0], 22, 92, 130, 92);
-    PaintSticker(cr, st[0], 55, 125, 34, -0.1);
-    PaintSticker(cr, st[32], 110, 120, 34, 0.1);
-    PaintSticker(cr, st[11], 85, 160, 30, 0.0);
-    BigArrow(cr, 160, 138, 42, 0xFFC94D);
-    PaintPage(cr, scenes[0], 208, 92, 130, 92);
+    // The first page with stickers of its own, an arrow, the page empty again.
+    PaintPage(cr, scenes[0], 22, 72, 130, 92);
+    PaintSticker(cr, st[0], 50, 104, 34, -0.1);
+    PaintSticker(cr, st[32], 98, 96, 32, 0.1);
+    PaintSticker(cr, st[1], 126, 120, 32, 0.0);
+    PaintSticker(cr, st[20], 80, 142, 30, 0.05);
+    BigArrow(cr, 160, 118, 42, 0xFFC94D);
+    PaintPage(cr, scenes[0], 208, 72, 130, 92);
     for (int i = 0; i < 5; ++i) {
-        StarPath(cr, 220 + i * 27, 200 + (i % 2) * 8, 7, 3, 4);
+        StarPath(cr, 220 + i * 27, 180 + (i % 2) * 8, 7, 3, 4);
         FillPlain(cr, 0xFFD24D);
     }
     // A large question mark between the picture and the answers.
-    OutlinedText(cr, "?", 180, 250, 52, 0xB18AE0, DIALOG_INK, 5);
+    OutlinedText(cr, "?", 180, 240, 52, 0xB18AE0, DIALOG_INK, 5);
     return c.ToRaster();
 }
 
@@ -97,9 +108,10 @@ Raster About(const std::vector<Sticker>& st, const std::vector<Raster>& scenes) 
     Panel(cr, 360, 360);
     OutlinedText(cr, "Pastelle 2", 180, 40, 34, 0xFF7FB0, DIALOG_INK, 6);
     PaintPage(cr, scenes[1], 40, 74, 280, 150);
-    PaintSticker(cr, st[1], 110, 140, 50, -0.1);
-    PaintSticker(cr, st[44], 200, 150, 50, 0.08);
-    PaintSticker(cr, st[200], 270, 120, 44, 0.0);
+    // Stickers of the beach at home on it.
+    PaintSticker(cr, st[63], 120, 150, 50, -0.1);
+    PaintSticker(cr, st[17], 270, 180, 50, 0.08);
+    PaintSticker(cr, st[18], 200, 110, 44, 0.0);
     // The eight sheet tabs in their colours: many stickers, each with its own place.
     for (int t = 0; t < NUMBEROFSHEETS; ++t) {
         RoundRectPath(cr, 50 + t * 33, 238, 26, 30, 7);

@@ -40,15 +40,29 @@ void Rails(cairo_t* cr, double bottom) {
     Line(cr, -4, bottom + 5, W + 4, bottom + 5, 0x6A6A78, 3);
 }
 
-// A soft hill rising to just under the feet, running down off the page.
-void Mound(cairo_t* cr, const HomeBox& b, uint32_t land) {
-    const double top = b.Bottom() - 14, rx = b.w * 1.3 + 40;
+// A soft hill rising from the scene's ground to just under the feet: a small bump for a
+// thing that stands a little high, a wide hill for one far up the page.
+void Mound(cairo_t* cr, const HomeBox& b, double ground, uint32_t land) {
+    const double top = b.Bottom() - 14, base = ground + 24;
+    const double rx = b.w * 0.6 + (base - top) * 0.9;
+    auto ridge = [&] {
+        cairo_move_to(cr, b.Cx() - rx - 30, base);
+        cairo_curve_to(cr, b.Cx() - rx * 0.7, top + (base - top) * 0.3, b.Cx() - rx * 0.45, top,
+                       b.Cx(), top);
+        cairo_curve_to(cr, b.Cx() + rx * 0.45, top, b.Cx() + rx * 0.7, top + (base - top) * 0.3,
+                       b.Cx() + rx + 30, base);
+    };
+    // Filled down to just below the ground line and outlined only along its top, so it
+    // joins the land there without covering what lies further down.
     cairo_new_path(cr);
-    cairo_move_to(cr, b.Cx() - rx - 60, H + 10);
-    cairo_curve_to(cr, b.Cx() - rx, top + 30, b.Cx() - rx * 0.5, top, b.Cx(), top);
-    cairo_curve_to(cr, b.Cx() + rx * 0.5, top, b.Cx() + rx, top + 30, b.Cx() + rx + 60, H + 10);
+    ridge();
+    cairo_line_to(cr, b.Cx() + rx + 30, base + 6);
+    cairo_line_to(cr, b.Cx() - rx - 30, base + 6);
     cairo_close_path(cr);
-    Soft(cr, land, 1.5);
+    FillPlain(cr, land);
+    cairo_new_path(cr);
+    ridge();
+    Stroke(cr, Darker(land, 0.25), 1.5);
 }
 
 void Rock(cairo_t* cr, const HomeBox& b, uint32_t rock) {
@@ -129,12 +143,10 @@ void Crate(cairo_t* cr, const HomeBox& b, uint32_t wood) {
     Line(cr, b.x - 8, top + 14, b.x + b.w + 8, top + 14, Darker(wood, 0.1), 3);
 }
 
+// One string from the ceiling to the middle of the top, with its pin.
 void Hang(cairo_t* cr, const HomeBox& b) {
-    for (double x : {b.x + b.w * 0.25, b.x + b.w * 0.75})
-        Line(cr, x, -2, x, b.y + 10, SOFT_INK, 2);
-    CirclePath(cr, b.x + b.w * 0.25, 4, 4);
-    Soft(cr, 0xFF9E2E, 1);
-    CirclePath(cr, b.x + b.w * 0.75, 4, 4);
+    Line(cr, b.Cx(), -2, b.Cx(), b.y + 10, SOFT_INK, 2);
+    CirclePath(cr, b.Cx(), 4, 4);
     Soft(cr, 0xFF9E2E, 1);
 }
 
@@ -162,21 +174,16 @@ void DrawSupports(cairo_t* cr, int page, const SupportLook& look) {
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
         if (StickerHomes[i].page == page + 1)
             homes.push_back(i);
-    // Bands across the page first, far ones before near ones, then what stands on them.
+    // The land under things first, then the roads and rails across it (far ones before near
+    // ones), then what stands on or hangs over them.
     std::sort(homes.begin(), homes.end(),
               [](int a, int b) { return HomeBoxOf(a).Bottom() < HomeBoxOf(b).Bottom(); });
-    for (int i : homes) {
-        if (SupportOf(i) == Support::Road)
-            Road(cr, HomeBoxOf(i).Bottom());
-        if (SupportOf(i) == Support::Rail)
-            Rails(cr, HomeBoxOf(i).Bottom());
-    }
     for (int i : homes) {
         const HomeBox b = HomeBoxOf(i);
         switch (SupportOf(i)) {
         case Support::Ground:
             if (b.Bottom() - 14 < look.ground)
-                Mound(cr, b, look.land);
+                Mound(cr, b, look.ground, look.land);
             break;
         case Support::Rock:
             Rock(cr, b, look.rock);
@@ -190,6 +197,12 @@ void DrawSupports(cairo_t* cr, int page, const SupportLook& look) {
         default:
             break;
         }
+    }
+    for (int i : homes) {
+        if (SupportOf(i) == Support::Road)
+            Road(cr, HomeBoxOf(i).Bottom());
+        if (SupportOf(i) == Support::Rail)
+            Rails(cr, HomeBoxOf(i).Bottom());
     }
     for (int i : homes) {
         const HomeBox b = HomeBoxOf(i);

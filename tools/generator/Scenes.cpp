@@ -51,10 +51,6 @@ void Beach(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
 void NightSky(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, H, 0x1D2457, 0x5A5FA8);
     Stars(cr, r, 430, 120);
-    CirclePath(cr, 700, 110, 50);
-    Soft(cr, 0xFFF3B0, 0);
-    CirclePath(cr, 722, 96, 44);
-    Soft(cr, 0x283070, 0);
     Hill(cr, 480, 30, 2, 1.0, 0x36557A);
     Hill(cr, 530, 20, 3, 0.2, 0x2C4868);
     for (int k = 0; k < 5; ++k) {
@@ -64,7 +60,6 @@ void NightSky(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
 }
 void Farm(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 340, 0x9AD8FF, 0xE6F7FF);
-    SunAt(cr, 110, 80, 40);
     CloudAt(cr, 450, 90, 1.2);
     Hill(cr, 330, 24, 2, 1.2, 0xC3E59A);
     // A red barn.
@@ -131,17 +126,6 @@ void Snow(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Hill(cr, 380, 30, 2.5, 1.5, 0xF8FBFF);
     for (int k = 0; k < 4; ++k)
         PineAt(cr, 80 + k * 240, 380, 1.3, 0x5FA88A, true);
-    // A snowman.
-    CirclePath(cr, 600, 470, 50);
-    Soft(cr, 0xFFFFFF);
-    CirclePath(cr, 600, 395, 34);
-    Soft(cr, 0xFFFFFF);
-    PolyPath(cr, {600, 398, 634, 404, 600, 408});
-    Soft(cr, 0xFF9E2E, 0);
-    CirclePath(cr, 590, 386, 4);
-    Soft(cr, INK, 0);
-    CirclePath(cr, 612, 386, 4);
-    Soft(cr, INK, 0);
     for (int k = 0; k < 90; ++k) {
         CirclePath(cr, r.Range(0, W), r.Range(0, H), r.Range(1.5, 4));
         SetColour(cr, 0xFFFFFF, 0.9);
