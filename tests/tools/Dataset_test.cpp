@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
@@ -159,6 +158,18 @@ TEST(DatasetStickers, AreCutCleanlyOutOfTheKeyColour) {
             }
         EXPECT_EQ(fringe, 0);
         EXPECT_GT(opaque, p.width * p.height / 4);
+        // Every drawing fills its sticker alike, whatever margin it was drawn with: the cut
+        // shape reaches across nearly all of the picture in its longer direction.
+        int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.At(x, y) != MAGENTA) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        EXPECT_GE(10 * (std::max(x1 - x0, y1 - y0) + 1), 9 * p.width);
         // Key all round the edge: the sticker is cut out, not a square.
         EXPECT_EQ(p.At(0, 0), MAGENTA);
         EXPECT_EQ(p.At(p.width - 1, p.height - 1), MAGENTA);
@@ -275,7 +286,7 @@ TEST(DatasetPages, SilhouettesStandOutFromTheirSurroundings) {
             EXPECT_LE(5 * weak, steps.size()) << "sticker " << i << " on page " << k + 1;
         }
     }
-    std::printf("weakest median step across an outline: %d\n", weakest);
+    RecordProperty("weakest_median_step", weakest);
 }
 
 // The number tiles go over the caption's own number: their edges must be the caption's pill.

@@ -48,6 +48,9 @@ struct Table {
                         found = &a;
             if (!found)
                 throw std::runtime_error(std::string("no picture called ") + CHOICES[i].art);
+            for (int j = 0; j < i; ++j)
+                if (art[j].draw == found->draw)
+                    throw std::runtime_error(std::string("picture chosen twice: ") + found->name);
             // The size stays the index's own: the homes were laid out for it.
             const StickerArt& own = Family(i / STICKERSPERSHEET)[i % STICKERSPERSHEET];
             art[i] = StickerArt{found->name, own.size, found->draw};
