@@ -109,21 +109,27 @@ void IconRight(cairo_t* cr, double w, double h) {
 }
 
 void IconSweep(cairo_t* cr, double w, double h) {
-    // A sponge wiping, with bubbles: everything comes off.
+    // A page with its stickers, a sponge wiping, bubbles: everything comes off.
     const double cx = w / 2, cy = h / 2;
+    RoundRectPath(cr, cx - 62, cy - 11, 34, 22, 3);
+    FillPlain(cr, 0xFFFFFF);
+    HeartPath(cr, cx - 52, cy - 1, 5);
+    FillPlain(cr, 0xFF8FB0);
+    StarPath(cr, cx - 38, cy + 1, 5, 2.3, 5);
+    FillPlain(cr, 0xFFC94D);
     {
         Saved s(cr);
-        cairo_translate(cr, cx - 2, cy + 2);
+        cairo_translate(cr, cx + 2, cy + 1);
         cairo_rotate(cr, -0.35);
-        RoundRectPath(cr, -11, -7, 22, 14, 4);
+        RoundRectPath(cr, -13, -8, 26, 16, 4);
         FillPlain(cr, 0xFFE27A);
-        RoundRectPath(cr, -11, 2, 22, 5, 2);
+        RoundRectPath(cr, -13, 3, 26, 5, 2);
         FillPlain(cr, 0x7BD07B);
     }
-    for (const auto& b :
-         {std::pair<double, double>{cx + 10, cy - 8}, {cx + 14, cy + 2}, {cx + 4, cy - 11}}) {
-        CirclePath(cr, b.first, b.second, 3);
-        Stroke(cr, 0xFFFFFF, 1.5);
+    for (const auto& b : {std::pair<double, double>{cx + 24, cy - 7}, {cx + 34, cy + 3},
+                          {cx + 46, cy - 5}, {cx + 56, cy + 5}, {cx + 20, cy + 8}}) {
+        CirclePath(cr, b.first, b.second, 3.2);
+        Stroke(cr, 0xFFFFFF, 1.6);
     }
 }
 
