@@ -283,8 +283,8 @@ Raster MakeTitlePicture(const std::vector<Sticker>& stickers) {
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
         cairo_paint(cr);
     }
-    OutlinedText(cr, "Pastelle", TITLE_W / 2.0 - 24, 82, 64, 0xFF7FB0, 0x7A3B63, 9);
-    OutlinedText(cr, "2", TITLE_W / 2.0 + 168, 70, 54, 0x8FD3FF, 0x3E5E8C, 8);
+    OutlinedText(cr, "Pastelle", TITLE_W / 2.0 - 24, 108, 64, 0xFF7FB0, 0x7A3B63, 9);
+    OutlinedText(cr, "2", TITLE_W / 2.0 + 168, 96, 54, 0x8FD3FF, 0x3E5E8C, 8);
     // The start button covers (168, 388) to (292, 438): keep it plain with a soft glow.
     RoundRectPath(cr, 160, 380, 140, 66, 30);
     SetColour(cr, 0xFFE8C2);
