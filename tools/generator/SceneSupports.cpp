@@ -169,62 +169,81 @@ HomeBox HomeBoxOf(int index) {
     return {static_cast<double>(h.x), static_cast<double>(h.y), s, s};
 }
 
+namespace {
+
+// The land under things first, then the roads and rails across it, then what stands on or
+// hangs over them.
+int Layer(Support s) {
+    switch (s) {
+    case Support::Ground:
+    case Support::Rock:
+    case Support::Quay:
+    case Support::Float:
+        return 0;
+    case Support::Road:
+    case Support::Rail:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void DrawSupport(cairo_t* cr, int index, const SupportLook& look) {
+    const HomeBox b = HomeBoxOf(index);
+    switch (SupportOf(index)) {
+    case Support::Ground:
+        if (b.Bottom() - 14 < look.ground)
+            Mound(cr, b, look.ground, look.land);
+        break;
+    case Support::Rock:
+        Rock(cr, b, look.rock);
+        break;
+    case Support::Quay:
+        Quay(cr, b, look.rock);
+        break;
+    case Support::Float:
+        Patch(cr, b, look.water);
+        break;
+    case Support::Road:
+        Road(cr, b.Bottom());
+        break;
+    case Support::Rail:
+        Rails(cr, b.Bottom());
+        break;
+    case Support::Branch:
+        Branch(cr, b, look.wood);
+        break;
+    case Support::Shelf:
+        Shelf(cr, b, look.wood);
+        break;
+    case Support::Table:
+        Table(cr, b, look.wood);
+        break;
+    case Support::Hang:
+        Hang(cr, b);
+        break;
+    case Support::Floor:
+        if (b.Bottom() - 14 < look.ground)
+            Crate(cr, b, look.wood);
+        break;
+    case Support::Sky:
+    case Support::Water:
+        break;
+    }
+}
+
+} // namespace
+
 void DrawSupports(cairo_t* cr, int page, const SupportLook& look) {
     std::vector<int> homes;
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
         if (StickerHomes[i].page == page + 1)
             homes.push_back(i);
-    // The land under things first, then the roads and rails across it (far ones before near
-    // ones), then what stands on or hangs over them.
-    std::sort(homes.begin(), homes.end(),
-              [](int a, int b) { return HomeBoxOf(a).Bottom() < HomeBoxOf(b).Bottom(); });
-    for (int i : homes) {
-        const HomeBox b = HomeBoxOf(i);
-        switch (SupportOf(i)) {
-        case Support::Ground:
-            if (b.Bottom() - 14 < look.ground)
-                Mound(cr, b, look.ground, look.land);
-            break;
-        case Support::Rock:
-            Rock(cr, b, look.rock);
-            break;
-        case Support::Quay:
-            Quay(cr, b, look.rock);
-            break;
-        case Support::Float:
-            Patch(cr, b, look.water);
-            break;
-        default:
-            break;
-        }
-    }
-    for (int i : homes) {
-        if (SupportOf(i) == Support::Road)
-            Road(cr, HomeBoxOf(i).Bottom());
-        if (SupportOf(i) == Support::Rail)
-            Rails(cr, HomeBoxOf(i).Bottom());
-    }
-    for (int i : homes) {
-        const HomeBox b = HomeBoxOf(i);
-        switch (SupportOf(i)) {
-        case Support::Branch:
-            Branch(cr, b, look.wood);
-            break;
-        case Support::Shelf:
-            Shelf(cr, b, look.wood);
-            break;
-        case Support::Table:
-            Table(cr, b, look.wood);
-            break;
-        case Support::Hang:
-            Hang(cr, b);
-            break;
-        case Support::Floor:
-            if (b.Bottom() - 14 < look.ground)
-                Crate(cr, b, look.wood);
-            break;
-        default:
-            break;
-        }
-    }
+    // Far things (higher up the page) before near ones.
+    std::stable_sort(homes.begin(), homes.end(),
+                     [](int a, int b) { return HomeBoxOf(a).Bottom() < HomeBoxOf(b).Bottom(); });
+    for (int layer = 0; layer < 3; ++layer)
+        for (int i : homes)
+            if (Layer(SupportOf(i)) == layer)
+                DrawSupport(cr, i, look);
 }
