@@ -182,7 +182,10 @@ Raster Ending(const std::vector<Sticker>& st) {
             RoundRectPath(cr, -38 + f * 20, -80 + (f == 0 || f == 3 ? 16 : 0), 17, 72, 8);
             Fill(cr, 0xFFD8B8, 4);
         }
-        RoundRectPath(cr, 30, 0, 50, 18, 9);
+        // The thumb, reaching up and out from the side of the palm.
+        cairo_translate(cr, 30, 34);
+        cairo_rotate(cr, -0.8);
+        RoundRectPath(cr, 0, -9, 46, 18, 9);
         Fill(cr, 0xFFD8B8, 4);
     }
     for (int k = 0; k < 3; ++k) {
