@@ -92,7 +92,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         CCheckFile check(startPath);
         if (check.IsMissing()) {
             const std::string text =
-                "A file (" + check.GetMissingPath() + ") needed for Quillaby is missing.";
+                "A file (" + check.GetMissingPath() + ") needed for Pastelle 2 is missing.";
             MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
             return -1;
         }
@@ -249,7 +249,7 @@ LRESULT MESSAGES::OnPrint(HWND window) {
     DropHangingSticker(true);
     AnimDoc.ChangePage(PAGE_STAY);
     {
-        CPrinter printer(window, "Quillaby: Printing", AnimView);
+        CPrinter printer(window, "Pastelle 2: Printing", AnimView);
         SetFocus(window);
         WriteLog("IDM_PRINT end");
     }

@@ -59,7 +59,7 @@ TEST(Printer, WithoutAPrinterNothingIsShownOrPrinted) {
     LogCapture log;
     CCountingView view;
     const auto start = std::chrono::steady_clock::now();
-    CPrinter printer(nullptr, "Quillaby: Printing", view);
+    CPrinter printer(nullptr, "Pastelle 2: Printing", view);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(printer.PagePrinted());
     EXPECT_EQ(view.m_Renders, 0);
@@ -79,7 +79,7 @@ TEST(Printer, ADefaultPrinterPrintsOnePage) {
     CImage24 page(PAGE_WIDTH, PAGE_HEIGHT);
     ASSERT_TRUE(view.CreateOffScreen(nullptr, &page));
     const UINT_PTR timer = SetTimer(nullptr, 0, 200, ConfirmPrintDialog);
-    CPrinter printer(nullptr, "Quillaby: Printing", view);
+    CPrinter printer(nullptr, "Pastelle 2: Printing", view);
     KillTimer(nullptr, timer);
     EXPECT_TRUE(printer.PagePrinted());
     EXPECT_EQ(view.m_Renders, 1);
