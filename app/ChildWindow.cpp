@@ -71,6 +71,9 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_RBUTTONDOWN:
         AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;
+    case WM_TIMER:
+        AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));
+        return 0;
     case WM_STICKERPLACED: {
         PlayingPhase.ReleaseStickerButton();
         StickersUsed* stickersUsed = GetStickersUsed();

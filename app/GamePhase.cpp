@@ -163,6 +163,14 @@ void CPlayingPhase::StickerStuck(HWND pageWindow) {
     PostMessageA(pageWindow, WM_STICKERPLACED, 0, 0);
 }
 
+void CPlayingPhase::RedrawPageLabel(HWND pageWindow) {
+    const HWND mainWindow = GetParent(pageWindow);
+    if (const HDC dc = GetDC(mainWindow)) {
+        m_Panel.DrawPageCaption(dc);
+        ReleaseDC(mainWindow, dc);
+    }
+}
+
 HWND CPlayingPhase::FindPageWindow() const {
     return GetChildWindowHandle();
 }

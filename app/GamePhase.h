@@ -66,6 +66,7 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     int PickedSticker() const override;
     void StickerStuck(HWND pageWindow) override;
     HWND FindPageWindow() const override;
+    void RedrawPageLabel(HWND pageWindow) override;
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);

@@ -279,6 +279,8 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         deleteAll.ClearAllPages();
         CWindowDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+        // A filled page's star goes with its stickers.
+        PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
     }
     SetFocus(window);
     return 1;

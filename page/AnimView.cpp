@@ -45,9 +45,11 @@ void CAnimView::Render(const Rect* clip) {
     CSpriteList& sprites = m_Document->GetSprites();
     for (CSprite* sprite = sprites.Last(); sprite != nullptr; sprite = sprites.Previous())
         sprite->Draw(buffer, &r);
+    DrawCues(buffer, r);
 }
 
 int CAnimView::NewBackground(void* mainWindow, CImage24* background) {
+    StopCues();
     if (!CreateOffScreen(static_cast<HWND>(mainWindow), background)) {
         WriteLog("CAnimView::NewBackground Create failed");
         return 0;
@@ -88,6 +90,7 @@ void CAnimView::OnMouseMove(HWND window, UINT, int x, int y) {
     }
     if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
         CursorState.ApplyCursor(CursorState.m_Mode);
+    ShowHomeCue();
 }
 
 void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
@@ -108,8 +111,10 @@ void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
             stickersUsed->SetStickerUsed(index);
         if (m_Host != nullptr)
             m_Host->StickerStuck(window);
+        CelebrateIfFilled(window, index);
         Update(window);
     } else {
+        FlyBack(window);
         AbandonDrag(window, true);
     }
     delete stickerPosition;
@@ -137,6 +142,7 @@ void CAnimView::EndDrag(HWND) {
     ClipCursor(nullptr);
     m_Dragging = 0;
     m_CapturedSprite = nullptr;
+    HideHomeCue();
     CursorState.m_HideLatch = 0;
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
 }
@@ -158,6 +164,7 @@ void CAnimView::RemoveSprite(CSprite* sprite) {
 }
 
 void CAnimView::RemoveAllSprites() {
+    StopCues();
     if (m_Document == nullptr)
         return;
     CSpriteList& sprites = m_Document->GetSprites();

@@ -6,6 +6,10 @@
 
 #include "page/PageView.h"
 #include "render/OffScreenBufferView.h"
+#include "render/PageCues.h"
+#include "render/Sprite.h"
+
+#include <memory>
 
 class CAnimDoc;
 class CPageViewHost;
@@ -45,7 +49,41 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     int GetGrabX() const { return m_GrabX; }
     int GetGrabY() const { return m_GrabY; }
 
+    // The page's cues (AnimViewCues.cpp): the home that lights up while the hanging sticker
+    // is close enough to stick, the sticker that flies back to its button after a miss,
+    // and the sparkles over a page just filled. They run on a timer of the page window.
+    void OnTimer(HWND window, UINT_PTR timer);
+    // Ends every cue at once (a new page, clear all).
+    void StopCues();
+    bool IsHomeLit() const { return m_HomeLit; }
+    bool IsFlyingBack() const { return m_Flying != nullptr; }
+    bool IsSparkling() const { return m_Sparkling; }
+    static constexpr UINT_PTR CUE_TIMER = 0x4355;
+
   private:
+    void ShowHomeCue();
+    void HideHomeCue();
+    // Takes the missed sticker off the page and sends it back toward its button.
+    void FlyBack(HWND window);
+    // Starts the reward when sticking index has filled the current page.
+    void CelebrateIfFilled(HWND window, int index);
+    void DrawCues(CImage24* buffer, const Rect& clip);
+    void StartCueTimer(HWND window);
+
+    std::unique_ptr<CImage24> m_HomeGlow;
+    int32_t m_GlowIndex = -1;
+    Rect m_GlowRect;
+    bool m_HomeLit = false;
+    std::unique_ptr<CSprite> m_Flying;
+    CuePoint m_FlyFrom = {0, 0};
+    CuePoint m_FlyTo = {0, 0};
+    DWORD m_FlyStart = 0;
+    bool m_Sparkling = false;
+    bool m_RewardSoundDue = false;
+    DWORD m_SparkleStart = 0;
+    int32_t m_SparkleElapsed = 0;
+    bool m_CueTimer = false;
+
     // The page window that the view draws into; remembered from the last mouse message,
     // found under the main window otherwise.
     HWND PageWindow() const;

@@ -1,6 +1,6 @@
 #pragma once
 // What the page view needs from the screen that holds it: which sticker is picked, the
-// picked button given up, the news that a sticker was stuck, and the page window.
+// picked button given up, the news that a sticker was stuck, the page window and its label.
 #include <windows.h>
 
 class CPageViewHost {
@@ -13,6 +13,8 @@ class CPageViewHost {
     virtual void StickerStuck(HWND pageWindow) = 0;
     // The page window under the main window, or null before it exists.
     virtual HWND FindPageWindow() const = 0;
+    // The page label is drawn again: a page just filled shows its star from now on.
+    virtual void RedrawPageLabel(HWND pageWindow) = 0;
 
   protected:
     ~CPageViewHost() = default;

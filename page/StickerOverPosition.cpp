@@ -36,15 +36,18 @@ int StickerOverPosition::SnapToHome() {
                  "StickerOverPosition", 68);
         return 0;
     }
-    const int32_t x = sprite->GetX();
-    const int32_t y = sprite->GetY();
-    const StickerHome& home = StickerHomes[spriteIndex];
-    if (home.page - 1 != GetCurrentPage())
+    if (!IsNearHome(spriteIndex, sprite->GetX(), sprite->GetY()))
         return 0;
-    if (home.x - STICKER_SNAP_DISTANCE < x && x < home.x + STICKER_SNAP_DISTANCE &&
-        home.y - STICKER_SNAP_DISTANCE < y && y < home.y + STICKER_SNAP_DISTANCE) {
-        sprite->SetPosition(home.x, home.y);
-        return 1;
-    }
-    return 0;
+    const StickerHome& home = StickerHomes[spriteIndex];
+    sprite->SetPosition(home.x, home.y);
+    return 1;
+}
+
+bool StickerOverPosition::IsNearHome(int32_t graphicIndex, int32_t x, int32_t y) {
+    if (graphicIndex < STICKER01_01 || graphicIndex >= NUMBEROFSTICKERGRAPHICS)
+        return false;
+    const StickerHome& home = StickerHomes[graphicIndex];
+    return home.page - 1 == GetCurrentPage() && home.x - STICKER_SNAP_DISTANCE < x &&
+           x < home.x + STICKER_SNAP_DISTANCE && home.y - STICKER_SNAP_DISTANCE < y &&
+           y < home.y + STICKER_SNAP_DISTANCE;
 }

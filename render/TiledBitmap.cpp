@@ -1,11 +1,13 @@
 #include "render/TiledBitmap.h"
 
 #include "album/CurrentPage.h"
+#include "album/FilledPages.h"
 #include "album/StickersUsed.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
+#include "render/PageStar.h"
 
 void CTiledBitmap::Load(HWND window) {
     if (m_TileTable == nullptr)
@@ -96,6 +98,8 @@ void CPlayPanel::DrawPageCaption(HDC dc) {
 
 void CPlayPanel::DrawPageLabel(HDC dc, int page) {
     m_PageLabels.DrawTile(dc, page, POINT{PAGE_LABEL_X, PAGE_LABEL_Y});
+    if (IsPageFilled(page))
+        DrawPageStar(dc, PAGE_STAR_X, PAGE_STAR_Y);
 }
 
 void CPlayPanel::DrawStickersLeft(HDC dc) {

@@ -6,7 +6,8 @@
 
 class CSoundEffect {
   public:
-    // sound: SOUND_CLEAR, SOUND_PEEL, SOUND_STICK or SOUND_SELECT (sound/SoundTable.h)
+    // sound: SOUND_CLEAR, SOUND_PEEL, SOUND_STICK, SOUND_SELECT or SOUND_REWARD
+    // (sound/SoundTable.h)
     CSoundEffect(HWND window, int sound);
     virtual ~CSoundEffect() = default;
     CSoundEffect(const CSoundEffect&) = delete;

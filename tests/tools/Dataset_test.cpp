@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -334,8 +335,9 @@ TEST(DatasetResources, DialogPicturesAreBitmapsOfTheirSizes) {
 }
 
 TEST(DatasetResources, SoundsArePcmMono22050Of8Bits) {
-    const char* const files[4] = {"clear.wav", "peel.wav", "stick.wav", "select.wav"};
-    for (int s = 0; s < 4; ++s) {
+    const char* const files[] = {"clear.wav", "peel.wav", "stick.wav", "select.wav", "reward.wav"};
+    static_assert(std::size(files) == SoundTable.size(), "one file per sound");
+    for (int s = 0; s < static_cast<int>(SoundTable.size()); ++s) {
         SCOPED_TRACE(files[s]);
         const std::vector<uint8_t> b = ReadBytes(DatasetPath(std::string("/res/") + files[s]));
         ASSERT_GE(b.size(), 44u);

@@ -8,6 +8,7 @@
 #include "tools/generator/Music.h"
 #include "tools/generator/Paint.h"
 #include "tools/generator/Review.h"
+#include "tools/generator/Reward.h"
 #include "tools/generator/Scenes.h"
 #include "tools/generator/Sounds.h"
 #include "tools/generator/StickerArt.h"
@@ -141,6 +142,7 @@ void WriteDataset(const std::string& folder) {
     WriteFile(folder + "/res/pastelle.ico", MakeIcon());
     for (int s = 0; s < static_cast<int>(SoundTable.size()); ++s)
         WriteFile(folder + "/res/" + SoundFileName(s), MakeSoundWave(s));
+    WriteRewardPictures(folder + "/res");
     WriteFile(folder + "/KRV02.mid", MakeMusic());
 
     ReviewInput review{stickers,     faces, plain,    pages, frame,  titlePicture,

@@ -3,6 +3,7 @@
 #include "sound/SoundTable.h"
 #include "tools/generator/Paint.h"
 #include "tools/generator/Raster.h"
+#include "tools/generator/Reward.h"
 
 #include <cmath>
 
@@ -87,7 +88,8 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 } // namespace
 
 const char* SoundFileName(int sound) {
-    static const char* const names[4] = {"clear.wav", "peel.wav", "stick.wav", "select.wav"};
+    static const char* const names[5] = {"clear.wav", "peel.wav", "stick.wav", "select.wav",
+                                         "reward.wav"};
     return names[sound];
 }
 
@@ -97,6 +99,7 @@ std::vector<uint8_t> MakeSoundWave(int sound) {
     const std::vector<double> samples = sound == SOUND_CLEAR   ? Clear(count)
                                         : sound == SOUND_PEEL  ? Peel(count)
                                         : sound == SOUND_STICK ? Stick(count)
+                                        : sound == SOUND_REWARD ? RewardSamples(count)
                                                                : Select(count);
     double peak = 1e-9;
     for (double s : samples)

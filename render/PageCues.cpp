@@ -1,0 +1,148 @@
+#include "render/PageCues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+void PutPixel(CImage24* dest, int x, int y, ColourValue colour) {
+    uint8_t* p = dest->PixelAddress(x, y);
+    if (p == nullptr)
+        return;
+    p[0] = static_cast<uint8_t>(colour >> 16);
+    p[1] = static_cast<uint8_t>(colour >> 8);
+    p[2] = static_cast<uint8_t>(colour);
+}
+
+// Lays colour over the pixel with a weight of 0 to 256, so a sparkle's edge is soft.
+void BlendPixel(CImage24* dest, int x, int y, ColourValue colour, int weight) {
+    uint8_t* p = dest->PixelAddress(x, y);
+    if (p == nullptr || weight <= 0)
+        return;
+    weight = std::min(weight, 256);
+    const int channel[3] = {static_cast<int>((colour >> 16) & 0xFF),
+                            static_cast<int>((colour >> 8) & 0xFF),
+                            static_cast<int>(colour & 0xFF)};
+    for (int c = 0; c < 3; ++c)
+        p[c] = static_cast<uint8_t>((p[c] * (256 - weight) + channel[c] * weight) >> 8);
+}
+
+// A small fixed sequence, so the sparkles fall the same way every time.
+uint32_t NextRandom(uint32_t* state) {
+    *state = *state * 1664525u + 1013904223u;
+    return *state >> 8;
+}
+
+constexpr int SPARKLE_COUNT = 48;
+constexpr int SPARKLE_LIFE_MS = 520;
+const ColourValue SPARKLE_COLOURS[] = {0x0040DCFF, 0x00FFFFFF, 0x00D8A0FF, 0x00FFE0A0,
+                                       0x0080FFFF};
+
+struct Sparkle {
+    int x, y, bornMs, size;
+    ColourValue colour;
+};
+
+std::vector<Sparkle> SparklesFor(int width, int height) {
+    std::vector<Sparkle> out;
+    uint32_t state = 0x5EED5EEDu;
+    for (int i = 0; i < SPARKLE_COUNT; ++i) {
+        Sparkle s;
+        s.x = static_cast<int>(NextRandom(&state) % static_cast<uint32_t>(std::max(width, 1)));
+        s.y = static_cast<int>(NextRandom(&state) % static_cast<uint32_t>(std::max(height, 1)));
+        // Born over the first two thirds, so the last ones fade out as the time ends.
+        s.bornMs = i * (SPARKLES_MS - SPARKLE_LIFE_MS) / SPARKLE_COUNT;
+        s.size = 9 + static_cast<int>(NextRandom(&state) % 10);
+        s.colour = SPARKLE_COLOURS[i % 5];
+        out.push_back(s);
+    }
+    return out;
+}
+
+// A four-pointed star: thin arms along the axes, a bright white heart.
+void DrawSparkle(CImage24* dest, const Rect& clip, const Sparkle& s, double scale) {
+    const double arm = s.size * scale;
+    if (arm < 1)
+        return;
+    const int reach = static_cast<int>(std::ceil(arm));
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const int y = s.y + dy;
+        if (y < clip.top || y >= clip.bottom)
+            continue;
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int x = s.x + dx;
+            if (x < clip.left || x >= clip.right)
+                continue;
+            const double ax = std::fabs(dx) / arm, ay = std::fabs(dy) / arm;
+            // Inside an arm when the distance across it is small against the way along it.
+            const double across = std::min(ax + ay * 5, ay + ax * 5);
+            const double heart = std::sqrt(ax * ax + ay * ay) * 3.2;
+            if (heart < 1)
+                BlendPixel(dest, x, y, WHITE_COLOUR, static_cast<int>((1.6 - heart) * 256));
+            else if (across < 1)
+                BlendPixel(dest, x, y, s.colour, static_cast<int>((1.0 - across) * 512));
+        }
+    }
+}
+
+} // namespace
+
+bool MakeHomeGlow(const CImage24& sticker, ColourValue key, CImage24* glow) {
+    const int w = sticker.GetWidth(), h = sticker.GetHeight();
+    const int r = HOME_GLOW_REACH;
+    if (w <= 0 || h <= 0 || !glow->Create(w + 2 * r, h + 2 * r))
+        return false;
+    std::vector<uint8_t> opaque(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            ColourValue c = 0;
+            sticker.GetPixel(x, y, &c);
+            opaque[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                c != key ? 1 : 0;
+        }
+    auto isOpaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h &&
+               opaque[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    };
+    for (int gy = 0; gy < h + 2 * r; ++gy)
+        for (int gx = 0; gx < w + 2 * r; ++gx) {
+            const int x = gx - r, y = gy - r;
+            int nearest = r * r + 1;
+            if (!isOpaque(x, y))
+                for (int dy = -r; dy <= r && nearest > 1; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        if (dx * dx + dy * dy < nearest && isOpaque(x + dx, y + dy))
+                            nearest = dx * dx + dy * dy;
+            ColourValue c = MAGENTA_COLOUR_KEY;
+            if (!isOpaque(x, y) && nearest <= r * r)
+                c = nearest <= 4 ? HOME_GLOW_RIM : HOME_GLOW_COLOUR;
+            PutPixel(glow, gx, gy, c);
+        }
+    return true;
+}
+
+CuePoint FlyBackPosition(CuePoint from, CuePoint to, int32_t elapsedMs) {
+    if (elapsedMs >= FLY_BACK_MS)
+        return to;
+    const double t = std::max(0, elapsedMs) / static_cast<double>(FLY_BACK_MS);
+    const double eased = 1 - (1 - t) * (1 - t);
+    return CuePoint{from.x + static_cast<int32_t>(std::lround((to.x - from.x) * eased)),
+                    from.y + static_cast<int32_t>(std::lround((to.y - from.y) * eased))};
+}
+
+void DrawSparkles(CImage24* dest, const Rect& clip, int32_t elapsedMs) {
+    if (dest == nullptr || elapsedMs < 0 || elapsedMs >= SPARKLES_MS)
+        return;
+    Rect r;
+    dest->GetRect(&r);
+    if (!RectIntersect(&r, r, clip))
+        return;
+    for (const Sparkle& s : SparklesFor(dest->GetWidth(), dest->GetHeight())) {
+        const int age = elapsedMs - s.bornMs;
+        if (age < 0 || age >= SPARKLE_LIFE_MS)
+            continue;
+        DrawSparkle(dest, r, s, std::sin(3.14159265358979 * age / SPARKLE_LIFE_MS));
+    }
+}
