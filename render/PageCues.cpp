@@ -35,10 +35,11 @@ uint32_t NextRandom(uint32_t* state) {
     return *state >> 8;
 }
 
-constexpr int SPARKLE_COUNT = 48;
-constexpr int SPARKLE_LIFE_MS = 520;
-const ColourValue SPARKLE_COLOURS[] = {0x0040DCFF, 0x00FFFFFF, 0x00D8A0FF, 0x00FFE0A0,
-                                       0x0080FFFF};
+constexpr int SPARKLE_COUNT = 64;
+constexpr int SPARKLE_LIFE_MS = 560;
+// Gold, pink, sky blue, lime and orange (red + 256 green + 65536 blue).
+const ColourValue SPARKLE_COLOURS[] = {0x0028C8FF, 0x00C878FF, 0x00FFC85A, 0x003CE696,
+                                       0x0030A0FF};
 
 struct Sparkle {
     int x, y, bornMs, size;
@@ -54,7 +55,7 @@ std::vector<Sparkle> SparklesFor(int width, int height) {
         s.y = static_cast<int>(NextRandom(&state) % static_cast<uint32_t>(std::max(height, 1)));
         // Born over the first two thirds, so the last ones fade out as the time ends.
         s.bornMs = i * (SPARKLES_MS - SPARKLE_LIFE_MS) / SPARKLE_COUNT;
-        s.size = 9 + static_cast<int>(NextRandom(&state) % 10);
+        s.size = 14 + static_cast<int>(NextRandom(&state) % 16);
         s.colour = SPARKLE_COLOURS[i % 5];
         out.push_back(s);
     }
@@ -77,8 +78,8 @@ void DrawSparkle(CImage24* dest, const Rect& clip, const Sparkle& s, double scal
                 continue;
             const double ax = std::fabs(dx) / arm, ay = std::fabs(dy) / arm;
             // Inside an arm when the distance across it is small against the way along it.
-            const double across = std::min(ax + ay * 5, ay + ax * 5);
-            const double heart = std::sqrt(ax * ax + ay * ay) * 3.2;
+            const double across = std::min(ax + ay * 3.5, ay + ax * 3.5);
+            const double heart = std::sqrt(ax * ax + ay * ay) * 4.5;
             if (heart < 1)
                 BlendPixel(dest, x, y, WHITE_COLOUR, static_cast<int>((1.6 - heart) * 256));
             else if (across < 1)

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# Plays the album for the cues a child gets besides the stickers themselves: the home that
+# lights up while a hanging sticker is close enough to stick, the reward of a filled page
+# (sparkles, then a star on the page label), and the sounds of peeling, sticking, changing
+# the sheet, filling a page and clearing all, captured from Wine's sound output.
+#
+#   cues_test.sh <windows build folder> <probe.exe> <folder of the resource pictures>
+#
+# The sounds are caught with an ALSA default device that writes to a file: a HOME of the
+# test's own holds an .asoundrc whose device appends every playback, header and samples, to
+# played.wav; Wine is told to play through ALSA.
+
+source "$(dirname "$0")/harness.sh"
+e2e_setup "$@"
+# Without the data set's resource folder there is nothing to compare the sounds with.
+[ -n "$E2E_RES" ] || { echo "SKIP: no folder of resource pictures and sounds given"; exit 77; }
+
+# --- the page to fill -------------------------------------------------------------------
+
+# Page 1's stickers; the last one that lies wholly on the page is left for the test to
+# stick, the others are stuck already in the prepared album.
+declare -a ON_FIRST=()
+for i in $(seq 0 223); do [ "${HOME_PAGE[$i]}" -eq 1 ] && ON_FIRST+=("$i"); done
+[ "${#ON_FIRST[@]}" -ge 2 ] || { echo "FAIL: page 1 is home to fewer than two stickers"; exit 1; }
+LAST=""
+for i in "${ON_FIRST[@]}"; do
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    if [ "${HOME_X[$i]}" -ge 30 ] && [ "${HOME_Y[$i]}" -ge 30 ] &&
+        [ $((HOME_X[$i] + w)) -le 814 ] && [ $((HOME_Y[$i] + h)) -le 558 ]; then LAST=$i; fi
+done
+[ -n "$LAST" ] || { echo "FAIL: no sticker of page 1 lies wholly on it"; exit 1; }
+read -r LAST_W LAST_H <<<"$(picture_size "$(sprite_file "$LAST")")"
+say "page 1 holds ${#ON_FIRST[@]} stickers; sticker $LAST is left to stick"
+
+# The album folder with every sticker of page 1 but LAST stuck, and the hint already seen.
+prepare_album() {
+    local dir=$1 i depth=11 recs=() used=()
+    mkdir -p "$dir/save002"
+    for i in "${ON_FIRST[@]}"; do
+        [ "$i" = "$LAST" ] && continue
+        used+=("$i")
+        recs+=("$i ${HOME_X[$i]} ${HOME_Y[$i]} $depth 0")
+        depth=$((depth + 1))
+    done
+    expected_used "${used[@]}" >"$dir/save002/page00.sav"
+    expected_page "${recs[@]}" >"$dir/$(page_file 0)"
+    expected_options 0 >"$dir/options02.dta"
+    USED_BEFORE=("${used[@]}")
+}
+
+# --- sound capture ----------------------------------------------------------------------
+
+PLAYED="$E2E_WORK/played.wav"
+AUDIO_HOME="$E2E_WORK/home"
+setup_sound_capture() {
+    mkdir -p "$AUDIO_HOME"
+    cat >"$AUDIO_HOME/.asoundrc" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "|cat >>$PLAYED"
+    format "wav"
+}
+ctl.!default { type hw card 0 }
+EOF
+    : >"$PLAYED"
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+}
+
+# Whether the captured output holds the samples of the named resource sound, whole: every
+# playback appends a WAVE header and its data; the sound's data must lie within one.
+played() {
+    python3 - "$PLAYED" "$E2E_RES/$1" <<'EOF'
+import sys
+
+def chunks(blob):
+    """The data of every RIFF WAVE in blob, in order."""
+    out, at = [], 0
+    while True:
+        at = blob.find(b"RIFF", at)
+        if at < 0:
+            return out
+        d = blob.find(b"data", at + 12)
+        if d < 0:
+            return out
+        size = int.from_bytes(blob[d + 4:d + 8], "little")
+        nxt = blob.find(b"RIFF", d + 8)
+        end = len(blob) if nxt < 0 else nxt
+        # A device writing a stream may leave the size open (0 or all ones).
+        if 0 < size < end - d - 8:
+            end = d + 8 + size
+        out.append(blob[d + 8:end])
+        at = d + 8
+
+captured = chunks(open(sys.argv[1], "rb").read())
+wanted = chunks(open(sys.argv[2], "rb").read())
+if not wanted:
+    sys.exit(2)
+sys.exit(0 if any(wanted[0] in c for c in captured) else 1)
+EOF
+}
+expect_played() {
+    local file=$1 what=$2
+    wait_for "the $what sound ($file) in the sound output" 5 played "$file"
+}
+
+# --- what the screen shows --------------------------------------------------------------
+
+# Pixels of the home glow's gold (255, 214, 0) in the rectangle (x, y, w, h) of the screen.
+glow_pixels() {
+    convert "$SHOT" -crop "${3}x${4}+${1}+${2}" +repage -fill black +opaque '#FFD600' \
+        -fill white -opaque '#FFD600' -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+# Around LAST's home on the screen, the glow's reach included.
+home_glow_pixels() {
+    shot
+    glow_pixels $((90 + HOME_X[$LAST] - 8)) $((90 + HOME_Y[$LAST] - 8)) $((LAST_W + 16)) $((LAST_H + 16))
+}
+home_lit() { [ "$(home_glow_pixels)" -ge 40 ]; }
+home_dark() { ! home_lit; }
+
+# The sticker hangs with its corner at (x, y); the pointer is moved there twice so the page
+# gets a move while the drag is on.
+hang_at() {
+    local mx=$((90 + $1 + LAST_W / 2)) my=$((90 + $2 + LAST_H / 2)) n
+    for n in 1 2 3; do
+        xdotool mousemove $((mx + 1)) "$my"
+        sleep 0.05
+        xdotool mousemove "$mx" "$my"
+        sleep 0.15
+    done
+}
+
+# Share of pixels, in thousandths, that differ between two screenshots within the page.
+page_changed() {
+    local a="$E2E_WORK/page-a.png" b="$E2E_WORK/page-b.png" diff
+    convert "$1" -crop 844x588+90+90 +repage "$a"
+    convert "$2" -crop 844x588+90+90 +repage "$b"
+    diff=$(compare -metric AE -fuzz 3% "$a" "$b" null: 2>&1 | awk '{print int($1)}')
+    echo $((diff * 1000 / (844 * 588)))
+}
+
+# The star (PageStar over its mask) at its place on the label: every pixel of the star's
+# shape as the resource picture has it.
+STAR_X=$((414 + 162))
+STAR_Y=$((705 + 6))
+star_shows() {
+    local star="$E2E_WORK/star.png" crop="$E2E_WORK/star-crop.png"
+    local over="$E2E_WORK/star-over.png" diff
+    [ -f "$star" ] || convert "$E2E_RES/PageStar.bmp" \( "$E2E_RES/PageStarMask.bmp" -negate \) \
+        -alpha off -compose copy-opacity -composite "$star" 2>/dev/null || return 1
+    shot
+    convert "$SHOT" -crop 28x28+${STAR_X}+${STAR_Y} +repage "$crop" &&
+        convert "$crop" "$star" -composite "$over" || return 1
+    diff=$(compare -metric AE -fuzz 3% "$crop" "$over" null: 2>&1 | awk '{print int($1)}')
+    [ "$diff" -le 2 ]
+}
+expect_star() { wait_for "the star on the page label" 10 star_shows; }
+no_star() { ! star_shows; }
+
+# --- the case ---------------------------------------------------------------------------
+
+case_cues() {
+    local dir
+    dir="$E2E_WORK/cues"
+    rm -rf "$dir"
+    dir=$(new_album_dir cues)
+    prepare_album "$dir"
+    setup_sound_capture
+    HOME=$AUDIO_HOME start_album "$dir"
+    click_button 1000
+    expect_page_label 0
+    park_mouse
+    expect_counter $((224 - ${#USED_BEFORE[@]}))
+    no_star || fail "the page label shows a star before the page is filled"
+
+    # Another sheet and back: the select sound.
+    local tab=$((1007 + LAST / 28)) other=$((1007 + (LAST / 28 + 1) % 8))
+    click_button "$other"
+    sleep 0.3
+    click_button "$tab"
+    expect_played select.wav "sheet change"
+    park_mouse
+
+    # Picked: the peel sound. Far from its home the home stays dark; close to it, it lights.
+    click_button $((1015 + LAST % 28))
+    expect_played peel.wav "peel"
+    local fx=$((HOME_X[$LAST] > 400 ? HOME_X[$LAST] - 150 : HOME_X[$LAST] + 150))
+    hang_at "$fx" "${HOME_Y[$LAST]}"
+    [ "$(home_glow_pixels)" -lt 40 ] || fail "the home lights up with the sticker far from it"
+    keep_shot far-from-home
+    hang_at $((HOME_X[$LAST] + 12)) $((HOME_Y[$LAST] + 10))
+    wait_for "the home to light up with the sticker close to it" 5 home_lit
+    keep_shot close-to-home
+    hang_at $((HOME_X[$LAST] + 30)) $((HOME_Y[$LAST] + 10))
+    wait_for "the light to go out with the sticker 30 px off" 5 home_dark
+
+    # Stuck, the page is filled: sparkles over it, a chime, and the star from then on.
+    hang_at $((HOME_X[$LAST] + 5)) $((HOME_Y[$LAST] + 5))
+    import -window root "$E2E_WORK/before.png" 2>/dev/null
+    xdotool click 1
+    sleep 0.4
+    shot
+    keep_shot sparkles
+    cp "$SHOT" "$E2E_WORK/sparkles.png"
+    expect_played stick.wav "stick"
+    expect_played reward.wav "reward"
+    expect_file_soon save002/page00.sav expected_used "${USED_BEFORE[@]}" "$LAST"
+    expect_star
+    park_mouse
+    sleep 0.3
+    shot
+    keep_shot page-filled
+    local during after
+    cp "$SHOT" "$E2E_WORK/filled.png"
+    during=$(page_changed "$E2E_WORK/sparkles.png" "$E2E_WORK/filled.png")
+    [ "$during" -ge 3 ] || fail "no sparkles over the filled page ($during/1000 pixels changed)"
+    sleep 0.5
+    shot
+    after=$(page_changed "$E2E_WORK/filled.png" "$SHOT")
+    [ "$after" -le 1 ] || fail "the page still changes after the reward ($after/1000 pixels)"
+    expect_sticker_at "$LAST" "${HOME_X[$LAST]}" "${HOME_Y[$LAST]}"
+
+    # Clear all: its sound, and the star goes with the stickers.
+    click_button 1003
+    expect_dialog 332 204 360 360 "the clear-all question"
+    key Return
+    dialog_closes
+    expect_played clear.wav "clear all"
+    expect_counter 224
+    wait_for "the star to go" 10 no_star
+
+    click_button 1001
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+    cp "$PLAYED" "$E2E_OUT/played.wav"
+}
+
+command -v python3 >/dev/null || { echo "FAIL: python3 is needed to read the sound output"; exit 1; }
+run_case case_cues
+
+if [ "$E2E_FAILURES" -eq 0 ]; then
+    echo "end-to-end: all cases passed (screens in $E2E_OUT)"
+else
+    echo "end-to-end: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
+    exit 1
+fi
