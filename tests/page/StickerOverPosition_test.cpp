@@ -41,6 +41,8 @@ TEST_F(StickerOverPositionTest, SnapsWithinNineteenPixels) {
         CSprite sticker(0, c.index, c.x, c.y);
         m_View.captured = &sticker;
         SetCurrentPage(c.page);
+        // The home lights up exactly where a click would stick.
+        EXPECT_EQ(StickerOverPosition::IsNearHome(c.index, c.x, c.y), c.result == 1);
         StickerOverPosition position;
         EXPECT_TRUE(position.IsValid());
         EXPECT_EQ(position.SnapToHome(), c.result);
