@@ -6,6 +6,7 @@
 #include "base/Assert.h"
 #include "page/AnimView.h"
 #include "ui/ButtonGroup.h"
+#include "ui/HoverLook.h"
 
 CGamePhase* CGamePhase::ms_Current = nullptr;
 CTitlePhase TitlePhase;
@@ -21,6 +22,13 @@ bool IsStateExactlySelected(const DRAWITEMSTRUCT* item, UINT action) {
 
 void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
     group.DrawButton(item->hDC, state, face);
+}
+
+// A command button or sheet tab drawn up, with the mouse resting on it, shows the ring.
+void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
+    Draw(group, item, state, face);
+    if ((state == BUTTON_STATE_UP || state == BUTTON_STATE_RESET) && IsHovered(item->hwndItem))
+        DrawHoverRing(item->hDC, item->rcItem);
 }
 
 } // namespace
@@ -121,12 +129,12 @@ void CPlayingPhase::Leave() {}
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
         const int state = (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
-        Draw(CommandButtonGroup, item, state, id - IDM_QUIT);
+        DrawWithHover(CommandButtonGroup, item, state, id - IDM_QUIT);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
             SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
         if (state >= 0)
-            Draw(SheetTabGroup, item, state, id - IDM_SHEET1);
+            DrawWithHover(SheetTabGroup, item, state, id - IDM_SHEET1);
     }
 }
 

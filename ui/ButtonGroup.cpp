@@ -3,6 +3,7 @@
 #include "base/Assert.h"
 #include "ui/ButtonGroupHost.h"
 #include "ui/CursorState.h"
+#include "ui/HoverLook.h"
 
 CButtonGroupHost* CButtonGroupHost::ms_Shown = nullptr;
 
@@ -122,6 +123,7 @@ void NoteSheetTabPressed(int pressed) {
 // screen whether it is held, so it can draw the pressed look only while the mouse is on it.
 LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM wParam,
                        LPARAM lParam, bool isSheetTab) {
+    TrackHover(window, message, wParam);
     switch (message) {
     case WM_SETCURSOR:
         CursorState.ApplyCursor(0);

@@ -3,6 +3,7 @@
 #include "ui/ButtonGroup.h"
 #include "ui/ButtonGroupHost.h"
 #include "ui/CursorState.h"
+#include "ui/HoverLook.h"
 
 namespace {
 
@@ -188,6 +189,34 @@ TEST_F(ButtonGroupTest, SheetTabPressedFlagFollowsTheHeldMouse) {
     SendMessageA(tab, WM_LBUTTONUP, 0, At(10, 10));
     EXPECT_EQ(m_Phase.sheetTabPressed, 0);
     m_Phase.sheetTabPressed = 0;
+}
+
+// A tab shows the hover ring from the first free move over it until the mouse leaves or
+// presses it; a move with the button held is a press being dragged, not a hover.
+TEST_F(ButtonGroupTest, SheetTabIsHoveredWhileTheFreeMouseRestsOnIt) {
+    const HWND tab = m_Tabs[2].window;
+    TakeRepaintRequest(tab);
+    const struct {
+        UINT message;
+        WPARAM keys;
+        bool hovered, repaint;
+    } steps[] = {
+        {WM_MOUSEMOVE, MK_LBUTTON, false, true}, // held: the tab repaints for the press only
+        {WM_MOUSEMOVE, 0, true, true},
+        {WM_MOUSEMOVE, 0, true, false}, // no second mark, no second repaint
+        {WM_MOUSELEAVE, 0, false, true},
+        {WM_MOUSEMOVE, 0, true, true},
+        {WM_LBUTTONDOWN, MK_LBUTTON, false, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << "message " << s.message << " keys " << s.keys);
+        SendMessageA(tab, s.message, s.keys, At(10, 10));
+        EXPECT_EQ(IsHovered(tab), s.hovered);
+        EXPECT_EQ(TakeRepaintRequest(tab), s.repaint);
+    }
+    ReleaseCapture();
+    EXPECT_FALSE(IsHovered(m_Tabs[3].window));
+    EXPECT_FALSE(IsHovered(nullptr));
 }
 
 TEST_F(ButtonGroupTest, UnsubclassingPutsTheButtonProcedureBack) {
