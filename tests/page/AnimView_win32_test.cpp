@@ -8,6 +8,7 @@
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
 #include "page/StickerOverPosition.h"
+#include "render/PageCues.h"
 #include "support/AssertRecorder.h"
 #include "support/TempDir.h"
 #include "ui/CursorState.h"
@@ -179,6 +180,64 @@ TEST_F(AnimViewTest, AbandonedDragDeletesTheStickerAndShowsThePointer) {
     EXPECT_EQ(CursorState.m_HideLatch, 0);
     EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
     EXPECT_NE(GetCapture(), m_Page);
+}
+
+// The home lights up by the same rule as the snap, and goes dark when the drag ends.
+TEST_F(AnimViewTest, HomeLightsWhileTheStickerIsCloseEnoughToStick) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    Pick(index, 0, 0);
+    const int gx = m_View.GetGrabX(), gy = m_View.GetGrabY();
+    const struct {
+        int dx, dy;
+        bool lit;
+    } moves[] = {{200, 0, false}, {10, 5, true}, {-19, 19, true}, {20, 0, false}, {0, -3, true}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << m.dx << "," << m.dy << " off the home");
+        m_View.OnMouseMove(m_Page, 0, home.x + m.dx + gx, home.y + m.dy + gy);
+        EXPECT_EQ(m_View.IsHomeLit(), m.lit);
+    }
+    m_View.AbandonDrag(m_Page, true);
+    EXPECT_FALSE(m_View.IsHomeLit());
+}
+
+// A miss takes the sticker off the page at once (nothing can save it there) and flies it
+// back to its button; after the flight it is gone.
+TEST_F(AnimViewTest, MissedStickerFliesBackToItsButton) {
+    Pick(3, 400, 300);
+    m_View.OnLButtonDown(m_Page, 0, 400, 300);
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_TRUE(m_View.IsFlyingBack());
+    m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
+    EXPECT_TRUE(m_View.IsFlyingBack());
+    Sleep(FLY_BACK_MS + 30);
+    m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
+    EXPECT_FALSE(m_View.IsFlyingBack());
+}
+
+// Only the sticker that fills its page brings the reward; a new page ends it.
+TEST_F(AnimViewTest, TheLastStickerOfAPageStartsTheReward) {
+    std::vector<int> first;
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+        if (StickerHomes[i].page == 1 && i < STICKERSPERSHEET)
+            first.push_back(i);
+    ASSERT_GE(first.size(), 2u);
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+        if (StickerHomes[i].page == 1 && i != first[0] && i != first[1])
+            GetStickersUsed()->SetStickerUsed(i);
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "one left after it" : "the last one");
+        const StickerHome& home = StickerHomes[first[k]];
+        Pick(first[k], home.x + 30, home.y + 20);
+        m_View.OnLButtonDown(m_Page, 0, home.x + 30, home.y + 20);
+        ASSERT_EQ(GetStickersUsed()->GetStickerUsed(first[k]), SU_USED);
+        EXPECT_EQ(m_View.IsSparkling(), k == 1);
+    }
+    m_View.StopCues();
+    EXPECT_FALSE(m_View.IsSparkling());
 }
 
 TEST_F(AnimViewTest, RightClickWithoutDragChangesNothing) {
