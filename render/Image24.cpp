@@ -284,6 +284,15 @@ bool CImage24::GetPixel(int x, int y, ColourValue* colour) const {
     return ColourAt(PixelAddress(x, y), colour);
 }
 
+void CImage24::SetPixel(int x, int y, ColourValue colour) {
+    uint8_t* p = PixelAddress(x, y);
+    if (p == nullptr)
+        return;
+    p[0] = static_cast<uint8_t>(colour >> 16);
+    p[1] = static_cast<uint8_t>(colour >> 8);
+    p[2] = static_cast<uint8_t>(colour);
+}
+
 bool CImage24::GetMirroredPixel(int x, int y, ColourValue* colour) const {
     return ColourAt(MirroredPixelAddress(x, y), colour);
 }

@@ -74,6 +74,8 @@ class CImage24 {
     const uint8_t* MirroredPixelAddress(int x, int y) const;
     // Colour 0 and false with "Out of range pixel coords" logged outside the picture.
     bool GetPixel(int x, int y, ColourValue* colour) const;
+    // Paints one pixel; a position outside the picture is passed over.
+    void SetPixel(int x, int y, ColourValue colour);
     bool GetMirroredPixel(int x, int y, ColourValue* colour) const;
 
     // Copies w by h pixels from (sx, sy) of this picture to (dx, dy) of dest, leaving

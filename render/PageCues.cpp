@@ -7,15 +7,6 @@
 
 namespace {
 
-void PutPixel(CImage24* dest, int x, int y, ColourValue colour) {
-    uint8_t* p = dest->PixelAddress(x, y);
-    if (p == nullptr)
-        return;
-    p[0] = static_cast<uint8_t>(colour >> 16);
-    p[1] = static_cast<uint8_t>(colour >> 8);
-    p[2] = static_cast<uint8_t>(colour);
-}
-
 // Lays colour over the pixel with a weight of 0 to 256, so a sparkle's edge is soft.
 void BlendPixel(CImage24* dest, int x, int y, ColourValue colour, int weight) {
     uint8_t* p = dest->PixelAddress(x, y);
@@ -119,7 +110,7 @@ bool MakeHomeGlow(const CImage24& sticker, ColourValue key, CImage24* glow) {
             ColourValue c = MAGENTA_COLOUR_KEY;
             if (!isOpaque(x, y) && nearest <= r * r)
                 c = nearest <= 4 ? HOME_GLOW_RIM : HOME_GLOW_COLOUR;
-            PutPixel(glow, gx, gy, c);
+            glow->SetPixel(gx, gy, c);
         }
     return true;
 }

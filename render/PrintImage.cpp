@@ -8,15 +8,6 @@ namespace {
 // rounding of its frame.
 constexpr int INNER_PROFILE[] = {7, 4, 3, 2, 1, 1, 1};
 constexpr int OUTER_PROFILE[] = {6, 4, 3, 2, 1, 1};
-
-void PaintPixel(CImage24* image, int x, int y, ColourValue colour) {
-    uint8_t* p = image->PixelAddress(x, y);
-    if (p == nullptr)
-        return;
-    p[0] = static_cast<uint8_t>(colour >> 16);
-    p[1] = static_cast<uint8_t>(colour >> 8);
-    p[2] = static_cast<uint8_t>(colour);
-}
 } // namespace
 
 void PaintCorners(CImage24* image, const int* profile, int rows, ColourValue colour) {
@@ -25,8 +16,8 @@ void PaintCorners(CImage24* image, const int* profile, int rows, ColourValue col
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < profile[i]; ++j)
             for (int y : {i, h - 1 - i}) {
-                PaintPixel(image, j, y, colour);
-                PaintPixel(image, w - 1 - j, y, colour);
+                image->SetPixel(j, y, colour);
+                image->SetPixel(w - 1 - j, y, colour);
             }
 }
 

@@ -1,5 +1,7 @@
 #include "render/PageCues.h"
 
+#include "support/ImagePixels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,21 +9,6 @@
 
 namespace {
 
-ColourValue At(const CImage24& image, int x, int y) {
-    ColourValue c = 0;
-    image.GetPixel(x, y, &c);
-    return c;
-}
-
-void Fill(CImage24& image, ColourValue colour) {
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            uint8_t* p = image.PixelAddress(x, y);
-            p[0] = static_cast<uint8_t>(colour >> 16);
-            p[1] = static_cast<uint8_t>(colour >> 8);
-            p[2] = static_cast<uint8_t>(colour);
-        }
-}
 
 // A 20 by 20 sticker, keyed all over but for a 4 by 4 square at 8..11.
 class HomeGlowTest : public ::testing::Test {
@@ -30,10 +17,8 @@ class HomeGlowTest : public ::testing::Test {
         ASSERT_TRUE(m_Sticker.Create(20, 20));
         Fill(m_Sticker, MAGENTA_COLOUR_KEY);
         for (int y = 8; y < 12; ++y)
-            for (int x = 8; x < 12; ++x) {
-                uint8_t* p = m_Sticker.PixelAddress(x, y);
-                p[0] = 10, p[1] = 20, p[2] = 30;
-            }
+            for (int x = 8; x < 12; ++x)
+                m_Sticker.SetPixel(x, y, 0x00302010);
         ASSERT_TRUE(MakeHomeGlow(m_Sticker, MAGENTA_COLOUR_KEY, &m_Glow));
     }
     CImage24 m_Sticker;
