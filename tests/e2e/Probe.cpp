@@ -1,12 +1,14 @@
 // The end-to-end test's eyes inside Wine: prints the album's own tables (so the scripts never
 // keep a copy of them) and what the window manager knows about the running program's windows.
 //
-//   probe catalogue        home <index> <page> <x> <y>, place <id> <x> <y> <w> <h>
+//   probe catalogue        home <index> <page> <x> <y>, place <id> <x> <y> <w> <h>,
+//                          star <x> <y> (a filled page's star on the label)
 //   probe windows          one line per visible top-level window
 //   probe texts <hwnd>     the window's and its descendants' classes and texts
 //   probe foreground       the foreground window
 
 #include "album/Catalogue.h"
+#include "render/PageStar.h"
 
 #include <windows.h>
 
@@ -32,6 +34,7 @@ int PrintCatalogue() {
     PrintPlaces(CommandButtonPlaces);
     PrintPlaces(SheetTabPlaces);
     PrintPlaces(StickerButtonPlaces);
+    std::printf("star %d %d\n", PAGE_STAR_X, PAGE_STAR_Y);
     return 0;
 }
 

@@ -142,8 +142,8 @@ page_changed() {
 
 # The star (PageStar over its mask) at its place on the label: every pixel of the star's
 # shape as the resource picture has it.
-STAR_X=$((414 + 162))
-STAR_Y=$((705 + 6))
+read -r STAR_X STAR_Y <<<"$(probe catalogue | awk '$1 == "star" {print $2, $3}')"
+[ -n "$STAR_Y" ] || { echo "FAIL: the probe gave no place for the star"; exit 1; }
 star_shows() {
     local star="$E2E_WORK/star.png" crop="$E2E_WORK/star-crop.png"
     local over="$E2E_WORK/star-over.png" diff
