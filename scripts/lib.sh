@@ -66,7 +66,7 @@ wine_env() {
     fi
     # Wine's background services must not inherit the caller's output, or a pipe around a
     # later command never closes.
-    wineserver -p >/dev/null 2>&1 </dev/null
+    wineserver -p >/dev/null 2>&1 </dev/null || true # already running for this prefix
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
