@@ -1,5 +1,6 @@
 #include "sound/MidiFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,7 @@ const char* const TEXT_INCONSISTENT = "Error due to inconsistent information in 
 const char* const TEXT_FORMAT = "The format of this MIDI file is not supported by this program.";
 const char* const TEXT_MEMORY = "Error encountered when allocating memory for this file.";
 const char* const TEXT_TRACK_CHUNK = "Error encountered when reading track chunk.";
+const char* const TEXT_NO_TIME = "The song in this file takes no time to play.";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -133,6 +136,9 @@ const char* ReadSong(MidiInput& input, MidiSong* song) {
     song->division = BigEndian16(header + 12);
     if (song->division < 0)
         return TEXT_SMPTE;
+    // No ticks to a quarter note: no delta time would ever pass.
+    if (song->division == 0)
+        return TEXT_INCONSISTENT;
     song->tempo = MIDI_DEFAULT_TEMPO;
     if (song->format < 0 || song->format > 2 || (song->format == 0 && song->trackCount != 1))
         return TEXT_INCONSISTENT;
@@ -149,6 +155,9 @@ const char* ReadSong(MidiInput& input, MidiSong* song) {
         if (const char* problem = ReadTrackChunk(input, song, j))
             return problem;
     }
+    // Shorter than the finest timer period: it would end, and be read again, at every wake.
+    if (MidiSongSeconds(*song) < 0.001)
+        return TEXT_NO_TIME;
     return nullptr;
 }
 
@@ -185,77 +194,145 @@ void FreeTracks(MidiSong* song) {
     song->tracks.shrink_to_fit();
 }
 
-const char* CheckTrack(MidiSong*, MidiTrack* track, int index) {
-    const uint8_t* position = track->Begin();
-    const uint8_t* const end = track->End();
-    int64_t totalTicks = 0;
-    track->totalTicks = 0;
-    track->runningStatus = 255;
+const char* ReadMidiEvent(const uint8_t*& position, const uint8_t* end, uint8_t& runningStatus,
+                          MidiEvent* event) {
+    *event = MidiEvent();
+    const int b = ReadByte(position, end);
+    if (b < 0)
+        return "Track %i Offset %i: First byte problem.";
+    if (b == 255) {
+        event->kind = MidiEvent::META;
+        const int type = ReadByte(position, end);
+        if (type < 0)
+            return "Track %i Offset %i: Second byte problem on meta-event.";
+        event->metaType = type;
+        if (type == 47)
+            return nullptr;
+        // Every meta length is a variable-length quantity; the texts keep the two families.
+        const bool textFamily = type < 7 || type == 127;
+        const int32_t n = ReadVarLen(position, end);
+        if (n < 0)
+            return textFamily ? "Track %i Offset %i: Variable-length problem on meta-event."
+                              : "Track %i Offset %i: Length problem on meta-event.";
+        const uint8_t* const data = position;
+        if (!SkipBytes(position, end, n))
+            return textFamily ? "Track %i Offset %i: Variable-length data on meta-event."
+                              : "Track %i Offset %i: Data problem on meta-event.";
+        if (type == 81) {
+            // Set tempo is three bytes, and a tempo of zero would make no time pass at all.
+            if (n != 3)
+                return "Track %i Offset %i: Tempo meta-event is not three bytes long.";
+            event->tempo = (data[0] << 16) | (data[1] << 8) | data[2];
+            if (event->tempo == 0)
+                return "Track %i Offset %i: Tempo of zero on meta-event.";
+        }
+        return nullptr;
+    }
+    if (b == 240 || b == 247) {
+        event->kind = MidiEvent::SYSEX;
+        const int32_t n = ReadVarLen(position, end);
+        if (n < 0)
+            return "Track %i Offset %i: Variable-length problem on SysEx message.";
+        if (!SkipBytes(position, end, n))
+            return "Track %i Offset %i Variable-Length data on SysEx message.";
+        return nullptr;
+    }
+    if (b >= 240)
+        return "Track %i Offset %i: Incorrect first byte.";
+    int first = b;
+    if (b >= 128) {
+        first = ReadByte(position, end);
+        if (!IsDataByte(first))
+            return "Track %i Offset %i: Message first data byte problem.";
+        runningStatus = static_cast<uint8_t>(b);
+    } else if (runningStatus >= 128 && runningStatus < 240) {
+        // b is the first data byte under the running status.
+    } else {
+        // No status to run on: sent as it stands it would go out as a System Reset.
+        return "Track %i Offset %i: Data byte before any status.";
+    }
+    const int kind = runningStatus & 240;
+    int second = 0;
+    if (kind != 192 && kind != 208) {
+        second = ReadByte(position, end);
+        if (!IsDataByte(second))
+            return "Track %i Offset %i: Message second data byte problem.";
+    }
+    event->message = uint32_t(runningStatus) + 256u * uint32_t(first) + 65536u * uint32_t(second);
+    return nullptr;
+}
+
+namespace {
+
+struct TempoChange {
+    int64_t tick;
+    int32_t tempo;
+};
+
+// Walks a track from its start to its end event: nullptr, or the problem's format with the
+// position where it was met. Gives the tick of the end and, when asked, the tempo changes.
+const char* WalkTrack(const MidiTrack& track, const uint8_t*& position, int64_t* endTick,
+                      std::vector<TempoChange>* changes) {
+    position = track.Begin();
+    const uint8_t* const end = track.End();
+    int64_t ticks = 0;
+    uint8_t status = 255;
+    *endTick = 0;
     for (;;) {
         const int32_t delta = ReadVarLen(position, end);
         if (delta < 0)
-            return TrackProblem("Track %i Offset %i: Delta-time problem.", index, track, position);
-        totalTicks += delta;
-        if (totalTicks > std::numeric_limits<int32_t>::max())
-            return TrackProblem("Track %i Offset %i: Total ticks can't fit in integer.", index,
-                                track, position);
-        track->totalTicks = static_cast<int32_t>(totalTicks);
-        int b = ReadByte(position, end);
-        if (b < 0)
-            return TrackProblem("Track %i Offset %i: First byte problem.", index, track, position);
-        if (b == 255) {
-            const int type = ReadByte(position, end);
-            if (type < 0)
-                return TrackProblem("Track %i Offset %i: Second byte problem on meta-event.", index,
-                                    track, position);
-            if (type < 7 || type == 127) {
-                const int32_t n = ReadVarLen(position, end);
-                if (n < 0)
-                    return TrackProblem(
-                        "Track %i Offset %i: Variable-length problem on meta-event.", index, track,
-                        position);
-                if (!SkipBytes(position, end, n))
-                    return TrackProblem("Track %i Offset %i: Variable-length data on meta-event.",
-                                        index, track, position);
-            } else if (type == 47) {
-                return nullptr;
-            } else {
-                const int n = ReadByte(position, end);
-                if (n < 0)
-                    return TrackProblem("Track %i Offset %i: Length problem on meta-event.", index,
-                                        track, position);
-                if (!SkipBytes(position, end, n))
-                    return TrackProblem("Track %i Offset %i: Data problem on meta-event.", index,
-                                        track, position);
-            }
-        } else if (b == 240 || b == 247) {
-            const int32_t n = ReadVarLen(position, end);
-            if (n < 0)
-                return TrackProblem("Track %i Offset %i: Variable-length problem on SysEx message.",
-                                    index, track, position);
-            if (!SkipBytes(position, end, n))
-                return TrackProblem("Track %i Offset %i Variable-Length data on SysEx message.",
-                                    index, track, position);
-        } else if (b >= 240) {
-            return TrackProblem("Track %i Offset %i: Incorrect first byte.", index, track,
-                                position);
-        } else {
-            if (b >= 128) {
-                const int first = ReadByte(position, end);
-                if (!IsDataByte(first))
-                    return TrackProblem("Track %i Offset %i: Message first data byte problem.",
-                                        index, track, position);
-                track->runningStatus = static_cast<uint8_t>(b);
-            }
-            const int kind = track->runningStatus & 240;
-            if (kind != 192 && kind != 208) {
-                const int second = ReadByte(position, end);
-                if (!IsDataByte(second))
-                    return TrackProblem("Track %i Offset %i: Message second data byte problem.",
-                                        index, track, position);
-            }
-        }
+            return "Track %i Offset %i: Delta-time problem.";
+        ticks += delta;
+        if (ticks > std::numeric_limits<int32_t>::max())
+            return "Track %i Offset %i: Total ticks can't fit in integer.";
+        *endTick = ticks;
+        MidiEvent event;
+        if (const char* problem = ReadMidiEvent(position, end, status, &event))
+            return problem;
+        if (event.IsEndOfTrack())
+            return nullptr;
+        if (changes != nullptr && event.tempo > 0)
+            changes->push_back({ticks, event.tempo});
     }
+}
+
+} // namespace
+
+const char* CheckTrack(MidiSong*, MidiTrack* track, int index) {
+    const uint8_t* position = nullptr;
+    int64_t endTick = 0;
+    const char* problem = WalkTrack(*track, position, &endTick, nullptr);
+    track->totalTicks = static_cast<int32_t>(std::min<int64_t>(endTick, INT32_MAX));
+    track->runningStatus = 255;
+    return problem ? TrackProblem(problem, index, track, position) : nullptr;
+}
+
+double MidiSongSeconds(const MidiSong& song) {
+    if (song.division <= 0)
+        return 0.0;
+    std::vector<TempoChange> changes;
+    int64_t lastTick = 0;
+    for (const MidiTrack& track : song.tracks) {
+        const uint8_t* position = nullptr;
+        int64_t endTick = 0;
+        if (WalkTrack(track, position, &endTick, &changes) != nullptr)
+            return 0.0;
+        lastTick = std::max(lastTick, endTick);
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    double microseconds = 0.0;
+    int64_t tick = 0;
+    int32_t tempo = MIDI_DEFAULT_TEMPO;
+    for (const TempoChange& change : changes) {
+        if (change.tick >= lastTick)
+            break;
+        microseconds += double(change.tick - tick) * tempo;
+        tick = change.tick;
+        tempo = change.tempo;
+    }
+    microseconds += double(lastTick - tick) * tempo;
+    return microseconds / song.division / 1e6;
 }
 
 const char* ReadMidiFile(const char* path, MidiSong* song) {

@@ -44,7 +44,8 @@ struct MidiSong {
 
 constexpr int32_t MIDI_DEFAULT_TEMPO = 500000;
 
-// nullptr on success; otherwise an error text, with the song's tracks released.
+// nullptr on success; otherwise an error text, with the song's tracks released. A song that
+// takes no time to play is refused too: it would end, and be read again, at every wake.
 const char* ReadMidiFile(const char* path, MidiSong* song);
 
 // Releases every track's data, then the track array; safe to call again.
@@ -53,6 +54,28 @@ void FreeTracks(MidiSong* song);
 // nullptr if the track is playable, else a text naming the track and the offset. Sets the
 // track's total ticks. The text stays valid until this thread's next call.
 const char* CheckTrack(MidiSong* song, MidiTrack* track, int index);
+
+// One event as the check, the player and the kit all read it.
+struct MidiEvent {
+    enum Kind { CHANNEL, META, SYSEX };
+    Kind kind = CHANNEL;
+    uint32_t message = 0; // a channel message: status + 256 × first + 65536 × second data byte
+    int metaType = -1;    // a meta event's type
+    int32_t tempo = 0;    // a tempo event's microseconds per quarter note
+    bool IsEndOfTrack() const { return kind == META && metaType == 47; }
+};
+
+// Reads the event behind a delta time, moving past it and keeping the running status. nullptr
+// when it reads; else the problem as a format "Track %i Offset %i: ..." for the track index
+// and the offset, with the position just behind the byte whose reading failed. An end of track
+// is complete at its type byte.
+const char* ReadMidiEvent(const uint8_t*& position, const uint8_t* end, uint8_t& runningStatus,
+                          MidiEvent* event);
+
+// Playing time in seconds from the first event to the last track's end, following every
+// tempo change of every track (they all act on the one song tempo). 0 for a song that does
+// not walk to its ends.
+double MidiSongSeconds(const MidiSong& song);
 
 // The next byte 0..255, advancing; -1 at the end.
 int ReadByte(const uint8_t*& position, const uint8_t* end);

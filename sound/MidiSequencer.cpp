@@ -1,16 +1,8 @@
 #include "sound/MidiSequencer.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
-
-namespace {
-
-// Skips count bytes, stopping at the end of the data.
-void Skip(const uint8_t*& position, const uint8_t* end, int32_t count) {
-    position = count > end - position ? end : position + count;
-}
-
-} // namespace
 
 void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
     FreeTracks(&m_Song);
@@ -23,15 +15,63 @@ void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
         track.waiting = 0;
         track.ended = 0;
         track.remaining = 0.0f;
+        track.runningStatus = 255;
     }
+    m_Woken = false;
 }
 
 long double MidiEventPlayer::TicksPerPeriod() const {
-    return static_cast<long double>(m_TempoScale) * 1000.0L * m_TimerPeriod * m_Song.division /
+    return TicksIn(m_TimerPeriod);
+}
+
+long double MidiEventPlayer::TicksIn(long double milliseconds) const {
+    return static_cast<long double>(m_TempoScale) * 1000.0L * milliseconds * m_Song.division /
            m_Song.tempo;
 }
 
 int MidiEventPlayer::OnTimer() {
+    return Step(m_TimerPeriod);
+}
+
+uint32_t MidiEventPlayer::Wake(uint32_t now) {
+    // Unsigned, so a clock that wraps still gives the time passed.
+    const uint32_t passed = m_Woken ? now - m_LastWake : 0;
+    m_LastWake = now;
+    m_Woken = true;
+    Step(passed); // a song that ends here may be started again by the sink
+    return NextWakeDelay();
+}
+
+long double MidiEventPlayer::MillisecondsToNextEvent() const {
+    long double soonest = -1.0L;
+    const long double ticksPerMillisecond = TicksIn(1.0L);
+    for (const MidiTrack& track : m_Song.tracks) {
+        if (track.ended)
+            continue;
+        // A track that has not read its first delta plays it at the next wake.
+        long double due = 0.0L;
+        if (track.waiting && track.remaining > DUE_TOLERANCE)
+            due = ticksPerMillisecond > 0.0L ? track.remaining / ticksPerMillisecond : 1e9L;
+        if (soonest < 0.0L || due < soonest)
+            soonest = due;
+    }
+    return soonest;
+}
+
+uint32_t MidiEventPlayer::NextWakeDelay() const {
+    const long double due = MillisecondsToNextEvent();
+    if (due < 0.0L)
+        return 0;
+    if (due >= MIDI_LONGEST_WAKE)
+        return MIDI_LONGEST_WAKE;
+    const uint32_t delay = static_cast<uint32_t>(std::ceil(due));
+    return delay < m_TimerPeriod ? m_TimerPeriod : delay;
+}
+
+int MidiEventPlayer::Step(long double milliseconds) {
+    // The time since the last step passed at the tempo in force then, for every track: a tempo
+    // event played in this step counts from now on.
+    const long double passed = TicksIn(milliseconds);
     int live = 0;
     for (int j = 0; j < static_cast<int>(m_Song.tracks.size()); ++j) {
         MidiTrack& track = m_Song.tracks[j];
@@ -39,7 +79,7 @@ int MidiEventPlayer::OnTimer() {
             continue;
         ++live;
         if (track.waiting) {
-            track.remaining = static_cast<float>(track.remaining - TicksPerPeriod());
+            track.remaining = static_cast<float>(track.remaining - passed);
         } else {
             const int32_t delta = ReadVarLen(track.position, track.End());
             if (delta < 0) {
@@ -52,7 +92,7 @@ int MidiEventPlayer::OnTimer() {
             track.waiting = 1;
         }
         // The negative rest is carried into the next delta, so no fraction of a tick is lost.
-        while (!(track.remaining > 0.0f)) {
+        while (!(track.remaining > DUE_TOLERANCE)) {
             if (ProcessEvent(j)) {
                 --live;
                 break;
@@ -73,43 +113,16 @@ int MidiEventPlayer::OnTimer() {
 
 int MidiEventPlayer::ProcessEvent(int j) {
     MidiTrack& track = m_Song.tracks[j];
-    const uint8_t* const end = track.End();
-    int b = ReadByte(track.position, end);
-    if (b < 0) {
+    MidiEvent event;
+    // The reader's own walk: a checked track plays exactly as it was checked, and anything
+    // the check would refuse ends the track instead of going out.
+    if (ReadMidiEvent(track.position, track.End(), track.runningStatus, &event) != nullptr ||
+        event.IsEndOfTrack()) {
         EndTrack(track);
-    } else if (b == 255) {
-        const int type = ReadByte(track.position, end);
-        const int32_t n = ReadVarLen(track.position, end);
-        if (type == 47 || type < 0 || n < 0) {
-            EndTrack(track);
-        } else if (type == 81) {
-            int32_t tempo = 0;
-            for (int i = 0; i < 3; ++i)
-                tempo = tempo * 256 + ReadByte(track.position, end);
-            // A tempo of zero (or one cut off by the end) would make a period last forever.
-            if (tempo > 0)
-                m_Song.tempo = tempo;
-        } else {
-            Skip(track.position, end, n);
-        }
-    } else if (b >= 240) {
-        const int32_t n = ReadVarLen(track.position, end);
-        if (n < 0)
-            EndTrack(track);
-        else
-            Skip(track.position, end, n);
-    } else {
-        if (b >= 128) {
-            track.runningStatus = static_cast<uint8_t>(b);
-            b = ReadByte(track.position, end);
-        }
-        const int kind = track.runningStatus & 240;
-        const int second = kind == 192 || kind == 208 ? 0 : ReadByte(track.position, end);
-        if (b < 0 || second < 0)
-            EndTrack(track);
-        else
-            m_Sink.SendShortMessage(uint32_t(track.runningStatus) + 256u * uint32_t(b) +
-                                    65536u * uint32_t(second));
+    } else if (event.kind == MidiEvent::CHANNEL) {
+        m_Sink.SendShortMessage(event.message);
+    } else if (event.tempo > 0) {
+        m_Song.tempo = event.tempo;
     }
     return track.ended;
 }

@@ -17,6 +17,13 @@ class MidiSink {
     virtual void SongEnded() = 0;
 };
 
+// The longest sleep between two wakes, in milliseconds, so a long rest still wakes now and
+// then.
+constexpr uint32_t MIDI_LONGEST_WAKE = 1000;
+// Ticks this close to zero are due: the float rest of a delta must not make an event that the
+// wake was timed for wait one more period.
+constexpr float DUE_TOLERANCE = 1e-4f;
+
 class MidiEventPlayer {
   public:
     explicit MidiEventPlayer(MidiSink& sink) : m_Sink(sink) {}
@@ -30,11 +37,23 @@ class MidiEventPlayer {
 
     // One timer period: plays every event that falls due; returns the number of live tracks.
     int OnTimer();
+    // Plays what falls due once that many milliseconds have passed since the step before.
+    int Step(long double milliseconds);
+
+    // Woken at `now` on a millisecond clock: plays what has fallen due since the last wake
+    // and gives the milliseconds to wait for the next event (at least one timer period, at
+    // most MIDI_LONGEST_WAKE), or 0 when the song has ended and nothing started it again.
+    // The time passed is measured on the clock, so a late wake plays late but never drifts.
+    uint32_t Wake(uint32_t now);
+    // Milliseconds from the last step until the next event falls due; negative when ended.
+    long double MillisecondsToNextEvent() const;
+    uint32_t NextWakeDelay() const;
     // Plays the track's next event; returns its ended flag.
     int ProcessEvent(int track);
 
     // Ticks one timer period lasts at the tempo in force now.
     long double TicksPerPeriod() const;
+    long double TicksIn(long double milliseconds) const;
 
     const MidiSong& Song() const { return m_Song; }
     float TempoScale() const { return m_TempoScale; }
@@ -47,6 +66,8 @@ class MidiEventPlayer {
     MidiSong m_Song;
     float m_TempoScale = 1.0f;
     uint32_t m_TimerPeriod = 1;
+    bool m_Woken = false; // the song has had its first wake
+    uint32_t m_LastWake = 0;
 };
 
 // The output device to use: the first whose name lacks "401" (a null name is a device whose

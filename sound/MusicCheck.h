@@ -6,10 +6,6 @@
 
 #include <string>
 
-// Playing time in seconds from the first event to the last track's end, following every
-// tempo change of every track (they all act on the one song tempo).
-double MidiSongSeconds(const MidiSong& song);
-
 struct MusicCheckResult {
     int exitCode;     // 0 when the tune reads, 1 when it does not
     std::string text; // "music OK: ..." or the reader's error text

@@ -14,6 +14,7 @@ const char* const HEADER_CHUNK = "Error encountered when reading the MIDI header
 const char* const INCONSISTENT = "Error due to inconsistent information in MIDI header chunk.";
 const char* const TRACK_CHUNK = "Error encountered when reading track chunk.";
 const char* const MEMORY = "Error encountered when allocating memory for this file.";
+const char* const NO_TIME = "The song in this file takes no time to play.";
 
 std::string Describe(const char* text) {
     return text ? text : "(none)";
@@ -82,6 +83,14 @@ TEST(ReadMidiFile, RefusesBrokenFilesWithTheirTexts) {
          "Error encountered in file: Track 0 Offset 4: Delta-time problem."},
         {"second track broken", MidiFileBytes(1, 96, {SimpleTrack(), {0x00, 0xF4}}),
          "Error encountered in file: Track 1 Offset 2: Incorrect first byte."},
+        {"division 0", MidiFileBytes(0, 0, {SimpleTrack()}), INCONSISTENT},
+        {"every event at tick 0",
+         MidiFileBytes(0, 96, {{0x00, 0x90, 0x3C, 0x64, 0x00, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}}),
+         NO_TIME},
+        {"two empty tracks", MidiFileBytes(1, 96, {END_OF_TRACK, END_OF_TRACK}), NO_TIME},
+        {"a quarter note at a tempo of 1 microsecond",
+         MidiFileBytes(0, 96, {{0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01, 0x60, 0xFF, 0x2F, 0x00}}),
+         NO_TIME},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +167,11 @@ TEST(CheckTrack, NamesTheTrackTheOffsetAndTheProblem) {
     Bytes longName = {0x00, 0xFF, 0x03, 0x81, 0x48};
     longName.resize(longName.size() + 200, 'a');
     Append(longName, END_OF_TRACK);
+    // A meta event outside the text family whose length needs two bytes: 128 bytes of data.
+    Bytes portMeta = {0x00, 0xFF, 0x21, 0x81, 0x00};
+    portMeta.resize(portMeta.size() + 128, 0x01);
+    Append(portMeta, {0x00, 0x90, 0x3C, 0x64});
+    Append(portMeta, END_OF_TRACK);
     // Nine deltas of 0x0FFFFFFF each followed by an empty text event: the ninth overflows.
     Bytes overflow;
     for (int i = 0; i < 9; ++i)
@@ -218,9 +232,21 @@ TEST(CheckTrack, NamesTheTrackTheOffsetAndTheProblem) {
         {"velocity is a status",
          {0x00, 0x90, 0x3C, 0x90},
          "Track 0 Offset 4: Message second data byte problem."},
-        {"data byte before any status needs two",
-         {0x00, 0x3C},
-         "Track 0 Offset 2: Message second data byte problem."},
+        {"data byte before any status",
+         {0x00, 0x3C, 0x64, 0x00, 0xFF, 0x2F, 0x00},
+         "Track 0 Offset 2: Data byte before any status."},
+        {"data byte after only a SysEx", {0x00, 0xF0, 0x00, 0x00, 0x3C, 0x64},
+         "Track 0 Offset 5: Data byte before any status."},
+        {"port meta with a two-byte length", portMeta, "(none)"},
+        {"tempo meta two bytes long",
+         {0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1, 0x00, 0xFF, 0x2F, 0x00},
+         "Track 0 Offset 6: Tempo meta-event is not three bytes long."},
+        {"tempo meta four bytes long",
+         {0x00, 0xFF, 0x51, 0x04, 0x00, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00},
+         "Track 0 Offset 8: Tempo meta-event is not three bytes long."},
+        {"tempo of zero",
+         {0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x2F, 0x00},
+         "Track 0 Offset 7: Tempo of zero on meta-event."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -93,12 +93,14 @@ TEST_F(Sequencer, TempoAtHalfTheDefaultDoublesTheSpeed) {
 
 TEST_F(Sequencer, SendsChannelMessagesInFileOrder) {
     // Two notes at delta 0, a meta event between a status and its running-status data, a
-    // program change with its single data byte, a SysEx that is not sent, a zero tempo.
-    player.Start(
-        Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x00, 0x90, 0x40, 0x64, 0x00, 0xFF, 0x01, 0x02, 'h',
-                   'i',  0x00, 0x3C, 0x00, 0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF, 0x51, 0x03,
-                   0x00, 0x00, 0x00, 0x00, 0xC1, 0x05, 0x01, 0x40, 0x00, 0xFF, 0x2F, 0x00}}),
-        1);
+    // program change with its single data byte, a SysEx that is not sent, a meta event
+    // outside the text family whose length is a two-byte quantity.
+    Bytes track = {0x00, 0x90, 0x3C, 0x64, 0x00, 0x90, 0x40, 0x64, 0x00, 0xFF, 0x01, 0x02,
+                   'h',  'i',  0x00, 0x3C, 0x00, 0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF,
+                   0x21, 0x81, 0x00};
+    track.resize(track.size() + 128, 0x90); // data bytes that look like statuses
+    Append(track, {0x00, 0xC1, 0x05, 0x01, 0x40, 0x00, 0xFF, 0x2F, 0x00});
+    player.Start(Song(96, {track}), 1);
     Run(20);
     const std::vector<SentMessage> expected = {
         {1, NOTE_ON}, {1, 0x644090}, {1, 0x003C90}, {1, 0x05C1}, {7, 0x40C1}};
@@ -139,6 +141,100 @@ TEST_F(Sequencer, EndOfTrackAtTheVeryEndOfTheDataStopsCleanly) {
     Run(1);
     EXPECT_EQ(sink.endings, std::vector<int>{1});
     EXPECT_EQ(player.Song().tracks[0].ended, 1);
+}
+
+// Wakes the player as the one-shot timer does, on a fake millisecond clock: each wake comes
+// the asked delay later, plus `late` milliseconds when told. `sink.callback` is the clock.
+class ClockedSequencer : public Sequencer {
+  protected:
+    void RunOnClock(uint32_t until, uint32_t late = 0) {
+        uint32_t now = 0;
+        while (now <= until) {
+            sink.callback = int(now);
+            wakes.push_back(now);
+            const uint32_t delay = player.Wake(now);
+            if (delay == 0)
+                return;
+            delays.push_back(delay);
+            now += delay + late;
+        }
+    }
+    std::vector<uint32_t> wakes, delays;
+};
+
+TEST_F(ClockedSequencer, WakesOnlyWhenAnEventFallsDue) {
+    // Note on at 0, off a quarter note (500 ms) later, the next on an eighth (250 ms) after.
+    player.Start(Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x30, 0x90, 0x3C,
+                            0x64, 0x30, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}}),
+                 1);
+    RunOnClock(5000);
+    const std::vector<SentMessage> expected = {
+        {0, NOTE_ON}, {500, NOTE_OFF}, {750, NOTE_ON}, {1000, NOTE_OFF}};
+    EXPECT_EQ(sink.sent, expected);
+    EXPECT_EQ(sink.endings, std::vector<int>{1000});
+    // Four wakes for a second of music, where a 1 ms period would have woken a thousand times.
+    EXPECT_EQ(wakes, (std::vector<uint32_t>{0, 500, 750, 1000}));
+}
+
+TEST_F(ClockedSequencer, TempoChangeOfAnotherTrackRetimesTheWake) {
+    // Track 0 halves the tempo after a quarter note; track 1's note two quarters in comes at
+    // 500 ms + 250 ms.
+    player.Start(Song(96, {{0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, 0x00, 0xFF, 0x2F, 0x00},
+                           {0x81, 0x40, 0x91, 0x40, 0x64, 0x00, 0xFF, 0x2F, 0x00}}),
+                 1);
+    RunOnClock(5000);
+    EXPECT_EQ(sink.sent, (std::vector<SentMessage>{{750, 0x644091}}));
+    EXPECT_EQ(wakes, (std::vector<uint32_t>{0, 500, 750}));
+}
+
+TEST_F(ClockedSequencer, LateWakesPlayLateButNeverDrift) {
+    // Every wake 3 ms late: each event is 3 ms behind its time, not 3 ms more per event.
+    Bytes track = {0x00, 0xC0, 0x00};
+    for (int i = 0; i < 8; ++i)
+        Append(track, {0x30, 0xC0, uint8_t(i)});
+    Append(track, END_OF_TRACK);
+    player.Start(Song(96, {track}), 1);
+    RunOnClock(10000, 3);
+    ASSERT_EQ(sink.sent.size(), 9u);
+    for (size_t i = 1; i < sink.sent.size(); ++i)
+        EXPECT_LE(sink.sent[i].callback - int(250 * i), 3) << i;
+}
+
+TEST_F(ClockedSequencer, LongRestWakesOncePerSecondAndFractionsNeverWaitAnExtraPeriod) {
+    // Ten seconds of rest (1920 ticks), then ten events a tick apart: a tick is 5.21 ms, so
+    // each wake waits the rounded-up time and finds its event due, never one more period.
+    Bytes track = {0x00, 0xC0, 0x00, 0x8F, 0x00, 0xC0, 0x01};
+    for (int i = 0; i < 10; ++i)
+        Append(track, {0x01, 0xC0, uint8_t(i)});
+    Append(track, END_OF_TRACK);
+    player.Start(Song(96, {track}), 1);
+    RunOnClock(20000);
+    for (uint32_t delay : delays)
+        EXPECT_LE(delay, MIDI_LONGEST_WAKE);
+    ASSERT_EQ(sink.sent.size(), 12u);
+    EXPECT_EQ(sink.sent[1].callback, 10000);
+    for (size_t i = 2; i < sink.sent.size(); ++i) {
+        const double due = 10000 + (i - 1) * 500.0 / 96;
+        EXPECT_GE(sink.sent[i].callback, due - 0.01) << i;
+        EXPECT_LT(sink.sent[i].callback, due + 1) << i;
+    }
+    // One wake at the start, nine in the rest, then one for each event.
+    EXPECT_EQ(wakes.size(), 21u);
+}
+
+TEST_F(ClockedSequencer, RestartedSongWakesAtOnceAndEndedSongStopsTheTimer) {
+    const Bytes track = {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    player.Start(Song(96, {track}), 1);
+    int restarts = 2;
+    sink.onEnd = [&] {
+        if (restarts-- > 0)
+            player.Start(Song(96, {track}), 1);
+    };
+    RunOnClock(10000);
+    // Each round: its first note a period after the end before, its end 500 ms later; after
+    // the last end nothing asks for another wake.
+    EXPECT_EQ(sink.endings, (std::vector<int>{500, 1001, 1502}));
+    EXPECT_EQ(wakes.back(), 1502u);
 }
 
 TEST(ChooseOutputDevice, PassesOverDevicesNamed401) {

@@ -47,6 +47,42 @@ TEST(CheckMusicCommand, PrintsOneLineAndExitsWithTheVerdict) {
     }
 }
 
+// The forms the album once garbled or silenced, each refused by name; and a long meta length,
+// which the check once read as one byte, passes with the playing time the player keeps.
+TEST(CheckMusicCommand, RefusesWhatTheAlbumCannotPlayAsChecked) {
+    Bytes longMeta = {0x00, 0xFF, 0x21, 0x81, 0x00};
+    longMeta.resize(longMeta.size() + 128, 0x90);
+    Append(longMeta, SimpleTrack());
+    const struct {
+        const char* name;
+        Bytes track;
+        int code;
+        std::string out;
+    } cases[] = {
+        {"a port meta with a two-byte length", longMeta, 0,
+         "music OK: format 0, 1 tracks, division 96, 0.5 seconds\n"},
+        {"a tempo two bytes long",
+         {0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1, 0x60, 0xFF, 0x2F, 0x00}, 1,
+         "Error encountered in file: Track 0 Offset 6: Tempo meta-event is not three bytes "
+         "long.\n"},
+        {"a data byte before any status",
+         {0x00, 0x3C, 0x64, 0x60, 0xFF, 0x2F, 0x00}, 1,
+         "Error encountered in file: Track 0 Offset 2: Data byte before any status.\n"},
+        {"a song that takes no time",
+         {0x00, 0x90, 0x3C, 0x64, 0x00, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}, 1,
+         "The song in this file takes no time to play.\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("tune.mid");
+        WriteBytes(path, MidiFileBytes(0, 96, {c.track}));
+        const KitRun run = CheckMusic({path});
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
 TEST(CheckMusicCommand, WantsExactlyOneFile) {
     EXPECT_EQ(CheckMusic({}).code, 2);
     EXPECT_EQ(CheckMusic({"a.mid", "b.mid"}).code, 2);

@@ -1,0 +1,53 @@
+// The MIDI reader on any bytes: it refuses with a text or gives a song whose every track
+// walks cleanly to its end, never reading past its data.
+#include "sound/MidiFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The reader takes a path; each input is written to this process's own file first.
+const std::string& InputPath() {
+    static const std::string path = "/tmp/pastelle-fuzz-midi-" + std::to_string(getpid()) + ".mid";
+    return path;
+}
+
+bool WriteInput(const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(InputPath().c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!WriteInput(data, size))
+        return 0;
+    MidiSong song;
+    const char* problem = ReadMidiFile(InputPath().c_str(), &song);
+    if (problem != nullptr) {
+        if (!song.tracks.empty())
+            std::abort(); // a refusal releases the tracks
+        return 0;
+    }
+    if (song.format < 0 || song.format > 1 || song.division <= 0 ||
+        song.tracks.size() != size_t(song.trackCount))
+        std::abort();
+    if (!(MidiSongSeconds(song) >= 0.001))
+        std::abort(); // a song that takes no time is refused
+    for (size_t j = 0; j < song.tracks.size(); ++j) {
+        MidiTrack& track = song.tracks[j];
+        // A track the reader kept checks again the same way.
+        if (CheckTrack(&song, &track, int(j)) != nullptr)
+            std::abort();
+    }
+    FreeTracks(&song);
+    FreeTracks(&song);
+    return 0;
+}

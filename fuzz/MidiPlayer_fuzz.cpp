@@ -1,0 +1,98 @@
+// The player stepping through a song the reader accepted: it plays as it was checked. Every
+// message is a channel message, the song ends when its playing time says, and no wake reads
+// past a track. Bytes the reader refuses are played once more as one unchecked track, which
+// must stop at its end without a bad read.
+#include "sound/MidiFile.h"
+#include "sound/MidiSequencer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::string& InputPath() {
+    static const std::string path =
+        "/tmp/pastelle-fuzz-player-" + std::to_string(getpid()) + ".mid";
+    return path;
+}
+
+bool WriteInput(const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(InputPath().c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+class CheckingSink : public MidiSink {
+  public:
+    void SendShortMessage(uint32_t message) override {
+        const uint32_t status = message & 0xFF, first = (message >> 8) & 0xFF,
+                       second = (message >> 16) & 0xFF;
+        if (status < 0x80 || status >= 0xF0 || first >= 0x80 || second >= 0x80 ||
+            message > 0xFFFFFF)
+            std::abort();
+        const uint32_t kind = status & 0xF0;
+        if ((kind == 0xC0 || kind == 0xD0) && second != 0)
+            std::abort();
+        ++sent;
+    }
+    void SongEnded() override { ++endings; }
+    unsigned sent = 0;
+    unsigned endings = 0;
+};
+
+const int MAX_WAKES = 20000;
+
+// Wakes the player on a fake clock as the timer would; the clock time of the song's end, or -1.
+int64_t PlayOnClock(MidiEventPlayer& player, CheckingSink& sink) {
+    uint64_t now = 0;
+    for (int wake = 0; wake < MAX_WAKES; ++wake) {
+        const uint32_t delay = player.Wake(static_cast<uint32_t>(now));
+        if (sink.endings > 0)
+            return delay == 0 ? int64_t(now) : (std::abort(), -1);
+        if (delay == 0 || delay > MIDI_LONGEST_WAKE)
+            std::abort();
+        now += delay;
+    }
+    return -1;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!WriteInput(data, size))
+        return 0;
+    MidiSong song;
+    CheckingSink sink;
+    MidiEventPlayer player(sink);
+    if (ReadMidiFile(InputPath().c_str(), &song) == nullptr) {
+        const double seconds = MidiSongSeconds(song);
+        player.Start(std::move(song), 1);
+        const int64_t end = PlayOnClock(player, sink);
+        // Within the wakes given, the song ends within a millisecond or so of its playing
+        // time (each wake rounds up to a whole millisecond, tempo changes included).
+        const double milliseconds = seconds * 1000.0;
+        if (milliseconds < MAX_WAKES / 2) {
+            if (end < 0)
+                std::abort();
+            if (double(end) < milliseconds - 1.0 || double(end) > milliseconds + 2.0 + 0.001 * milliseconds)
+                std::abort();
+        }
+        return 0;
+    }
+    // Refused bytes as a track that was never checked.
+    MidiSong raw;
+    raw.format = 0;
+    raw.trackCount = 1;
+    raw.division = 96;
+    raw.tracks.resize(1);
+    raw.tracks[0].data.assign(data, data + size);
+    raw.tracks[0].length = static_cast<int32_t>(size);
+    player.Start(std::move(raw), 1);
+    PlayOnClock(player, sink);
+    return 0;
+}
