@@ -33,11 +33,24 @@ MIDI_SEQUENCER::~MIDI_SEQUENCER() {
 void MIDI_SEQUENCER::OpenDevice() {
     if (HasDevice())
         return;
-    SelectDevice();
-    // Opening takes 160 ms; a silent timer may be playing meanwhile.
-    HMIDIOUT device = OpenAndReset(m_DeviceId);
+    // Opening takes 160 ms; the lock is not held meanwhile.
+    HMIDIOUT device = ChooseAndOpen();
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     m_Device.Reset(device);
+}
+
+HMIDIOUT MIDI_SEQUENCER::ChooseAndOpen() {
+    // With no output at all even the mapper has nothing to play on, and a timer would only
+    // wake the machine for nothing.
+    if (midiOutGetNumDevs() == 0) {
+        WriteLog("MIDI_SEQUENCER::OpenDevice: no MIDI output device");
+        return nullptr;
+    }
+    SelectDevice();
+    HMIDIOUT device = OpenAndReset(m_DeviceId);
+    if (device == nullptr)
+        WriteLog("MIDI_SEQUENCER::OpenDevice: midiOutOpen failed for device %i", m_DeviceId);
+    return device;
 }
 
 void MIDI_SEQUENCER::SelectDevice() {
@@ -67,16 +80,15 @@ HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
 }
 
 void MIDI_SEQUENCER::TakeSong(MidiSong&& song) {
-    m_Events.Start(std::move(song), m_TimerPeriod);
+    m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
     m_Playing = true;
     ++m_SongsStarted;
 }
 
 void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
     if (t_InTimerPeriod) {
-        // The song's end, inside a period of the running timer, with the lock held. The
-        // timer goes on and plays the song again from its next period: cancelling a timer
-        // from its own callback could wait for that very callback.
+        // The song's end, inside a wake with the lock held: the wake sets the next timer for
+        // the song's start, or none when the file no longer reads.
         MidiSong song;
         if (ReadMidiFile(m_SongPath.c_str(), &song)) {
             m_Playing = false; // the music stops until the next load
@@ -85,6 +97,10 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         if (HasDevice())
             midiOutReset(m_Device.Get());
         TakeSong(std::move(song));
+        return;
+    }
+    if (!HasDevice()) {
+        WriteLog("MIDI_SEQUENCER::LoadMidiFile: no device, no music");
         return;
     }
     std::string source;
@@ -112,34 +128,50 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
 }
 
 void MIDI_SEQUENCER::StartTimer() {
-    timeBeginPeriod(m_TimerPeriod);
-    // Held until the id is known: a first period that comes early waits and then finds it.
+    // Held until the id is known: a first wake that comes early waits and then finds it.
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    m_TimerId =
-        timeSetEvent(m_TimerPeriod, 0, &MIDI_SEQUENCER::OnTimer, reinterpret_cast<DWORD_PTR>(this),
-                     TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
-    m_TimerRunning = m_TimerId != 0;
+    timeBeginPeriod(m_TimerPeriod);
+    m_PeriodBegun = true;
+    // The song's first events are due at once: the first wake comes one period from now.
+    m_TimerRunning = SetWake(m_TimerPeriod);
     if (!m_TimerRunning)
-        timeEndPeriod(m_TimerPeriod);
+        EndPeriod();
 }
 
-// Never called from a timer period (see LoadMidiFile), nor with the lock held: the cancel
-// waits for a running period, which may be waiting for the lock.
+bool MIDI_SEQUENCER::SetWake(UINT delay) {
+    m_TimerId =
+        timeSetEvent(delay, 0, &MIDI_SEQUENCER::OnTimer, reinterpret_cast<DWORD_PTR>(this),
+                     TIME_ONESHOT | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
+    ++m_TimersSet;
+    return m_TimerId != 0;
+}
+
+void MIDI_SEQUENCER::EndPeriod() {
+    if (m_PeriodBegun) {
+        timeEndPeriod(m_TimerPeriod);
+        m_PeriodBegun = false;
+    }
+}
+
+// Never called from a wake (see LoadMidiFile), nor with the lock held: the cancel waits for
+// a running wake, which may be waiting for the lock.
 void MIDI_SEQUENCER::StopTimer() {
     UINT timerId;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_Lock); // a running period ends first
-        if (!m_TimerRunning)
+        std::lock_guard<std::recursive_mutex> lock(m_Lock); // a running wake ends first
+        if (!m_TimerRunning && !m_PeriodBegun)
             return;
         m_TimerRunning = false;
         timerId = m_TimerId;
         m_TimerId = 0;
     }
-    // A period that starts from now on finds the timer stopped and returns at once; the
-    // synchronous cancel returns when none runs any more.
-    timeKillEvent(timerId);
-    timeEndPeriod(m_TimerPeriod);
+    // A wake that starts from now on finds the timer stopped and returns at once; the
+    // synchronous cancel returns when none runs any more. A one-shot that has already
+    // fired is simply no longer known.
+    if (timerId != 0)
+        timeKillEvent(timerId);
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    EndPeriod();
     if (HasDevice())
         midiOutReset(m_Device.Get());
     Sleep(10);
@@ -156,17 +188,26 @@ void MIDI_SEQUENCER::CloseDevice() {
 
 void CALLBACK MIDI_SEQUENCER::OnTimer(UINT timerId, UINT, DWORD_PTR sequencer, DWORD_PTR,
                                       DWORD_PTR) {
-    reinterpret_cast<MIDI_SEQUENCER*>(sequencer)->PlayPeriod(timerId);
+    reinterpret_cast<MIDI_SEQUENCER*>(sequencer)->PlayWake(timerId);
 }
 
-void MIDI_SEQUENCER::PlayPeriod(UINT timerId) {
+void MIDI_SEQUENCER::PlayWake(UINT timerId) {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    if (!m_TimerRunning || timerId != m_TimerId || !m_Playing)
+    if (!m_TimerRunning || timerId != m_TimerId)
         return;
-    ++m_PeriodsPlayed;
-    t_InTimerPeriod = true;
-    m_Events.OnTimer();
-    t_InTimerPeriod = false;
+    ++m_WakesPlayed;
+    UINT delay = 0;
+    if (m_Playing) {
+        t_InTimerPeriod = true;
+        delay = m_Events.Wake(timeGetTime());
+        t_InTimerPeriod = false;
+    }
+    // The song ended and did not read again: no further timer, and the resolution goes back.
+    if (!m_Playing || delay == 0 || !SetWake(delay)) {
+        m_TimerRunning = false;
+        m_TimerId = 0;
+        EndPeriod();
+    }
 }
 
 int MIDI_SEQUENCER::ProcessEvent(int track) {

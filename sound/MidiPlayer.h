@@ -35,6 +35,9 @@ class CMidiOut {
     HMIDIOUT m_Handle = nullptr;
 };
 
+// Plays the song on the MIDI output with a one-shot multimedia timer set again at every wake
+// for the next event's time: between events nothing wakes, and without an output device no
+// timer is set at all.
 class MIDI_SEQUENCER : private MidiSink {
   public:
     MIDI_SEQUENCER() = default;
@@ -48,7 +51,7 @@ class MIDI_SEQUENCER : private MidiSink {
     HMIDIOUT OpenAndReset(int deviceId);
 
     // Reads the song (nullptr: the one loaded last) and plays it from its start. A song
-    // that does not read changes nothing.
+    // that does not read changes nothing; without a device nothing is read or played.
     void LoadMidiFile(const char* path);
     void StopTimer();
     // Stops the timer and releases the song, whether a device is open or not.
@@ -61,33 +64,47 @@ class MIDI_SEQUENCER : private MidiSink {
     bool IsTimerRunning() const { return m_TimerRunning.load(); }
     bool HasDevice() const { return m_Device.Get() != nullptr; }
     int DeviceId() const { return m_DeviceId; }
-    // Timer periods played and songs started so far.
-    unsigned PeriodsPlayed() const { return m_PeriodsPlayed.load(); }
+    // Wakes played, songs started and timers set so far.
+    unsigned WakesPlayed() const { return m_WakesPlayed.load(); }
     unsigned SongsStarted() const { return m_SongsStarted.load(); }
+    unsigned TimersSet() const { return m_TimersSet.load(); }
+
+  protected:
+    // The output to play on: the chosen device opened and reset, or none when the machine
+    // has no MIDI output or it does not open. Tests stand in a device of their own here.
+    virtual HMIDIOUT ChooseAndOpen();
 
   private:
     void SendShortMessage(uint32_t message) override;
     void SongEnded() override;
-    void PlayPeriod(UINT timerId);
+    void PlayWake(UINT timerId);
     void StartTimer();
+    // Sets the one-shot timer for the next wake; false when none could be set. Lock held.
+    bool SetWake(UINT delay);
+    // Gives back the raised timer resolution, if raised. Lock held.
+    void EndPeriod();
     void TakeSong(MidiSong&& song);
 
-    // Held by every timer period for its whole run and by whoever changes the song; reentrant
-    // because a period that ends the song loads it again.
+    // Held by every wake for its whole run and by whoever changes the song; reentrant
+    // because a wake that ends the song loads it again.
     std::recursive_mutex m_Lock;
     CMidiOut m_Device;
     MidiEventPlayer m_Events{*this};
     UINT m_TimerPeriod = 1;
+    // A wake is set or running.
     std::atomic<bool> m_TimerRunning{false};
     UINT m_TimerId = 0;
+    // The timer resolution is raised to m_TimerPeriod.
+    bool m_PeriodBegun = false;
     // The song plays; cleared when it ended and would not read again.
     bool m_Playing = false;
     int m_DeviceId = -1;
     // A copy of the path, so that the timer thread's reload never reads a text the user
     // interface thread is rewriting.
     std::string m_SongPath;
-    std::atomic<unsigned> m_PeriodsPlayed{0};
+    std::atomic<unsigned> m_WakesPlayed{0};
     std::atomic<unsigned> m_SongsStarted{0};
+    std::atomic<unsigned> m_TimersSet{0};
 };
 
 // A tune's file name and full path.

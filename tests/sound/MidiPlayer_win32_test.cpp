@@ -10,7 +10,7 @@
 
 namespace {
 
-// One quarter note at the given tempo; at 1 ms periods it lasts tempo / 1000 periods.
+// One quarter note at the given tempo: it lasts tempo / 1000 milliseconds.
 Bytes SongAtTempo(uint32_t microsecondsPerQuarter) {
     Bytes track = {0x00, 0xFF, 0x51, 0x03};
     Append(track, BigEndian(microsecondsPerQuarter, 3));
@@ -18,59 +18,68 @@ Bytes SongAtTempo(uint32_t microsecondsPerQuarter) {
     return MidiFileBytes(0, 96, {track});
 }
 
-// About six periods.
+// About five milliseconds.
 Bytes ShortSong() {
     return SongAtTempo(5000);
 }
 
-// The whole song passes in one period: every period reloads it.
+// Two milliseconds: nearly every wake ends the song and reloads it.
 Bytes InstantSong() {
-    return SongAtTempo(1);
+    return SongAtTempo(2000);
 }
 
-// The timer has stopped: no period is played over a while.
-void ExpectSilentTimer() {
-    EXPECT_FALSE(MidiSequencer.IsTimerRunning());
-    const unsigned before = MidiSequencer.PeriodsPlayed();
-    Sleep(30);
-    EXPECT_EQ(MidiSequencer.PeriodsPlayed(), before);
-}
-
-// Waits up to two seconds for the condition, which a running 1 ms timer meets in a few.
+// Waits up to two seconds for the condition, which a running timer meets in a few.
 template <class Condition> bool Eventually(Condition condition) {
     for (int i = 0; i < 200 && !condition(); ++i)
         Sleep(10);
     return condition();
 }
 
-class MidiPlayer : public testing::Test {
+// The real sequencer, timer and all, on an output that is not there: this machine may have
+// no MIDI device, so a handle no driver knows stands in and every send fails quietly.
+class DeviceSequencer : public MIDI_SEQUENCER {
   protected:
-    void TearDown() override { MidiManager.StopMIDI(); }
-    TempDir dir{true}; // the tune is looked for in the current directory
+    HMIDIOUT ChooseAndOpen() override { return reinterpret_cast<HMIDIOUT>(uintptr_t(0xBAD0)); }
 };
 
-TEST_F(MidiPlayer, FollowsActivationAndStopsTheTimerEveryTime) {
+// The timer has stopped: nothing wakes over a while.
+void ExpectSilentTimer(const MIDI_SEQUENCER& sequencer) {
+    EXPECT_FALSE(sequencer.IsTimerRunning());
+    const unsigned before = sequencer.WakesPlayed();
+    Sleep(30);
+    EXPECT_EQ(sequencer.WakesPlayed(), before);
+}
+
+class MidiPlayer : public testing::Test {
+  protected:
+    void TearDown() override {
+        MidiManager.StopMIDI();
+        sequencer.CloseDevice();
+    }
+    TempDir dir{true}; // the tune is looked for in the current directory
+    DeviceSequencer sequencer;
+};
+
+TEST_F(MidiPlayer, WithoutADeviceNoTimerIsEverSet) {
+    if (midiOutGetNumDevs() != 0)
+        GTEST_SKIP() << "this machine has MIDI outputs";
     WriteBytes(dir.File("KRV02.mid"), ShortSong());
-    MidiManager.ActivateApp(1, nullptr); // before start-up has finished: nothing plays yet
-    EXPECT_FALSE(MidiSequencer.IsTimerRunning());
+    LogCapture log;
+    const unsigned timers = MidiSequencer.TimersSet();
+    MidiManager.ActivateApp(1, nullptr);
     MidiManager.StartMIDI(MidiTuneNames, nullptr);
     MidiManager.InitializedMIDI();
-    ASSERT_TRUE(MidiSequencer.IsTimerRunning());
-    const unsigned started = MidiSequencer.SongsStarted();
-    EXPECT_TRUE(Eventually([&] { return MidiSequencer.SongsStarted() >= started + 3; }))
-        << "the song should loop";
-    for (int cycle = 0; cycle < 5; ++cycle) {
-        SCOPED_TRACE(cycle);
+    for (int cycle = 0; cycle < 3; ++cycle) {
         MidiManager.ActivateApp(0, nullptr);
-        ExpectSilentTimer();
-        EXPECT_FALSE(MidiSequencer.HasDevice());
         MidiManager.ActivateApp(1, nullptr);
-        EXPECT_TRUE(MidiSequencer.IsTimerRunning());
-        const unsigned periods = MidiSequencer.PeriodsPlayed();
-        EXPECT_TRUE(Eventually([&] { return MidiSequencer.PeriodsPlayed() > periods; }));
     }
-    MidiManager.StopMIDI();
-    ExpectSilentTimer();
+    MidiSequencer.LoadMidiFile(dir.File("KRV02.mid").c_str());
+    EXPECT_FALSE(MidiSequencer.HasDevice());
+    EXPECT_FALSE(MidiSequencer.IsTimerRunning());
+    EXPECT_EQ(MidiSequencer.TimersSet(), timers);
+    EXPECT_EQ(MidiSequencer.SongsStarted(), 0u);
+    EXPECT_TRUE(log.Contains("MIDI_SEQUENCER::OpenDevice: no MIDI output device"));
+    EXPECT_TRUE(log.Contains("MIDI_SEQUENCER::LoadMidiFile: no device, no music"));
 }
 
 TEST_F(MidiPlayer, LogsActivationAndPlaying) {
@@ -79,78 +88,97 @@ TEST_F(MidiPlayer, LogsActivationAndPlaying) {
     MidiManager.ActivateApp(0, nullptr);
     LogCapture log;
     MidiManager.ActivateApp(1, nullptr);
-    EXPECT_TRUE(MidiSequencer.IsTimerRunning());
     MidiManager.ActivateApp(0, nullptr);
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Lines())
+        if (line.rfind("MIDI_SEQUENCER::", 0) != 0) // the device's own lines vary by machine
+            lines.push_back(line);
     const std::vector<std::string> expected = {"WM_ACTIVATEAPP 0", "MIDI_MANAGER::ActivateApp 1",
                                                "PlayMIDI BattleMode 0", "WM_ACTIVATEAPP 1"};
-    EXPECT_EQ(log.Lines(), expected);
+    EXPECT_EQ(lines, expected);
 }
 
-TEST_F(MidiPlayer, WithoutDevicesTheMapperIsTriedAndTheMusicStaysSilent) {
-    if (midiOutGetNumDevs() != 0)
-        GTEST_SKIP() << "this machine has MIDI outputs";
-    WriteBytes(dir.File("KRV02.mid"), ShortSong());
-    MidiManager.ActivateApp(1, nullptr);
-    MidiManager.StartMIDI(MidiTuneNames, nullptr);
-    EXPECT_EQ(MidiSequencer.DeviceId(), -1);
-    EXPECT_TRUE(MidiSequencer.IsTimerRunning());
-    // No device, yet stopping ends the timer.
-    MidiManager.StopMIDI();
-    ExpectSilentTimer();
+TEST_F(MidiPlayer, WithADeviceTheSongLoopsAndStopsEveryTime) {
+    const std::string path = dir.File("tune.mid");
+    WriteBytes(path, ShortSong());
+    sequencer.OpenDevice();
+    ASSERT_TRUE(sequencer.HasDevice());
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        SCOPED_TRACE(cycle);
+        sequencer.LoadMidiFile(path.c_str());
+        ASSERT_TRUE(sequencer.IsTimerRunning());
+        const unsigned started = sequencer.SongsStarted();
+        EXPECT_TRUE(Eventually([&] { return sequencer.SongsStarted() >= started + 3; }))
+            << "the song should loop";
+        sequencer.CloseDevice();
+        ExpectSilentTimer(sequencer);
+        EXPECT_FALSE(sequencer.HasDevice());
+        sequencer.OpenDevice();
+    }
+}
+
+TEST_F(MidiPlayer, WakesOnlyForTheSongsEvents) {
+    // A note on, a second later its note off: a handful of wakes, not a thousand.
+    const std::string path = dir.File("tune.mid");
+    WriteBytes(path, SongAtTempo(1000000));
+    sequencer.OpenDevice();
+    sequencer.LoadMidiFile(path.c_str());
+    const unsigned wakes = sequencer.WakesPlayed();
+    Sleep(600);
+    EXPECT_TRUE(sequencer.IsTimerRunning());
+    EXPECT_LE(sequencer.WakesPlayed() - wakes, 4u);
 }
 
 TEST_F(MidiPlayer, MissingOrBrokenTuneGivesNoMusic) {
-    MidiManager.ActivateApp(1, nullptr);
-    MidiManager.StartMIDI(MidiTuneNames, nullptr);
-    EXPECT_FALSE(MidiSequencer.IsTimerRunning());
+    sequencer.OpenDevice();
+    sequencer.LoadMidiFile(dir.File("KRV02.mid").c_str());
+    EXPECT_FALSE(sequencer.IsTimerRunning());
     WriteBytes(dir.File("KRV02.mid"), {'M', 'T', 'h', 'd'});
-    MidiManager.StartMIDI(MidiTuneNames, nullptr);
-    EXPECT_FALSE(MidiSequencer.IsTimerRunning());
+    sequencer.LoadMidiFile(dir.File("KRV02.mid").c_str());
+    EXPECT_FALSE(sequencer.IsTimerRunning());
+    EXPECT_EQ(sequencer.TimersSet(), 0u);
 }
 
 TEST_F(MidiPlayer, BrokenTuneLeavesThePlayingSongPlaying) {
     const std::string good = dir.File("good.mid"), broken = dir.File("broken.mid");
     WriteBytes(good, ShortSong());
     WriteBytes(broken, {'M', 'T', 'h', 'd'});
-    MidiSequencer.LoadMidiFile(good.c_str());
-    const unsigned started = MidiSequencer.SongsStarted();
-    MidiSequencer.LoadMidiFile(broken.c_str());
-    EXPECT_EQ(MidiSequencer.SongsStarted(), started);
-    EXPECT_TRUE(Eventually([&] { return MidiSequencer.SongsStarted() > started + 1; }));
+    sequencer.OpenDevice();
+    sequencer.LoadMidiFile(good.c_str());
+    const unsigned started = sequencer.SongsStarted();
+    sequencer.LoadMidiFile(broken.c_str());
+    EXPECT_EQ(sequencer.SongsStarted(), started);
+    EXPECT_TRUE(Eventually([&] { return sequencer.SongsStarted() > started + 1; }));
 }
 
-TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheMusic) {
+TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheTimer) {
     const std::string path = dir.File("tune.mid");
     WriteBytes(path, SongAtTempo(50000));
-    const unsigned periods = MidiSequencer.PeriodsPlayed();
-    MidiSequencer.LoadMidiFile(path.c_str());
-    const unsigned started = MidiSequencer.SongsStarted();
+    sequencer.OpenDevice();
+    sequencer.LoadMidiFile(path.c_str());
+    const unsigned started = sequencer.SongsStarted();
     std::filesystem::remove(path);
-    // The song ends in its 51st or 52nd period and finds no file to start again from.
-    ASSERT_TRUE(Eventually([&] { return MidiSequencer.PeriodsPlayed() >= periods + 51; }));
-    Sleep(30);
-    const unsigned played = MidiSequencer.PeriodsPlayed();
-    Sleep(30);
-    EXPECT_EQ(MidiSequencer.PeriodsPlayed(), played);
-    EXPECT_EQ(MidiSequencer.SongsStarted(), started);
-    MidiSequencer.CloseDevice();
-    ExpectSilentTimer();
+    // The song ends 50 ms in and finds no file to start again from: the timer goes.
+    EXPECT_TRUE(Eventually([&] { return !sequencer.IsTimerRunning(); }));
+    ExpectSilentTimer(sequencer);
+    EXPECT_EQ(sequencer.SongsStarted(), started);
 }
 
-TEST_F(MidiPlayer, StoppingWhileEveryPeriodReloadsNeitherHangsNorCrashes) {
-    // Every period ends the song and reloads it inside the timer, so the stops below meet a
-    // running reload again and again.
+TEST_F(MidiPlayer, StoppingWhileEveryWakeReloadsNeitherHangsNorCrashes) {
+    // Nearly every wake ends the song and reloads it inside the timer, so the stops below
+    // meet a running reload again and again.
     const std::string path = dir.File("tune.mid");
     WriteBytes(path, InstantSong());
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE(round);
-        MidiSequencer.LoadMidiFile(path.c_str());
-        const unsigned started = MidiSequencer.SongsStarted();
-        ASSERT_TRUE(Eventually([&] { return MidiSequencer.SongsStarted() > started; }));
+        sequencer.OpenDevice();
+        sequencer.LoadMidiFile(path.c_str());
+        const unsigned started = sequencer.SongsStarted();
+        ASSERT_TRUE(Eventually([&] { return sequencer.SongsStarted() > started; }));
         if (round % 2)
-            MidiSequencer.LoadMidiFile(nullptr); // replaced while playing
-        MidiSequencer.CloseDevice();
-        ExpectSilentTimer();
+            sequencer.LoadMidiFile(nullptr); // replaced while playing
+        sequencer.CloseDevice();
+        ExpectSilentTimer(sequencer);
     }
 }
 
