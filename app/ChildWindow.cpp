@@ -68,6 +68,11 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONUP:
         AnimView.OnLButtonUp();
         return 0;
+    case WM_CAPTURECHANGED:
+        // lParam is the window that takes the mouse; a drag cannot go on without it.
+        if (reinterpret_cast<HWND>(lParam) != window)
+            AnimView.OnCaptureLost(window);
+        return 0;
     case WM_RBUTTONDOWN:
         AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;

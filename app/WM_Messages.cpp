@@ -134,6 +134,11 @@ LRESULT MESSAGES::WM_Paint(HWND window) {
 }
 
 LRESULT MESSAGES::WM_Close(HWND window) {
+    // A second close (a quit key pressed twice, Alt+F4 during the ending screen) arrives
+    // inside the first one's modal ending screen; the first one finishes the work.
+    if (m_CloseStarted)
+        return 0;
+    m_CloseStarted = true;
     DropHangingSticker(true);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
     AnimDoc.ChangePage(PAGE_STAY);
@@ -150,6 +155,10 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     // coming back to the front must show the album again.
     if (wParam != 0 && IsIconic(window))
         ShowWindow(window, SW_RESTORE);
+    // Going to the back ends a drag: the mouse belongs to another program now, and the
+    // sticker must not hang hidden over the frame when the album comes back.
+    if (wParam == 0)
+        DropHangingSticker(true);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
     return 0;

@@ -34,6 +34,8 @@ class MESSAGES {
     int m_PlayState = PLAY_STATE_TITLE;
     // Set once the close has stopped the music, so a late activation cannot restart it.
     bool m_Closing = false;
+    // Set as the orderly close begins; it runs once.
+    bool m_CloseStarted = false;
 
   private:
     LRESULT OnStart(HWND window);

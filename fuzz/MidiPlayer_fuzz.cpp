@@ -5,11 +5,14 @@
 #include "sound/MidiFile.h"
 #include "sound/MidiSequencer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,41 @@ class CheckingSink : public MidiSink {
 
 const int MAX_WAKES = 20000;
 
+// How far a song's end may stray from its playing time on a millisecond clock: a wake comes
+// up to a millisecond after its event, and the ticks it overshot are then counted at the tempo
+// in force before the wake's tempo events, up to |new / old - 1| milliseconds each.
+double AllowedStray(const MidiSong& song, double milliseconds) {
+    struct Change {
+        int64_t tick;
+        int32_t tempo;
+    };
+    std::vector<Change> changes;
+    for (const MidiTrack& track : song.tracks) {
+        const uint8_t* position = track.Begin();
+        uint8_t status = 255;
+        int64_t tick = 0;
+        for (;;) {
+            const int32_t delta = ReadVarLen(position, track.End());
+            MidiEvent event;
+            if (delta < 0 || ReadMidiEvent(position, track.End(), status, &event) != nullptr ||
+                event.IsEndOfTrack())
+                break;
+            tick += delta;
+            if (event.tempo > 0)
+                changes.push_back({tick, event.tempo});
+        }
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Change& a, const Change& b) { return a.tick < b.tick; });
+    double stray = 2.0 + 0.001 * milliseconds;
+    double tempo = MIDI_DEFAULT_TEMPO;
+    for (const Change& change : changes) {
+        stray += 1.0 + std::fabs(change.tempo / tempo - 1.0);
+        tempo = change.tempo;
+    }
+    return stray;
+}
+
 // Wakes the player on a fake clock as the timer would; the clock time of the song's end, or -1.
 int64_t PlayOnClock(MidiEventPlayer& player, CheckingSink& sink) {
     uint64_t now = 0;
@@ -71,15 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MidiEventPlayer player(sink);
     if (ReadMidiFile(InputPath().c_str(), &song) == nullptr) {
         const double seconds = MidiSongSeconds(song);
+        const double stray = AllowedStray(song, seconds * 1000.0);
         player.Start(std::move(song), 1);
         const int64_t end = PlayOnClock(player, sink);
-        // Within the wakes given, the song ends within a millisecond or so of its playing
-        // time (each wake rounds up to a whole millisecond, tempo changes included).
+        // Within the wakes given, the song ends when its playing time says.
         const double milliseconds = seconds * 1000.0;
         if (milliseconds < MAX_WAKES / 2) {
             if (end < 0)
                 std::abort();
-            if (double(end) < milliseconds - 1.0 || double(end) > milliseconds + 2.0 + 0.001 * milliseconds)
+            if (std::fabs(double(end) - milliseconds) > stray)
                 std::abort();
         }
         return 0;

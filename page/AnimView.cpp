@@ -127,6 +127,13 @@ void CAnimView::OnRButtonDown(HWND window, UINT, int, int) {
     AbandonDrag(window, true);
 }
 
+void CAnimView::OnCaptureLost(HWND window) {
+    if (!m_Dragging)
+        return;
+    WriteLog("CAnimView::OnCaptureLost: the sticker goes back to its sheet");
+    AbandonDrag(window, true);
+}
+
 void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
     CancelDrag(window);
     EndDrag(window);
@@ -138,10 +145,14 @@ void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
 void CAnimView::EndDrag(HWND) {
     if (!m_Dragging)
         return;
-    ReleaseCapture();
-    ClipCursor(nullptr);
+    // Ended before the capture goes: giving it up reports a lost capture, which must find
+    // no drag left to end.
     m_Dragging = 0;
     m_CapturedSprite = nullptr;
+    // Only the page's own capture: one that another window has taken is not ours to end.
+    if (GetCapture() != nullptr && GetCapture() == m_PageWindow)
+        ReleaseCapture();
+    ClipCursor(nullptr);
     HideHomeCue();
     CursorState.m_HideLatch = 0;
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);

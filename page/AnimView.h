@@ -28,6 +28,9 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     virtual void OnRButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnMouseMove(HWND window, UINT flags, int x, int y);
     void OnLButtonUp() {}
+    // The page window lost the mouse (another window took it, the album went to the back):
+    // a hanging sticker cannot follow it any more and goes back to its sheet.
+    void OnCaptureLost(HWND window);
 
     // CPageView
     int NewBackground(void* mainWindow, CImage24* background) override;

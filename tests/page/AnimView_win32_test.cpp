@@ -40,6 +40,15 @@ void WriteBackground(const std::string& path) {
     WriteBytes(path, file);
 }
 
+// The view of the page window below; its procedure tells it of a lost capture as the album's
+// page window does.
+CAnimView* s_PageView = nullptr;
+LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(lParam) != window && s_PageView)
+        s_PageView->OnCaptureLost(window);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 // A hidden page window inside a hidden main window, the view and document linked, and the
 // save folder and registry in a temporary start directory.
 class AnimViewTest : public ::testing::Test {
@@ -50,16 +59,20 @@ class AnimViewTest : public ::testing::Test {
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "AnimViewTestWindow";
         ASSERT_NE(RegisterClassA(&wc), 0) << GetLastError();
+        wc.lpfnWndProc = PageWindowProc;
+        wc.lpszClassName = "AnimViewTestPage";
+        ASSERT_NE(RegisterClassA(&wc), 0) << GetLastError();
     }
     void SetUp() override {
         m_Main = CreateWindowExA(0, "AnimViewTestWindow", "", WS_POPUP, 0, 0, 1024, 768, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_Main, nullptr) << GetLastError();
         m_Page =
-            CreateWindowExA(0, "AnimViewTestWindow", "", WS_CHILD, PAGE_LEFT, PAGE_TOP, PAGE_WIDTH,
+            CreateWindowExA(0, "AnimViewTestPage", "", WS_CHILD, PAGE_LEFT, PAGE_TOP, PAGE_WIDTH,
                             PAGE_HEIGHT, m_Main, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_Main, nullptr) << GetLastError();
         ASSERT_NE(m_Page, nullptr) << GetLastError();
+        s_PageView = &m_View;
         CFileManager::SetStartDirectory(m_Dir.Path());
         CFileManager::MakeDirectory(m_Dir.File("save002").c_str());
         StickersUsed::SetFileName(m_Dir.File("save002/page00.sav"));
@@ -81,6 +94,7 @@ class AnimViewTest : public ::testing::Test {
         StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
         GetStickersUsed()->ResetAll();
         DestroyWindow(m_Main);
+        s_PageView = nullptr;
         CFileManager::SetStartDirectory("");
     }
     // A sticker of the first sheet, 61 by 40, in the document and picked from its button.
@@ -238,6 +252,25 @@ TEST_F(AnimViewTest, TheLastStickerOfAPageStartsTheReward) {
     }
     m_View.StopCues();
     EXPECT_FALSE(m_View.IsSparkling());
+}
+
+TEST_F(AnimViewTest, LosingTheMouseSendsTheStickerBackAndShowsThePointer) {
+    // Another window taking the mouse (a system key, another program) tells the page window.
+    Pick(2, 300, 300);
+    ASSERT_EQ(CursorState.m_Mode, CURSOR_MODE_HIDDEN);
+    SetCapture(m_Main);
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(m_View.GetCapturedSprite(), nullptr);
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_EQ(CursorState.m_HideLatch, 0);
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(GetCapture(), m_Main) << "the window that took the mouse keeps it";
+    ReleaseCapture();
+    // A second pick hangs as usual.
+    Pick(3, 300, 300);
+    EXPECT_TRUE(m_View.IsDragging());
+    EXPECT_EQ(GetCapture(), m_Page);
 }
 
 TEST_F(AnimViewTest, RightClickWithoutDragChangesNothing) {
