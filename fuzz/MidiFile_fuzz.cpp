@@ -1,36 +1,16 @@
 // The MIDI reader on any bytes: it refuses with a text or gives a song whose every track
 // walks cleanly to its end, never reading past its data.
+#include "fuzz/MidiFuzzInput.h"
 #include "sound/MidiFile.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <unistd.h>
-
-namespace {
-
-// The reader takes a path; each input is written to this process's own file first.
-const std::string& InputPath() {
-    static const std::string path = "/tmp/pastelle-fuzz-midi-" + std::to_string(getpid()) + ".mid";
-    return path;
-}
-
-bool WriteInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(InputPath().c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteInput(data, size))
+    if (!WriteMidiFuzzInput(data, size))
         return 0;
     MidiSong song;
-    const char* problem = ReadMidiFile(InputPath().c_str(), &song);
+    const char* problem = ReadMidiFile(MidiFuzzPath().c_str(), &song);
     if (problem != nullptr) {
         if (!song.tracks.empty())
             std::abort(); // a refusal releases the tracks

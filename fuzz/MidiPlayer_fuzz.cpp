@@ -2,33 +2,17 @@
 // message is a channel message, the song ends when its playing time says, and no wake reads
 // past a track. Bytes the reader refuses are played once more as one unchecked track, which
 // must stop at its end without a bad read.
+#include "fuzz/MidiFuzzInput.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiSequencer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-const std::string& InputPath() {
-    static const std::string path =
-        "/tmp/pastelle-fuzz-player-" + std::to_string(getpid()) + ".mid";
-    return path;
-}
-
-bool WriteInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(InputPath().c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
 
 class CheckingSink : public MidiSink {
   public:
@@ -102,12 +86,12 @@ int64_t PlayOnClock(MidiEventPlayer& player, CheckingSink& sink) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteInput(data, size))
+    if (!WriteMidiFuzzInput(data, size))
         return 0;
     MidiSong song;
     CheckingSink sink;
     MidiEventPlayer player(sink);
-    if (ReadMidiFile(InputPath().c_str(), &song) == nullptr) {
+    if (ReadMidiFile(MidiFuzzPath().c_str(), &song) == nullptr) {
         const double seconds = MidiSongSeconds(song);
         const double stray = AllowedStray(song, seconds * 1000.0);
         player.Start(std::move(song), 1);

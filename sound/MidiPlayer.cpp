@@ -13,9 +13,9 @@ MIDI_SEQUENCER MidiSequencer;
 MIDI_MANAGER MidiManager;
 
 namespace {
-// Set while this thread plays a timer period, so that the song's end can tell it is
-// running inside the timer it would otherwise cancel.
-thread_local bool t_InTimerPeriod = false;
+// Set while this thread plays a wake, so that the song's end can tell it is running inside
+// the timer it would otherwise cancel.
+thread_local bool t_InWake = false;
 } // namespace
 
 void CMidiOut::Close() {
@@ -86,7 +86,7 @@ void MIDI_SEQUENCER::TakeSong(MidiSong&& song) {
 }
 
 void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
-    if (t_InTimerPeriod) {
+    if (t_InWake) {
         // The song's end, inside a wake with the lock held: the wake sets the next timer for
         // the song's start, or none when the file no longer reads.
         MidiSong song;
@@ -139,13 +139,14 @@ void MIDI_SEQUENCER::StartTimer() {
 }
 
 bool MIDI_SEQUENCER::SetWake(UINT delay) {
-    m_TimerId =
-        timeSetEvent(delay, 0, &MIDI_SEQUENCER::OnTimer, reinterpret_cast<DWORD_PTR>(this),
-                     TIME_ONESHOT | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
+    m_TimerId = timeSetEvent(delay, 0, &MIDI_SEQUENCER::OnTimer, reinterpret_cast<DWORD_PTR>(this),
+                             TIME_ONESHOT | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
     ++m_TimersSet;
     return m_TimerId != 0;
 }
 
+// Also from a wake: the resolution is a plain setting, and a song that stopped must not keep
+// the whole machine's timer fine.
 void MIDI_SEQUENCER::EndPeriod() {
     if (m_PeriodBegun) {
         timeEndPeriod(m_TimerPeriod);
@@ -198,9 +199,9 @@ void MIDI_SEQUENCER::PlayWake(UINT timerId) {
     ++m_WakesPlayed;
     UINT delay = 0;
     if (m_Playing) {
-        t_InTimerPeriod = true;
+        t_InWake = true;
         delay = m_Events.Wake(timeGetTime());
-        t_InTimerPeriod = false;
+        t_InWake = false;
     }
     // The song ended and did not read again: no further timer, and the resolution goes back.
     if (!m_Playing || delay == 0 || !SetWake(delay)) {

@@ -6,6 +6,7 @@
 //   probe windows          one line per visible top-level window
 //   probe texts <hwnd>     the window's and its descendants' classes and texts
 //   probe foreground       the foreground window
+//   probe post <hwnd> <message> [wparam]   posts the message, as another program could
 
 #include "album/Catalogue.h"
 #include "render/PageStar.h"
@@ -105,8 +106,15 @@ int main(int argc, char** argv) {
         if (window != nullptr)
             PrintWindow("foreground", window);
         result = 0;
+    } else if (command == "post" && argc > 3) {
+        HWND window =
+            reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argv[2], nullptr, 10)));
+        const UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
+        const WPARAM wParam = argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 0;
+        result = PostMessageA(window, message, wParam, 0) ? 0 : 1;
     } else {
-        std::fprintf(stderr, "usage: probe catalogue|windows|texts <hwnd>|foreground\n");
+        std::fprintf(stderr,
+                     "usage: probe catalogue|windows|texts <hwnd>|foreground|post <hwnd> <msg>\n");
     }
     std::fflush(stdout);
     return result;

@@ -165,6 +165,9 @@ case_missing_file() {
     return 0
 }
 
+other_program_shown() { xdotool search --name '^xmessage$' >/dev/null 2>&1; }
+two_dialogs() { read_windows; [ "$(awk '$4 == "#32770"' <<<"$WIN_LINES" | wc -l)" -ge 2 ]; }
+
 case_title_close() {
     local dir
     dir=$(new_album_dir title)
@@ -185,6 +188,12 @@ case_title_close() {
     key alt+F4
     sleep 1
     dialog_open || fail "Escape or Alt+F4 closed the ending screen"
+    # A close that comes while the ending screen shows (a second quit, another program asking)
+    # is the same close: no second ending screen, and the album ends once.
+    local main
+    main=$(awk '$4 == "KRVClass02" {print $2; exit}' <<<"$WIN_LINES")
+    probe post "$main" 0x10 && probe post "$main" 0x10 || fail "could not post WM_CLOSE"
+    stays_false "a second ending screen opened" 2 two_dialogs
     key Return
     expect_exit 0
     log_has "------------------End of Message Loop------------------" || fail "the loop did not end in order"
@@ -260,6 +269,30 @@ case_play() {
     went "$C"
     wait_for "the right click in the log" 10 log_has "OnRButtonDown: ReleaseCapture"
     expect_nothing_at "$C" "$cx" "$cy" 0
+    expect_file save002/page00.sav expected_used "$A" "$B"
+
+    # Another program taking the front while a sticker hangs gives the sticker back to its
+    # sheet; a second start of the album brings it back to the front.
+    pick "$C"
+    entered "$C"
+    drag_to "$C" "$cx" "$cy"
+    local active
+    active=$(log_count "WM_Activateapp: wParam = 1")
+    xmessage -geometry 150x40+870+720 "another program" >/dev/null 2>&1 &
+    local other=$!
+    wait_for "another program's window" 10 other_program_shown
+    xdotool windowfocus --sync "$(xdotool search --name '^xmessage$' | head -n1)"
+    wait_for "the album to go to the back" 10 log_has "WM_Activateapp: wParam = 0"
+    kill "$other"
+    wait "$other" 2>/dev/null
+    (cd "$ALBUM_DIR" && timeout 30 wine Pastelle2.exe >/dev/null 2>&1) ||
+        fail "the second start did not end at once"
+    wait_for "the album back in front" 10 log_count_is $((active + 1)) "WM_Activateapp: wParam = 1"
+    went "$C"
+    expect_nothing_at "$C" "$cx" "$cy" 0
+    park_mouse
+    expect_button_face "$(button_of "$C")" "$C" 0
+    keep_shot sticker-back-after-deactivation
     expect_file save002/page00.sav expected_used "$A" "$B"
 
     # Every sheet tab shows its own 28 stickers; the current tab again changes nothing.
