@@ -40,6 +40,13 @@ void WriteBackground(const std::string& path) {
     WriteBytes(path, file);
 }
 
+// The system's show count says the pointer is shown (read by raising and lowering it).
+bool PointerShowing() {
+    const int count = ShowCursor(TRUE) - 1;
+    ShowCursor(FALSE);
+    return count >= 0;
+}
+
 // The view of the page window below; its procedure tells it of a lost capture as the album's
 // page window does.
 CAnimView* s_PageView = nullptr;
@@ -258,7 +265,9 @@ TEST_F(AnimViewTest, LosingTheMouseSendsTheStickerBackAndShowsThePointer) {
     // Another window taking the mouse (a system key, another program) tells the page window.
     Pick(2, 300, 300);
     ASSERT_EQ(CursorState.m_Mode, CURSOR_MODE_HIDDEN);
+    EXPECT_FALSE(PointerShowing());
     SetCapture(m_Main);
+    EXPECT_TRUE(PointerShowing());
     EXPECT_FALSE(m_View.IsDragging());
     EXPECT_EQ(m_View.GetCapturedSprite(), nullptr);
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);

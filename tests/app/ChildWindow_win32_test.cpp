@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/ChildWindow.h"
+#include "app/GamePhase.h"
+#include "page/AnimDoc.h"
+#include "page/AnimView.h"
+#include "render/Sprite.h"
+#include "ui/CursorState.h"
+
+namespace {
+
+// The album's own page window in a plain main window: another window taking the mouse in
+// the middle of a drag sends the hanging sticker back and shows the pointer again.
+TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "ChildWindowTestMain";
+    ASSERT_NE(RegisterClassA(&wc), 0) << GetLastError();
+    const HWND main = CreateWindowExA(0, "ChildWindowTestMain", "", WS_POPUP, 0, 0, 1024, 768,
+                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(main, nullptr) << GetLastError();
+    CreateChildWindow(main);
+    const HWND page = GetChildWindowHandle();
+    ASSERT_NE(page, nullptr);
+    AnimView.SetDocument(&AnimDoc);
+    AnimView.SetHost(&PlayingPhase);
+    AnimDoc.SetView(&AnimView);
+
+    CSprite* sprite = new CSprite(1, 1, 0, 0);
+    ASSERT_TRUE(sprite->Create(40, 40));
+    AnimDoc.GetSprites().Add(sprite);
+    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 1;
+    AnimView.StartDrag(page, 200, 200, sprite);
+    ASSERT_TRUE(AnimView.IsDragging());
+    ASSERT_EQ(GetCapture(), page);
+
+    SetCapture(main);
+    EXPECT_FALSE(AnimView.IsDragging());
+    EXPECT_EQ(AnimDoc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(GetCapture(), main);
+
+    ReleaseCapture();
+    AnimView.SetHost(nullptr);
+    DestroyChildWindow();
+    DestroyWindow(main);
+}
+
+} // namespace
