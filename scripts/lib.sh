@@ -12,7 +12,7 @@ PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   libcairo2-dev fonts-dejavu-core libsdl2-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  fluidsynth fluid-soundfont-gm alsa-utils zip"
+  fluidsynth fluid-soundfont-gm alsa-utils zip nsis openbox"
 
 log() { printf '== %s\n' "$*" >&2; }
 

@@ -10,6 +10,7 @@
 #include "tools/generator/Review.h"
 #include "tools/generator/Reward.h"
 #include "tools/generator/Scenes.h"
+#include "tools/generator/SetupPictures.h"
 #include "tools/generator/Sounds.h"
 #include "tools/generator/StickerArt.h"
 #include "tools/generator/Stickers.h"
@@ -140,6 +141,7 @@ void WriteDataset(const std::string& folder) {
     }
     WriteFile(folder + "/res/arrow.cur", MakeArrowCursor());
     WriteFile(folder + "/res/pastelle.ico", MakeIcon());
+    WriteSetupPictures(folder, stickers);
     for (int s = 0; s < static_cast<int>(SoundTable.size()); ++s)
         WriteFile(folder + "/res/" + SoundFileName(s), MakeSoundWave(s));
     WriteRewardPictures(folder + "/res");

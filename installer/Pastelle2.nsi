@@ -1,0 +1,148 @@
+; The setup program for Windows families: installs Pastelle 2 for the current user, with no
+; administrator rights, into the user's own programs folder, where the album may save beside
+; the program. The build passes:
+;   VERSION  the program's version (major.minor.patch)
+;   EXE      Pastelle2.exe          DATA     the folder holding data002/ and KRV02.mid
+;   README   ReadMe.txt             RES      the generator's res/ (icon and the setup pictures)
+;   OUTFILE  where the setup program goes
+
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestDPIAware true
+
+!define PRODUCT "Pastelle 2"
+!define PUBLISHER "Quillaby"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+; A new version goes where the last one is, so the child's album stays with it.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "${PRODUCT}"
+VIAddVersionKey "FileDescription" "${PRODUCT} setup"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+
+!include "MUI2.nsh"
+!include "nsDialogs.nsh"
+!include "LogicLib.nsh"
+
+!define MUI_ICON "${RES}/pastelle.ico"
+!define MUI_UNICON "${RES}/pastelle.ico"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${RES}/SetupHeader.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${RES}/SetupHeader.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${RES}/SetupWelcome.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${RES}/SetupWelcome.bmp"
+!define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "Stop setting up ${PRODUCT}? Nothing has been put on this computer yet."
+
+!define MUI_WELCOMEPAGE_TITLE "Welcome to ${PRODUCT}"
+!define MUI_WELCOMEPAGE_TEXT "This puts the ${PRODUCT} sticker album on this computer, for you only. You do not need to be the computer's administrator.$\r$\n$\r$\nYou will find the album in the Start menu and on the desktop.$\r$\n$\r$\nIf an earlier ${PRODUCT} is here already, it is replaced and your child's stickers stay where they are.$\r$\n$\r$\nClick Next to go on."
+!insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_HEADER_TEXT "Putting the album on this computer"
+!define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "${PRODUCT} is ready"
+!define MUI_FINISHPAGE_TEXT "Start the album with its picture in the Start menu or on the desktop.$\r$\n$\r$\nIt fills the whole screen. To stop, click the door button at the top."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Pastelle2.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"
+!insertmacro MUI_PAGE_FINISH
+
+!define MUI_WELCOMEPAGE_TITLE "Removing ${PRODUCT}"
+!define MUI_WELCOMEPAGE_TEXT "This takes the ${PRODUCT} sticker album off this computer, with its pictures in the Start menu and on the desktop.$\r$\n$\r$\nYour child's album (the stickers stuck on the pages) is kept unless you choose on the next page to remove it too.$\r$\n$\r$\nClick Next to go on."
+!insertmacro MUI_UNPAGE_WELCOME
+UninstPage custom un.AlbumPage un.AlbumPageLeave
+!define MUI_PAGE_HEADER_TEXT "Removing the album"
+!define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+Section "-Program"
+    SetOutPath "$INSTDIR"
+    ; The pictures of an earlier version go first, so none is left over.
+    RMDir /r "$INSTDIR\data002"
+    File "${EXE}"
+    File "${DATA}/KRV02.mid"
+    File "${README}"
+    File /r "${DATA}/data002"
+    WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+    ; Shortcuts start in the install folder: the album finds its pictures and saves there.
+    SetOutPath "$INSTDIR"
+    CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Pastelle2.exe" "" "$INSTDIR\Pastelle2.exe" 0
+    CreateShortCut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\Pastelle2.exe" "" "$INSTDIR\Pastelle2.exe" 0
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pastelle2.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    SectionGetSize 0 $0
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; --- removing ---
+
+Var RemoveAlbum
+Var RemoveAlbumBox
+
+Function un.onInit
+    StrCpy $RemoveAlbum 0
+FunctionEnd
+
+; One question for the parent; a silent removal never asks and keeps the album.
+Function un.AlbumPage
+    !insertmacro MUI_HEADER_TEXT "Your child's album" "Keep it or remove it"
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateLabel} 0 0 100% 48u "The album keeps the stickers your child has stuck on the pages. If you keep it, it is there again when you put ${PRODUCT} back on this computer."
+    Pop $0
+    ${NSD_CreateCheckbox} 0 56u 100% 12u "Also remove the album (every sticker stuck on the pages)"
+    Pop $RemoveAlbumBox
+    ${If} $RemoveAlbum == 1
+        ${NSD_Check} $RemoveAlbumBox
+    ${EndIf}
+    nsDialogs::Show
+FunctionEnd
+
+Function un.AlbumPageLeave
+    ${NSD_GetState} $RemoveAlbumBox $RemoveAlbum
+    ${If} $RemoveAlbum != ${BST_CHECKED}
+        StrCpy $RemoveAlbum 0
+    ${Else}
+        StrCpy $RemoveAlbum 1
+    ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$DESKTOP\${PRODUCT}.lnk"
+    Delete "$INSTDIR\Pastelle2.exe"
+    Delete "$INSTDIR\KRV02.mid"
+    Delete "$INSTDIR\ReadMe.txt"
+    Delete "$INSTDIR\log.txt"
+    RMDir /r "$INSTDIR\data002"
+    ${If} $RemoveAlbum == 1
+        RMDir /r "$INSTDIR\save002"
+        Delete "$INSTDIR\options02.dta"
+        Delete "$INSTDIR\options02.dta.writing"
+    ${EndIf}
+    Delete "$INSTDIR\Uninstall.exe"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; Only an empty folder goes: a kept album stays where the next install finds it.
+    RMDir "$INSTDIR"
+SectionEnd
