@@ -6,7 +6,9 @@
 ;   README   ReadMe.txt             RES      the generator's res/ (icon and the setup pictures)
 ;   OUTFILE  where the setup program goes
 
-Unicode true
+; The program is 64-bit only, so the setup program is too; it then runs on every Windows
+; that can run the album (and under a 64-bit-only Wine).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
@@ -27,6 +29,7 @@ VIFileVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "FileDescription" "${PRODUCT} setup"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 

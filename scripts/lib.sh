@@ -48,10 +48,14 @@ build_windows() {
     cmake --build "$BUILD/win" -j "$JOBS"
 }
 
-# Wine in a prefix of the build tree: quiet, crashes fail at once, windows visible without
-# a window manager, and one wineserver for the whole run.
+# Wine in a prefix of the build tree (or the one given): quiet, crashes fail at once,
+# windows visible without a window manager, and one wineserver for the whole run. Given a
+# size, every program of the prefix runs in one Wine desktop window of that size: on a
+# desktop with a window manager the album is then one ordinary window, which comes back to
+# the front by a click or Alt+Tab instead of shrinking to a stub when it loses the front.
 wine_env() {
-    export WINEPREFIX="$BUILD/win/wineprefix"
+    export WINEPREFIX="${1:-$BUILD/win/wineprefix}"
+    local desktop=${2:-}
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
     if [ ! -f "$WINEPREFIX/.pastelle-ready" ]; then
@@ -61,6 +65,10 @@ wine_env() {
         wineserver -w || true
         wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d gdi /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        if [ -n "$desktop" ]; then
+            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$desktop" /f >/dev/null 2>&1
+        fi
         wineserver -w || true
         touch "$WINEPREFIX/.pastelle-ready"
     fi

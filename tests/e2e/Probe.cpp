@@ -7,11 +7,17 @@
 //   probe texts <hwnd>     the window's and its descendants' classes and texts
 //   probe foreground       the foreground window
 //   probe post <hwnd> <message> [wparam]   posts the message, as another program could
+//   probe version <file>   the file's version resource: fixed version, product name, texts
+//   probe shortcut <lnk>   a shortcut's target, start folder and icon
+//   probe manifest <file>  the application manifest the file carries
 
 #include "album/Catalogue.h"
 #include "render/PageStar.h"
 
 #include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -89,6 +95,94 @@ int PrintTexts(const char* handle) {
     return 0;
 }
 
+// The texts a file's properties show, read back from its version resource.
+int PrintVersion(const char* file) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(file, &ignored);
+    if (size == 0) {
+        std::printf("no version resource\n");
+        return 1;
+    }
+    std::string block(size, '\0');
+    if (!GetFileVersionInfoA(file, 0, size, block.data()))
+        return 1;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) &&
+        fixed != nullptr)
+        std::printf("fixed %lu.%lu.%lu.%lu\n", HIWORD(fixed->dwFileVersionMS) + 0ul,
+                    LOWORD(fixed->dwFileVersionMS) + 0ul, HIWORD(fixed->dwFileVersionLS) + 0ul,
+                    LOWORD(fixed->dwFileVersionLS) + 0ul);
+    struct Translation {
+        WORD language, codePage;
+    }* translation = nullptr;
+    if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(&translation), &length) ||
+        length < sizeof(Translation))
+        return 1;
+    for (const char* key : {"ProductName", "FileDescription", "FileVersion", "ProductVersion",
+                            "CompanyName"}) {
+        char path[128];
+        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\%s",
+                      translation->language, translation->codePage, key);
+        char* text = nullptr;
+        if (VerQueryValueA(block.data(), path, reinterpret_cast<void**>(&text), &length) &&
+            text != nullptr)
+            std::printf("%s %s\n", key, text);
+    }
+    return 0;
+}
+
+// What the shell starts from a shortcut: its target, its start folder and its icon.
+int PrintShortcut(const char* file) {
+    if (FAILED(CoInitialize(nullptr)))
+        return 1;
+    int result = 1;
+    IShellLinkA* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IShellLinkA, reinterpret_cast<void**>(&link)))) {
+        IPersistFile* persist = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+            wchar_t wide[MAX_PATH];
+            MultiByteToWideChar(CP_ACP, 0, file, -1, wide, MAX_PATH);
+            char text[MAX_PATH] = "";
+            int icon = 0;
+            if (SUCCEEDED(persist->Load(wide, STGM_READ))) {
+                link->GetPath(text, MAX_PATH, nullptr, 0);
+                std::printf("target %s\n", text);
+                text[0] = '\0';
+                link->GetWorkingDirectory(text, MAX_PATH);
+                std::printf("folder %s\n", text);
+                text[0] = '\0';
+                link->GetIconLocation(text, MAX_PATH, &icon);
+                std::printf("icon %s,%d\n", text, icon);
+                result = 0;
+            }
+            persist->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    return result;
+}
+
+int PrintManifest(const char* file) {
+    HMODULE module = LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr)
+        return 1;
+    int result = 1;
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const char* text = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    if (text != nullptr) {
+        std::fwrite(text, 1, SizeofResource(module, found), stdout);
+        std::printf("\n");
+        result = 0;
+    }
+    FreeLibrary(module);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,9 +206,15 @@ int main(int argc, char** argv) {
         const UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
         const WPARAM wParam = argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 0;
         result = PostMessageA(window, message, wParam, 0) ? 0 : 1;
+    } else if (command == "version" && argc > 2) {
+        result = PrintVersion(argv[2]);
+    } else if (command == "shortcut" && argc > 2) {
+        result = PrintShortcut(argv[2]);
+    } else if (command == "manifest" && argc > 2) {
+        result = PrintManifest(argv[2]);
     } else {
-        std::fprintf(stderr,
-                     "usage: probe catalogue|windows|texts <hwnd>|foreground|post <hwnd> <msg>\n");
+        std::fprintf(stderr, "usage: probe catalogue|windows|texts <hwnd>|foreground|"
+                             "post <hwnd> <msg>|version <file>|shortcut <lnk>|manifest <file>\n");
     }
     std::fflush(stdout);
     return result;

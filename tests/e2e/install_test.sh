@@ -1,0 +1,302 @@
+#!/usr/bin/env bash
+# The setup program as a family uses it, in a fresh Wine prefix on a display of its own with a
+# window manager: a silent install, the installed files, shortcuts and uninstall entry and
+# the version the file's properties show; the installed album played from its folder, losing
+# the front to another window and coming back by a click and by Alt+Tab; installing again
+# over it; a silent removal that keeps the child's album.
+#
+#   install_test.sh <windows build folder> <probe.exe> <version>
+#
+# Its prefix is its own (a Wine desktop window of the album's size, as ./scripts/play runs
+# it on a desktop), so it needs neither the build's prefix nor the shared display.
+
+source "$(dirname "$0")/harness.sh"
+BIN=$1 PROBE_EXE=$2 VERSION=$3
+SETUP="$BIN/Pastelle2-Setup.exe"
+if [ ! -f "$SETUP" ]; then
+    echo "SKIP: $SETUP was not built (makensis is missing)"
+    exit 77
+fi
+
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+set +e
+E2E_OUT="$BIN/e2e-out/install_test"
+WORK=$(mktemp -d /tmp/pastelle-setup.XXXXXX)
+OPENBOX_PID=""
+finish() {
+    e2e_teardown
+    [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null
+    wineserver -k 2>/dev/null
+    stop_xvfb
+    rm -rf "$WORK"
+}
+trap finish EXIT
+
+start_xvfb 2>/dev/null
+openbox >/dev/null 2>&1 &
+OPENBOX_PID=$!
+# A home of its own: Wine links the prefix's Desktop there, and no menu entries reach the
+# machine's own desktop.
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+log "a fresh Wine prefix"
+wine_env "$WORK/prefix" 1024x768 2>/dev/null
+e2e_setup "$BIN" "$PROBE_EXE"
+trap finish EXIT
+# Shortcuts made in the prefix stay there, off the machine's own menus.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+
+# The album runs inside the Wine desktop window, so its windows are found through the probe.
+main_window_shown() { probe windows | grep -q ' KRVClass02 '; }
+desktop_window() { xdotool search --name 'Wine desktop' | head -n1; }
+
+winvar() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+INST_WIN="$(winvar LOCALAPPDATA)\\Programs\\Pastelle 2"
+INST=$(winepath -u "$INST_WIN" 2>/dev/null)
+MENU_LNK="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Pastelle 2.lnk"
+DESK_LNK="$(winvar USERPROFILE)\\Desktop\\Pastelle 2.lnk"
+KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2'
+PROGRAM_FILES="Pastelle2.exe KRV02.mid ReadMe.txt Uninstall.exe data002/s0101.dat"
+say "install folder: $INST_WIN"
+
+unix_of() { winepath -u "$1" 2>/dev/null; }
+lower() { tr '[:upper:]' '[:lower:]' <<<"$1"; }
+# One value of the uninstall entry.
+entry() { wine reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v { $1 = ""; $2 = ""; sub(/^  /, ""); print }'; }
+
+# Stickers of sheet 1 at home on the first page, lying wholly on it.
+first_page_sticker() {
+    local i w h
+    for i in $(seq "$1" 27); do
+        [ "${HOME_PAGE[$i]}" -eq 1 ] || continue
+        read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+        [ "${HOME_X[$i]}" -ge 0 ] && [ "${HOME_Y[$i]}" -ge 0 ] && [ $((HOME_X[$i] + w)) -le 844 ] &&
+            [ $((HOME_Y[$i] + h)) -le 588 ] && { echo "$i"; return; }
+    done
+}
+A=$(first_page_sticker 0)
+B=$(first_page_sticker $((A + 1)))
+[ -n "$A" ] && [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit the first page"; exit 1; }
+record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
+
+# Carries the hanging sticker i until its top-left corner shows at page position (x, y).
+carry() {
+    local i=$1 x=$2 y=$3 w h mx my n
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    mx=$((90 + x + w / 2)) my=$((90 + y + h / 2))
+    for n in $(seq 1 25); do
+        xdotool mousemove $((mx + 1)) "$my"
+        sleep 0.05
+        xdotool mousemove "$mx" "$my"
+        sleep 0.15
+        sticker_shows_at "$i" "$x" "$y" && return 0
+    done
+    fail "sticker $i does not hang on the pointer at $x,$y"
+}
+# A page position of sticker i's size far from its home.
+away_from() {
+    if [ "${HOME_X[$1]}" -gt 300 ]; then echo "$((HOME_X[$1] - 220)) ${HOME_Y[$1]}"; else echo "$((HOME_X[$1] + 220)) ${HOME_Y[$1]}"; fi
+}
+# Does sticker i at its home overlap the page rectangle (x, y, w, h)?
+home_overlaps() {
+    local i=$1 x=$2 y=$3 w=$4 h=$5 sw sh
+    read -r sw sh <<<"$(picture_size "$(sprite_file "$i")")"
+    [ "${HOME_X[$i]}" -lt $((x + w)) ] && [ $((HOME_X[$i] + sw)) -gt "$x" ] &&
+        [ "${HOME_Y[$i]}" -lt $((y + h)) ] && [ $((HOME_Y[$i] + sh)) -gt "$y" ]
+}
+
+start_installed() {
+    start_album "$INST"
+    key Return
+    expect_page_label 0
+    park_mouse
+}
+
+case_silent_install() {
+    timeout 120 wine "$SETUP" /S >/dev/null 2>&1 || fail "the setup program failed (code $?)"
+    local f
+    for f in $PROGRAM_FILES; do
+        [ -f "$INST/$f" ] || fail "$f is not in the install folder"
+    done
+    cmp -s "$BIN/Pastelle2.exe" "$INST/Pastelle2.exe" || fail "the installed program is not the built one"
+    diff -rq "$BIN/data002" "$INST/data002" >/dev/null || fail "the installed data002 differs from the built one"
+    grep -q $'\r$' "$INST/ReadMe.txt" || fail "the read-me has no Windows line endings"
+    [ -e "$INST/save002" ] && fail "the setup program made an album"
+
+    local lnk out
+    for lnk in "$MENU_LNK" "$DESK_LNK"; do
+        [ -f "$(unix_of "$lnk")" ] || fail "no shortcut $lnk"
+        out=$(probe shortcut "$lnk")
+        [ "$(lower "$(sed -n 's/^target //p' <<<"$out")")" = "$(lower "$INST_WIN\\Pastelle2.exe")" ] ||
+            fail "$lnk starts '$(sed -n 's/^target //p' <<<"$out")'"
+        [ "$(lower "$(sed -n 's/^folder //p' <<<"$out")")" = "$(lower "$INST_WIN")" ] ||
+            fail "$lnk starts in '$(sed -n 's/^folder //p' <<<"$out")'"
+        [ "$(lower "$(sed -n 's/^icon //p' <<<"$out")")" = "$(lower "$INST_WIN\\Pastelle2.exe,0")" ] ||
+            fail "$lnk shows the icon '$(sed -n 's/^icon //p' <<<"$out")'"
+    done
+
+    local name want
+    while IFS='|' read -r name want; do
+        [ "$(entry "$name")" = "$want" ] || fail "uninstall entry $name is '$(entry "$name")', expected '$want'"
+    done <<EOF
+DisplayName|Pastelle 2
+DisplayIcon|$INST_WIN\\Pastelle2.exe,0
+DisplayVersion|$VERSION
+Publisher|Quillaby
+UninstallString|"$INST_WIN\\Uninstall.exe"
+QuietUninstallString|"$INST_WIN\\Uninstall.exe" /S
+NoModify|0x1
+NoRepair|0x1
+EOF
+    local size
+    size=$(($(entry EstimatedSize)))
+    local actual=$(($(du -sk "$INST" | cut -f1)))
+    [ "$size" -gt $((actual / 2)) ] && [ "$size" -lt $((actual * 2)) ] ||
+        fail "EstimatedSize $size KB for $actual KB installed"
+
+    # What the file's properties show.
+    out=$(probe version "$INST_WIN\\Pastelle2.exe")
+    while IFS='|' read -r name want; do
+        grep -qxF "$name $want" <<<"$out" || fail "version resource: no '$name $want' in: $(tr '\n' ';' <<<"$out")"
+    done <<EOF
+fixed|$VERSION.0
+ProductName|Pastelle 2
+FileVersion|$VERSION
+ProductVersion|$VERSION
+EOF
+    grep -q '^FileDescription .' <<<"$out" || fail "the version resource has no file description"
+    out=$(probe manifest "$INST_WIN\\Pastelle2.exe")
+    grep -q 'level="asInvoker"' <<<"$out" || fail "the manifest does not run the album as the invoker"
+    grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$out" || fail "the manifest does not declare the display scale"
+    grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' <<<"$out" ||
+        fail "the manifest names no current Windows"
+    return 0
+}
+
+case_play_installed() {
+    start_installed
+    click_button 1015
+    click_button $((1015 + A))
+    sleep 1
+    if dialog_open; then
+        key Return
+        dialog_closes
+    fi
+    carry "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    xdotool click 1
+    expect_file_soon save002/page00.sav expected_used "$A"
+    expect_counter 223
+    key q
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+    expect_file save002/page01.sav expected_page "$(record "$A" 11)"
+    expect_file options02.dta expected_options 0
+}
+
+# The album behind another window: a click on it and Alt+Tab bring it back whole.
+case_front_lost_and_back() {
+    start_installed
+    local vd other
+    vd=$(desktop_window)
+    [ -n "$vd" ] || fail "no Wine desktop window"
+    click_button $((1015 + B))
+    local x y
+    read -r x y <<<"$(away_from "$B")"
+    carry "$B" "$x" "$y"
+    keep_shot front-1-carrying
+
+    xmessage -geometry 320x120+300+300 "another window" >/dev/null 2>&1 &
+    local xm=$!
+    other=$(xdotool search --sync --name '^xmessage$' | head -n1)
+    xdotool windowactivate --sync "$other" 2>/dev/null
+    wait_for "the other window in front" 10 active_is "$other"
+    shot
+    keep_shot front-2-other-window
+    # Still whole behind it, not shrunk to a stub.
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$vd")"
+    [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the album is ${WIDTH}x${HEIGHT} behind the other window"
+
+    # A click on the page beside the other window, far from the sticker's home: the sticker
+    # hanging there goes back to its sheet.
+    local cx cy spot
+    for spot in "150 150" "850 150" "150 600" "850 600"; do
+        read -r cx cy <<<"$spot"
+        home_overlaps "$B" $((cx - 200)) $((cy - 200)) 220 220 || break
+    done
+    xdotool mousemove "$cx" "$cy"
+    sleep 0.3
+    xdotool click 1
+    wait_for "the album in front after a click" 10 active_is "$vd"
+    park_mouse
+    # Where the other window was, the page shows again.
+    for spot in "210 210" "400 210" "210 270" "400 270"; do
+        read -r x y <<<"$spot"
+        home_overlaps "$A" "$x" "$y" 120 60 || break
+    done
+    expect_page_background 0 "$x" "$y"
+    keep_shot front-3-back-by-click
+    # The carried sticker went back to its sheet; the album is as it was.
+    expect_button_face $((1015 + B)) "$B" 0
+    expect_counter 223
+    expect_file save002/page00.sav expected_used "$A"
+
+    xdotool windowactivate --sync "$other" 2>/dev/null
+    wait_for "the other window in front again" 10 active_is "$other"
+    xdotool key alt+Tab
+    wait_for "the album in front after Alt+Tab" 10 active_is "$vd"
+    kill "$xm" 2>/dev/null
+
+    # Still playing: B sticks at its home.
+    click_button $((1015 + B))
+    carry "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
+    xdotool click 1
+    expect_file_soon save002/page00.sav expected_used "$A" "$B"
+    expect_counter 222
+    key q
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+ALBUM_FILES="save002 options02.dta"
+keep_album_copy() { (cd "$INST" && cp -r $ALBUM_FILES "$WORK/") || fail "the album is not there to keep"; }
+album_as_kept() {
+    local f
+    for f in $ALBUM_FILES; do
+        diff -r "$WORK/$f" "$INST/$f" >/dev/null || fail "$1: $f changed or went"
+    done
+}
+
+case_install_over_and_remove() {
+    ALBUM_DIR=$INST
+    keep_album_copy
+    timeout 120 wine "$SETUP" /S >/dev/null 2>&1 || fail "the setup program failed over the installed one"
+    album_as_kept "installing again"
+    [ "$(entry DisplayVersion)" = "$VERSION" ] || fail "no uninstall entry after installing again"
+
+    # The remover copies itself away and runs from there: wait for its work to show.
+    timeout 60 wine "$INST_WIN\\Uninstall.exe" /S >/dev/null 2>&1
+    ALLOW_EXIT=1 wait_for "the program to go" 30 program_gone
+    local f
+    for f in $PROGRAM_FILES data002; do
+        [ -e "$INST/$f" ] && fail "$f is still in the install folder"
+    done
+    [ -e "$(unix_of "$MENU_LNK")" ] && fail "the Start-menu shortcut is still there"
+    [ -e "$(unix_of "$DESK_LNK")" ] && fail "the desktop shortcut is still there"
+    wine reg query "$KEY" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+    album_as_kept "removing the program"
+    return 0
+}
+program_gone() { [ ! -e "$INST/Uninstall.exe" ] && [ ! -e "$INST/Pastelle2.exe" ] && ! wine reg query "$KEY" >/dev/null 2>&1; }
+
+run_case case_silent_install
+[ "$E2E_FAILURES" -eq 0 ] || exit 1
+run_case case_play_installed
+run_case case_front_lost_and_back
+run_case case_install_over_and_remove
+echo "$E2E_FAILURES case(s) failed"
+[ "$E2E_FAILURES" -eq 0 ]
