@@ -49,7 +49,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !define MUI_ABORTWARNING_TEXT "Stop setting up ${PRODUCT}? Nothing has been put on this computer yet."
 
 !define MUI_WELCOMEPAGE_TITLE "Welcome to ${PRODUCT}"
-!define MUI_WELCOMEPAGE_TEXT "This puts the ${PRODUCT} sticker album on this computer, for you only. You do not need to be the computer's administrator.$\r$\n$\r$\nYou will find the album in the Start menu and on the desktop.$\r$\n$\r$\nIf an earlier ${PRODUCT} is here already, it is replaced and your child's stickers stay where they are.$\r$\n$\r$\nClick Next to go on."
+!define MUI_WELCOMEPAGE_TEXT "This puts the ${PRODUCT} sticker album on this computer, for you only. You do not need to be the computer's administrator.$\r$\n$\r$\nYou will find the album in the Start menu and on the desktop.$\r$\n$\r$\nIf an earlier ${PRODUCT} is here already, it is replaced and your child's stickers stay where they are.$\r$\n$\r$\nClick Install to go on."
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "Putting the album on this computer"
 !define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
