@@ -36,29 +36,6 @@ tab_of() { echo $((1007 + $1 / 28)); }
 record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; } # a stuck sticker's page record
 say "stickers: A=$A B=$B C=$C (page 1), D=$D (page 2), E=$E (sheet 2); $PAGES pages"
 
-# The mouse position that puts sticker i's top-left corner at page position (x, y): a picked
-# sticker hangs centred on the pointer.
-sticker_mouse() {
-    local w h
-    read -r w h <<<"$(picture_size "$(sprite_file "$1")")"
-    echo "$((90 + $2 + w / 2)) $((90 + $3 + h / 2))"
-}
-
-# Moves a hanging sticker to (x, y) and waits until it shows there; the small jiggle gives
-# the page a fresh move if the drag began after the first one.
-drag_to() {
-    local i=$1 x=$2 y=$3 mx my n
-    read -r mx my <<<"$(sticker_mouse "$i" "$x" "$y")"
-    for n in $(seq 1 25); do
-        xdotool mousemove $((mx + 1)) "$my"
-        sleep 0.05
-        xdotool mousemove "$mx" "$my"
-        sleep 0.15
-        sticker_shows_at "$i" "$x" "$y" && return 0
-    done
-    fail "sticker $i does not hang on the pointer at $x,$y"
-}
-
 # The stickers of each page as the album holds them, front first, each "index:depth". A
 # sticker taken from its sheet enters in front and all are renumbered 11, 12, ...; one that
 # goes leaves a gap until the next enters; loading a page (every page change, information,

@@ -80,20 +80,6 @@ B=$(first_page_sticker $((A + 1)))
 [ -n "$A" ] && [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit the first page"; exit 1; }
 record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
 
-# Carries the hanging sticker i until its top-left corner shows at page position (x, y).
-carry() {
-    local i=$1 x=$2 y=$3 w h mx my n
-    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
-    mx=$((90 + x + w / 2)) my=$((90 + y + h / 2))
-    for n in $(seq 1 25); do
-        xdotool mousemove $((mx + 1)) "$my"
-        sleep 0.05
-        xdotool mousemove "$mx" "$my"
-        sleep 0.15
-        sticker_shows_at "$i" "$x" "$y" && return 0
-    done
-    fail "sticker $i does not hang on the pointer at $x,$y"
-}
 # A page position of sticker i's size far from its home.
 away_from() {
     if [ "${HOME_X[$1]}" -gt 300 ]; then echo "$((HOME_X[$1] - 220)) ${HOME_Y[$1]}"; else echo "$((HOME_X[$1] + 220)) ${HOME_Y[$1]}"; fi
@@ -183,7 +169,7 @@ case_play_installed() {
         key Return
         dialog_closes
     fi
-    carry "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    drag_to "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     xdotool click 1
     expect_file_soon save002/page00.sav expected_used "$A"
     expect_counter 223
@@ -204,7 +190,7 @@ case_front_lost_and_back() {
     click_button $((1015 + B))
     local x y
     read -r x y <<<"$(away_from "$B")"
-    carry "$B" "$x" "$y"
+    drag_to "$B" "$x" "$y"
     keep_shot front-1-carrying
 
     xmessage -geometry 320x120+300+300 "another window" >/dev/null 2>&1 &
@@ -251,7 +237,7 @@ case_front_lost_and_back() {
 
     # Still playing: B sticks at its home.
     click_button $((1015 + B))
-    carry "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
+    drag_to "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
     xdotool click 1
     expect_file_soon save002/page00.sav expected_used "$A" "$B"
     expect_counter 222

@@ -24,13 +24,18 @@ void PutSticker(cairo_t* cr, const Sticker& sticker, double x, double y, double 
     cairo_paint(cr);
 }
 
+// The title screen's panel, inset from the edges of a picture of the given ground.
+void Panel(cairo_t* cr, int w, int h, uint32_t ground, double inset, double radius) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillPlain(cr, ground);
+    RoundRectPath(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    FillRimmed(cr, TITLE_PANEL, FRAME_RIM, inset);
+}
+
 Raster MakeHeader(const std::vector<Sticker>& stickers) {
     Canvas canvas(HEADER_W, HEADER_H, CAIRO_FORMAT_RGB24);
     cairo_t* cr = canvas.Cr();
-    cairo_rectangle(cr, 0, 0, HEADER_W, HEADER_H);
-    FillPlain(cr, 0xFFFFFF);
-    RoundRectPath(cr, 3, 3, HEADER_W - 6, HEADER_H - 6, 12);
-    FillRimmed(cr, TITLE_PANEL, FRAME_RIM, 3);
+    Panel(cr, HEADER_W, HEADER_H, 0xFFFFFF, 3, 12);
     PutSticker(cr, stickers[0], 26, 29, 38, -0.15);
     OutlinedText(cr, "Pastelle", 88, 27, 18, 0xFF7FB0, 0x7A3B63, 3);
     OutlinedText(cr, "2", 134, 21, 15, 0x8FD3FF, 0x3E5E8C, 2.5);
@@ -41,10 +46,7 @@ Raster MakeHeader(const std::vector<Sticker>& stickers) {
 Raster MakeWelcome(const std::vector<Sticker>& stickers) {
     Canvas canvas(WELCOME_W, WELCOME_H, CAIRO_FORMAT_RGB24);
     cairo_t* cr = canvas.Cr();
-    cairo_rectangle(cr, 0, 0, WELCOME_W, WELCOME_H);
-    FillPlain(cr, 0xFFD9E6);
-    RoundRectPath(cr, 8, 8, WELCOME_W - 16, WELCOME_H - 16, 22);
-    FillRimmed(cr, TITLE_PANEL, FRAME_RIM, 5);
+    Panel(cr, WELCOME_W, WELCOME_H, 0xFFD9E6, 6, 22);
     OutlinedText(cr, "Pastelle", WELCOME_W / 2.0 - 8, 50, 25, 0xFF7FB0, 0x7A3B63, 4);
     OutlinedText(cr, "2", WELCOME_W / 2.0 + 58, 42, 21, 0x8FD3FF, 0x3E5E8C, 3.5);
     CentredText(cr, "my sticker album", WELCOME_W / 2.0, 78, 12, 0x7A3B63);
