@@ -3,7 +3,8 @@
 # window manager: a silent install, the installed files, shortcuts and uninstall entry and
 # the version the file's properties show; the installed album played from its folder, losing
 # the front to another window and coming back by a click and by Alt+Tab; installing again
-# over it; a silent removal that keeps the child's album.
+# over it; a silent removal that keeps the child's album; a removal through its pages that
+# takes the album too.
 #
 #   install_test.sh <windows build folder> <probe.exe> <version>
 #
@@ -277,6 +278,40 @@ case_install_over_and_remove() {
     album_as_kept "removing the program"
     return 0
 }
+# Back again, the kept album is there; removed through its pages with "Also remove the
+# album" ticked, nothing of it stays.
+case_reinstall_and_remove_all() {
+    ALBUM_DIR=$INST
+    local ALLOW_EXIT=1 # no album runs here
+    timeout 120 wine "$SETUP" /S >/dev/null 2>&1 || fail "the setup program failed after a removal"
+    album_as_kept "installing after a removal"
+    (cd "$INST" && wine Uninstall.exe >/dev/null 2>&1 &)
+    wait_for "the remover's first page" 20 remover_shows "*Next*"
+    key Return
+    wait_for "the page about the album" 10 remover_shows "Also remove the album*"
+    local line x y w h
+    line=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button" && $10 == "Also"' | head -n1)
+    read -r _ _ _ _ x y w h _ <<<"$line"
+    [ -n "$h" ] || fail "no box to tick for the album"
+    xdotool mousemove $((x + 7)) $((y + h / 2)) click 1
+    shot
+    keep_shot remove-album-ticked
+    key Return
+    wait_for "the install folder to go" 30 folder_gone
+    key Return
+    [ -e "$(unix_of "$DESK_LNK")" ] && fail "the desktop shortcut is still there"
+    return 0
+}
+folder_gone() { [ ! -e "$INST" ]; }
+# The remover's window shows a button with this text (a pattern).
+remover_shows() {
+    dialog_open || return 1
+    [ "$DLG_TITLE" = "Pastelle 2 Uninstall" ] || return 1
+    # shellcheck disable=SC2053
+    probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button"' | cut -d' ' -f10- |
+        while read -r text; do [[ $text == $1 ]] && exit 0; done
+}
+
 program_gone() { [ ! -e "$INST/Uninstall.exe" ] && [ ! -e "$INST/Pastelle2.exe" ] && ! wine reg query "$KEY" >/dev/null 2>&1; }
 
 run_case case_silent_install
@@ -284,5 +319,6 @@ run_case case_silent_install
 run_case case_play_installed
 run_case case_front_lost_and_back
 run_case case_install_over_and_remove
+run_case case_reinstall_and_remove_all
 echo "$E2E_FAILURES case(s) failed"
 [ "$E2E_FAILURES" -eq 0 ]
