@@ -70,6 +70,23 @@ UninstPage custom un.AlbumPage un.AlbumPageLeave
 
 !insertmacro MUI_LANGUAGE "English"
 
+; The album's single-copy marker: while it exists the album is open, and its files cannot
+; be replaced or removed.
+!define ALBUM_MUTEX "KRVClass02S-7c3e91a4-5b2d-4f10-8e6a-3d9b2c47e015"
+!macro AlbumMustBeClosed
+    retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${ALBUM_MUTEX}") p .r0'
+    ${If} $0 != 0
+        System::Call 'kernel32::CloseHandle(p r0)'
+        MessageBox MB_RETRYCANCEL|MB_ICONINFORMATION "${PRODUCT} is open. Close it first with the door button at the top, then click Retry." /SD IDCANCEL IDRETRY retry
+        Quit
+    ${EndIf}
+!macroend
+
+Function .onInit
+    !insertmacro AlbumMustBeClosed
+FunctionEnd
+
 Section "-Program"
     SetOutPath "$INSTDIR"
     ; The pictures of an earlier version go first, so none is left over.
@@ -104,6 +121,7 @@ Var RemoveAlbum
 Var RemoveAlbumBox
 
 Function un.onInit
+    !insertmacro AlbumMustBeClosed
     StrCpy $RemoveAlbum 0
 FunctionEnd
 

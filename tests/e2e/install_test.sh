@@ -174,6 +174,9 @@ case_play_installed() {
     xdotool click 1
     expect_file_soon save002/page00.sav expected_used "$A"
     expect_counter 223
+    # While the album is open the setup program leaves it alone and says it failed.
+    timeout 60 wine "$SETUP" /S >/dev/null 2>&1 && fail "the setup program ran over the open album"
+    album_running || fail "the setup program ended the open album"
     key q
     expect_dialog 0 0 1024 768 "the ending screen"
     key Return
