@@ -53,8 +53,8 @@ Raster MakeWelcome(const std::vector<Sticker>& stickers) {
     // One sticker of each sheet, two a row, each a little turned.
     for (int s = 0; s < 8; ++s) {
         const double x = s % 2 == 0 ? 52 : 112;
-        const double y = 118 + 50 * (s / 2) + (s % 2 == 0 ? 0 : 18);
-        PutSticker(cr, stickers[s * 28 + (s * 5) % 28], x, y, 48, (s % 3 - 1) * 0.12);
+        const double y = 116 + 48 * (s / 2) + (s % 2 == 0 ? 0 : 16);
+        PutSticker(cr, stickers[s * 28 + (s * 5) % 28], x, y, 44, (s % 3 - 1) * 0.12);
     }
     return canvas.ToRaster();
 }
