@@ -1,7 +1,7 @@
 ; The setup program for Windows families: installs Pastelle 2 for the current user, with no
 ; administrator rights, into the user's own programs folder, where the album may save beside
 ; the program. The build passes:
-;   VERSION  the program's version (major.minor.patch)
+;   VERSION  the program's version (major.minor.patch)   PUBLISHER  who makes it
 ;   EXE      Pastelle2.exe          DATA     the folder holding data002/ and KRV02.mid
 ;   README   ReadMe.txt             RES      the generator's res/ (icon and the setup pictures)
 ;   OUTFILE  where the setup program goes
@@ -14,7 +14,6 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !define PRODUCT "Pastelle 2"
-!define PUBLISHER "Quillaby"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2"
 
 Name "${PRODUCT}"

@@ -6,13 +6,13 @@
 # over it; a silent removal that keeps the child's album; a removal through its pages that
 # takes the album too.
 #
-#   install_test.sh <windows build folder> <probe.exe> <version>
+#   install_test.sh <windows build folder> <probe.exe> <version> <publisher>
 #
 # Its prefix is its own (a Wine desktop window of the album's size, as ./scripts/play runs
 # it on a desktop), so it needs neither the build's prefix nor the shared display.
 
 source "$(dirname "$0")/harness.sh"
-BIN=$1 PROBE_EXE=$2 VERSION=$3
+BIN=$1 PROBE_EXE=$2 VERSION=$3 PUBLISHER=$4
 SETUP="$BIN/Pastelle2-Setup.exe"
 if [ ! -f "$SETUP" ]; then
     echo "SKIP: $SETUP was not built (makensis is missing)"
@@ -130,7 +130,7 @@ case_silent_install() {
 DisplayName|Pastelle 2
 DisplayIcon|$INST_WIN\\Pastelle2.exe,0
 DisplayVersion|$VERSION
-Publisher|Quillaby
+Publisher|$PUBLISHER
 UninstallString|"$INST_WIN\\Uninstall.exe"
 QuietUninstallString|"$INST_WIN\\Uninstall.exe" /S
 NoModify|0x1
@@ -151,6 +151,7 @@ fixed|$VERSION.0
 ProductName|Pastelle 2
 FileVersion|$VERSION
 ProductVersion|$VERSION
+CompanyName|$PUBLISHER
 EOF
     grep -q '^FileDescription .' <<<"$out" || fail "the version resource has no file description"
     out=$(probe manifest "$INST_WIN\\Pastelle2.exe")
