@@ -2,29 +2,27 @@
 
 #include "album/Catalogue.h"
 #include "files/FileManager.h"
-#include "files/Serializer.h"
 
 #include <memory>
 
-CFileCheck::CFileCheck(const std::string& folder) : m_Folder(folder) {}
+CFileCheck::CFileCheck(const std::string& folder, CFolderNames* names)
+    : m_Folder(folder), m_Names(names != nullptr ? names : &m_OwnNames) {}
 
 void CFileCheck::SetPath(const char* relativeName) {
     m_Path = m_Folder + CFileManager::NativeName(relativeName);
 }
 
 bool CFileCheck::TryOpen() {
-    try {
-        DeSerializer probe(m_Path);
-    } catch (...) {
-        m_Status = 1;
-        return false;
-    }
-    m_Status = 2;
-    return true;
+    // Opening each file took seconds under a slow file system at every start; one listing
+    // of the folder answers the same question for all of them.
+    const bool there = m_Names->Contains(m_Path);
+    m_Status = there ? 2 : 1;
+    return there;
 }
 
-CFileListCheck::CFileListCheck(const std::string& folder, const char* const* names, int32_t count)
-    : CFileCheck(folder) {
+CFileListCheck::CFileListCheck(const std::string& folder, const char* const* names, int32_t count,
+                               CFolderNames* listing)
+    : CFileCheck(folder, listing) {
     for (int32_t i = 0; i < count; ++i) {
         SetPath(names[i]);
         if (!TryOpen())
@@ -32,8 +30,9 @@ CFileListCheck::CFileListCheck(const std::string& folder, const char* const* nam
     }
 }
 
-CSingleFileCheck::CSingleFileCheck(const std::string& folder, const char* relativeName)
-    : CFileCheck(folder) {
+CSingleFileCheck::CSingleFileCheck(const std::string& folder, const char* relativeName,
+                                   CFolderNames* listing)
+    : CFileCheck(folder, listing) {
     SetPath(relativeName);
     TryOpen();
 }
@@ -63,12 +62,13 @@ CCheckFile::CCheckFile(const std::string& folder) : m_Folder(folder) {
 void CCheckFile::CheckMissingFiles() {
     m_Missing = 0;
     m_MissingPath.clear();
+    CFolderNames listing;
     for (const RequiredFileGroup& group : RequiredFileGroups()) {
         std::unique_ptr<CFileCheck> check;
         if (group.single)
-            check = std::make_unique<CSingleFileCheck>(m_Folder, group.names[0]);
+            check = std::make_unique<CSingleFileCheck>(m_Folder, group.names[0], &listing);
         else
-            check = std::make_unique<CFileListCheck>(m_Folder, group.names, group.count);
+            check = std::make_unique<CFileListCheck>(m_Folder, group.names, group.count, &listing);
         if (!check->IsOk()) {
             m_Missing = 1;
             m_MissingPath = check->GetPath();

@@ -1,6 +1,8 @@
 #pragma once
-// The start-up check that the data files the album needs are there: each is opened once, in
-// a fixed order, and the first that will not open is reported.
+// The start-up check that the data files the album needs are there: each is looked up in its
+// folder's listing, in a fixed order, and the first that is not there is reported.
+
+#include "files/FolderNames.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +10,9 @@
 
 class CFileCheck {
   public:
-    explicit CFileCheck(const std::string& folder);
+    // `names` answers the look-ups (shared by the checks of one run); without one the check
+    // lists the folder itself.
+    CFileCheck(const std::string& folder, CFolderNames* names);
     virtual ~CFileCheck() = default;
     virtual bool IsOk() const = 0;
     virtual const char* GetPathText() const { return m_Path.c_str(); }
@@ -20,19 +24,25 @@ class CFileCheck {
 
     std::string m_Folder;
     std::string m_Path;
-    int32_t m_Status = 0; // 0 nothing tried, 1 the last file failed, 2 it opened
+    int32_t m_Status = 0; // 0 nothing tried, 1 the last file is missing, 2 it is there
+
+  private:
+    CFolderNames m_OwnNames;
+    CFolderNames* m_Names;
 };
 
 class CFileListCheck : public CFileCheck {
   public:
     // Stops at the first entry that will not open.
-    CFileListCheck(const std::string& folder, const char* const* names, int32_t count);
+    CFileListCheck(const std::string& folder, const char* const* names, int32_t count,
+                   CFolderNames* listing = nullptr);
     bool IsOk() const override { return m_Status == 2; }
 };
 
 class CSingleFileCheck : public CFileCheck {
   public:
-    CSingleFileCheck(const std::string& folder, const char* relativeName);
+    CSingleFileCheck(const std::string& folder, const char* relativeName,
+                     CFolderNames* listing = nullptr);
     bool IsOk() const override { return m_Status == 2; }
 };
 

@@ -35,14 +35,22 @@ WPARAM RunMessageLoop() {
                 break;
             TranslateMessage(&message);
             DispatchMessageA(&message);
-        } else if (ApplicationActive) {
-            const HWND child = GetChildWindowHandle();
-            if (Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr)
-                AnimView.Update(child);
-            Sleep(IDLE_SLEEP_MS);
-        } else {
-            WaitMessage();
+            continue;
         }
+        const HWND child = GetChildWindowHandle();
+        const bool playing =
+            ApplicationActive && Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr;
+        bool drew = false;
+        if (playing) {
+            drew = !AnimView.GetUpdateRects().IsEmpty();
+            AnimView.Update(child);
+        }
+        // While something moves, one frame every 10 ms at most, as a drag has always had;
+        // with nothing to draw, sleep until a message comes instead of waking to look.
+        if (drew || (playing && AnimView.IsAnimating()))
+            Sleep(IDLE_SLEEP_MS);
+        else
+            WaitMessage();
     }
     return message.wParam;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CFile {
   public:
@@ -42,6 +43,12 @@ class CFileManager : public CFile {
     // Removes the temporary files an interrupted save left in `folder` (a full path, or
     // relative to the current directory); returns how many were removed.
     static int RemoveLeftoverTemporaryFiles(const std::string& folder);
+    // The names of the plain files in a folder, in one listing; false when it cannot be read.
+    static bool ListPlainFiles(const std::string& folder, std::vector<std::string>& names);
+    // A file name as the platform compares names (Windows folds case).
+    static std::string FileNameKey(const std::string& name);
+    // Where the last separator of a full path lies, or npos.
+    static std::string::size_type LastSeparator(const std::string& path);
 
     int OpenForRead(const char* relativeName) override;
     int OpenForWrite(const char* relativeName) override;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -118,4 +119,31 @@ bool CFileManager::WriteAt(intptr_t file, int32_t position, const void* buffer, 
         pwrite(static_cast<int>(file), buffer, static_cast<size_t>(count), position);
     done = written < 0 ? 0 : static_cast<int32_t>(written);
     return written >= 0;
+}
+
+bool CFileManager::ListPlainFiles(const std::string& folder, std::vector<std::string>& names) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr)
+        return false;
+    while (const dirent* entry = readdir(listing)) {
+        bool plain = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            // Some file systems do not say; a link counts as what it leads to.
+            struct stat info {};
+            const std::string path = folder + "/" + entry->d_name;
+            plain = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (plain)
+            names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    return true;
+}
+
+std::string CFileManager::FileNameKey(const std::string& name) {
+    return name;
+}
+
+std::string::size_type CFileManager::LastSeparator(const std::string& path) {
+    return path.rfind('/');
 }

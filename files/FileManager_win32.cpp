@@ -133,3 +133,33 @@ bool CFileManager::WriteAt(intptr_t file, int32_t position, const void* buffer, 
     done = static_cast<int32_t>(written);
     return true;
 }
+
+bool CFileManager::ListPlainFiles(const std::string& folder, std::vector<std::string>& names) {
+    WIN32_FIND_DATAA found;
+    std::string pattern = folder;
+    if (pattern.empty() || LastSeparator(pattern) != pattern.size() - 1)
+        pattern += '\\';
+    pattern += '*';
+    const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.emplace_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return true;
+}
+
+std::string CFileManager::FileNameKey(const std::string& name) {
+    // File names compare without case; the album's names are plain ASCII.
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+std::string::size_type CFileManager::LastSeparator(const std::string& path) {
+    return path.find_last_of("\\/");
+}

@@ -5,7 +5,9 @@
 #include "files/Serializer.h"
 #include "page/PageView.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 const char* const PAGE_FILE_TEXT = "MOXTAB02";
@@ -160,18 +162,38 @@ int CAnimDoc::ReadSprites(const std::string& fullPath) {
     }
 }
 
+std::vector<int32_t> CAnimDoc::StickerRecords() {
+    std::vector<int32_t> records;
+    for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
+        if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH)
+            records.insert(records.end(), {s->GetGraphicIndex(), s->GetX(), s->GetY(),
+                                           s->GetDepth(), s->GetFlipped() ? 1 : 0});
+    return records;
+}
+
 void CAnimDoc::SavePage() {
     if (!m_PageSetUp)
         return;
-    WriteSprites(CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]));
+    const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
+    std::vector<int32_t> records = StickerRecords();
+    std::error_code error;
+    // Clear all removes the files behind the page's back; a file that went is written again.
+    if (m_FileRecordsKnown && records == m_FileRecords &&
+        std::filesystem::is_regular_file(path, error))
+        return;
+    m_FileRecordsKnown = WriteSprites(path) == 1;
+    m_FileRecords = std::move(records);
 }
 
 void CAnimDoc::LoadPage() {
     const char* name = PageFileNames[GetCurrentPage()];
     WriteLog("%s", name);
+    m_FileRecordsKnown = false;
     if (!m_PageSetUp)
         return;
-    ReadSprites(CFileManager::MakeFullPath(name));
+    m_FileRecordsKnown = ReadSprites(CFileManager::MakeFullPath(name)) == 1;
+    if (m_FileRecordsKnown)
+        m_FileRecords = StickerRecords();
 }
 
 void CAnimDoc::ChangePage(int direction) {

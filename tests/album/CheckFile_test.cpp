@@ -50,22 +50,27 @@ TEST(RequiredFiles, FirstMissingFileIsReported) {
     const struct {
         const char* removed;  // nullptr: nothing removed
         const char* reported; // nullptr: nothing missing
+        bool folderInstead;   // a folder of the same name takes the file's place
     } cases[] = {
-        {nullptr, nullptr},
-        {"\\data002\\s0101.dat", "\\data002\\s0101.dat"},
-        {"\\data002\\s0501.dat", "\\data002\\s0501.dat"},
-        {"\\data002\\p0002.dat", "\\data002\\p0002.dat"},
-        {"\\data002\\b0828.dat", "\\data002\\b0828.dat"},
-        {"\\data002\\m0002.dat", "\\data002\\m0002.dat"},
-        {"\\data002\\b0013.dat", "\\data002\\b0013.dat"},
-        {"\\data002\\b0020.dat", nullptr}, // the counters are not required
-        {"\\data002\\b0019.dat", nullptr},
+        {nullptr, nullptr, false},
+        {"\\data002\\s0102.dat", "\\data002\\s0102.dat", true},
+        {"\\data002\\m0005.dat", "\\data002\\m0005.dat", true},
+        {"\\data002\\s0101.dat", "\\data002\\s0101.dat", false},
+        {"\\data002\\s0501.dat", "\\data002\\s0501.dat", false},
+        {"\\data002\\p0002.dat", "\\data002\\p0002.dat", false},
+        {"\\data002\\b0828.dat", "\\data002\\b0828.dat", false},
+        {"\\data002\\m0002.dat", "\\data002\\m0002.dat", false},
+        {"\\data002\\b0013.dat", "\\data002\\b0013.dat", false},
+        {"\\data002\\b0020.dat", nullptr, false}, // the counters are not required
+        {"\\data002\\b0019.dat", nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed ? c.removed : "none");
         DataFolder data;
         if (c.removed)
             std::filesystem::remove(data.Path(c.removed));
+        if (c.folderInstead)
+            std::filesystem::create_directory(data.Path(c.removed));
         CCheckFile check(data.dir.Path());
         EXPECT_EQ(check.IsMissing() != 0, c.reported != nullptr);
         EXPECT_EQ(check.GetMissingPath(), c.reported ? data.Path(c.reported) : "");
@@ -86,6 +91,20 @@ TEST(RequiredFiles, OnlyTheFirstMissingFileIsNamed) {
     CSingleFileCheck single(data.dir.Path(), "\\data002\\b0013.dat");
     EXPECT_FALSE(single.IsOk());
     EXPECT_STREQ(single.GetPathText(), data.Path("\\data002\\b0013.dat").c_str());
+}
+
+TEST(RequiredFiles, ChecksOfOneRunShareOneListing) {
+    // The listing is taken when first asked: a file that goes afterwards is still counted,
+    // which is why each run of the check makes its own.
+    DataFolder data;
+    CFolderNames listing;
+    EXPECT_TRUE(CSingleFileCheck(data.dir.Path(), "\\data002\\b0013.dat", &listing).IsOk());
+    std::filesystem::remove(data.Path("\\data002\\m0001.dat"));
+    EXPECT_TRUE(CSingleFileCheck(data.dir.Path(), "\\data002\\m0001.dat", &listing).IsOk());
+    EXPECT_FALSE(CSingleFileCheck(data.dir.Path(), "\\data002\\m0001.dat").IsOk());
+    EXPECT_EQ(CCheckFile(data.dir.Path()).GetMissingPath(), data.Path("\\data002\\m0001.dat"));
+    // A folder that is not there holds nothing.
+    EXPECT_FALSE(CSingleFileCheck(data.dir.Path() + "/nowhere", "\\data002\\m0001.dat").IsOk());
 }
 
 } // namespace

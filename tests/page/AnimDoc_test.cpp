@@ -164,6 +164,41 @@ TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsOverwritten) {
     EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({}));
 }
 
+TEST_F(AnimDoc, APageIsWrittenOnlyWhenItsStickersChanged) {
+    const Bytes loaded = PageFile({{1, 5, 5, 11, 0}});
+    WriteBytes(PagePath(0), loaded);
+    m_Doc.LoadPage();
+    // A marker the page would never write itself: it stays while nothing changes.
+    const Bytes marked = PageFile({{1, 5, 5, 11, 0}, {9999, 0, 0, 11, 0}});
+    WriteBytes(PagePath(0), marked);
+    m_Doc.SavePage();
+    m_Doc.ChangePage(2); // the same page again
+    EXPECT_EQ(ReadBytes(PagePath(0)), marked);
+
+    const char* const changes[] = {"stuck", "flipped", "file removed", "cleared"};
+    CSprite* stuck = nullptr;
+    for (const std::string change : changes) {
+        SCOPED_TRACE(change);
+        if (change == "stuck")
+            ASSERT_NE(stuck = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 40, 10), nullptr);
+        else if (change == "flipped")
+            stuck->SetFlipped(true);
+        else if (change == "file removed")
+            std::filesystem::remove(PagePath(0));
+        else
+            m_Doc.ClearSprites();
+        m_Doc.SavePage();
+        const Bytes written = ReadBytes(PagePath(0));
+        ASSERT_EQ(m_Doc.WriteSprites(PagePath(1)), 1);
+        EXPECT_EQ(written, ReadBytes(PagePath(1))); // the page as it is now
+        WriteBytes(PagePath(0), marked);
+        m_Doc.SavePage(); // unchanged since it was written
+        EXPECT_EQ(ReadBytes(PagePath(0)), marked);
+        WriteBytes(PagePath(0), written);
+    }
+    EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({}));
+}
+
 TEST_F(AnimDoc, PagesWrapBothWays) {
     const struct {
         int from, direction, to;

@@ -99,9 +99,10 @@ int CheckDataCommand(int argc, char** argv) {
     std::set<std::string> missing;
 
     // The program's own start-up check names the first missing file; list all of them.
+    CFolderNames listing;
     for (const RequiredFileGroup& group : RequiredFileGroups())
         for (int32_t i = 0; i < group.count; ++i)
-            if (!CSingleFileCheck(folder, group.names[i]).IsOk())
+            if (!CSingleFileCheck(folder, group.names[i], &listing).IsOk())
                 missing.insert(group.names[i]);
     const CCheckFile check(folder);
     if (check.IsMissing() && missing.empty())
