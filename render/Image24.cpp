@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,62 @@ void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) 
 
 } // namespace
 
+struct CImage24::KeyRuns {
+    struct Run {
+        int32_t start, end; // columns of the memory row, end excluded
+    };
+    ColourValue key = NoColourKey;
+    std::vector<uint8_t> mirroredPixels; // the rows mirrored; empty for the picture as it is
+    std::vector<uint32_t> rowFirst;      // runs of memory row r: rowFirst[r] to rowFirst[r + 1]
+    std::vector<Run> runs;
+};
+
+void CImage24::DropRuns() {
+    m_Runs.reset();
+    m_MirroredRuns.reset();
+}
+
+const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const {
+    std::unique_ptr<KeyRuns>& slot = mirrored ? m_MirroredRuns : m_Runs;
+    if (slot && slot->key == key)
+        return slot.get();
+    const int w = GetWidth(), h = GetHeight();
+    const size_t stride = static_cast<size_t>(Image24Stride(w));
+    auto runs = std::make_unique<KeyRuns>();
+    runs->key = key;
+    const uint8_t* pixels = m_Pixels;
+    if (mirrored) {
+        runs->mirroredPixels.assign(m_ImageSize, 0);
+        for (int r = 0; r < h; ++r) {
+            const uint8_t* s = m_Pixels + r * stride;
+            uint8_t* d = runs->mirroredPixels.data() + r * stride;
+            for (int x = 0; x < w; ++x)
+                std::memcpy(d + 3 * x, s + 3 * (w - 1 - x), 3);
+        }
+        pixels = runs->mirroredPixels.data();
+    }
+    const bool keyed = key <= 0x00FFFFFFu;
+    const uint32_t memKey = KeyInMemoryOrder(key);
+    runs->rowFirst.reserve(static_cast<size_t>(h) + 1);
+    for (int r = 0; r < h; ++r) {
+        runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
+        const uint8_t* row = pixels + r * stride;
+        int x = 0;
+        while (x < w) {
+            while (keyed && x < w && Load24(row + 3 * x) == memKey)
+                ++x;
+            const int start = x;
+            while (x < w && (!keyed || Load24(row + 3 * x) != memKey))
+                ++x;
+            if (x > start)
+                runs->runs.push_back({start, x});
+        }
+    }
+    runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
+    slot = std::move(runs);
+    return slot.get();
+}
+
 CImage24::CImage24(int32_t width, int32_t height) {
     Create(width, height);
 }
@@ -110,6 +167,7 @@ CImage24::~CImage24() {
 }
 
 void CImage24::Free() {
+    DropRuns();
     delete m_Header;
     m_Header = nullptr;
     if (m_OwnsPixels)
@@ -254,6 +312,7 @@ const uint8_t* CImage24::PixelAddress(int x, int y) const {
 }
 
 uint8_t* CImage24::PixelAddress(int x, int y) {
+    DropRuns();
     return const_cast<uint8_t*>(static_cast<const CImage24*>(this)->PixelAddress(x, y));
 }
 
@@ -264,6 +323,7 @@ const uint8_t* CImage24::MirroredPixelAddress(int x, int y) const {
 }
 
 uint8_t* CImage24::MirroredPixelAddress(int x, int y) {
+    DropRuns();
     return const_cast<uint8_t*>(static_cast<const CImage24*>(this)->MirroredPixelAddress(x, y));
 }
 
@@ -325,6 +385,32 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
     const int64_t dStride = Image24Stride(static_cast<int32_t>(dw));
     // A key above 24 bits matches no pixel.
     const bool keyed = key <= 0x00FFFFFFu;
+    if (dest != this) {
+        dest->DropRuns();
+        // Pictures that own their pixels copy by runs; a picture drawn over itself, or one
+        // whose pixels someone else may change, tests every pixel.
+        if (m_OwnsPixels && (keyed || mirrored)) {
+            const KeyRuns* runs = RunsFor(key, mirrored);
+            const uint8_t* pixels = mirrored ? runs->mirroredPixels.data() : m_Pixels;
+            // Column sx + i of the mirrored rows is the source column this copy wants.
+            const int32_t c0 = static_cast<int32_t>(sx + i0), c1 = c0 + n;
+            for (int64_t k = k0; k < k1; ++k) {
+                const int64_t sRow = sh - 1 - (sy + k);
+                const int64_t dRow = dh - 1 - (dy + k);
+                uint8_t* d = dest->m_Pixels + dRow * dStride + 3 * (dx + i0);
+                const uint8_t* s = pixels + sRow * sStride;
+                const KeyRuns::Run* run = runs->runs.data() + runs->rowFirst[sRow];
+                const KeyRuns::Run* last = runs->runs.data() + runs->rowFirst[sRow + 1];
+                for (; run != last && run->start < c1; ++run) {
+                    const int32_t lo = std::max(run->start, c0), hi = std::min(run->end, c1);
+                    if (lo < hi)
+                        std::memcpy(d + 3 * (lo - c0), s + 3 * lo,
+                                    static_cast<size_t>(3 * (hi - lo)));
+                }
+            }
+            return;
+        }
+    }
     const uint32_t memKey = KeyInMemoryOrder(key);
     for (int64_t k = k0; k < k1; ++k) {
         const int64_t sRow = sh - 1 - (sy + k);

@@ -5,6 +5,7 @@
 #include "base/Rect.h"
 
 #include <cstdint>
+#include <memory>
 
 class CFile;
 
@@ -67,6 +68,8 @@ class CImage24 {
     bool LoadFromFileName(const char* relativeName);
 
     // The 3 bytes (blue, green, red) of pixel (x, y), rows from the top; null outside.
+    // Writing through a pointer from a non-const accessor is only allowed until the picture
+    // is next copied from: the copies keep what they worked out about the pixels until then.
     uint8_t* PixelAddress(int x, int y);
     const uint8_t* PixelAddress(int x, int y) const;
     // The same for pixel (width - 1 - x, y).
@@ -87,14 +90,26 @@ class CImage24 {
                     ColourValue key) const;
 
     const ImageHeader* GetHeader() const { return m_Header; }
-    uint8_t* GetPixels() { return m_Pixels; }
+    uint8_t* GetPixels() {
+        DropRuns();
+        return m_Pixels;
+    }
     const uint8_t* GetPixels() const { return m_Pixels; }
     int32_t GetStride() const;
     uint32_t GetImageSize() const { return m_ImageSize; }
     bool OwnsPixels() const { return m_OwnsPixels; }
 
   private:
+    // The runs of pixels that differ from one key in every memory row, worked out at the first
+    // keyed copy of a picture that owns its pixels, so that later copies move each run in one
+    // block instead of testing every pixel. The mirrored copies keep the picture mirrored
+    // once, with its own runs, and so become plain block moves too.
+    struct KeyRuns;
+
     void Free();
+    // Forgets the runs: the pixels may change.
+    void DropRuns();
+    const KeyRuns* RunsFor(ColourValue key, bool mirrored) const;
     void CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy, ColourValue key,
                   bool mirrored) const;
 
@@ -102,4 +117,6 @@ class CImage24 {
     uint8_t* m_Pixels = nullptr;
     uint32_t m_ImageSize = 0;
     bool m_OwnsPixels = false;
+    mutable std::unique_ptr<KeyRuns> m_Runs;
+    mutable std::unique_ptr<KeyRuns> m_MirroredRuns;
 };
