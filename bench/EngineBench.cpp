@@ -1,9 +1,14 @@
-// The page composition against its peers: unkeyed copies against memcpy of the same bytes,
-// keyed copies against SDL's colour-keyed blit of the same 24-bit pictures, and one drag
-// step over a page of 30 stickers. Prints the ratios after the table.
+// The page composition against its peers, on the real pictures of the generated data set:
+// copies against memcpy of the same rows, keyed copies against SDL's colour-keyed blit in its
+// plain and in its run-length mode, and one drag step over a page of 30 stickers, composed
+// by the page view's own composition, against memcpy of the rectangle it redraws. Prints a
+// table of the ratios after Google Benchmark's own.
 
+#include "album/Catalogue.h"
+#include "files/FileManager.h"
 #include "render/ComposePage.h"
 #include "render/Image24.h"
+#include "render/Sprite.h"
 #include "render/SpriteList.h"
 #include "render/UpdateRects.h"
 
@@ -18,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 // Every allocation is counted, so the drag step can show that a frame allocates nothing.
 // The replaced operators pair malloc with free themselves, which the compiler cannot see.
@@ -38,59 +44,51 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-constexpr int PAGE_W = 844, PAGE_H = 588, STICKER = 100;
+constexpr int PAGE_W = 844, PAGE_H = 588, CELL = 100;
 
-void SetPixel(CImage24& image, int x, int y, ColourValue c) {
-    uint8_t* p = image.PixelAddress(x, y);
-    p[0] = static_cast<uint8_t>(c >> 16);
-    p[1] = static_cast<uint8_t>(c >> 8);
-    p[2] = static_cast<uint8_t>(c);
-}
-
-// A sticker as the album's look: an opaque disc on a magenta surround.
-void PaintSticker(CImage24& image) {
-    const int w = image.GetWidth(), h = image.GetHeight();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int dx = 2 * x - w, dy = 2 * y - h;
-            const bool inside = dx * dx + dy * dy < w * h * 9 / 10;
-            SetPixel(image, x, y,
-                     inside ? static_cast<ColourValue>(0x203040 + x * 0x10101 % 0x7F)
-                            : MAGENTA_COLOUR_KEY);
-        }
-}
-
-void PaintPage(CImage24& image) {
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            SetPixel(image, x, y, static_cast<ColourValue>((x * 7 + y * 13) & 0xFFFFFF));
-}
-
-// A page-sized sticker layer: discs of 100 pixels in a grid, magenta between them.
-void PaintLayer(CImage24& image) {
+void FillKey(CImage24& image) {
+    uint8_t* p = image.GetPixels();
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x) {
-            const int dx = 2 * (x % STICKER) - STICKER, dy = 2 * (y % STICKER) - STICKER;
-            SetPixel(image, x, y,
-                     dx * dx + dy * dy < STICKER * STICKER * 9 / 10 ? 0x00405060u
-                                                                    : MAGENTA_COLOUR_KEY);
+            uint8_t* q = p + y * image.GetStride() + 3 * x;
+            q[0] = 0xFF, q[1] = 0x00, q[2] = 0xFF;
         }
 }
 
-// SDL surfaces over the same bytes: BGR24 is blue, green, red in memory, as the images.
-SDL_Surface* Wrap(CImage24& image) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(image.GetPixels(), image.GetWidth(),
-                                              image.GetHeight(), 24, image.GetStride(),
-                                              SDL_PIXELFORMAT_BGR24);
-}
-
+// The pictures the album composes: a page background, the stickers, a 100 by 100 picture of
+// the largest sticker on the key colour, and a page-sized layer of stickers in a grid.
 struct Pictures {
-    Pictures() : page(PAGE_W, PAGE_H), layer(PAGE_W, PAGE_H), sticker(STICKER, STICKER) {
-        PaintPage(page);
-        PaintLayer(layer);
-        PaintSticker(sticker);
+    Pictures() : page(PAGE_W, PAGE_H), sticker(CELL, CELL), layer(PAGE_W, PAGE_H) {
+        CFileManager::SetStartDirectory(PASTELLE_DATASET_DIR);
+        if (!page.LoadFromFileName(PageBackgroundFileNames[0])) {
+            std::fprintf(stderr, "bench: no data set in %s\n", PASTELLE_DATASET_DIR);
+            std::exit(1);
+        }
+        for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+            auto s = std::make_unique<CImage24>();
+            if (!s->LoadFromFileName(StickerSpriteFileNames[i])) {
+                std::fprintf(stderr, "bench: %s will not load\n", StickerSpriteFileNames[i]);
+                std::exit(1);
+            }
+            if (largest == nullptr || s->GetWidth() > largest->GetWidth())
+                largest = s.get();
+            stickers.push_back(std::move(s));
+        }
+        FillKey(sticker);
+        largest->Blit(&sticker, (CELL - largest->GetWidth()) / 2,
+                      (CELL - largest->GetHeight()) / 2, largest->GetWidth(),
+                      largest->GetHeight(), 0, 0, NoColourKey);
+        FillKey(layer);
+        int next = 0;
+        for (int y = 0; y + CELL <= PAGE_H; y += CELL)
+            for (int x = 0; x + CELL <= PAGE_W; x += CELL) {
+                const CImage24& s = *stickers[(next++ * 37) % stickers.size()];
+                s.Blit(&layer, x, y, s.GetWidth(), s.GetHeight(), 0, 0, NoColourKey);
+            }
     }
-    CImage24 page, layer, sticker;
+    CImage24 page, sticker, layer;
+    CImage24* largest = nullptr;
+    std::vector<std::unique_ptr<CImage24>> stickers;
 };
 
 Pictures& Shared() {
@@ -98,79 +96,84 @@ Pictures& Shared() {
     return pictures;
 }
 
-void KeyedBlit(benchmark::State& state, bool full, bool mirrored) {
-    CImage24& src = full ? Shared().layer : Shared().sticker;
+enum Case { STICKER_100, PAGE };
+
+// Where the case's source goes in a page-sized destination.
+struct Placement {
+    const CImage24* src;
+    int x, y, w, h;
+};
+Placement Place(Case c) {
+    const CImage24& src = c == PAGE ? Shared().layer : Shared().sticker;
+    const int x = c == PAGE ? 0 : 300, y = c == PAGE ? 0 : 200;
+    return {&src, x, y, src.GetWidth(), src.GetHeight()};
+}
+
+void Finish(CImage24& dest) {
+    benchmark::DoNotOptimize(dest.GetPixels());
+    benchmark::ClobberMemory();
+}
+
+// The same rows of the same size moved with one memcpy each: what no copy can beat.
+void BM_Memcpy(benchmark::State& state, Case c) {
+    const Placement p = Place(c);
     CImage24 dest(PAGE_W, PAGE_H);
-    const int w = src.GetWidth(), h = src.GetHeight();
-    const int x = full ? 0 : 300, y = full ? 0 : 200;
+    const uint8_t* s = p.src->GetPixels();
+    uint8_t* d = dest.GetPixels();
     for (auto _ : state) {
-        if (mirrored)
-            src.MirrorBlit(&dest, x, y, w, h, 0, 0, MAGENTA_COLOUR_KEY);
-        else
-            src.Blit(&dest, x, y, w, h, 0, 0, MAGENTA_COLOUR_KEY);
-        benchmark::DoNotOptimize(dest.GetPixels());
-        benchmark::ClobberMemory();
+        for (int row = 0; row < p.h; ++row)
+            std::memcpy(d + (PAGE_H - 1 - p.y - row) * dest.GetStride() + 3 * p.x,
+                        s + (p.h - 1 - row) * p.src->GetStride(), 3 * static_cast<size_t>(p.w));
+        Finish(dest);
     }
 }
 
-void SdlKeyedBlit(benchmark::State& state, bool full) {
-    CImage24& src = full ? Shared().layer : Shared().sticker;
+void BM_Keyed(benchmark::State& state, Case c, bool mirrored) {
+    const Placement p = Place(c);
     CImage24 dest(PAGE_W, PAGE_H);
-    SDL_Surface* s = Wrap(src);
-    SDL_Surface* d = Wrap(dest);
-    SDL_SetColorKey(s, SDL_TRUE, SDL_MapRGB(s->format, 255, 0, 255));
-    SDL_Rect to{full ? 0 : 300, full ? 0 : 200, src.GetWidth(), src.GetHeight()};
+    for (auto _ : state) {
+        if (mirrored)
+            p.src->MirrorBlit(&dest, p.x, p.y, p.w, p.h, 0, 0, MAGENTA_COLOUR_KEY);
+        else
+            p.src->Blit(&dest, p.x, p.y, p.w, p.h, 0, 0, MAGENTA_COLOUR_KEY);
+        Finish(dest);
+    }
+}
+
+void BM_Unkeyed(benchmark::State& state, Case c) {
+    const Placement p = Place(c);
+    CImage24 dest(PAGE_W, PAGE_H);
+    for (auto _ : state) {
+        p.src->Blit(&dest, p.x, p.y, p.w, p.h, 0, 0, NoColourKey);
+        Finish(dest);
+    }
+}
+
+// SDL's surfaces: BGR24 is blue, green, red in memory, as the pictures. The source is SDL's
+// own copy, so that its run-length mode may encode it.
+enum SdlMode { SDL_COPY, SDL_KEYED, SDL_RUN_LENGTH };
+void BM_Sdl(benchmark::State& state, Case c, SdlMode mode) {
+    const Placement p = Place(c);
+    CImage24 dest(PAGE_W, PAGE_H);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 24, SDL_PIXELFORMAT_BGR24);
+    for (int row = 0; row < p.h; ++row)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + row * s->pitch,
+                    p.src->GetPixels() + (p.h - 1 - row) * p.src->GetStride(), 3 * p.w);
+    SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(dest.GetPixels(), PAGE_W, PAGE_H, 24,
+                                                        dest.GetStride(), SDL_PIXELFORMAT_BGR24);
+    if (mode != SDL_COPY)
+        SDL_SetColorKey(s, SDL_TRUE, SDL_MapRGB(s->format, 255, 0, 255));
+    SDL_SetSurfaceRLE(s, mode == SDL_RUN_LENGTH ? 1 : 0);
+    const SDL_Rect to{p.x, PAGE_H - p.y - p.h, p.w, p.h}; // SDL's rows go top-down
     for (auto _ : state) {
         SDL_Rect where = to;
         SDL_BlitSurface(s, nullptr, d, &where);
-        benchmark::DoNotOptimize(dest.GetPixels());
-        benchmark::ClobberMemory();
+        Finish(dest);
     }
+    if (mode == SDL_RUN_LENGTH && (s->flags & SDL_RLEACCEL) == 0)
+        state.SkipWithError("SDL did not encode the runs");
     SDL_FreeSurface(s);
     SDL_FreeSurface(d);
-}
-
-void BM_KeyedBlit100(benchmark::State& s) {
-    KeyedBlit(s, false, false);
-}
-void BM_KeyedMirrorBlit100(benchmark::State& s) {
-    KeyedBlit(s, false, true);
-}
-void BM_SdlKeyedBlit100(benchmark::State& s) {
-    SdlKeyedBlit(s, false);
-}
-void BM_KeyedBlitPage(benchmark::State& s) {
-    KeyedBlit(s, true, false);
-}
-void BM_KeyedMirrorBlitPage(benchmark::State& s) {
-    KeyedBlit(s, true, true);
-}
-void BM_SdlKeyedBlitPage(benchmark::State& s) {
-    SdlKeyedBlit(s, true);
-}
-
-void BM_UnkeyedBlitPage(benchmark::State& state) {
-    CImage24& src = Shared().page;
-    CImage24 dest(PAGE_W, PAGE_H);
-    for (auto _ : state) {
-        src.Blit(&dest, 0, 0, PAGE_W, PAGE_H, 0, 0, NoColourKey);
-        benchmark::DoNotOptimize(dest.GetPixels());
-        benchmark::ClobberMemory();
-    }
-}
-
-// The same rows moved with one memcpy each.
-void BM_MemcpyPage(benchmark::State& state) {
-    CImage24& src = Shared().page;
-    CImage24 dest(PAGE_W, PAGE_H);
-    const int stride = src.GetStride();
-    for (auto _ : state) {
-        for (int row = 0; row < PAGE_H; ++row)
-            std::memcpy(dest.GetPixels() + row * stride, src.GetPixels() + row * stride,
-                        3 * PAGE_W);
-        benchmark::DoNotOptimize(dest.GetPixels());
-        benchmark::ClobberMemory();
-    }
 }
 
 class Sink : public CUpdateRectTarget {
@@ -179,54 +182,93 @@ class Sink : public CUpdateRectTarget {
     CUpdateRects rects;
 };
 
-// One mouse move of a drag: the sticker moves a few pixels, the list merges its old and new
-// rectangles, and the merged rectangle is composed (the copy to the window is not timed).
-void BM_DragStep(benchmark::State& state) {
-    CImage24 buffer(PAGE_W, PAGE_H);
-    CSpriteList sprites;
-    Sink sink;
-    sprites.SetRedrawTarget(&sink);
-    CSprite* dragged = nullptr;
-    for (int i = 0; i < 30; ++i) {
-        auto* s = new CSprite(i, i, (i * 97) % (PAGE_W - STICKER), (i * 61) % (PAGE_H - STICKER));
-        s->Create(STICKER, STICKER);
-        Shared().sticker.Blit(s, 0, 0, STICKER, STICKER, 0, 0, NoColourKey);
-        s->SetFlipped(i % 3 == 0);
-        sprites.Add(s);
-        dragged = s;
+// A page as the child fills it: 30 stickers, every third one flipped, the last one hanging
+// on the mouse.
+struct DragPage {
+    DragPage() : buffer(PAGE_W, PAGE_H) {
+        sprites.SetRedrawTarget(&sink);
+        for (int i = 0; i < 30; ++i) {
+            auto* s = new CSprite(i, i, (i * 97) % (PAGE_W - CELL), (i * 61) % (PAGE_H - CELL));
+            const CImage24& picture = *Shared().stickers[(i * 7) % NUMBEROFSTICKERGRAPHICS];
+            s->Create(picture.GetWidth(), picture.GetHeight());
+            picture.Blit(s, 0, 0, picture.GetWidth(), picture.GetHeight(), 0, 0, NoColourKey);
+            s->SetFlipped(i % 3 == 0);
+            sprites.Add(s);
+            dragged = s;
+        }
+        ComposePage(&buffer, &Shared().page, sprites, nullptr);
+        sink.rects.Clear();
     }
-    ComposePage(&buffer, &Shared().page, sprites, nullptr);
-    int step = 0;
-    const long before = g_Allocations.load();
-    for (auto _ : state) {
+    // One mouse move: the sticker moves a few pixels, the list merges its old and new
+    // rectangles, and what they cover is composed (the copy to the window is not timed).
+    void Step(Rect* redrawn) {
         const int dx = (step++ & 1) ? -4 : 4;
         dragged->SetPosition(dragged->GetX() + dx, dragged->GetY() + 3 * (dx > 0 ? 1 : -1));
-        sink.rects.ForEachNewestFirst(
-            [&](const Rect& r) { ComposePage(&buffer, &Shared().page, sprites, &r); });
+        sink.rects.ForEachNewestFirst([&](const Rect& r) {
+            ComposePage(&buffer, &Shared().page, sprites, &r);
+            if (redrawn != nullptr)
+                *redrawn = r;
+        });
         sink.rects.Clear();
-        benchmark::DoNotOptimize(buffer.GetPixels());
-        benchmark::ClobberMemory();
+    }
+    CImage24 buffer;
+    CSpriteList sprites;
+    Sink sink;
+    CSprite* dragged = nullptr;
+    int step = 0;
+};
+
+void BM_DragStep(benchmark::State& state) {
+    DragPage page;
+    const long before = g_Allocations.load();
+    for (auto _ : state) {
+        page.Step(nullptr);
+        Finish(page.buffer);
     }
     state.counters["allocations"] = static_cast<double>(g_Allocations.load() - before) /
                                     static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_KeyedBlit100);
-BENCHMARK(BM_KeyedMirrorBlit100);
-BENCHMARK(BM_SdlKeyedBlit100);
-BENCHMARK(BM_KeyedBlitPage);
-BENCHMARK(BM_KeyedMirrorBlitPage);
-BENCHMARK(BM_SdlKeyedBlitPage);
-BENCHMARK(BM_UnkeyedBlitPage);
-BENCHMARK(BM_MemcpyPage);
-BENCHMARK(BM_DragStep);
+// The bytes of the rectangle one drag step redraws, moved with memcpy.
+void BM_DragRectMemcpy(benchmark::State& state) {
+    DragPage page;
+    Rect r;
+    page.Step(&r);
+    CImage24& dest = page.buffer;
+    const CImage24& src = Shared().page;
+    for (auto _ : state) {
+        for (int row = r.top; row < r.bottom; ++row)
+            std::memcpy(dest.GetPixels() + (PAGE_H - 1 - row) * dest.GetStride() + 3 * r.left,
+                        src.GetPixels() + (PAGE_H - 1 - row) * src.GetStride() + 3 * r.left,
+                        3 * static_cast<size_t>(r.Width()));
+        Finish(dest);
+    }
+    state.counters["width"] = r.Width();
+    state.counters["height"] = r.Height();
+}
 
-// Keeps each benchmark's time per iteration while the console shows the table.
+BENCHMARK_CAPTURE(BM_Memcpy, sticker, STICKER_100);
+BENCHMARK_CAPTURE(BM_Keyed, sticker, STICKER_100, false);
+BENCHMARK_CAPTURE(BM_Keyed, sticker_mirrored, STICKER_100, true);
+BENCHMARK_CAPTURE(BM_Sdl, sticker_keyed, STICKER_100, SDL_KEYED);
+BENCHMARK_CAPTURE(BM_Sdl, sticker_run_length, STICKER_100, SDL_RUN_LENGTH);
+BENCHMARK_CAPTURE(BM_Memcpy, page, PAGE);
+BENCHMARK_CAPTURE(BM_Keyed, page, PAGE, false);
+BENCHMARK_CAPTURE(BM_Keyed, page_mirrored, PAGE, true);
+BENCHMARK_CAPTURE(BM_Sdl, page_keyed, PAGE, SDL_KEYED);
+BENCHMARK_CAPTURE(BM_Sdl, page_run_length, PAGE, SDL_RUN_LENGTH);
+BENCHMARK_CAPTURE(BM_Unkeyed, page, PAGE);
+BENCHMARK_CAPTURE(BM_Sdl, page_copy, PAGE, SDL_COPY);
+BENCHMARK(BM_DragStep);
+BENCHMARK(BM_DragRectMemcpy);
+
+// Keeps each benchmark's time per iteration while the console shows Google Benchmark's table.
 class Recorder : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -239,20 +281,40 @@ int main(int argc, char** argv) {
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    const auto ratio = [&](const char* label, const char* ours, const char* peer,
-                           const char* peerName) {
-        const auto a = recorder.times.find(ours), b = recorder.times.find(peer);
-        if (a != recorder.times.end() && b != recorder.times.end() && b->second > 0)
-            std::printf("%-28s %.2fx %s\n", label, a->second / b->second, peerName);
+    const auto time = [&](const std::string& name) {
+        const auto found = recorder.times.find(name);
+        return found != recorder.times.end() ? found->second : -1.0;
     };
-    std::printf("\nTime against the peer (below 1 is faster):\n");
-    ratio("keyed blit 100x100:", "BM_KeyedBlit100", "BM_SdlKeyedBlit100", "SDL");
-    ratio("keyed mirror blit 100x100:", "BM_KeyedMirrorBlit100", "BM_SdlKeyedBlit100", "SDL");
-    ratio("keyed blit page:", "BM_KeyedBlitPage", "BM_SdlKeyedBlitPage", "SDL");
-    ratio("keyed mirror blit page:", "BM_KeyedMirrorBlitPage", "BM_SdlKeyedBlitPage", "SDL");
-    ratio("unkeyed blit page:", "BM_UnkeyedBlitPage", "BM_MemcpyPage", "memcpy");
-    const auto drag = recorder.times.find("BM_DragStep");
-    if (drag != recorder.times.end())
-        std::printf("%-28s %.1f us (30 stickers)\n", "drag step:", drag->second / 1000.0);
+    const auto ratio = [&](double ours, const char* peer) {
+        const double theirs = time(peer);
+        if (ours <= 0 || theirs <= 0)
+            std::printf(" %10s", "-");
+        else
+            std::printf(" %9.2fx", ours / theirs);
+    };
+    const auto line = [&](const char* label, const char* ours, const char* memcpyPeer,
+                          const char* sdlPlain, const char* sdlRunLength) {
+        const double t = time(ours);
+        if (t <= 0)
+            return;
+        std::printf("%-26s %9.2f us", label, t / 1000.0);
+        ratio(t, memcpyPeer);
+        ratio(t, sdlPlain);
+        ratio(t, sdlRunLength);
+        std::printf("\n");
+    };
+    std::printf("\nTime against the peer measured in this run (1.00x the same, below 1 faster)\n");
+    std::printf("%-26s %12s %10s %10s %10s\n", "", "time", "memcpy", "SDL plain", "SDL RLE");
+    line("keyed blit 100x100", "BM_Keyed/sticker", "BM_Memcpy/sticker", "BM_Sdl/sticker_keyed",
+         "BM_Sdl/sticker_run_length");
+    line("keyed mirror blit 100x100", "BM_Keyed/sticker_mirrored", "BM_Memcpy/sticker",
+         "BM_Sdl/sticker_keyed", "BM_Sdl/sticker_run_length");
+    line("keyed blit page", "BM_Keyed/page", "BM_Memcpy/page", "BM_Sdl/page_keyed",
+         "BM_Sdl/page_run_length");
+    line("keyed mirror blit page", "BM_Keyed/page_mirrored", "BM_Memcpy/page",
+         "BM_Sdl/page_keyed", "BM_Sdl/page_run_length");
+    line("unkeyed blit page", "BM_Unkeyed/page", "BM_Memcpy/page", "BM_Sdl/page_copy", "-");
+    line("drag step, 30 stickers", "BM_DragStep", "BM_DragRectMemcpy", "-", "-");
+    std::printf("(memcpy of a drag step: the bytes of the rectangle it redraws)\n");
     return 0;
 }

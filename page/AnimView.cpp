@@ -7,6 +7,7 @@
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
 #include "page/StickerOverPosition.h"
+#include "render/ComposePage.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
 #include "ui/CursorState.h"
@@ -28,24 +29,13 @@ HWND CAnimView::PageWindow() const {
 }
 
 void CAnimView::Render(const Rect* clip) {
+    if (m_Document == nullptr)
+        return;
     CImage24* buffer = GetBuffer();
-    if (m_Document == nullptr || buffer == nullptr)
-        return;
-    Rect r;
-    if (const CImage24* background = m_Document->GetBackground()) {
-        background->GetRect(&r);
-        if (clip != nullptr && !RectIntersect(&r, r, *clip))
-            r = Rect();
-        if (!RectIsEmpty(r))
-            background->Blit(buffer, r.left, r.top, r.Width(), r.Height(), r.left, r.top,
-                             NoColourKey);
-    }
-    if (RectIsEmpty(r))
-        return;
-    CSpriteList& sprites = m_Document->GetSprites();
-    for (CSprite* sprite = sprites.Last(); sprite != nullptr; sprite = sprites.Previous())
-        sprite->Draw(buffer, &r);
-    DrawCues(buffer, r);
+    const Rect r =
+        ComposePage(buffer, m_Document->GetBackground(), m_Document->GetSprites(), clip);
+    if (!RectIsEmpty(r))
+        DrawCues(buffer, r);
 }
 
 int CAnimView::NewBackground(void* mainWindow, CImage24* background) {

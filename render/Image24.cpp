@@ -104,12 +104,14 @@ void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) 
 
 struct CImage24::KeyRuns {
     struct Run {
-        int32_t start, end; // columns of the memory row, end excluded
+        int32_t start, end; // columns of the memory row (of the mirrored row), end excluded
+        uint32_t packed;    // where the run's pixels begin in packed
     };
     ColourValue key = NoColourKey;
-    std::vector<uint8_t> mirroredPixels; // the rows mirrored; empty for the picture as it is
-    std::vector<uint32_t> rowFirst;      // runs of memory row r: rowFirst[r] to rowFirst[r + 1]
+    std::vector<uint32_t> rowFirst; // runs of memory row r: rowFirst[r] to rowFirst[r + 1]
     std::vector<Run> runs;
+    // The pixels of the runs one after the other, top row first, as a copy reads them.
+    std::vector<uint8_t> packed;
 };
 
 void CImage24::DropRuns() {
@@ -125,23 +127,18 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
     const size_t stride = static_cast<size_t>(Image24Stride(w));
     auto runs = std::make_unique<KeyRuns>();
     runs->key = key;
-    const uint8_t* pixels = m_Pixels;
-    if (mirrored) {
-        runs->mirroredPixels.assign(m_ImageSize, 0);
-        for (int r = 0; r < h; ++r) {
-            const uint8_t* s = m_Pixels + r * stride;
-            uint8_t* d = runs->mirroredPixels.data() + r * stride;
-            for (int x = 0; x < w; ++x)
-                std::memcpy(d + 3 * x, s + 3 * (w - 1 - x), 3);
-        }
-        pixels = runs->mirroredPixels.data();
-    }
     const bool keyed = key <= 0x00FFFFFFu;
     const uint32_t memKey = KeyInMemoryOrder(key);
-    runs->rowFirst.reserve(static_cast<size_t>(h) + 1);
-    for (int r = 0; r < h; ++r) {
-        runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
-        const uint8_t* row = pixels + r * stride;
+    std::vector<uint8_t> flipped(mirrored ? 3 * static_cast<size_t>(w) : 0);
+    runs->rowFirst.assign(static_cast<size_t>(h) + 1, 0);
+    for (int r = h - 1; r >= 0; --r) {
+        const uint8_t* row = m_Pixels + r * stride;
+        if (mirrored) {
+            for (int x = 0; x < w; ++x)
+                std::memcpy(&flipped[3 * static_cast<size_t>(x)], row + 3 * (w - 1 - x), 3);
+            row = flipped.data();
+        }
+        std::vector<KeyRuns::Run> found;
         int x = 0;
         while (x < w) {
             while (keyed && x < w && Load24(row + 3 * x) == memKey)
@@ -149,11 +146,23 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
             const int start = x;
             while (x < w && (!keyed || Load24(row + 3 * x) != memKey))
                 ++x;
-            if (x > start)
-                runs->runs.push_back({start, x});
+            if (x > start) {
+                found.push_back({start, x, static_cast<uint32_t>(runs->packed.size())});
+                runs->packed.insert(runs->packed.end(), row + 3 * start, row + 3 * x);
+            }
         }
+        // Kept by memory row, so rows below come later in the table: fill it from the end.
+        runs->rowFirst[static_cast<size_t>(r)] = static_cast<uint32_t>(found.size());
+        runs->runs.insert(runs->runs.begin(), found.begin(), found.end());
     }
-    runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
+    // Counts to first indices, memory row 0 first.
+    uint32_t next = 0;
+    for (int r = 0; r < h; ++r) {
+        const uint32_t count = runs->rowFirst[static_cast<size_t>(r)];
+        runs->rowFirst[static_cast<size_t>(r)] = next;
+        next += count;
+    }
+    runs->rowFirst[static_cast<size_t>(h)] = next;
     slot = std::move(runs);
     return slot.get();
 }
@@ -391,22 +400,28 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
         // whose pixels someone else may change, tests every pixel.
         if (m_OwnsPixels && (keyed || mirrored)) {
             const KeyRuns* runs = RunsFor(key, mirrored);
-            const uint8_t* pixels = mirrored ? runs->mirroredPixels.data() : m_Pixels;
+            const uint8_t* packed = runs->packed.data();
+            uint8_t* d = dest->m_Pixels + (dh - 1 - (dy + k0)) * dStride + 3 * (dx + i0);
             // Column sx + i of the mirrored rows is the source column this copy wants.
             const int32_t c0 = static_cast<int32_t>(sx + i0), c1 = c0 + n;
-            for (int64_t k = k0; k < k1; ++k) {
-                const int64_t sRow = sh - 1 - (sy + k);
-                const int64_t dRow = dh - 1 - (dy + k);
-                uint8_t* d = dest->m_Pixels + dRow * dStride + 3 * (dx + i0);
-                const uint8_t* s = pixels + sRow * sStride;
-                const KeyRuns::Run* run = runs->runs.data() + runs->rowFirst[sRow];
-                const KeyRuns::Run* last = runs->runs.data() + runs->rowFirst[sRow + 1];
-                for (; run != last && run->start < c1; ++run) {
-                    const int32_t lo = std::max(run->start, c0), hi = std::min(run->end, c1);
-                    if (lo < hi)
-                        std::memcpy(d + 3 * (lo - c0), s + 3 * lo,
-                                    static_cast<size_t>(3 * (hi - lo)));
-                }
+            const KeyRuns::Run* all = runs->runs.data();
+            const uint32_t* first = runs->rowFirst.data() + (sh - 1 - (sy + k0));
+            if (c0 == 0 && c1 == sw) {
+                // The whole width, as a sprite is mostly drawn: each run as it is.
+                for (int64_t k = k0; k < k1; ++k, d -= dStride, --first)
+                    for (const KeyRuns::Run* run = all + first[0]; run != all + first[1]; ++run)
+                        std::memcpy(d + 3 * run->start, packed + run->packed,
+                                    3 * static_cast<size_t>(run->end - run->start));
+            } else {
+                d -= 3 * static_cast<int64_t>(c0);
+                for (int64_t k = k0; k < k1; ++k, d -= dStride, --first)
+                    for (const KeyRuns::Run* run = all + first[0];
+                         run != all + first[1] && run->start < c1; ++run) {
+                        const int32_t lo = std::max(run->start, c0), hi = std::min(run->end, c1);
+                        if (lo < hi)
+                            std::memcpy(d + 3 * lo, packed + run->packed + 3 * (lo - run->start),
+                                        3 * static_cast<size_t>(hi - lo));
+                    }
             }
             return;
         }
