@@ -9,6 +9,8 @@
 #include "files/FileManager.h"
 #include "render/PageStar.h"
 
+#include <algorithm>
+
 void CTiledBitmap::Load(HWND window) {
     if (m_TileTable == nullptr)
         return;
@@ -57,13 +59,17 @@ void CTitlePanel::Compose(HDC dc) {
         WriteLog("CTitlePanel::Compose: No memory bitmap.");
         return;
     }
-    // Every 8 by 8 cell holds the pattern's top-left 8 by 8 pixels. Copying only that cell
-    // gives the same screen as drawing the whole tile at each cell and letting the later
-    // drawings cover the rest, without moving the whole picture 12,288 times.
+    // Every 8 by 8 cell holds the pattern's top-left 8 by 8 pixels. That cell is drawn once
+    // and the filled part then copied beside and below itself, doubling it each time: the
+    // same screen as drawing the cell 12,288 times, in a dozen copies.
     const TileRect cell = {0, 0, TITLE_PATTERN_CELL, TITLE_PATTERN_CELL};
-    for (int y = 0; y < SCREEN_HEIGHT; y += TITLE_PATTERN_CELL)
-        for (int x = 0; x < SCREEN_WIDTH; x += TITLE_PATTERN_CELL)
-            m_TitleBackground.DrawPart(memory.Get(), POINT{x, y}, &cell);
+    m_TitleBackground.DrawPart(memory.Get(), POINT{0, 0}, &cell);
+    for (int w = TITLE_PATTERN_CELL; w < SCREEN_WIDTH; w *= 2)
+        BitBlt(memory.Get(), w, 0, std::min(w, SCREEN_WIDTH - w), TITLE_PATTERN_CELL,
+               memory.Get(), 0, 0, SRCCOPY);
+    for (int h = TITLE_PATTERN_CELL; h < SCREEN_HEIGHT; h *= 2)
+        BitBlt(memory.Get(), 0, h, SCREEN_WIDTH, std::min(h, SCREEN_HEIGHT - h), memory.Get(), 0,
+               0, SRCCOPY);
     m_TitlePicture.DrawTile(memory.Get(), 0, POINT{TITLE_PICTURE_X, TITLE_PICTURE_Y});
     BitBlt(dc, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, memory.Get(), 0, 0, SRCCOPY);
 }

@@ -209,14 +209,16 @@ LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT mes
 // --- groups ---
 
 CButtonGroup::CButtonGroup(int windowCount, int faceCount)
-    : m_Faces(new CButtonFace[faceCount]), m_FaceCount(faceCount), m_WindowCount(windowCount) {}
+    : m_Faces(new CButtonFace[faceCount]), m_FaceRead(new bool[faceCount]()),
+      m_FaceCount(faceCount), m_WindowCount(windowCount) {}
 
 CButtonGroup::~CButtonGroup() = default;
 
 void CButtonGroup::LoadFaces(const CTileTable* tables, HWND window) {
+    m_FaceWindow = window;
     for (int i = 0; i < m_FaceCount; ++i) {
         m_Faces[i].SetTileTable(&tables[i]);
-        m_Faces[i].Load(window);
+        m_FaceRead[i] = false;
     }
 }
 
@@ -235,6 +237,10 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonLayout* layout) {
 bool CButtonGroup::DrawButton(HDC dc, int state, int face, const POINT* position) {
     if (face < 0 || face >= m_FaceCount)
         return false;
+    if (!m_FaceRead[face]) {
+        m_FaceRead[face] = true;
+        m_Faces[face].Load(m_FaceWindow);
+    }
     const POINT origin = position != nullptr ? *position : POINT{0, 0};
     return m_Faces[face].SetState(dc, state, origin);
 }

@@ -111,7 +111,9 @@ class CButtonGroup {
     virtual void SubclassButtons() = 0;
     virtual void UnsubclassButtons() = 0;
 
-    // Sets face i to tables[i] and loads its picture.
+    // Sets face i to tables[i]. Each face's picture is read for window when the face is
+    // first drawn: the sticker faces of sheets never opened cost neither start-up time nor
+    // memory.
     void LoadFaces(const CTileTable* tables, HWND window);
     void CreateButtons(HWND parent, ButtonLayout* layout);
     bool DrawButton(HDC dc, int state, int face, const POINT* position = nullptr);
@@ -123,6 +125,8 @@ class CButtonGroup {
 
   protected:
     std::unique_ptr<CButtonFace[]> m_Faces;
+    std::unique_ptr<bool[]> m_FaceRead; // the face's picture was read (or tried)
+    HWND m_FaceWindow = nullptr;
     int m_FaceCount;
     int m_WindowCount;
     ButtonLayout* m_Layout = nullptr;

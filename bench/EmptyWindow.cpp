@@ -1,0 +1,46 @@
+// The smallest full-screen Win32 program, linked as the album is: a 1024 by 768 popup window
+// filled with one colour and a message loop that waits. scripts/bench measures the album's
+// start-up, idle processor time and memory against it under the same Wine.
+
+#include <windows.h>
+
+namespace {
+// The colour scripts/bench waits for: the window has painted.
+const COLORREF FILL = RGB(32, 96, 160);
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE)
+            DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hbrBackground = CreateSolidBrush(FILL);
+    windowClass.lpszClassName = "EmptyWindow";
+    if (!RegisterClassA(&windowClass))
+        return 1;
+    const HWND window = CreateWindowExA(0, "EmptyWindow", "Empty", WS_POPUP, 0, 0, 1024, 768,
+                                        nullptr, nullptr, instance, nullptr);
+    if (window == nullptr)
+        return 1;
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
