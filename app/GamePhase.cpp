@@ -85,6 +85,9 @@ void CTitlePhase::Leave() {
         DestroyWindow(StartButtonLayout[0].window);
         StartButtonLayout[0].window = nullptr;
     }
+    // The title never comes back: its two screen-sized pictures are given back.
+    m_Panel.m_TitlePicture.Release();
+    m_Panel.m_TitleBackground.Release();
 }
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {

@@ -25,16 +25,30 @@ void LinkDocumentAndView() {
     AnimDoc.SetView(&AnimView);
     StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
 }
+
+// Opening the music device is a good part of start-up: the music starts once the first
+// screen is drawn and nothing else waits.
+void StartMusic(HWND window) {
+    MidiManager.StartMIDI(MidiTuneNames, window);
+    MidiManager.InitializedMIDI();
+    WriteLog("MidiManager.InitializedMIDI() ******;");
+}
 } // namespace
 
-WPARAM RunMessageLoop() {
+WPARAM RunMessageLoop(HWND window) {
     MSG message = {};
+    bool musicStarted = false;
     for (;;) {
         if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             if (GetMessageA(&message, nullptr, 0, 0) == 0)
                 break;
             TranslateMessage(&message);
             DispatchMessageA(&message);
+            continue;
+        }
+        if (!musicStarted) {
+            musicStarted = true;
+            StartMusic(window);
             continue;
         }
         const HWND child = GetChildWindowHandle();
@@ -74,14 +88,11 @@ int RunPastelle(HINSTANCE instance, int showCommand) {
     LinkDocumentAndView();
     AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
     AnimDoc.LoadPage();
-    MidiManager.StartMIDI(MidiTuneNames, window);
-    MidiManager.InitializedMIDI();
-    WriteLog("MidiManager.InitializedMIDI() ******;");
     InitDialogTables();
     WriteLog("%s", "");
     WriteLog("------------------Beginning of Message Loop------------------");
     WriteLog("%s", "");
-    const WPARAM exitCode = RunMessageLoop();
+    const WPARAM exitCode = RunMessageLoop(window);
     WriteLog("%s", "");
     WriteLog("------------------End of Message Loop------------------");
     WriteLog("%s", "");

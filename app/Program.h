@@ -5,6 +5,6 @@
 // Returns the process exit code.
 int RunPastelle(HINSTANCE instance, int showCommand);
 
-// Dispatches until WM_QUIT, composing the page while playing and active; returns the
-// last message's wParam.
-WPARAM RunMessageLoop();
+// Dispatches until WM_QUIT, starting the music once the first screen is drawn and composing
+// the page while playing and active; returns the last message's wParam.
+WPARAM RunMessageLoop(HWND window);
