@@ -171,29 +171,42 @@ std::vector<int32_t> CAnimDoc::StickerRecords() {
     return records;
 }
 
+bool CAnimDoc::FileHolds(const std::string& fullPath, const std::vector<int32_t>& records) {
+    const std::string text = PAGE_FILE_TEXT;
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(fullPath, error);
+    if (error || size != 4 + text.size() + 4 + 4 * records.size())
+        return false;
+    try {
+        DeSerializer in(fullPath);
+        if (in.GetString() != text || in.GetLong() != PAGE_FILE_VERSION)
+            return false;
+        for (const int32_t value : records)
+            if (in.GetLong() != value)
+                return false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void CAnimDoc::SavePage() {
     if (!m_PageSetUp)
         return;
     const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
-    std::vector<int32_t> records = StickerRecords();
-    std::error_code error;
-    // Clear all removes the files behind the page's back; a file that went is written again.
-    if (m_FileRecordsKnown && records == m_FileRecords &&
-        std::filesystem::is_regular_file(path, error))
+    // Every page turn saves the page it leaves; reading back a few bytes costs far less than
+    // a write that goes through to the disk.
+    if (FileHolds(path, StickerRecords()))
         return;
-    m_FileRecordsKnown = WriteSprites(path) == 1;
-    m_FileRecords = std::move(records);
+    WriteSprites(path);
 }
 
 void CAnimDoc::LoadPage() {
     const char* name = PageFileNames[GetCurrentPage()];
     WriteLog("%s", name);
-    m_FileRecordsKnown = false;
     if (!m_PageSetUp)
         return;
-    m_FileRecordsKnown = ReadSprites(CFileManager::MakeFullPath(name)) == 1;
-    if (m_FileRecordsKnown)
-        m_FileRecords = StickerRecords();
+    ReadSprites(CFileManager::MakeFullPath(name));
 }
 
 void CAnimDoc::ChangePage(int direction) {

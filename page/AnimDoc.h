@@ -58,8 +58,8 @@ class CAnimDoc : public CAnimDocBase {
     int ReadSprites(const std::string& fullPath);
     // The stickers, bottom-most first; 1 when the file was written completely.
     int WriteSprites(const std::string& fullPath);
-    // The current page's file; nothing when the page did not set up, or when its stickers
-    // are still what its file was last read with or written with.
+    // The current page's file; nothing when the page did not set up, or when the file
+    // already holds exactly these stickers.
     void SavePage();
     void LoadPage();
     // 0 previous, 1 next, anything else the same page: save, step, set up, load.
@@ -73,11 +73,9 @@ class CAnimDoc : public CAnimDocBase {
   private:
     // The saved fields of the stickers, in the order the file holds them.
     std::vector<int32_t> StickerRecords();
+    // Whether the file at fullPath is what WriteSprites would write for these records.
+    static bool FileHolds(const std::string& fullPath, const std::vector<int32_t>& records);
 
     void* m_MainWindow = nullptr;
     bool m_PageSetUp = false;
-    // What the current page's file holds, when known: a page turn that changed nothing
-    // leaves the file alone.
-    std::vector<int32_t> m_FileRecords;
-    bool m_FileRecordsKnown = false;
 };

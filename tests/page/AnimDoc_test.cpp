@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -164,39 +165,50 @@ TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsOverwritten) {
     EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({}));
 }
 
-TEST_F(AnimDoc, APageIsWrittenOnlyWhenItsStickersChanged) {
-    const Bytes loaded = PageFile({{1, 5, 5, 11, 0}});
-    WriteBytes(PagePath(0), loaded);
-    m_Doc.LoadPage();
-    // A marker the page would never write itself: it stays while nothing changes.
-    const Bytes marked = PageFile({{1, 5, 5, 11, 0}, {9999, 0, 0, 11, 0}});
-    WriteBytes(PagePath(0), marked);
-    m_Doc.SavePage();
-    m_Doc.ChangePage(2); // the same page again
-    EXPECT_EQ(ReadBytes(PagePath(0)), marked);
-
-    const char* const changes[] = {"stuck", "flipped", "file removed", "cleared"};
-    CSprite* stuck = nullptr;
-    for (const std::string change : changes) {
-        SCOPED_TRACE(change);
-        if (change == "stuck")
-            ASSERT_NE(stuck = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 40, 10), nullptr);
-        else if (change == "flipped")
-            stuck->SetFlipped(true);
-        else if (change == "file removed")
-            std::filesystem::remove(PagePath(0));
-        else
-            m_Doc.ClearSprites();
+TEST_F(AnimDoc, APageIsWrittenOnlyWhenItsFileWouldChange) {
+    // A file this test wrote long ago: a save that leaves it alone keeps its time.
+    const auto untouched = [&](const Bytes& bytes) {
+        WriteBytes(PagePath(0), bytes);
+        const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(PagePath(0), old);
         m_Doc.SavePage();
-        const Bytes written = ReadBytes(PagePath(0));
-        ASSERT_EQ(m_Doc.WriteSprites(PagePath(1)), 1);
-        EXPECT_EQ(written, ReadBytes(PagePath(1))); // the page as it is now
-        WriteBytes(PagePath(0), marked);
-        m_Doc.SavePage(); // unchanged since it was written
-        EXPECT_EQ(ReadBytes(PagePath(0)), marked);
-        WriteBytes(PagePath(0), written);
+        return std::filesystem::last_write_time(PagePath(0)) == old;
+    };
+    EXPECT_TRUE(untouched(PageFile({})));
+    ASSERT_NE(m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 40, 10), nullptr);
+    EXPECT_FALSE(untouched(PageFile({})));
+    const Bytes written = ReadBytes(PagePath(0));
+    EXPECT_EQ(written, PageFile({{2, 40, 10, 11, 0}}));
+    EXPECT_TRUE(untouched(written));
+    // Anything else in the file is written over: other depths, a record more or less, a
+    // short or a longer file, another version.
+    const Bytes others[] = {
+        PageFile({{2, 40, 10, 12, 0}}),
+        PageFile({{2, 40, 10, 11, 1}}),
+        PageFile({{2, 40, 10, 11, 0}, {1, 0, 0, 12, 0}}),
+        PageFile({}),
+        PageFile({{2, 40, 10, 11, 0}}, 511),
+        Bytes(written.begin(), written.end() - 1),
+        [&] {
+            Bytes longer = written;
+            longer.push_back(0);
+            return longer;
+        }(),
+    };
+    for (const Bytes& other : others) {
+        EXPECT_FALSE(untouched(other));
+        EXPECT_EQ(ReadBytes(PagePath(0)), written);
     }
-    EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({}));
+    std::filesystem::remove(PagePath(0));
+    m_Doc.SavePage();
+    EXPECT_EQ(ReadBytes(PagePath(0)), written);
+    // A page turn to the same page reads the stickers back: written again only when their
+    // depths came back different.
+    m_Doc.ChangePage(2);
+    const Bytes again = ReadBytes(PagePath(0));
+    m_Doc.ChangePage(2);
+    EXPECT_EQ(ReadBytes(PagePath(0)), again);
+    EXPECT_TRUE(untouched(again));
 }
 
 TEST_F(AnimDoc, PagesWrapBothWays) {
