@@ -2,8 +2,7 @@
 
 #include "album/Catalogue.h"
 #include "files/FileManager.h"
-
-#include <fstream>
+#include "files/FolderNames.h"
 
 namespace {
 int32_t g_AlbumPageCount = MIN_ALBUM_PAGES;
@@ -22,10 +21,11 @@ void SetAlbumPageCount(int32_t pages) {
 }
 
 int32_t CountAlbumPages(const std::string& folder) {
+    // One listing of the data folder, not an open per page: this runs at every start.
+    CFolderNames listing;
     int32_t pages = MIN_ALBUM_PAGES;
     while (pages < MAX_ALBUM_PAGES &&
-           std::ifstream(folder + CFileManager::NativeName(PageBackgroundFileNames[pages]),
-                         std::ios::binary))
+           listing.Contains(folder + CFileManager::NativeName(PageBackgroundFileNames[pages])))
         ++pages;
     return pages;
 }
