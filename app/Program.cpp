@@ -60,8 +60,9 @@ WPARAM RunMessageLoop(HWND window) {
             AnimView.Update(child);
         }
         // While something moves, one frame every 10 ms at most, as a drag has always had;
-        // with nothing to draw, sleep until a message comes instead of waking to look.
-        if (drew || (playing && AnimView.IsAnimating()))
+        // with nothing to draw, sleep until a message comes instead of waking to look. What
+        // moves by itself (the page's cues) does so on a window timer, whose ticks wake it.
+        if (drew)
             Sleep(IDLE_SLEEP_MS);
         else
             WaitMessage();

@@ -48,9 +48,6 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     void RemoveSprite(CSprite* sprite);
     void RemoveAllSprites();
     void Refresh();
-    // True while the page changes by itself (nothing does yet) and so needs frames drawn
-    // without any input; the main loop then keeps waking to draw them.
-    bool IsAnimating() const { return false; }
 
     int GetGrabX() const { return m_GrabX; }
     int GetGrabY() const { return m_GrabY; }
