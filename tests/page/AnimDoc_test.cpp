@@ -169,8 +169,10 @@ TEST_F(AnimDoc, APageIsWrittenOnlyWhenItsFileWouldChange) {
     // A file this test wrote long ago: a save that leaves it alone keeps its time.
     const auto untouched = [&](const Bytes& bytes) {
         WriteBytes(PagePath(0), bytes);
-        const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-        std::filesystem::last_write_time(PagePath(0), old);
+        std::filesystem::last_write_time(
+            PagePath(0), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        // Read back, as the file system keeps it.
+        const auto old = std::filesystem::last_write_time(PagePath(0));
         m_Doc.SavePage();
         return std::filesystem::last_write_time(PagePath(0)) == old;
     };
