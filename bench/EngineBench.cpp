@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -262,16 +263,26 @@ BENCHMARK_CAPTURE(BM_Sdl, page_copy, PAGE, SDL_COPY);
 BENCHMARK(BM_DragStep);
 BENCHMARK(BM_DragRectMemcpy);
 
-// Keeps each benchmark's time per iteration while the console shows Google Benchmark's table.
+// Keeps each benchmark's time per iteration, the median where it was repeated, while the
+// console shows Google Benchmark's table.
 class Recorder : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && medians.count(name) == 0) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 } // namespace
@@ -303,7 +314,8 @@ int main(int argc, char** argv) {
         ratio(t, sdlRunLength);
         std::printf("\n");
     };
-    std::printf("\nTime against the peer measured in this run (1.00x the same, below 1 faster)\n");
+    std::printf("\nTime against the peer measured in this run (1.00x the same, below 1 faster;\n"
+                "medians where the runs were repeated)\n");
     std::printf("%-26s %12s %10s %10s %10s\n", "", "time", "memcpy", "SDL plain", "SDL RLE");
     line("keyed blit 100x100", "BM_Keyed/sticker", "BM_Memcpy/sticker", "BM_Sdl/sticker_keyed",
          "BM_Sdl/sticker_run_length");

@@ -130,7 +130,8 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
     const bool keyed = key <= 0x00FFFFFFu;
     const uint32_t memKey = KeyInMemoryOrder(key);
     std::vector<uint8_t> flipped(mirrored ? 3 * static_cast<size_t>(w) : 0);
-    runs->rowFirst.assign(static_cast<size_t>(h) + 1, 0);
+    // Found top row first, as the packed pixels go; the table is kept by memory row.
+    std::vector<std::vector<KeyRuns::Run>> rows(static_cast<size_t>(h));
     for (int r = h - 1; r >= 0; --r) {
         const uint8_t* row = m_Pixels + r * stride;
         if (mirrored) {
@@ -138,7 +139,7 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
                 std::memcpy(&flipped[3 * static_cast<size_t>(x)], row + 3 * (w - 1 - x), 3);
             row = flipped.data();
         }
-        std::vector<KeyRuns::Run> found;
+        std::vector<KeyRuns::Run>& found = rows[static_cast<size_t>(r)];
         int x = 0;
         while (x < w) {
             while (keyed && x < w && Load24(row + 3 * x) == memKey)
@@ -151,18 +152,13 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
                 runs->packed.insert(runs->packed.end(), row + 3 * start, row + 3 * x);
             }
         }
-        // Kept by memory row, so rows below come later in the table: fill it from the end.
-        runs->rowFirst[static_cast<size_t>(r)] = static_cast<uint32_t>(found.size());
-        runs->runs.insert(runs->runs.begin(), found.begin(), found.end());
     }
-    // Counts to first indices, memory row 0 first.
-    uint32_t next = 0;
-    for (int r = 0; r < h; ++r) {
-        const uint32_t count = runs->rowFirst[static_cast<size_t>(r)];
-        runs->rowFirst[static_cast<size_t>(r)] = next;
-        next += count;
+    runs->rowFirst.reserve(static_cast<size_t>(h) + 1);
+    for (const std::vector<KeyRuns::Run>& found : rows) {
+        runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
+        runs->runs.insert(runs->runs.end(), found.begin(), found.end());
     }
-    runs->rowFirst[static_cast<size_t>(h)] = next;
+    runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
     slot = std::move(runs);
     return slot.get();
 }
@@ -425,6 +421,14 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
             }
             return;
         }
+    }
+    if (!keyed && !mirrored && dest != this && 3 * n == sStride && sStride == dStride) {
+        // Whole rows without padding, one after the other in both: one block.
+        const int64_t rows = k1 - k0;
+        std::memcpy(dest->m_Pixels + (dh - (dy + k0) - rows) * dStride,
+                    m_Pixels + (sh - (sy + k0) - rows) * sStride,
+                    static_cast<size_t>(rows * sStride));
+        return;
     }
     const uint32_t memKey = KeyInMemoryOrder(key);
     for (int64_t k = k0; k < k1; ++k) {

@@ -102,8 +102,8 @@ class CImage24 {
   private:
     // The runs of pixels that differ from one key in every memory row, worked out at the first
     // keyed copy of a picture that owns its pixels, so that later copies move each run in one
-    // block instead of testing every pixel. The mirrored copies keep the picture mirrored
-    // once, with its own runs, and so become plain block moves too.
+    // block instead of testing every pixel. The mirrored copies keep the runs of the picture
+    // as mirrored, with their pixels already in mirrored order, and so are block moves too.
     struct KeyRuns;
 
     void Free();

@@ -134,3 +134,24 @@ TEST_F(DataSetStickers, AnotherKeyAndNoKeyAreWorkedOutAfresh) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataSetStickers, WholeRowsOfAPageMoveAsOneBlock) {
+    CImage24 page;
+    ASSERT_TRUE(page.LoadFromFileName(PageBackgroundFileNames[0]));
+    const int w = page.GetWidth(), h = page.GetHeight();
+    ASSERT_EQ(3 * w, page.GetStride()); // rows without padding
+    CImage24 canvas(w, h), expected(w, h), actual(w, h);
+    Paint(canvas, 3);
+    for (const int dy : {0, 37, -20}) {
+        SCOPED_TRACE(dy);
+        CopyPixels(canvas, expected);
+        CopyPixels(canvas, actual);
+        PlainCopy(page, expected, 0, dy, w, h, 0, 0, NoColourKey, false);
+        page.Blit(&actual, 0, dy, w, h, 0, 0, NoColourKey);
+        EXPECT_EQ(std::memcmp(expected.GetPixels(), actual.GetPixels(), expected.GetImageSize()), 0);
+    }
+}
+
+} // namespace
