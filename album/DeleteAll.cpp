@@ -2,9 +2,13 @@
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/Reconcile.h"
+#include "album/StickersUsed.h"
 #include "base/Assert.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
+
+#include <filesystem>
 
 int DeleteAll::ms_Alive = 0;
 
@@ -20,28 +24,47 @@ bool DeleteAll::IsValid() const {
     return ms_Alive > 0;
 }
 
-void DeleteAll::ClearAllPages() {
+bool DeleteAll::ClearAllPages() {
     const int32_t pages = GetAlbumPageCount();
-    for (int32_t page = 0; page < pages; ++page)
-        ClearPage(PageFileNames[static_cast<size_t>(page)]);
+    bool cleared = true;
+    for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
+        const char* name = PageFileNames[static_cast<size_t>(page)];
+        // A page file beyond this run's pages still holds stickers the registry counts.
+        std::error_code error;
+        if (page >= pages && !std::filesystem::exists(CFileManager::MakeFullPath(name), error))
+            continue;
+        cleared = ClearPage(name) && cleared;
+    }
+    return cleared;
 }
 
-void DeleteAll::ClearPage(const char* relativeName) {
+bool DeleteAll::ClearPage(const char* relativeName) {
     CFileManager fileManager(true);
     const std::string fullPath = fileManager.MakeFullPath(relativeName);
     const bool nFM_Closed = fileManager.Close();
     if (!nFM_Closed)
         PASTELLE_ASSERT(nFM_Closed, "DeleteAll", 57);
-    WriteEmptyPage(fullPath);
+    return WriteEmptyPage(fullPath);
 }
 
-void DeleteAll::WriteEmptyPage(const std::string& fullPath) {
+bool DeleteAll::WriteEmptyPage(const std::string& fullPath) {
     try {
         Serializer out(fullPath);
         out.PutString("MOXTAB02");
         out.PutLong(512);
         out.Commit();
+        return true;
     } catch (...) {
         // A page that cannot be cleared keeps its old content; clear all goes on.
+        return false;
     }
+}
+
+bool ClearAlbum(StickersUsed& registry) {
+    DeleteAll deleteAll;
+    ASSERT_VALID(&deleteAll, "WM_Messages", 188);
+    if (deleteAll.ClearAllPages())
+        return registry.ResetAll() == 1;
+    ReconcileAlbum(registry);
+    return false;
 }

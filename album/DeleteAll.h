@@ -13,12 +13,21 @@ class DeleteAll : public CValidatable {
     DeleteAll(const DeleteAll&) = delete;
     DeleteAll& operator=(const DeleteAll&) = delete;
 
-    // Pages 0 to GetAlbumPageCount() - 1; the stickers-used file is never touched.
-    void ClearAllPages();
-    void ClearPage(const char* relativeName);
-    void WriteEmptyPage(const std::string& fullPath);
+    // Pages 0 to GetAlbumPageCount() - 1 and every other page file present; the
+    // stickers-used file is never touched. False when a page could not be written.
+    bool ClearAllPages();
+    bool ClearPage(const char* relativeName);
+    bool WriteEmptyPage(const std::string& fullPath);
 
   private:
     // How many DeleteAll objects are alive; one clearing may run inside another.
     static int ms_Alive;
 };
+
+class StickersUsed;
+
+// Clear all: every page file emptied first, then the registry reset, so that a crash in
+// between leaves only used entries that lie on no page, which the next start's reconciling
+// frees. When a page keeps its stickers, the registry follows the pages as they are. False
+// when anything could not be written.
+bool ClearAlbum(StickersUsed& registry);

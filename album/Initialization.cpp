@@ -31,11 +31,10 @@ void CInitialization::DeSerialize(DeSerializer& in) {
         LogAndThrow("CInitialization::DeSerialize: file text is wrong");
     if (in.GetLong() != VERSION)
         LogAndThrow("CInitialization::DeSerialize: file version number is wrong");
-    const int32_t flag = in.GetLong();
     // A file cut off inside the flag would read as "already shown"; treat it as wrong.
-    if (in.eof())
+    if (in.Remaining() < 4)
         LogAndThrow("CInitialization::DeSerialize: file is too short");
-    ms_ShowNewStickerHint = flag;
+    ms_ShowNewStickerHint = in.GetLong();
 }
 
 void CInitialization::LoadOptions() {

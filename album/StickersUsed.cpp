@@ -1,6 +1,5 @@
 #include "album/StickersUsed.h"
 
-#include "album/DeleteAll.h"
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
@@ -47,13 +46,21 @@ void StickersUsed::Serialize(Serializer& out) {
 
 void StickersUsed::DeSerialize(DeSerializer& in) {
     ms_StickersLeft = NUMBEROFSTICKERGRAPHICS;
+    int32_t strange = 0;
     for (auto intIterator = ms_Entries.begin(); intIterator != ms_Entries.end(); ++intIterator) {
         *intIterator = in.GetLong();
-        PASTELLE_ASSERT(*intIterator == SU_NOT_USED || *intIterator == SU_USED, "StickersUsed",
-                        222);
+        // One rule for a value that is neither: it is used, so it is drawn, counted and
+        // cleared as used.
+        if (*intIterator != SU_NOT_USED && *intIterator != SU_USED) {
+            ++strange;
+            *intIterator = SU_USED;
+        }
         if (*intIterator == SU_USED)
             --ms_StickersLeft;
     }
+    if (strange != 0)
+        WriteLog("StickersUsed::DeSerialize: %i entries neither 0 nor 1, taken as used",
+                 static_cast<int>(strange));
     PASTELLE_ASSERT(ms_StickersLeft >= 0 && ms_StickersLeft <= NUMBEROFSTICKERGRAPHICS,
                     "StickersUsed", 236);
     WriteLog("StickersUsed::DeSerialize: stickers left %i", ms_StickersLeft);
@@ -83,7 +90,9 @@ int StickersUsed::ReadStickersUsed() {
     } catch (...) {
         WriteLog("StickersUsed::ReadStickersUsed: catch(...)");
     }
-    ResetAfterReadFailure();
+    // Entries read before the failure are not to be trusted; the pages are.
+    ms_StickersLeft = NUMBEROFSTICKERGRAPHICS;
+    ms_Entries.fill(SU_NOT_USED);
     return 0;
 }
 
@@ -104,16 +113,31 @@ int StickersUsed::WriteStickersUsed() {
     return 0;
 }
 
-void StickersUsed::SetStickerUsed(int32_t stickerIndex) {
+int StickersUsed::SetStickerUsed(int32_t stickerIndex) {
     if (stickerIndex < SU_MIN_INDEX || stickerIndex > SU_MAX_INDEX) {
         PASTELLE_ASSERT(stickerIndex >= SU_MIN_INDEX && stickerIndex <= SU_MAX_INDEX,
                         "StickersUsed", 274);
         WriteLog("StickersUsed::SetStickerUsed: out of range: %i", stickerIndex);
-        return;
+        return 0;
     }
     ms_Entries[static_cast<size_t>(stickerIndex)] = SU_USED;
     --ms_StickersLeft;
-    WriteStickersUsed();
+    return WriteStickersUsed();
+}
+
+void StickersUsed::UndoStickerUsed(int32_t stickerIndex) {
+    if (stickerIndex < SU_MIN_INDEX || stickerIndex > SU_MAX_INDEX ||
+        ms_Entries[static_cast<size_t>(stickerIndex)] != SU_USED)
+        return;
+    ms_Entries[static_cast<size_t>(stickerIndex)] = SU_NOT_USED;
+    ++ms_StickersLeft;
+}
+
+int StickersUsed::SetUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& used) {
+    for (size_t i = 0; i < ms_Entries.size(); ++i)
+        ms_Entries[i] = used[i] ? SU_USED : SU_NOT_USED;
+    ms_StickersLeft = NUMBEROFSTICKERGRAPHICS - static_cast<int32_t>(used.count());
+    return WriteStickersUsed();
 }
 
 int StickersUsed::GetStickerUsed(int32_t stickerIndex) const {
@@ -138,10 +162,3 @@ int StickersUsed::ResetAll() {
     return WriteStickersUsed();
 }
 
-void StickersUsed::ResetAfterReadFailure() {
-    ResetAll();
-    // Once the registry is lost no sticker may stay on any page.
-    DeleteAll deleteAll;
-    ASSERT_VALID(&deleteAll, "StickersUsed", 372);
-    deleteAll.ClearAllPages();
-}

@@ -7,6 +7,7 @@
 #include "files/Serializable.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -29,18 +30,24 @@ class StickersUsed : public CSerializable, public CValidatable {
     void DeSerialize(DeSerializer& in) override;
     bool IsValid() const override;
 
-    // 1 when the file was read whole; otherwise everything is reset (registry and pages)
-    // and the result is 0.
+    // 1 when the file was read whole; otherwise the registry in memory is reset (no sticker
+    // used), nothing is written and the result is 0. The pages decide what is used: the
+    // start-up reconciling (album/Reconcile.h) rebuilds the file from them.
     int ReadStickersUsed();
     // Reads the file as ReadStickersUsed does, but lets its failures through as thrown
     // texts and resets nothing: the kit inspects a save folder with it.
     void ReadStickersUsedFile();
     int WriteStickersUsed();
-    void SetStickerUsed(int32_t stickerIndex);
+    // Marks the sticker used and writes the file; the result of that write (0 for an index
+    // out of range).
+    int SetStickerUsed(int32_t stickerIndex);
+    // Takes back a SetStickerUsed whose write failed: memory only, as the file never held it.
+    void UndoStickerUsed(int32_t stickerIndex);
+    // Exactly the given stickers used, then the file written; the result of the write.
+    int SetUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& used);
     int GetStickerUsed(int32_t stickerIndex) const;
     int32_t GetStickersLeft() const;
     int ResetAll();
-    void ResetAfterReadFailure();
 
     const std::string& GetFileName() const { return ms_FileName; }
     // Tests and the kit point the registry at another file.

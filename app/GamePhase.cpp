@@ -186,6 +186,11 @@ HWND CPlayingPhase::FindPageWindow() const {
     return GetChildWindowHandle();
 }
 
+void CPlayingPhase::AlbumNotSaved() {
+    const HWND page = GetChildWindowHandle();
+    TellAlbumNotSaved(page != nullptr ? GetParent(page) : nullptr);
+}
+
 void CPlayingPhase::PrepareButtons(HWND window) {
     CommandButtonGroup.LoadFaces(CommandButtonTileTables.data(), window);
     SheetTabGroup.LoadFaces(SheetTabTileTables.data(), window);

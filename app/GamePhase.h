@@ -67,6 +67,7 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void StickerStuck(HWND pageWindow) override;
     HWND FindPageWindow() const override;
     void RedrawPageLabel(HWND pageWindow) override;
+    void AlbumNotSaved() override;
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);

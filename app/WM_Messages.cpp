@@ -1,12 +1,14 @@
 #include "app/WM_Messages.h"
 
 #include <string>
+#include <vector>
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
 #include "album/DeleteAll.h"
 #include "album/Initialization.h"
+#include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "app/Application.h"
 #include "app/ChildWindow.h"
@@ -45,7 +47,28 @@ void DropHangingSticker(bool releaseButton) {
         AnimView.AbandonDrag(child, releaseButton);
 }
 
+// The album's own files, whose temporary files a cut-short save may have left.
+std::vector<std::string> AlbumFilePaths() {
+    std::vector<std::string> paths;
+    for (const char* name : PageFileNames)
+        paths.push_back(CFileManager::MakeFullPath(name));
+    paths.push_back(CFileManager::MakeFullPath(StickersUsedFileName));
+    paths.push_back(CFileManager::MakeFullPath(CInitialization::FILE_NAME));
+    return paths;
+}
+
 } // namespace
+
+void TellAlbumNotSaved(HWND window) {
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
+    WriteLog("TellAlbumNotSaved: %s", folder.c_str());
+    const std::string text = "The album cannot be saved in the folder (" + folder + ").";
+    MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
+}
 
 int CommandForKey(unsigned key) {
     switch (key) {
@@ -84,8 +107,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     files.CheckForAndCreateDirectory("save002");
     const std::string startPath = CFileManager::MakeFullPath("");
     // A write cut short by a crash leaves its temporary file behind; the real file is intact.
-    CFileManager::RemoveLeftoverTemporaryFiles(CFileManager::MakeFullPath(SAVE_FOLDER));
-    CFileManager::RemoveLeftoverTemporaryFiles(startPath);
+    CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
     {
@@ -115,8 +137,9 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
-    if (stickersUsed != nullptr)
-        stickersUsed->ReadStickersUsed();
+    // The pages are what the album keeps: the registry is made to agree with them.
+    if (stickersUsed != nullptr && !ReconcileAlbum(*stickersUsed).allWritten)
+        TellAlbumNotSaved(window);
     WriteLog("WM_Create END");
     return 0;
 }
@@ -256,7 +279,8 @@ LRESULT MESSAGES::OnStart(HWND window) {
 LRESULT MESSAGES::OnPrint(HWND window) {
     WriteLog("IDM_PRINT  %i", IDM_PRINT);
     DropHangingSticker(true);
-    AnimDoc.ChangePage(PAGE_STAY);
+    if (!AnimDoc.ChangePage(PAGE_STAY))
+        TellAlbumNotSaved(window);
     {
         CPrinter printer(window, "Pastelle 2: Printing", AnimView);
         SetFocus(window);
@@ -279,17 +303,16 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
     AnimView.RemoveAllSprites();
-    AnimDoc.ChangePage(PAGE_STAY);
-    stickersUsed->ResetAll();
-    RedrawStickerButtons();
     {
-        DeleteAll deleteAll;
-        ASSERT_VALID(&deleteAll, "WM_Messages", 188);
-        deleteAll.ClearAllPages();
+        const bool saved = ClearAlbum(*stickersUsed);
+        AnimDoc.ReloadPage();
+        RedrawStickerButtons();
         CWindowDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
         // A filled page's star goes with its stickers.
         PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
+        if (!saved)
+            TellAlbumNotSaved(window);
     }
     SetFocus(window);
     return 1;
@@ -298,7 +321,8 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
 LRESULT MESSAGES::OnInfo(HWND window) {
     WriteLog("IDM_INFO ");
     DropHangingSticker(true);
-    AnimDoc.ChangePage(PAGE_STAY);
+    if (!AnimDoc.ChangePage(PAGE_STAY))
+        TellAlbumNotSaved(window);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg");
     SetFocus(window);
     return 1;
@@ -306,7 +330,8 @@ LRESULT MESSAGES::OnInfo(HWND window) {
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
     DropHangingSticker(true);
-    AnimDoc.ChangePage(direction);
+    if (!AnimDoc.ChangePage(direction))
+        TellAlbumNotSaved(window);
     {
         CWindowDC dc(window);
         PlayingPhase.m_Panel.DrawPageCaption(dc.Get());

@@ -53,3 +53,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 // Redraws all 28 sticker buttons at once with the faces of the current sheet.
 void RedrawStickerButtons();
+
+// Tells the parent, once per run and in a message box, that the album cannot be saved and
+// in which folder.
+void TellAlbumNotSaved(HWND window);

@@ -1,6 +1,7 @@
 #include "files/FileManager.h"
 
 #include "base/Log.h"
+#include "files/SafeReplace.h"
 #include "files/Serializer.h"
 
 #include <cstring>
@@ -49,21 +50,25 @@ void CFileManager::CheckForAndCreateDirectory(const char* path) {
     WriteLog("CFileManager::CheckForAndCreateDirectory %s", path);
 }
 
-int CFileManager::RemoveLeftoverTemporaryFiles(const std::string& folder) {
-    const std::string suffix = SERIALIZER_TEMP_SUFFIX;
+int CFileManager::RemoveLeftoverTemporaryFiles(const std::vector<std::string>& fullPaths) {
     int removed = 0;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= suffix.size() ||
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
+    for (const std::string& path : fullPaths) {
+        const std::filesystem::path leftover = path + SERIALIZER_TEMP_SUFFIX;
         std::error_code ignored;
-        if (it->is_regular_file(ignored) && std::filesystem::remove(it->path(), ignored))
+        if (std::filesystem::is_regular_file(leftover, ignored) &&
+            std::filesystem::remove(leftover, ignored))
             ++removed;
     }
     return removed;
+}
+
+bool CFileManager::MoveAside(const std::string& path, const char* suffix) {
+    const std::string target = path + suffix;
+    std::error_code ignored;
+    // An older folder of that name cannot be replaced in one move; it goes first.
+    if (std::filesystem::is_directory(target, ignored))
+        std::filesystem::remove_all(target, ignored);
+    return MoveFileOver(path, target);
 }
 
 bool CFileManager::Read(void* buffer, int32_t count, int32_t* got) {

@@ -40,9 +40,12 @@ class CFileManager : public CFile {
     static bool IsDirectory(const char* path);
     static bool MakeDirectory(const char* path);
     static void CheckForAndCreateDirectory(const char* path);
-    // Removes the temporary files an interrupted save left in `folder` (a full path, or
-    // relative to the current directory); returns how many were removed.
-    static int RemoveLeftoverTemporaryFiles(const std::string& folder);
+    // Removes the temporary files an interrupted save left for the files at `fullPaths`
+    // ("<path>.writing", regular files only); nothing else is touched. Returns how many.
+    static int RemoveLeftoverTemporaryFiles(const std::vector<std::string>& fullPaths);
+    // Moves the file or folder at `path` to `path` + suffix, over an older file of that
+    // name; false when it cannot be moved.
+    static bool MoveAside(const std::string& path, const char* suffix);
     // The names of the plain files in a folder, in one listing; false when it cannot be read.
     static bool ListPlainFiles(const std::string& folder, std::vector<std::string>& names);
     // A file name as the platform compares names (Windows folds case).

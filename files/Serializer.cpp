@@ -88,18 +88,26 @@ DeSerializer::DeSerializer(const std::string& fileName) {
 }
 
 int32_t DeSerializer::GetLong() {
-    // The end is only noticed by the read after the last complete value, so a reader that
-    // goes on until this throws sees exactly one short read first.
     if (eof())
         throw "DeSerializer::GetLong: end of file";
     unsigned char bytes[4] = {0, 0, 0, 0};
     read(reinterpret_cast<char*>(bytes), sizeof bytes);
     if (bad())
         throw "DeSerializer::GetLong: file read failed";
+    // A value cut short is no value: a file missing its last bytes must not read as whole.
+    if (gcount() != static_cast<std::streamsize>(sizeof bytes))
+        throw "DeSerializer::GetLong: end of file";
     const uint32_t bits = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
                           static_cast<uint32_t>(bytes[2]) << 16 |
                           static_cast<uint32_t>(bytes[3]) << 24;
     return static_cast<int32_t>(bits);
+}
+
+long long DeSerializer::Remaining() {
+    if (fail())
+        return 0;
+    const long long position = static_cast<long long>(tellg());
+    return position >= 0 && position <= m_FileSize ? m_FileSize - position : 0;
 }
 
 std::string DeSerializer::GetString() {

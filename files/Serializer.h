@@ -43,8 +43,11 @@ class Serializer : public std::ofstream {
 class DeSerializer : public std::ifstream {
   public:
     explicit DeSerializer(const std::string& fileName);
+    // Throws "DeSerializer::GetLong: end of file" when fewer than 4 bytes are left.
     int32_t GetLong();
     std::string GetString();
+    // The bytes not read yet: what a length field read from the file is checked against.
+    long long Remaining();
 
   private:
     long long m_FileSize = 0;

@@ -1,5 +1,6 @@
 #include "page/AnimDoc.h"
 
+#include "album/PageFile.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
@@ -8,11 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-
-namespace {
-const char* const PAGE_FILE_TEXT = "MOXTAB02";
-constexpr int32_t PAGE_FILE_VERSION = 512;
-} // namespace
 
 CAnimDocBase::CAnimDocBase() = default;
 
@@ -127,39 +123,18 @@ int CAnimDoc::WriteSprites(const std::string& fullPath) {
 }
 
 int CAnimDoc::ReadSprites(const std::string& fullPath) {
-    CSprite record;
-    try {
-        DeSerializer in(fullPath);
-        if (in.GetString() != PAGE_FILE_TEXT)
-            throw "CAnimDoc::ReadSprites: file text is wrong";
-        if (in.GetLong() != PAGE_FILE_VERSION)
-            throw "CAnimDoc::ReadSprites: file version number is wrong";
-        for (;;) {
-            try {
-                record.DeSerialize(in);
-            } catch (const char* text) {
-                WriteLog("%s", text);
-                break;
-            } catch (...) {
-                WriteLog("DeSerialize: catch exception");
-                break;
-            }
-            const int32_t index = record.GetGraphicIndex();
-            if (!IsValidStickerIndex(index)) {
-                // One bad record costs only its own sticker.
-                WriteLog("CAnimDoc::ReadSprites: sticker index %i skipped",
-                         static_cast<int>(index));
-                continue;
-            }
-            CSprite* sprite =
-                CreateSprite(StickerSpriteFileNames[index], index, record.GetX(), record.GetY());
-            if (sprite != nullptr)
-                sprite->SetFlipped(record.GetFlipped());
-        }
-        return 1;
-    } catch (...) {
-        return 0;
+    const PageFileContent content = ReadPageFile(fullPath);
+    if (content.state == PageFileState::DAMAGED) {
+        // The next save writes over it: what could not be read stays on the disk aside.
+        CFileManager::MoveAside(fullPath, PAGE_FILE_DAMAGED_SUFFIX);
     }
+    for (const PageRecord& record : content.records) {
+        CSprite* sprite = CreateSprite(StickerSpriteFileNames[record.stickerIndex],
+                                       record.stickerIndex, record.x, record.y);
+        if (sprite != nullptr)
+            sprite->SetFlipped(record.flipped != 0);
+    }
+    return content.headerRight ? 1 : 0;
 }
 
 std::vector<int32_t> CAnimDoc::StickerRecords() {
@@ -190,15 +165,15 @@ bool CAnimDoc::FileHolds(const std::string& fullPath, const std::vector<int32_t>
     }
 }
 
-void CAnimDoc::SavePage() {
+bool CAnimDoc::SavePage() {
     if (!m_PageSetUp)
-        return;
+        return true;
     const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
     // Every page turn saves the page it leaves; reading back a few bytes costs far less than
     // a write that goes through to the disk.
     if (FileHolds(path, StickerRecords()))
-        return;
-    WriteSprites(path);
+        return true;
+    return WriteSprites(path) == 1;
 }
 
 void CAnimDoc::LoadPage() {
@@ -209,12 +184,17 @@ void CAnimDoc::LoadPage() {
     ReadSprites(CFileManager::MakeFullPath(name));
 }
 
-void CAnimDoc::ChangePage(int direction) {
-    SavePage();
+void CAnimDoc::ReloadPage() {
+    SetupPage(m_MainWindow, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
+    LoadPage();
+}
+
+bool CAnimDoc::ChangePage(int direction) {
+    const bool saved = SavePage();
     if (direction == 1)
         NextPage();
     else if (direction == 0)
         PreviousPage();
-    SetupPage(m_MainWindow, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
-    LoadPage();
+    ReloadPage();
+    return saved;
 }

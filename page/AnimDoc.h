@@ -54,16 +54,21 @@ class CAnimDoc : public CAnimDocBase {
     // Loads the background and adds the corners (corners null: none). A page whose
     // background fails shows no stickers and its file is left alone until it sets up.
     void SetupPage(void* mainWindow, const char* backgroundName, const CornerRecord* corners);
-    // 1 when the file's header was right (stickers read until its end), 0 otherwise.
+    // 1 when the file's header was right, 0 otherwise. The records that cannot be shown are skipped
+    // (logged); a damaged file is kept aside before the page is saved over it.
     int ReadSprites(const std::string& fullPath);
     // The stickers, bottom-most first; 1 when the file was written completely.
     int WriteSprites(const std::string& fullPath);
     // The current page's file; nothing when the page did not set up, or when the file
-    // already holds exactly these stickers.
-    void SavePage();
+    // already holds exactly these stickers. False when the page could not be written (the
+    // file on the disk is then as it was).
+    bool SavePage();
     void LoadPage();
-    // 0 previous, 1 next, anything else the same page: save, step, set up, load.
-    void ChangePage(int direction);
+    // Sets the current page up again and loads it from its file, saving nothing first.
+    void ReloadPage();
+    // 0 previous, 1 next, anything else the same page: save, step, set up, load. The result
+    // of the save.
+    bool ChangePage(int direction);
 
     // Whether the current page's background loaded, so its stickers belong to it.
     bool IsPageSetUp() const { return m_PageSetUp; }

@@ -86,28 +86,70 @@ void CAnimView::OnMouseMove(HWND window, UINT, int x, int y) {
 void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
     StickerOverPosition* stickerPosition = new StickerOverPosition;
     ASSERT_VALID(stickerPosition, "AnimView", 552);
-    if (stickerPosition->SnapToHome() == 1) {
+    // A page whose background did not load is never saved, so it takes no sticker.
+    const bool pageTakesStickers = m_Document == nullptr || m_Document->IsPageSetUp();
+    if (pageTakesStickers && stickerPosition->SnapToHome() == 1) {
         // Read before EndDrag forgets the sprite; the ids are the phase's.
         const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
+        CSprite* stuck = m_CapturedSprite;
         EndDrag(window);
         CSoundEffect stickSound(window, SOUND_STICK);
-        StickersUsed* stickersUsed = GetStickersUsed();
-        ASSERT_VALID(stickersUsed, "AnimView", 574);
-        // The page goes to disk before the registry, so no crash can leave a used sticker
-        // that no page holds.
-        if (m_Document != nullptr)
-            m_Document->SavePage();
-        if (stickersUsed != nullptr && index >= 0)
-            stickersUsed->SetStickerUsed(index);
-        if (m_Host != nullptr)
-            m_Host->StickerStuck(window);
-        CelebrateIfFilled(window, index);
+        if (StickOnDisk(stuck, index)) {
+            if (m_Host != nullptr)
+                m_Host->StickerStuck(window);
+            CelebrateIfFilled(window, index);
+        } else {
+            // The screen never shows what the disk does not hold: back to its sheet, shown
+            // so before the parent is told.
+            if (m_Host != nullptr)
+                m_Host->ReleaseStickerButton();
+            Update(window);
+            if (m_Host != nullptr)
+                m_Host->AlbumNotSaved();
+        }
         Update(window);
     } else {
         FlyBack(window);
         AbandonDrag(window, true);
     }
     delete stickerPosition;
+}
+
+bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "AnimView", 574);
+    if (m_Document == nullptr)
+        return true;
+    // The page goes to disk first: it is what the album keeps, the registry follows it.
+    if (!m_Document->SavePage()) {
+        RemoveWithRedraw(stuck);
+        return false;
+    }
+    if (stickersUsed == nullptr || index < 0 || stickersUsed->SetStickerUsed(index) == 1)
+        return true;
+    // The page on the disk holds the sticker although the registry does not: take it off
+    // the page again. Where even that cannot be written the sticker stays, as on the disk,
+    // and the next start's reconciling counts it.
+    CSpriteList& sprites = m_Document->GetSprites();
+    if (stuck == nullptr || sprites.Remove(stuck) == nullptr)
+        return true;
+    if (!m_Document->SavePage()) {
+        sprites.Add(stuck);
+        return true;
+    }
+    sprites.Add(stuck);
+    RemoveWithRedraw(stuck);
+    stickersUsed->UndoStickerUsed(index);
+    return false;
+}
+
+void CAnimView::RemoveWithRedraw(CSprite* sprite) {
+    if (sprite == nullptr)
+        return;
+    Rect r;
+    sprite->GetRect(&r);
+    sprite->RequestRedraw(r);
+    RemoveSprite(sprite);
 }
 
 void CAnimView::OnRButtonDown(HWND window, UINT, int, int) {
@@ -149,12 +191,7 @@ void CAnimView::EndDrag(HWND) {
 }
 
 void CAnimView::CancelDrag(HWND) {
-    if (m_CapturedSprite == nullptr)
-        return;
-    Rect r;
-    m_CapturedSprite->GetRect(&r);
-    m_CapturedSprite->RequestRedraw(r);
-    RemoveSprite(m_CapturedSprite);
+    RemoveWithRedraw(m_CapturedSprite);
 }
 
 void CAnimView::RemoveSprite(CSprite* sprite) {
@@ -175,10 +212,7 @@ void CAnimView::RemoveAllSprites() {
             break;
         if (front == m_CapturedSprite)
             m_CapturedSprite = nullptr;
-        Rect r;
-        front->GetRect(&r);
-        front->RequestRedraw(r);
-        RemoveSprite(front);
+        RemoveWithRedraw(front);
     }
 }
 

@@ -87,6 +87,12 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     int32_t m_SparkleElapsed = 0;
     bool m_CueTimer = false;
 
+
+    // Writes a sticker just stuck to the page file and the registry; false (and the sticker
+    // taken off the page again) when the disk does not hold it. The parent is then told.
+    bool StickOnDisk(CSprite* stuck, int index);
+    // Takes the sprite off the page and deletes it, its place redrawn.
+    void RemoveWithRedraw(CSprite* sprite);
     // The page window that the view draws into; remembered from the last mouse message,
     // found under the main window otherwise.
     HWND PageWindow() const;

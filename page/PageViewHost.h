@@ -15,6 +15,8 @@ class CPageViewHost {
     virtual HWND FindPageWindow() const = 0;
     // The page label is drawn again: a page just filled shows its star from now on.
     virtual void RedrawPageLabel(HWND pageWindow) = 0;
+    // A save failed: the parent is to be told that the album cannot be saved.
+    virtual void AlbumNotSaved() = 0;
 
   protected:
     ~CPageViewHost() = default;

@@ -1,5 +1,7 @@
 #include "render/DIBHeader.h"
 
+#include "render/Image24.h"
+
 uint32_t ReadLE32(const unsigned char* b) {
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
 }
@@ -19,15 +21,23 @@ bool PixelOffsetFits(uint32_t offset, int64_t remaining) {
 }
 
 int64_t DIBImageSize(int64_t width, int64_t height, int64_t bitCount) {
+    // Sides and depth beyond what any header holds would wrap even in 64 bits.
+    if (width <= 0 || height <= 0 || bitCount <= 0 || width > INT32_MAX || height > INT32_MAX ||
+        bitCount > UINT16_MAX)
+        return width == 0 || height == 0 ? 0 : -1;
     const int64_t bits = width * bitCount;
-    return (bits / 32 + (bits % 32 != 0 ? 1 : 0)) * 4 * height;
+    const int64_t row = (bits / 32 + (bits % 32 != 0 ? 1 : 0)) * 4;
+    if (row > INT64_MAX / height)
+        return INT64_MAX;
+    return row * height;
 }
 
 DIBShape CheckDIBShape(const unsigned char* block, size_t blockSize) {
     const int32_t width = static_cast<int32_t>(ReadLE32(block + DIB_INFO_WIDTH));
     const int32_t height = static_cast<int32_t>(ReadLE32(block + DIB_INFO_HEIGHT));
     const uint16_t bitCount = ReadLE16(block + DIB_INFO_BITCOUNT);
-    if (width <= 0 || height <= 0)
+    // The same side limit as every other picture of the album.
+    if (width <= 0 || height <= 0 || width > IMAGE_MAX_SIDE || height > IMAGE_MAX_SIDE)
         return DIB_SHAPE_BAD_SIZE;
     switch (bitCount) {
     case 1:

@@ -32,7 +32,8 @@ void WriteLE32(unsigned char* bytes, uint32_t value);
 // the file header (remaining, counted from the end of the file header).
 bool PixelOffsetFits(uint32_t pixelDataOffset, int64_t remaining);
 
-// ceil(width * bitCount / 32) * 4 * height, computed wide so that no product wraps.
+// ceil(width * bitCount / 32) * 4 * height, computed wide so that no product wraps: -1 for a
+// negative side or depth, INT64_MAX where the true size is beyond 64 bits.
 int64_t DIBImageSize(int64_t width, int64_t height, int64_t bitCount);
 
 enum DIBShape {

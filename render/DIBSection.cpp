@@ -47,7 +47,17 @@ bool CDIBSection::ComputeMetrics() {
 
 bool CDIBSection::ReadSection(CFile& file, HWND window) {
     Release();
-    return ReadInfoBlock(file) && CheckInfoBlock() && CreateSection(window) && ReadPixels(file);
+    return ReadInfoBlock(file) && CheckInfoBlock() && PixelsInFile(file) &&
+           CreateSection(window) && ReadPixels(file);
+}
+
+bool CDIBSection::PixelsInFile(CFile& file) {
+    // The section is as large as the header says: the file must hold it first.
+    if (int64_t(m_ImageSize) > int64_t(file.GetSize()) - file.GetPosition()) {
+        WriteLog("CDIBSection::ReadSection: Bad bitmap image read.");
+        return false;
+    }
+    return true;
 }
 
 bool CDIBSection::ReadInfoBlock(CFile& file) {

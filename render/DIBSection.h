@@ -40,6 +40,7 @@ class CDIBSection {
     bool CheckInfoBlock();
     bool CreateSection(HWND window);
     bool ReadPixels(CFile& file);
+    bool PixelsInFile(CFile& file);
     bool ComputeMetrics();
 
     HBITMAP m_Bitmap = nullptr;

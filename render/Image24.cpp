@@ -238,39 +238,68 @@ bool CImage24::Attach(const ImageHeader* header, uint8_t* pixels) {
     return true;
 }
 
+Image24FileProblem CheckImage24File(const uint8_t* head, int64_t headBytes, int64_t fileSize,
+                                    Image24FileShape* shape) {
+    if (headBytes < IMAGE_FILE_HEADER_SIZE || head[0] != 'K' || head[1] != '2')
+        return IMAGE24_FILE_NOT_K2;
+    if (headBytes < IMAGE_HEADERS_SIZE)
+        return IMAGE24_FILE_SHORT_INFO;
+    const uint8_t* info = head + IMAGE_FILE_HEADER_SIZE;
+    const uint32_t infoSize = ReadLE32(info);
+    const uint16_t bitCount = static_cast<uint16_t>(info[14] | info[15] << 8);
+    // Only what the copies can work on is taken: a 24-bit uncompressed bottom-up picture.
+    if (infoSize < static_cast<uint32_t>(IMAGE_INFO_HEADER_SIZE) || bitCount != 24 ||
+        ReadLE32(info + 16) != 0)
+        return IMAGE24_FILE_NOT_24_BITS;
+    shape->width = static_cast<int32_t>(ReadLE32(info + 4));
+    shape->height = static_cast<int32_t>(ReadLE32(info + 8));
+    shape->offset = ReadLE32(head + 10);
+    if (shape->width <= 0 || shape->height <= 0 || shape->width > IMAGE_MAX_SIDE ||
+        shape->height > IMAGE_MAX_SIDE)
+        return IMAGE24_FILE_BAD_SIZE;
+    if (shape->offset < static_cast<uint32_t>(IMAGE_HEADERS_SIZE))
+        return IMAGE24_FILE_BAD_OFFSET;
+    shape->pixelBytes =
+        static_cast<uint32_t>(Image24Stride(shape->width)) * static_cast<uint32_t>(shape->height);
+    if (int64_t(shape->offset) + int64_t(shape->pixelBytes) > fileSize)
+        return IMAGE24_FILE_SHORT_PIXELS;
+    return IMAGE24_FILE_OK;
+}
+
 bool CImage24::LoadFromFile(CFile& file) {
-    uint8_t fileHeader[IMAGE_FILE_HEADER_SIZE];
-    if (!ReadExactly(file, fileHeader, sizeof fileHeader) || fileHeader[0] != 'K' ||
-        fileHeader[1] != '2') {
+    uint8_t head[IMAGE_HEADERS_SIZE] = {};
+    int32_t got = 0;
+    file.Read(head, IMAGE_HEADERS_SIZE, &got);
+    Image24FileShape shape;
+    // The whole file must hold the pixels before memory is taken for them.
+    switch (CheckImage24File(head, got, file.GetSize(), &shape)) {
+    case IMAGE24_FILE_OK:
+        break;
+    case IMAGE24_FILE_NOT_K2:
         WriteLog("Not a bitmap file");
+        return false;
+    case IMAGE24_FILE_SHORT_INFO:
+        WriteLog("CImage24::LoadFromFile: the info header is short");
+        return false;
+    case IMAGE24_FILE_NOT_24_BITS:
+        WriteLog("CImage24::LoadFromFile: not a 24-bit uncompressed image");
+        return false;
+    case IMAGE24_FILE_BAD_SIZE:
+        WriteLog("CImage24::LoadFromFile: bad width or height %i x %i",
+                 static_cast<int>(shape.width), static_cast<int>(shape.height));
+        return false;
+    case IMAGE24_FILE_BAD_OFFSET:
+        WriteLog("CImage24::LoadFromFile: bad pixel data offset %i",
+                 static_cast<int>(shape.offset));
+        return false;
+    case IMAGE24_FILE_SHORT_PIXELS:
+        WriteLog("CImage24::LoadFromFile: the pixel data is short");
         return false;
     }
     ImageHeader info{};
-    if (!ReadExactly(file, &info, IMAGE_INFO_HEADER_SIZE)) {
-        WriteLog("CImage24::LoadFromFile: the info header is short");
-        return false;
-    }
+    std::memcpy(&info, head + IMAGE_FILE_HEADER_SIZE, IMAGE_INFO_HEADER_SIZE);
     info.colour0 = 0;
-    // Only what the copies can work on is taken: a 24-bit uncompressed bottom-up picture.
-    if (info.size < static_cast<uint32_t>(IMAGE_INFO_HEADER_SIZE) || info.bitCount != 24 ||
-        info.compression != 0) {
-        WriteLog("CImage24::LoadFromFile: not a 24-bit uncompressed image");
-        return false;
-    }
-    if (info.width <= 0 || info.height <= 0 || info.width > IMAGE_MAX_SIDE ||
-        info.height > IMAGE_MAX_SIDE) {
-        WriteLog("CImage24::LoadFromFile: bad width or height %i x %i",
-                 static_cast<int>(info.width), static_cast<int>(info.height));
-        return false;
-    }
-    const int32_t offset = static_cast<int32_t>(ReadLE32(fileHeader + 10));
-    const int32_t headerEnd = IMAGE_FILE_HEADER_SIZE + IMAGE_INFO_HEADER_SIZE;
-    if (offset < headerEnd) {
-        WriteLog("CImage24::LoadFromFile: bad pixel data offset %i", static_cast<int>(offset));
-        return false;
-    }
-    const uint32_t size =
-        static_cast<uint32_t>(Image24Stride(info.width)) * static_cast<uint32_t>(info.height);
+    const uint32_t size = shape.pixelBytes;
     uint8_t* pixels = new (std::nothrow) uint8_t[size]();
     ImageHeader* header = new (std::nothrow) ImageHeader(info);
     if (pixels == nullptr || header == nullptr) {
@@ -279,7 +308,8 @@ bool CImage24::LoadFromFile(CFile& file) {
         WriteLog("CImage24::LoadFromFile: out of memory");
         return false;
     }
-    if (!Skip(file, offset - headerEnd) || !ReadExactly(file, pixels, static_cast<int32_t>(size))) {
+    if (!Skip(file, static_cast<int32_t>(shape.offset) - IMAGE_HEADERS_SIZE) ||
+        !ReadExactly(file, pixels, static_cast<int32_t>(size))) {
         delete[] pixels;
         delete header;
         WriteLog("CImage24::LoadFromFile: the pixel data is short");

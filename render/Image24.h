@@ -44,6 +44,29 @@ constexpr int32_t Image24Stride(int32_t width) {
     return (3 * width + 3) & ~3;
 }
 
+// What a picture file must be for CImage24::LoadFromFile, judged from its first 54 bytes
+// (the file header and the info header) and its length. The album's loader and the kit's
+// check-data share it, so the kit refuses exactly what the album cannot load.
+enum Image24FileProblem {
+    IMAGE24_FILE_OK,
+    IMAGE24_FILE_NOT_K2,          // short of 14 bytes, or another signature
+    IMAGE24_FILE_SHORT_INFO,      // short of the 40-byte info header
+    IMAGE24_FILE_NOT_24_BITS,     // info header under 40 bytes, not 24 bits, or compressed
+    IMAGE24_FILE_BAD_SIZE,        // width or height not positive or above IMAGE_MAX_SIDE
+    IMAGE24_FILE_BAD_OFFSET,      // the pixels would start inside the headers
+    IMAGE24_FILE_SHORT_PIXELS,    // the file ends before the last pixel row
+};
+struct Image24FileShape {
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t offset = 0;     // of the pixel data from the start of the file
+    uint32_t pixelBytes = 0; // Image24Stride(width) * height
+};
+constexpr int32_t IMAGE_HEADERS_SIZE = IMAGE_FILE_HEADER_SIZE + IMAGE_INFO_HEADER_SIZE;
+// head holds the first headBytes bytes of a file of fileSize bytes.
+Image24FileProblem CheckImage24File(const uint8_t* head, int64_t headBytes, int64_t fileSize,
+                                    Image24FileShape* shape);
+
 class CImage24 {
   public:
     // A blank picture of that size, made with Create.

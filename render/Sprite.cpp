@@ -3,6 +3,19 @@
 #include "base/Log.h"
 #include "files/Serializer.h"
 
+namespace {
+// A far edge in 64 bits, cut to what a rectangle holds: a sticker placed near the end of the
+// number range must not wrap around to the other side.
+int32_t FarEdge(int32_t edge, int32_t size) {
+    const int64_t far = int64_t(edge) + size;
+    return far > INT32_MAX ? INT32_MAX : (far < INT32_MIN ? INT32_MIN : static_cast<int32_t>(far));
+}
+
+bool Inside(int32_t value, int32_t low, int32_t size) {
+    return value > low && int64_t(value) < int64_t(low) + size;
+}
+} // namespace
+
 CSprite::CSprite() = default;
 
 CSprite::CSprite(int32_t serial, int32_t graphicIndex, int32_t x, int32_t y)
@@ -19,7 +32,7 @@ int CSprite::GetWidth() const {
 }
 
 void CSprite::GetRect(Rect* out) const {
-    *out = MakeRect(m_X, m_Y, m_X + GetWidth(), m_Y + GetHeight());
+    *out = MakeRect(m_X, m_Y, FarEdge(m_X, GetWidth()), FarEdge(m_Y, GetHeight()));
 }
 
 void CSprite::Notify(int flags, const Rect* first, const Rect* second) {
@@ -81,7 +94,7 @@ void CSprite::SetDepth(int32_t depth) {
 }
 
 bool CSprite::HitTest(int32_t x, int32_t y) const {
-    if (!(x > m_X && x < m_X + GetWidth() && y > m_Y && y < m_Y + GetHeight()))
+    if (!Inside(x, m_X, GetWidth()) || !Inside(y, m_Y, GetHeight()))
         return false;
     ColourValue colour = 0;
     const bool inside = m_Flipped ? GetMirroredPixel(x - m_X, y - m_Y, &colour)
@@ -128,7 +141,7 @@ CFramedSprite::CFramedSprite(int32_t serial, int32_t graphicIndex) : CSprite(ser
 CFramedSprite::~CFramedSprite() = default;
 
 void CFramedSprite::GetRect(Rect* out) const {
-    *out = MakeRect(m_X, m_Y, m_X + m_FrameWidth, m_Y + m_FrameHeight);
+    *out = MakeRect(m_X, m_Y, FarEdge(m_X, m_FrameWidth), FarEdge(m_Y, m_FrameHeight));
 }
 
 void CFramedSprite::Draw(CImage24* dest, const Rect* clip) const {
@@ -144,7 +157,7 @@ void CFramedSprite::Draw(CImage24* dest, const Rect* clip) const {
 }
 
 bool CFramedSprite::HitTest(int32_t x, int32_t y) const {
-    if (!(x > m_X && x < m_X + m_FrameWidth && y > m_Y && y < m_Y + m_FrameHeight))
+    if (!Inside(x, m_X, m_FrameWidth) || !Inside(y, m_Y, m_FrameHeight))
         return false;
     ColourValue colour = 0;
     return GetPixel(x - m_X + m_Column * m_FrameWidth, y - m_Y + m_Row * m_FrameHeight, &colour) &&

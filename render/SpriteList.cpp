@@ -14,11 +14,15 @@ CSpriteList::~CSpriteList() {
 
 bool CSpriteList::Add(CSprite* sprite) {
     sprite->SetObserver(&m_Observer);
-    m_Sprites.insert(m_Sprites.begin(), sprite);
-    // Stable, so the newcomer stays in front of sprites of equal depth.
-    std::stable_sort(m_Sprites.begin(), m_Sprites.end(), [](const CSprite* a, const CSprite* b) {
+    const auto byDepth = [](const CSprite* a, const CSprite* b) {
         return a->GetDepth() < b->GetDepth();
-    });
+    };
+    // The list is kept sorted, so the newcomer goes in front of the sprites of its depth and
+    // deeper in one step; a full page loads in linear time per sticker, not a sort each.
+    if (!std::is_sorted(m_Sprites.begin(), m_Sprites.end(), byDepth))
+        std::stable_sort(m_Sprites.begin(), m_Sprites.end(), byDepth);
+    m_Sprites.insert(std::lower_bound(m_Sprites.begin(), m_Sprites.end(), sprite, byDepth),
+                     sprite);
     int32_t depth = SPRITE_FIRST_STICKER_DEPTH;
     for (CSprite* s : m_Sprites)
         if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH)

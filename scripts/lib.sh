@@ -12,7 +12,8 @@ PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   libcairo2-dev fonts-dejavu-core libsdl2-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
-  fluidsynth fluid-soundfont-gm alsa-utils zip nsis openbox"
+  fluidsynth fluid-soundfont-gm alsa-utils zip nsis openbox
+  clang-14 libclang-rt-14-dev inotify-tools e2fsprogs"
 
 log() { printf '== %s\n' "$*" >&2; }
 
@@ -38,6 +39,14 @@ build_native() {
     log "native build"
     cmake -S "$ROOT" -B "$BUILD/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
     cmake --build "$BUILD/native" -j "$JOBS"
+}
+
+# The fuzz targets of fuzz/, natively with clang (libFuzzer, ASan, UBSan), in their own tree.
+build_fuzz() {
+    log "fuzz build (clang)"
+    cmake -S "$ROOT" -B "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DPASTELLE_FUZZ=ON >/dev/null
+    cmake --build "$BUILD/fuzz" -j "$JOBS" --target fuzz_targets
 }
 
 build_windows() {

@@ -36,22 +36,24 @@ class SaveFolder : public testing::Test {
     std::string previousStart;
 };
 
-TEST_F(SaveFolder, ClearsEveryPageOfTheAlbumAndNothingElse) {
+TEST_F(SaveFolder, ClearsEveryPageFilePresentAndNothingElse) {
     SetAlbumPageCount(4);
     const Bytes registry(918, 1);
     const Bytes oldPage = {8, 0, 0, 0, 'M', 'O', 'X', 'T', 'A', 'B', '0', '2', 0, 2, 0, 0, 5, 0,
                            0, 0, 1, 0, 0,   0,   2,   0,   0,   0,   11,  0,   0, 0, 0, 0, 0, 0};
     WriteBytes(Path(StickersUsedFileName), registry);
     WriteBytes(Path(PageFileNames[0]), oldPage); // pages 1 to 3 do not exist yet
-    WriteBytes(Path(PageFileNames[4]), oldPage); // beyond the album
+    WriteBytes(Path(PageFileNames[6]), oldPage); // beyond the album's pages of this run
     AssertRecorder asserts;
     {
         DeleteAll deleteAll;
         deleteAll.ClearAllPages();
     }
-    for (int page = 0; page < 4; ++page)
+    for (int page : {0, 1, 2, 3, 6})
         EXPECT_EQ(ReadBytes(Path(PageFileNames[static_cast<size_t>(page)])), EMPTY_PAGE) << page;
-    EXPECT_EQ(ReadBytes(Path(PageFileNames[4])), oldPage);
+    // Page files that are not there are made only for this run's pages.
+    EXPECT_FALSE(std::filesystem::exists(Path(PageFileNames[4])));
+    EXPECT_FALSE(std::filesystem::exists(Path(PageFileNames[7])));
     EXPECT_EQ(ReadBytes(Path(StickersUsedFileName)), registry);
     EXPECT_TRUE(asserts.Messages().empty());
 }
@@ -65,18 +67,18 @@ TEST_F(SaveFolder, StaysValidWhileAnyClearingRuns) {
     EXPECT_TRUE(outer.IsValid());
 }
 
-TEST_F(SaveFolder, FailuresAreSilentAndKeepTheOldPage) {
+TEST_F(SaveFolder, FailuresAreReportedAndKeepTheOldPage) {
     const Bytes oldPage = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     WriteBytes(Path(PageFileNames[0]), oldPage);
     DeleteAll deleteAll;
     if (MakeDiskFullFor(Path(PageFileNames[0]))) {
-        EXPECT_NO_THROW(deleteAll.ClearPage(PageFileNames[0]));
+        EXPECT_FALSE(deleteAll.ClearPage(PageFileNames[0]));
         EXPECT_EQ(ReadBytes(Path(PageFileNames[0])), oldPage);
         EXPECT_FALSE(FileExists(Path(PageFileNames[0]) + SERIALIZER_TEMP_SUFFIX));
     }
 
     std::filesystem::remove_all(dir.File("save002"));
-    EXPECT_NO_THROW(deleteAll.ClearAllPages());
+    EXPECT_FALSE(deleteAll.ClearAllPages());
     EXPECT_FALSE(FileExists(dir.File("save002")));
 }
 

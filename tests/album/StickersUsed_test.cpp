@@ -1,6 +1,8 @@
 #include "album/StickersUsed.h"
 
 #include "album/AlbumPages.h"
+#include "album/DeleteAll.h"
+#include "album/Reconcile.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
@@ -52,6 +54,22 @@ const Bytes PAGE_WITH_A_STICKER = [] {
     return bytes;
 }();
 
+// A page file holding the given stickers, each at (10 * index, 20), depth and flipped 0.
+Bytes Page(const std::vector<int32_t>& stickers) {
+    Bytes bytes = EMPTY_PAGE;
+    for (int32_t index : stickers)
+        for (int32_t v : {index, 10 * index, 20, 11, 0})
+            AppendLong(bytes, v);
+    return bytes;
+}
+
+std::map<int, int32_t> UsedEntries(const std::set<int>& used) {
+    std::map<int, int32_t> entries;
+    for (int index : used)
+        entries[index] = 1;
+    return entries;
+}
+
 // A start directory with a save folder; the registry points at its file.
 class Album : public testing::Test {
   protected:
@@ -83,7 +101,7 @@ TEST_F(Album, RegistryIsValidOnceCreated) {
     EXPECT_EQ(GetStickersUsed(), registry);
 }
 
-TEST_F(Album, MissingFileResetsTheRegistryAndEmptiesEveryPage) {
+TEST_F(Album, MissingFileLeavesEveryPageAlone) {
     SetAlbumPageCount(3);
     WriteBytes(PagePath(0), PAGE_WITH_A_STICKER);
     LogCapture log;
@@ -91,34 +109,35 @@ TEST_F(Album, MissingFileResetsTheRegistryAndEmptiesEveryPage) {
     EXPECT_TRUE(log.Contains("StickersUsed::ReadStickersUsed: catch: "
                              "DeSerializer::DeSerializer: unable to open: " +
                              RegistryPath()));
-    EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
-    EXPECT_EQ(ReadBytes(RegistryPath()).size(), 918u);
-    for (int page = 0; page < 3; ++page)
-        EXPECT_EQ(ReadBytes(PagePath(page)), EMPTY_PAGE) << page;
-    EXPECT_FALSE(FileExists(PagePath(3)));
+    EXPECT_FALSE(FileExists(RegistryPath()));
+    EXPECT_EQ(ReadBytes(PagePath(0)), PAGE_WITH_A_STICKER);
+    EXPECT_FALSE(FileExists(PagePath(1)));
     EXPECT_EQ(registry->GetStickersLeft(), 224);
 }
 
-TEST_F(Album, UnreadableFilesResetEverything) {
+TEST_F(Album, UnreadableFilesResetOnlyTheRegistryInMemory) {
     Bytes negativeLength = RegistryFile();
     negativeLength[0] = negativeLength[1] = negativeLength[2] = negativeLength[3] = 0xFF;
+    Bytes short223 = RegistryFile({{0, 1}, {3, 1}, {222, 1}});
+    short223.resize(short223.size() - 4); // the last entry missing
     const struct {
         const char* what;
         Bytes file;
         std::string logged;
     } cases[] = {
-        {"first text", RegistryFile({}, 224, "TX"),
+        {"first text", RegistryFile({{3, 1}}, 224, "TX"),
          "catch: StickersUsed::ReadStickersUsed: SU_VER is wrong: TX"},
-        {"second text", RegistryFile({}, 224, "TV", "MOXTAB03"),
+        {"second text", RegistryFile({{3, 1}}, 224, "TV", "MOXTAB03"),
          "catch: StickersUsed::ReadStickersUsed: VERSION_TEXT is wrong: MOXTAB03"},
-        {"longer text", RegistryFile({}, 224, "TV", "MOXTAB02X"),
+        {"longer text", RegistryFile({{3, 1}}, 224, "TV", "MOXTAB02X"),
          "catch: StickersUsed::ReadStickersUsed: VERSION_TEXT is wrong: MOXTAB02X"},
-        {"letter case", RegistryFile({}, 224, "tv"),
+        {"letter case", RegistryFile({{3, 1}}, 224, "tv"),
          "catch: StickersUsed::ReadStickersUsed: SU_VER is wrong: tv"},
-        {"version", RegistryFile({}, 224, "TV", "MOXTAB02", 511),
+        {"version", RegistryFile({{3, 1}}, 224, "TV", "MOXTAB02", 511),
          "catch: StickersUsed::ReadStickersUsed: VER_NUMBER is wrong: 511"},
         {"100 entries", RegistryFile({{3, 1}}, 100), "catch: DeSerializer::GetLong: end of file"},
-        {"empty file", {}, "catch: StickersUsed::ReadStickersUsed: SU_VER is wrong: "},
+        {"last entry missing", short223, "catch: DeSerializer::GetLong: end of file"},
+        {"empty file", {}, "catch: DeSerializer::GetLong: end of file"},
         {"not a text", negativeLength, "catch(...)"},
     };
     for (const auto& c : cases) {
@@ -128,24 +147,21 @@ TEST_F(Album, UnreadableFilesResetEverything) {
         LogCapture log;
         EXPECT_EQ(registry->ReadStickersUsed(), 0);
         EXPECT_TRUE(log.Contains("StickersUsed::ReadStickersUsed: " + c.logged));
-        EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
-        EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
-        EXPECT_EQ(ReadBytes(PagePath(1)), EMPTY_PAGE);
+        // Nothing is written: the pages decide, never this file.
+        EXPECT_EQ(ReadBytes(RegistryPath()), c.file);
+        EXPECT_EQ(ReadBytes(PagePath(1)), PAGE_WITH_A_STICKER);
         EXPECT_EQ(registry->GetStickersLeft(), 224);
         EXPECT_EQ(registry->GetStickerUsed(3), SU_NOT_USED);
     }
 }
 
 TEST_F(Album, ReadableFilesKeepTheirEntries) {
-    Bytes short223 = RegistryFile({{0, 1}, {222, 1}});
-    short223.resize(short223.size() - 4); // the last entry missing
     const struct {
         const char* what;
         Bytes file;
         std::set<int> used;
     } cases[] = {
         {"three used", RegistryFile({{0, 1}, {100, 1}, {223, 1}}), {0, 100, 223}},
-        {"last entry missing", short223, {0, 222}},
         {"an extra entry", RegistryFile({{5, 1}, {224, 1}}, 225), {5}},
     };
     for (const auto& c : cases) {
@@ -161,16 +177,21 @@ TEST_F(Album, ReadableFilesKeepTheirEntries) {
     }
 }
 
-TEST_F(Album, StrangeEntryIsReportedAndKept) {
-    WriteBytes(RegistryPath(), RegistryFile({{9, 7}, {10, 1}}));
+TEST_F(Album, StrangeEntriesAreUsedEverywhereWithOneLogLine) {
+    Bytes file = RegistryFile({{9, 7}, {10, 1}, {11, -1}, {12, 2}});
+    WriteBytes(RegistryPath(), file);
     AssertRecorder asserts;
+    LogCapture log;
     EXPECT_EQ(registry->ReadStickersUsed(), 1);
-    EXPECT_EQ(asserts.Messages(),
-              (std::vector<std::string>{"at line 222 in file StickersUsed: \"*intIterator == "
-                                        "SU_NOT_USED || *intIterator == SU_USED\": OK to "
-                                        "continue."}));
-    EXPECT_EQ(registry->GetStickerUsed(9), 7);
-    EXPECT_EQ(registry->GetStickersLeft(), 223);
+    EXPECT_TRUE(asserts.Messages().empty());
+    EXPECT_TRUE(log.Contains("StickersUsed::DeSerialize: 3 entries neither 0 nor 1, taken as used"));
+    // Drawn, counted and cleared alike: used.
+    for (int index : {9, 10, 11, 12})
+        EXPECT_EQ(registry->GetStickerUsed(index), SU_USED) << index;
+    EXPECT_EQ(registry->GetStickersLeft(), 220);
+    EXPECT_EQ(registry->ResetAll(), 1);
+    EXPECT_EQ(registry->GetStickersLeft(), 224);
+    EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
 }
 
 TEST_F(Album, EachStickerStuckRewritesTheFile) {
@@ -233,6 +254,182 @@ TEST_F(Album, MissingSaveFolderIsReportedNotThrown) {
     LogCapture log;
     EXPECT_EQ(registry->WriteStickersUsed(), 0);
     EXPECT_TRUE(log.Contains("catch: Serializer::Serializer: couldn't open file"));
+}
+
+TEST_F(Album, ReconcilingMakesTheRegistryFollowThePages) {
+    Bytes random(918);
+    for (size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<unsigned char>(i * 97 + 13);
+    Bytes cutShort = RegistryFile(UsedEntries({3, 40}));
+    cutShort.resize(cutShort.size() - 4);
+    const struct {
+        const char* what;
+        std::vector<Bytes> pages; // page files 0, 1, ... (empty: no file)
+        Bytes registry;           // empty: no file
+        bool registryFolder;
+        std::set<int> used;
+        std::vector<Bytes> pagesAfter;
+    } cases[] = {
+        {"agreeing album", {Page({3, 4}), Page({40})}, RegistryFile(UsedEntries({3, 4, 40})),
+         false, {3, 4, 40}, {Page({3, 4}), Page({40})}},
+        {"no registry", {Page({3}), Page({40})}, {}, false, {3, 40}, {Page({3}), Page({40})}},
+        {"random registry", {Page({3}), Page({40})}, random, false, {3, 40},
+         {Page({3}), Page({40})}},
+        {"registry cut short", {Page({3}), Page({40})}, cutShort, false, {3, 40},
+         {Page({3}), Page({40})}},
+        {"empty registry", {Page({3}), Page({40})}, Bytes{}, false, {3, 40},
+         {Page({3}), Page({40})}},
+        {"a folder for a registry", {Page({3}), Page({40})}, {}, true, {3, 40},
+         {Page({3}), Page({40})}},
+        {"used on no page", {Page({3}), Page({})}, RegistryFile(UsedEntries({3, 7})), false, {3},
+         {Page({3}), Page({})}},
+        {"on a page, not used", {Page({3, 9}), Page({})}, RegistryFile(UsedEntries({3})), false,
+         {3, 9}, {Page({3, 9}), Page({})}},
+        {"on two pages", {Page({3, 5}), Page({6, 5})}, RegistryFile(UsedEntries({3, 5, 6})), false,
+         {3, 5, 6}, {Page({3, 5}), Page({6})}},
+        {"twice on one page", {Page({5, 3, 5})}, RegistryFile(UsedEntries({3, 5})), false, {3, 5},
+         {Page({5, 3})}},
+        {"a page file beyond this run's pages",
+         {Page({3}), Page({}), {}, {}, {}, {}, {}, Page({77})}, RegistryFile(UsedEntries({3})),
+         false, {3, 77}, {Page({3}), Page({}), {}, {}, {}, {}, {}, Page({77})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.File("save002"));
+        std::filesystem::create_directory(dir.File("save002"));
+        for (size_t page = 0; page < c.pages.size(); ++page)
+            if (!c.pages[page].empty())
+                WriteBytes(PagePath(static_cast<int>(page)), c.pages[page]);
+        if (c.registryFolder)
+            std::filesystem::create_directory(RegistryPath());
+        else if (!c.registry.empty() || std::string(c.what) == "empty registry")
+            WriteBytes(RegistryPath(), c.registry);
+        LogCapture log;
+        const ReconcileResult result = ReconcileAlbum(*registry);
+        EXPECT_TRUE(result.allWritten);
+        for (int index = 0; index < 224; ++index)
+            ASSERT_EQ(registry->GetStickerUsed(index) == SU_USED, c.used.count(index) == 1)
+                << index;
+        EXPECT_EQ(registry->GetStickersLeft(), 224 - static_cast<int32_t>(c.used.size()));
+        EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries(c.used)));
+        for (size_t page = 0; page < c.pagesAfter.size(); ++page) {
+            if (c.pagesAfter[page].empty())
+                EXPECT_FALSE(FileExists(PagePath(static_cast<int>(page)))) << page;
+            else
+                EXPECT_EQ(ReadBytes(PagePath(static_cast<int>(page))), c.pagesAfter[page]) << page;
+        }
+        EXPECT_EQ(result.repairs == 0, std::string(c.what) == "agreeing album");
+        // Running again finds nothing to repair.
+        EXPECT_EQ(ReconcileAlbum(*registry).repairs, 0);
+    }
+}
+
+TEST_F(Album, DamagedPageIsKeptAsideAndWhatReadsOfItStays) {
+    Bytes cutInRecord = Page({3, 4});
+    cutInRecord.resize(cutInRecord.size() - 6);
+    Bytes badHeader = Page({3});
+    badHeader[4] = 'X';
+    const Bytes farAway = [] {
+        Bytes bytes = Page({3});
+        for (int32_t v : {4, 2000000000, 20, 11, 0})
+            AppendLong(bytes, v);
+        for (int32_t v : {300, 0, 0, 11, 0})
+            AppendLong(bytes, v);
+        return bytes;
+    }();
+    const struct {
+        const char* what;
+        Bytes page;
+        bool folder;
+        std::set<int> used;
+    } cases[] = {
+        {"cut inside a record", cutInRecord, false, {3}},
+        {"wrong header", badHeader, false, {}},
+        {"impossible records", farAway, false, {3}},
+        {"a folder in its place", {}, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.File("save002"));
+        std::filesystem::create_directory(dir.File("save002"));
+        if (c.folder)
+            std::filesystem::create_directory(PagePath(0));
+        else
+            WriteBytes(PagePath(0), c.page);
+        WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
+        const ReconcileResult result = ReconcileAlbum(*registry);
+        EXPECT_TRUE(result.allWritten);
+        if (c.folder)
+            EXPECT_TRUE(std::filesystem::is_directory(PagePath(0) + ".damaged"));
+        else
+            EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), c.page);
+        std::vector<int32_t> kept(c.used.begin(), c.used.end());
+        EXPECT_EQ(ReadBytes(PagePath(0)), Page(kept));
+        EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries(c.used)));
+    }
+}
+
+TEST_F(Album, ReconcilingReportsWhatItCannotWrite) {
+    WriteBytes(PagePath(0), Page({3}));
+    SKIP_UNLESS_DISK_FULL_FOR(RegistryPath());
+    const ReconcileResult result = ReconcileAlbum(*registry);
+    EXPECT_FALSE(result.allWritten);
+    EXPECT_EQ(registry->GetStickerUsed(3), SU_USED); // memory follows the pages anyway
+    EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
+}
+
+TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
+    const auto prepare = [&] {
+        WriteBytes(PagePath(0), Page({3, 4}));
+        WriteBytes(PagePath(1), Page({40}));
+        WriteBytes(PagePath(6), Page({77})); // beyond this run's pages
+        WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4, 40, 77})));
+        ASSERT_EQ(registry->ReadStickersUsed(), 1);
+    };
+    {
+        SCOPED_TRACE("every write succeeds");
+        prepare();
+        EXPECT_TRUE(ClearAlbum(*registry));
+        for (int page : {0, 1, 6})
+            EXPECT_EQ(ReadBytes(PagePath(page)), EMPTY_PAGE) << page;
+        EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
+        EXPECT_EQ(registry->GetStickersLeft(), 224);
+    }
+    {
+        // What a crash after the pages and before the registry leaves: the start frees them.
+        SCOPED_TRACE("the registry cannot be written");
+        prepare();
+        const Bytes stale = ReadBytes(RegistryPath());
+        if (MakeDiskFullFor(RegistryPath())) {
+            EXPECT_FALSE(ClearAlbum(*registry));
+            EXPECT_EQ(ReadBytes(RegistryPath()), stale);
+            EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
+            EXPECT_EQ(ReconcileAlbum(*registry).used.count(), 0u);
+            EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
+        }
+    }
+    {
+        SCOPED_TRACE("a page keeps its stickers");
+        prepare();
+        if (MakeDiskFullFor(PagePath(1))) {
+            EXPECT_FALSE(ClearAlbum(*registry));
+            EXPECT_EQ(ReadBytes(PagePath(1)), Page({40}));
+            EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
+            // The registry follows the pages as they are: sticker 40 stays used.
+            EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({40})));
+            EXPECT_EQ(registry->GetStickersLeft(), 223);
+        }
+    }
+}
+
+TEST_F(Album, FirstStartMakesTheAlbumsEmptyPages) {
+    SetAlbumPageCount(3);
+    const ReconcileResult result = ReconcileAlbum(*registry);
+    EXPECT_TRUE(result.allWritten);
+    EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(ReadBytes(PagePath(page)), EMPTY_PAGE) << page;
+    EXPECT_FALSE(FileExists(PagePath(3)));
 }
 
 } // namespace

@@ -10,13 +10,6 @@ e2e_setup "$@"
 
 # Stickers chosen from the home table: two of sheet 1 and one of sheet 2 at home on the first
 # page, one of sheet 1 at home on the second page, each lying wholly on the page.
-fits_page() {
-    local i=$1 page=$2 w h
-    [ "${HOME_PAGE[$i]}" -eq "$page" ] || return 1
-    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
-    [ "${HOME_X[$i]}" -ge 0 ] && [ "${HOME_Y[$i]}" -ge 0 ] &&
-        [ $((HOME_X[$i] + w)) -le 844 ] && [ $((HOME_Y[$i] + h)) -le 588 ]
-}
 choose() {
     local first=$1 last=$2 page=$3 i
     for i in $(seq "$first" "$last"); do
@@ -111,15 +104,6 @@ expect_dialog_picture() {
     local png="$E2E_WORK/res-$name.png"
     [ -f "$png" ] || convert "$file" "$png"
     expect_tile "the picture $name" "$png" 0 0 "$DLG_W" "$rows" "$DLG_X" "$DLG_Y"
-}
-
-start_playing() {
-    case $1 in
-    Return | space) key "$1" ;;
-    button) click_button 1000 ;;
-    esac
-    expect_page_label 0
-    park_mouse
 }
 
 case_missing_file() {

@@ -377,6 +377,49 @@ expect_sticker_at() {
     wait_for "sticker $1 at page position $2,$3" 10 sticker_shows_at "$@"
 }
 
+# --- playing ------------------------------------------------------------------------------
+
+# Is sticker i at home on page (counted from 1) and wholly on it?
+fits_page() {
+    local i=$1 page=$2 w h
+    [ "${HOME_PAGE[$i]}" -eq "$page" ] || return 1
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    [ "${HOME_X[$i]}" -ge 0 ] && [ "${HOME_Y[$i]}" -ge 0 ] &&
+        [ $((HOME_X[$i] + w)) -le 844 ] && [ $((HOME_Y[$i] + h)) -le 588 ]
+}
+# The mouse position that puts sticker i's top-left corner at page position (x, y): a picked
+# sticker hangs centred on the pointer.
+sticker_mouse() {
+    local w h
+    read -r w h <<<"$(picture_size "$(sprite_file "$1")")"
+    echo "$((90 + $2 + w / 2)) $((90 + $3 + h / 2))"
+}
+
+# Moves a hanging sticker to (x, y) and waits until it shows there; the small jiggle gives
+# the page a fresh move if the drag began after the first one.
+drag_to() {
+    local i=$1 x=$2 y=$3 mx my n
+    read -r mx my <<<"$(sticker_mouse "$i" "$x" "$y")"
+    for n in $(seq 1 25); do
+        xdotool mousemove $((mx + 1)) "$my"
+        sleep 0.05
+        xdotool mousemove "$mx" "$my"
+        sleep 0.15
+        sticker_shows_at "$i" "$x" "$y" && return 0
+    done
+    fail "sticker $i does not hang on the pointer at $x,$y"
+}
+
+# Leaves the title screen by Return, space or the start button and waits for the first page.
+start_playing() {
+    case $1 in
+    Return | space) key "$1" ;;
+    button) click_button 1000 ;;
+    esac
+    expect_page_label 0
+    park_mouse
+}
+
 # --- files --------------------------------------------------------------------------------
 
 # Little-endian 32-bit values as bytes, for building the expected files.

@@ -73,7 +73,7 @@ std::string ThrownText(const std::function<void()>& body) {
     return "(nothing thrown)";
 }
 
-TEST(DeSerializer, NoticesTheEndOnlyAfterOneShortRead) {
+TEST(DeSerializer, AValueCutShortIsTheEnd) {
     const struct {
         const char* what;
         Bytes file;
@@ -82,6 +82,7 @@ TEST(DeSerializer, NoticesTheEndOnlyAfterOneShortRead) {
         {"empty file", {}, 0},
         {"one long", {7, 0, 0, 0}, 1},
         {"one long and a half", {7, 0, 0, 0, 1, 2}, 1},
+        {"three bytes", {7, 0, 0}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,9 +91,7 @@ TEST(DeSerializer, NoticesTheEndOnlyAfterOneShortRead) {
         DeSerializer in(dir.File("f"));
         for (int i = 0; i < c.completeLongs; ++i)
             EXPECT_EQ(in.GetLong(), 7);
-        EXPECT_FALSE(in.eof());
-        in.GetLong(); // the short read: no throw
-        EXPECT_TRUE(in.eof());
+        EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
         EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
     }
 }
@@ -232,17 +231,34 @@ TEST(Serializer, FailedReplaceKeepsTheTargetAndCleansUp) {
     EXPECT_FALSE(FileExists(path + SERIALIZER_TEMP_SUFFIX));
 }
 
-TEST(FileManager, RemovesOnlyLeftoverTemporaryFiles) {
+TEST(FileManager, RemovesOnlyTheNamedFilesLeftoverTemporaryFiles) {
     TempDir dir;
-    const std::string leftover = dir.File(std::string("page00.sav") + SERIALIZER_TEMP_SUFFIX);
-    WriteBytes(leftover, {1, 2});
-    WriteBytes(dir.File("page00.sav"), {3});
-    WriteBytes(dir.File("notes.txt"), {4});
-    EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles(dir.Path()), 1);
-    EXPECT_FALSE(FileExists(leftover));
-    EXPECT_TRUE(FileExists(dir.File("page00.sav")));
-    EXPECT_TRUE(FileExists(dir.File("notes.txt")));
-    EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles(dir.File("missing")), 0);
+    const std::string own = dir.File("page00.sav");
+    WriteBytes(own + SERIALIZER_TEMP_SUFFIX, {1, 2});
+    WriteBytes(own, {3});
+    // Someone else's temporary file in the same folder stays.
+    WriteBytes(dir.File(std::string("notes.txt") + SERIALIZER_TEMP_SUFFIX), {4});
+    std::filesystem::create_directory(dir.File("page01.sav") + SERIALIZER_TEMP_SUFFIX);
+    EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles(
+                  {own, dir.File("page01.sav"), dir.File("missing")}),
+              1);
+    EXPECT_FALSE(FileExists(own + SERIALIZER_TEMP_SUFFIX));
+    EXPECT_TRUE(FileExists(own));
+    EXPECT_TRUE(FileExists(dir.File(std::string("notes.txt") + SERIALIZER_TEMP_SUFFIX)));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("page01.sav") + SERIALIZER_TEMP_SUFFIX));
+}
+
+TEST(FileManager, MovesAFileOrAFolderAside) {
+    TempDir dir;
+    WriteBytes(dir.File("a"), {1});
+    WriteBytes(dir.File("a.damaged"), {9});
+    EXPECT_TRUE(CFileManager::MoveAside(dir.File("a"), ".damaged"));
+    EXPECT_FALSE(FileExists(dir.File("a")));
+    EXPECT_EQ(ReadBytes(dir.File("a.damaged")), Bytes({1}));
+    std::filesystem::create_directory(dir.File("b"));
+    EXPECT_TRUE(CFileManager::MoveAside(dir.File("b"), ".damaged"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("b.damaged")));
+    EXPECT_FALSE(CFileManager::MoveAside(dir.File("missing"), ".damaged"));
 }
 
 } // namespace

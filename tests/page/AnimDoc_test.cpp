@@ -118,10 +118,14 @@ TEST_F(AnimDoc, ReadsWhatThePageFileHolds) {
         std::vector<std::vector<int32_t>> stickers;
     } cases[] = {
         {"header only", PageFile({}), 1, {}},
-        {"two of one sticker",
+        {"a sticker already on the page skipped",
          PageFile({{3, 1, 2, 11, 0}, {3, 5, 6, 99, 1}}),
          1,
-         {{3, 1, 0}, {3, 5, 1}}},
+         {{3, 1, 0}}},
+        {"far outside the page skipped",
+         PageFile({{1, 7, 0, 11, 0}, {2, 2000000000, 0, 12, 0}, {3, 0, -2000000000, 13, 0}}),
+         1,
+         {{1, 7, 0}}},
         {"version 511", PageFile({{1, 1, 1, 11, 0}}, 511), 0, {}},
         {"version 513", PageFile({{1, 1, 1, 11, 0}}, 513), 0, {}},
         {"wrong text", PageFile({{1, 1, 1, 11, 0}}, 512, "MOXTAB01"), 0, {}},
@@ -153,12 +157,14 @@ TEST_F(AnimDoc, ShortLastRecordIsDroppedAndLogged) {
     WriteBytes(PagePath(0), file);
     EXPECT_EQ(m_Doc.ReadSprites(PagePath(0)), 1);
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
-    EXPECT_TRUE(m_Log.Contains("DeSerializer::GetLong: end of file"));
+    EXPECT_TRUE(m_Log.Contains("ReadPageFile: " + PagePath(0) +
+                               " is damaged: the file ends inside a record"));
 }
 
-TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsOverwritten) {
+TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsKeptAsideBeforeTheSave) {
     WriteBytes(PagePath(0), PageFile({{1, 1, 1, 11, 0}}, 511));
     m_Doc.LoadPage();
+    EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), PageFile({{1, 1, 1, 11, 0}}, 511));
     EXPECT_TRUE(Stickers().empty());
     EXPECT_TRUE(m_Log.Contains("\\save002\\page01.sav"));
     m_Doc.SavePage();

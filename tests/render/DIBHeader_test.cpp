@@ -28,6 +28,9 @@ TEST(DIBHeader, ImageSizeRoundsRowsUpToFourBytes) {
         {190, 120, 24, 572 * 120},
         // Wide numbers: no wrap for what a 32-bit product would overflow.
         {65536, 65536, 32, int64_t(1) << 34},
+        // Beyond 64 bits: the largest answer, never a wrapped small one.
+        {0x7FFFFFFF, 0x7FFFFFFF, 32, INT64_MAX},
+        {-1, 10, 24, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bits);
@@ -69,6 +72,9 @@ TEST(DIBHeader, ShapeRefusesWhatNoSectionCanHold) {
         {"no depth", Info(10, 10, 0), DIB_SHAPE_BAD_SIZE},
         {"huge", Info(100000, 100000, 24), DIB_SHAPE_BAD_SIZE},
         {"largest width", Info(0x7FFFFFFF, 1, 32), DIB_SHAPE_BAD_SIZE},
+        {"largest square", Info(0x7FFFFFFF, 0x7FFFFFFF, 32), DIB_SHAPE_BAD_SIZE},
+        {"largest side", Info(16384, 1, 24), DIB_SHAPE_OK},
+        {"over the side limit", Info(16385, 1, 24), DIB_SHAPE_BAD_SIZE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

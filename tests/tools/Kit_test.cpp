@@ -123,7 +123,9 @@ TEST(KitCheckData, PassesACompleteSetAndNamesEveryProblem) {
         {"\\data002\\p0002.dat", Picture(800, PAGE_HEIGHT), "picture is 800x588, must be 844x588"},
         {"\\data002\\p0003.dat", Picture(PAGE_WIDTH, 1), "picture is 844x1, must be 844x588"},
         {"\\data002\\b0020.dat", truncated, "file too short for its 30x5328 pixels"},
-        {"\\data002\\m0001.dat", Picture(460, 468, 16), "16 bits per pixel, not 24"},
+        {"\\data002\\m0001.dat", Picture(460, 468, 16), "not a 24-bit uncompressed picture"},
+        // The album's side limit holds for the kit too.
+        {"\\data002\\s0102.dat", Picture(16385, 1), "size 16385x1 is not one the album takes"},
         {"\\data002\\m0006.dat", Bytes(m0006.begin(), m0006.begin() + 20),
          "too short for a picture header (20 bytes)"},
         {"\\data002\\b0017.dat", Picture(196, 1000),
@@ -221,15 +223,22 @@ TEST_F(SavedAlbum, SaysWhyAFileDoesNotRead) {
         const char* line;
     } cases[] = {
         {"truncated page", Registry({}), truncatedPage,
-         "  the file ends inside a record (17 bytes left over)\n"},
+         "page 0 (\\save002\\page01.sav): damaged: the file ends inside a record; 0 stickers "
+         "read\n"},
         {"old page version", Registry({}), Page({}, 511),
-         "page 0 (\\save002\\page01.sav): does not read: version 511, not 512\n"},
+         "page 0 (\\save002\\page01.sav): damaged: CAnimDoc::ReadSprites: file version number "
+         "is wrong; 0 stickers read\n"},
         {"foreign page", Registry({}), Bytes(40, 'x'),
-         "page 0 (\\save002\\page01.sav): does not read: not a page file\n"},
+         "page 0 (\\save002\\page01.sav): damaged: CAnimDoc::ReadSprites: file text is wrong"},
         {"header cut", Registry({}), headerCut,
-         "page 0 (\\save002\\page01.sav): does not read: 10 bytes, too short for a page file\n"},
+         "page 0 (\\save002\\page01.sav): damaged: CAnimDoc::ReadSprites: file text is wrong"},
+        {"empty page file", Registry({}), Bytes{},
+         "page 0 (\\save002\\page01.sav): damaged: DeSerializer::GetLong: end of file"},
         {"unknown sticker", Registry({}), Page({{224, 0, 0, 11, 0}}),
-         "  sticker 224 at 0,0 depth 11 flipped 0 (no such sticker)\n"},
+         "page 0 (\\save002\\page01.sav): damaged: a sticker index out of range; 0 stickers "
+         "read\n"},
+        {"sticker twice", Registry({}), Page({{3, 0, 0, 11, 0}, {3, 0, 0, 12, 0}}),
+         "  1 records the album skips\n"},
         {"foreign registry", Registry({}, "XX"), Page({}),
          "stickers-used file does not read: StickersUsed::ReadStickersUsed: SU_VER is wrong: "
          "XX\n"},
@@ -244,6 +253,16 @@ TEST_F(SavedAlbum, SaysWhyAFileDoesNotRead) {
         EXPECT_EQ(result.code, 1);
         EXPECT_NE(result.out.find(c.line), std::string::npos) << result.out;
     }
+}
+
+TEST_F(SavedAlbum, AFolderInPlaceOfAPageIsDamagedNotAbsent) {
+    Put(StickersUsedFileName, Registry({}));
+    std::filesystem::create_directory(dir.Path() + CFileManager::NativeName(PageFileNames[1]));
+    const Result result = Show();
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.out.find("page 1 (\\save002\\page02.sav): damaged: a folder in its place"),
+              std::string::npos)
+        << result.out;
 }
 
 TEST_F(SavedAlbum, MissingRegistryIsReported) {

@@ -5,6 +5,8 @@
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
 #include "files/FileManager.h"
+#include "render/DIBHeader.h"
+#include "render/Image24.h"
 #include "tools/kit/Commands.h"
 #include "tools/kit/FolderArgument.h"
 
@@ -16,65 +18,77 @@
 
 namespace {
 
-// What a picture must hold: at least (or exactly) this size.
-struct Need {
-    int32_t width = 1;
-    int32_t height = 1;
-    bool exact = false;
-};
+using Need = PictureNeed;
 
-constexpr long long MAX_PICTURE_FILE = 64ll << 20;
-
-uint32_t U32(const std::vector<unsigned char>& b, size_t at) {
-    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+const char* ProblemText(Image24FileProblem problem) {
+    switch (problem) {
+    case IMAGE24_FILE_OK:
+        return "";
+    case IMAGE24_FILE_NOT_K2:
+        return "signature is not K2";
+    case IMAGE24_FILE_SHORT_INFO:
+        return "too short for a picture header";
+    case IMAGE24_FILE_NOT_24_BITS:
+        return "not a 24-bit uncompressed picture";
+    case IMAGE24_FILE_BAD_SIZE:
+        return "size is not one the album takes";
+    case IMAGE24_FILE_BAD_OFFSET:
+        return "pixel data offset inside the headers";
+    case IMAGE24_FILE_SHORT_PIXELS:
+        return "file too short for its pixels";
+    }
+    return "not a picture";
 }
-int32_t I32(const std::vector<unsigned char>& b, size_t at) {
-    return static_cast<int32_t>(U32(b, at));
-}
 
-// An empty text when the file is a usable picture, else what is wrong with it.
-std::string PictureProblem(const std::string& path, const Need& need) {
+} // namespace
+
+std::string PictureProblem(const std::string& path, const Need& need, bool tiled) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return "missing";
     const long long size = static_cast<long long>(in.tellg());
-    if (size < 0 || size > MAX_PICTURE_FILE)
-        return "not a picture file (size " + std::to_string(size) + ")";
-    if (size < 54)
-        return "too short for a picture header (" + std::to_string(size) + " bytes)";
-    std::vector<unsigned char> head(54);
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(head.data()), 54))
+    if (size < 0)
         return "does not read";
-    if (head[0] != 'K' || head[1] != '2')
-        return "signature is not K2";
-    if (U32(head, 14) != 40)
-        return "info header is " + std::to_string(U32(head, 14)) + " bytes, not 40";
-    const int32_t width = I32(head, 18);
-    const int32_t height = I32(head, 22);
-    const uint32_t bits = static_cast<uint32_t>(head[28]) | static_cast<uint32_t>(head[29]) << 8;
-    if (bits != 24)
-        return std::to_string(bits) + " bits per pixel, not 24";
-    if (U32(head, 30) != 0)
-        return "compressed";
-    if (width <= 0 || height <= 0)
-        return "size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive";
-    const uint32_t offset = U32(head, 10);
-    if (offset < 54)
-        return "pixel data offset " + std::to_string(offset) + " is below 54";
-    const long long stride = (3ll * width + 3) / 4 * 4;
-    if (static_cast<long long>(offset) + stride * height > size)
-        return "file too short for its " + std::to_string(width) + "x" + std::to_string(height) +
-               " pixels";
-    const std::string sizeText = std::to_string(width) + "x" + std::to_string(height);
+    unsigned char head[IMAGE_HEADERS_SIZE] = {};
+    const long long headBytes = size < IMAGE_HEADERS_SIZE ? size : IMAGE_HEADERS_SIZE;
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(head), headBytes))
+        return "does not read";
+    // The album's own checks: the 24-bit loader's, and for tiled pictures also the
+    // section's (a 40-byte info header, its shape).
+    Image24FileShape shape;
+    const Image24FileProblem problem = CheckImage24File(head, headBytes, size, &shape);
+    if (problem != IMAGE24_FILE_OK) {
+        const std::string sides = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        if (problem == IMAGE24_FILE_BAD_SIZE)
+            return "size " + sides + " is not one the album takes";
+        if (problem == IMAGE24_FILE_SHORT_PIXELS)
+            return "file too short for its " + sides + " pixels";
+        if (problem == IMAGE24_FILE_SHORT_INFO || problem == IMAGE24_FILE_NOT_K2)
+            if (size < IMAGE_HEADERS_SIZE)
+                return "too short for a picture header (" + std::to_string(size) + " bytes)";
+        return ProblemText(problem);
+    }
+    if (tiled) {
+        const unsigned char* info = head + DIB_FILE_HEADER_SIZE;
+        if (ReadLE32(info + DIB_INFO_SIZE) != uint32_t(DIB_INFO_HEADER_SIZE))
+            return "info header is " + std::to_string(ReadLE32(info + DIB_INFO_SIZE)) +
+                   " bytes, not 40";
+        if (!PixelOffsetFits(shape.offset, size - DIB_FILE_HEADER_SIZE) ||
+            CheckDIBShape(info, static_cast<size_t>(shape.offset) - DIB_FILE_HEADER_SIZE) !=
+                DIB_SHAPE_OK)
+            return "not a picture a tiled bitmap takes";
+    }
+    const std::string sizeText = std::to_string(shape.width) + "x" + std::to_string(shape.height);
     const std::string needText = std::to_string(need.width) + "x" + std::to_string(need.height);
-    if (need.exact && (width != need.width || height != need.height))
+    if (need.exact && (shape.width != need.width || shape.height != need.height))
         return "picture is " + sizeText + ", must be " + needText;
-    if (width < need.width || height < need.height)
+    if (shape.width < need.width || shape.height < need.height)
         return "picture is " + sizeText + ", its tiles need at least " + needText;
     return "";
 }
+
+namespace {
 
 Need TilesNeed(const CTileTable& table) {
     Need need;
@@ -112,31 +126,37 @@ int CheckDataCommand(int argc, char** argv) {
             if (missing.count(group.names[i]))
                 problems.push_back(path(group.names[i]) + ": missing");
 
-    std::vector<std::pair<const char*, Need>> pictures;
+    struct Picture {
+        const char* name;
+        Need need;
+        bool tiled;
+    };
+    std::vector<Picture> pictures;
     for (const CTileTable* table :
          {&TitlePictureTable, &TitleBackgroundTable, &HorizontalBandsTable, &VerticalBandsTable,
           &PageLabelsTable, &CounterNumbersTable, &CounterCaptionsTable})
-        pictures.emplace_back(table->fileName, TilesNeed(*table));
+        pictures.push_back({table->fileName, TilesNeed(*table), true});
     for (const CTileTable& table : StartButtonTileTables)
-        pictures.emplace_back(table.fileName, TilesNeed(table));
+        pictures.push_back({table.fileName, TilesNeed(table), true});
     for (const CTileTable& table : CommandButtonTileTables)
-        pictures.emplace_back(table.fileName, TilesNeed(table));
+        pictures.push_back({table.fileName, TilesNeed(table), true});
     for (const CTileTable& table : SheetTabTileTables)
-        pictures.emplace_back(table.fileName, TilesNeed(table));
+        pictures.push_back({table.fileName, TilesNeed(table), true});
     for (const CTileTable& table : StickerButtonTileTables)
-        pictures.emplace_back(table.fileName, TilesNeed(table));
-    pictures.emplace_back(PageCornersFileName, Need{4 * CORNER_SIZE, CORNER_SIZE, true});
+        pictures.push_back({table.fileName, TilesNeed(table), true});
+    pictures.push_back({PageCornersFileName, Need{4 * CORNER_SIZE, CORNER_SIZE, true}, false});
     const int32_t pages = CountAlbumPages(folder);
     for (int32_t page = 0; page < pages; ++page)
-        pictures.emplace_back(PageBackgroundFileNames[static_cast<size_t>(page)],
-                              Need{PAGE_WIDTH, PAGE_HEIGHT, true});
+        pictures.push_back({PageBackgroundFileNames[static_cast<size_t>(page)],
+                            Need{PAGE_WIDTH, PAGE_HEIGHT, true}, false});
     for (const char* name : StickerSpriteFileNames)
-        pictures.emplace_back(name, Need{});
+        pictures.push_back({name, Need{}, false});
 
-    for (const auto& [name, need] : pictures) {
+    for (const Picture& picture : pictures) {
+        const char* name = picture.name;
         if (missing.count(name))
             continue; // already reported
-        const std::string problem = PictureProblem(path(name), need);
+        const std::string problem = PictureProblem(path(name), picture.need, picture.tiled);
         if (!problem.empty())
             problems.push_back(path(name) + ": " + problem);
     }

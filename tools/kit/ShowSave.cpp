@@ -2,6 +2,7 @@
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
@@ -14,9 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t PAGE_HEADER_BYTES = 16;
-constexpr int32_t RECORD_BYTES = 20;
 
 // Prints the registry; false when it does not read or holds values it should not.
 bool ShowStickersUsed() {
@@ -52,57 +50,35 @@ bool ShowStickersUsed() {
     return ok;
 }
 
-// Prints one page file's records; false when it does not read.
+// Prints one page file's records as the album reads them; false when it is damaged.
 bool ShowPage(int32_t page) {
     const char* name = PageFileNames[static_cast<size_t>(page)];
     const std::string path = CFileManager::MakeFullPath(name);
     std::printf("page %d (%s): ", static_cast<int>(page), name);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+    const PageFileContent content = ReadPageFile(path);
+    bool ok = true;
+    if (content.state == PageFileState::ABSENT) {
         std::printf("no file, an empty page\n");
-        return true;
+    } else if (content.state == PageFileState::DAMAGED) {
+        std::printf("damaged: %s; %d stickers read\n", content.problem.c_str(),
+                    static_cast<int>(content.records.size()));
+        ok = false;
+    } else {
+        std::printf("%d stickers\n", static_cast<int>(content.records.size()));
     }
-    if (size < PAGE_HEADER_BYTES) {
-        std::printf("does not read: %d bytes, too short for a page file\n", static_cast<int>(size));
-        return false;
+    for (const PageRecord& record : content.records)
+        std::printf("  sticker %d at %d,%d depth %d flipped %d\n",
+                    static_cast<int>(record.stickerIndex), static_cast<int>(record.x),
+                    static_cast<int>(record.y), static_cast<int>(record.depth),
+                    static_cast<int>(record.flipped));
+    if (content.skipped != 0) {
+        std::printf("  %d records the album skips\n", static_cast<int>(content.skipped));
+        ok = false;
     }
-    try {
-        DeSerializer in(path);
-        if (in.GetString() != "MOXTAB02") {
-            std::printf("does not read: not a page file\n");
-            return false;
-        }
-        const int32_t version = in.GetLong();
-        if (version != 512) {
-            std::printf("does not read: version %d, not 512\n", static_cast<int>(version));
-            return false;
-        }
-        const long long records = (static_cast<long long>(size) - PAGE_HEADER_BYTES) / RECORD_BYTES;
-        const long long extra = (static_cast<long long>(size) - PAGE_HEADER_BYTES) % RECORD_BYTES;
-        std::printf("%lld stickers\n", records);
-        bool ok = true;
-        for (long long r = 0; r < records; ++r) {
-            int32_t field[5];
-            for (int32_t& value : field)
-                value = in.GetLong();
-            std::printf("  sticker %d at %d,%d depth %d flipped %d%s\n", static_cast<int>(field[0]),
-                        static_cast<int>(field[1]), static_cast<int>(field[2]),
-                        static_cast<int>(field[3]), static_cast<int>(field[4]),
-                        IsValidStickerIndex(field[0]) ? "" : " (no such sticker)");
-            ok = ok && IsValidStickerIndex(field[0]);
-        }
-        if (extra != 0) {
-            std::printf("  the file ends inside a record (%lld bytes left over)\n", extra);
-            ok = false;
-        }
-        return ok;
-    } catch (const char* text) {
-        std::printf("does not read: %s\n", text);
-    } catch (const std::exception&) {
-        std::printf("does not read: not a page file\n");
-    }
-    return false;
+    std::error_code error;
+    if (std::filesystem::exists(path + PAGE_FILE_DAMAGED_SUFFIX, error))
+        std::printf("  a damaged earlier file is kept as %s%s\n", name, PAGE_FILE_DAMAGED_SUFFIX);
+    return ok;
 }
 
 } // namespace
@@ -119,7 +95,14 @@ int ShowSaveCommand(int argc, char** argv) {
     CFileManager::SetStartDirectory(folder);
     bool ok = ShowStickersUsed();
     const int32_t pages = CountAlbumPages(folder);
-    for (int32_t page = 0; page < pages; ++page)
+    for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
+        std::error_code error;
+        // Page files beyond the data set's pages still count: their stickers are used.
+        if (page >= pages &&
+            !std::filesystem::exists(
+                CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]), error))
+            continue;
         ok = ShowPage(page) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# The real album where its save files cannot be written or are damaged: a full disk (a
+# small tmpfs), one save file made immutable (chattr +i), and each save file damaged
+# (random bytes, cut short, empty, a folder). Checks the screen, the message to the
+# parent, and the files after a restart.
+#
+#   failure_test.sh <windows build folder> <probe.exe> <pastelle-kit>
+
+source "$(dirname "$0")/harness.sh"
+KIT=$3
+e2e_setup "$1" "$2"
+[ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
+
+# Two stickers at home on the first page and two on the second, from the first sheet, wholly
+# on their page.
+pick_two() {
+    local page=$1 i out=()
+    for i in $(seq 0 27); do fits_page "$i" "$page" && out+=("$i"); done
+    echo "${out[0]} ${out[1]}"
+}
+read -r A B <<<"$(pick_two 1)"
+read -r D D2 <<<"$(pick_two 2)"
+say "stickers: A=$A B=$B (page 1), D=$D D2=$D2 (page 2)"
+record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
+
+# An album that has been played before: the hint shown, the given files.
+played_album() {
+    local dir
+    dir=$(new_album_dir "$1")
+    mkdir -p "$dir/save002"
+    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
+    echo "$dir"
+}
+write_save() {
+    local dir=$1
+    expected_used "${@:2}" >"$dir/save002/page00.sav"
+}
+
+SAVE_TEXT=""
+expect_not_saved_message() {
+    wait_for "the message that the album cannot be saved" 15 dialog_open
+    [ "$DLG_TITLE" = Error ] || fail "a dialog titled '$DLG_TITLE' instead of the Error message"
+    local wanted text
+    wanted="The album cannot be saved in the folder (Z:$(tr / '\\' <<<"$ALBUM_DIR")\\save002)."
+    text=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10-)
+    grep -qxF -- "$wanted" <<<"$text" || fail "message box says '$text', expected '$wanted'"
+    keep_shot_now "$E2E_CASE-message"
+    key Return
+    dialog_closes
+}
+keep_shot_now() { shot; keep_shot "$1"; }
+
+# Sticks sticker i at its home; the save fails, so the sticker goes back to its sheet.
+stick_fails() {
+    local i=$1 message=$2
+    click_button $((1015 + i % 28))
+    drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
+    xdotool click 1
+    if [ "$message" = message ]; then
+        expect_not_saved_message
+    else
+        stays_false "the message came a second time in one run" 3 dialog_open
+    fi
+    park_mouse
+    expect_nothing_at "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}" 0
+    expect_button_face $((1015 + i % 28)) "$i" 0
+    expect_counter 224
+}
+
+quit_album() {
+    key q
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+}
+
+kit_says_ok() {
+    "$KIT" show-save "$ALBUM_DIR" >"$E2E_OUT/$E2E_CASE-kit.txt" ||
+        fail "the kit finds the album damaged: $(tr '\n' '|' <"$E2E_OUT/$E2E_CASE-kit.txt")"
+}
+
+# After a restart the album shows what its files hold: nothing of the failed sticks.
+restart_shows_nothing() {
+    start_album "$ALBUM_DIR"
+    start_playing Return
+    expect_counter 224
+    expect_nothing_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}" 0
+    stop_album
+    expect_file save002/page00.sav expected_used
+    expect_file "$(page_file 0)" expected_page
+    kit_says_ok
+}
+
+case_full_disk() {
+    local dir
+    dir=$(played_album full)
+    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
+        say "SKIP: a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
+        return 0
+    fi
+    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    write_save "$dir"
+    expected_page >"$dir/save002/page01.sav"
+    expected_page >"$dir/save002/page02.sav"
+    dd if=/dev/zero of="$dir/save002/filler" bs=4k 2>/dev/null
+    start_album "$dir"
+    start_playing Return
+    stick_fails "$A" message
+    keep_shot_now full-disk-after
+    stick_fails "$B" quiet # told once per run
+    quit_album
+    expect_file save002/page00.sav expected_used
+    expect_file "$(page_file 0)" expected_page
+    rm -f "$dir/save002/filler"
+    restart_shows_nothing
+    umount "$dir/save002" || fail "the tmpfs does not unmount"
+}
+
+# One save file immutable: the page file (the stick fails at once) or the registry (the
+# page must be taken back).
+immutable_case() {
+    local name=$1 dir file
+    dir=$(played_album "immutable-$name")
+    write_save "$dir"
+    expected_page >"$dir/save002/page01.sav"
+    expected_page >"$dir/save002/page02.sav"
+    file="$dir/save002/$name"
+    chattr +i "$file" 2>/dev/null || {
+        say "SKIP: chattr +i is not possible here"
+        return 0
+    }
+    trap "chattr -i '$file' 2>/dev/null" EXIT
+    start_album "$dir"
+    start_playing Return
+    stick_fails "$A" message
+    stop_album
+    chattr -i "$file"
+    restart_shows_nothing
+}
+case_immutable_page() { immutable_case page01.sav; }
+case_immutable_registry() { immutable_case page00.sav; }
+
+# The registry and the second page file damaged alike; the first page holds A. The page
+# files are the album's truth: A stays, the second page keeps what can be read of it.
+damaged_case() {
+    local kind=$1 dir
+    dir=$(played_album "damaged-$kind")
+    expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
+    expected_page "$(record "$D" 12)" "$(record "$D2" 11)" >"$dir/save002/page02.sav"
+    local f kept=()
+    for f in page00.sav page02.sav; do
+        f="$dir/save002/$f"
+        case $kind in
+        random) head -c 918 /dev/urandom >"$f" ;;
+        short) head -c $(($(stat -c %s "$f") - 6)) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
+        empty) : >"$f" ;;
+        folder) rm -f "$f" && mkdir -p "$f/inside" ;;
+        esac
+    done
+    # A second page cut short keeps its first whole record.
+    [ "$kind" = short ] && kept=("$D")
+    start_album "$dir"
+    start_playing Return
+    no_dialog || fail "a message at the start although every file could be written"
+    expect_counter $((223 - ${#kept[@]}))
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    park_mouse
+    expect_button_face $((1015 + A % 28)) "$A" 4
+    keep_shot_now "damaged-$kind"
+    stop_album
+    expect_file save002/page00.sav expected_used "$A" "${kept[@]}"
+    [ -e "$dir/save002/page02.sav.damaged" ] || fail "the damaged page file was not kept aside"
+    if [ "$kind" = short ]; then
+        expect_file "$(page_file 1)" expected_page "$(record "$D" 12)"
+    else
+        expect_file "$(page_file 1)" expected_page
+    fi
+    # A restart finds nothing more to repair.
+    start_album "$dir"
+    stop_album
+    kit_says_ok
+}
+case_damaged_random() { damaged_case random; }
+case_damaged_short() { damaged_case short; }
+case_damaged_empty() { damaged_case empty; }
+case_damaged_folder() { damaged_case folder; }
+
+run_case case_full_disk
+run_case case_immutable_page
+run_case case_immutable_registry
+run_case case_damaged_random
+run_case case_damaged_short
+run_case case_damaged_empty
+run_case case_damaged_folder
+
+if [ "$E2E_FAILURES" -eq 0 ]; then
+    echo "failure test: all cases passed (screens in $E2E_OUT)"
+else
+    echo "failure test: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
+    exit 1
+fi
