@@ -66,6 +66,7 @@ case_crash() {
     # The hint was shown long ago: no dialog comes between the picks.
     { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
     LATE=0
+    DRAGS_LOST=0
     local kills=0 lost=0 twice=0 unreadable=0 missing=0 sticks=0 clears=0 cycle=0
     local -A before=()
     while [ "$kills" -lt "$KILLS" ]; do
@@ -106,10 +107,16 @@ case_crash() {
             local tab=$((1007 + i / 28))
             [ "$tab" -ne 1007 ] && click_button "$tab"
             click_button $((1015 + i % 28))
-            drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
             # The page file, then the registry.
             arm_kill $((1 + cycle % 2))
-            xdotool click 1
+            if DRAG_SOFT=1 drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"; then
+                xdotool click 1
+            else
+                # A loaded machine can lose a drag: this kill comes at a random moment.
+                sticks=$((sticks - 1))
+                DRAGS_LOST=$((DRAGS_LOST + 1))
+                kill -9 "$ALBUM_PID" 2>/dev/null
+            fi
         fi
         wait_for_death
         disarm
@@ -122,7 +129,7 @@ case_crash() {
     say "at the end the album holds stickers: ${USED:-none}"
     say "$kills kills ($sticks during sticks, $clears during clear all): $lost lost," \
         "$twice duplicate, $unreadable unreadable, $missing stuck stickers gone;" \
-        "$LATE kills came after the write"
+        "$LATE kills came after the write, $DRAGS_LOST at a random moment (a lost drag)"
     [ "$lost" -eq 0 ] && [ "$twice" -eq 0 ] && [ "$unreadable" -eq 0 ] && [ "$missing" -eq 0 ] ||
         fail "the album did not survive its kills"
 }

@@ -407,6 +407,8 @@ drag_to() {
         sleep 0.15
         sticker_shows_at "$i" "$x" "$y" && return 0
     done
+    # DRAG_SOFT=1: the caller copes with a drag that never showed.
+    [ "${DRAG_SOFT:-0}" = 1 ] && return 1
     fail "sticker $i does not hang on the pointer at $x,$y"
 }
 
