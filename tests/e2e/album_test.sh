@@ -111,12 +111,8 @@ case_missing_file() {
     dir=$(new_album_dir missing)
     rm "$dir/data002/b0013.dat"
     start_album "$dir" nowait
-    wait_for "the missing-file message" 30 dialog_open
-    [ "$DLG_TITLE" = Error ] || fail "a dialog titled '$DLG_TITLE' instead of the Error message"
-    local wanted text
-    wanted="A file (Z:$(tr / '\\' <<<"$dir")\\data002\\b0013.dat) needed for Pastelle 2 is missing."
-    text=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10-)
-    grep -qxF -- "$wanted" <<<"$text" || fail "message box says '$text', expected '$wanted'"
+    expect_error_box "the missing-file message" \
+        "A file (Z:$(tr / '\\' <<<"$dir")\\data002\\b0013.dat) needed for Pastelle 2 is missing."
     grep -q ' KRVClass02 ' <<<"$WIN_LINES" && fail "the album window is shown despite the missing file"
     key Return
     ALLOW_EXIT=1 expect_exit 0

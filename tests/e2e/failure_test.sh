@@ -36,14 +36,9 @@ write_save() {
     expected_used "${@:2}" >"$dir/save002/page00.sav"
 }
 
-SAVE_TEXT=""
 expect_not_saved_message() {
-    wait_for "the message that the album cannot be saved" 15 dialog_open
-    [ "$DLG_TITLE" = Error ] || fail "a dialog titled '$DLG_TITLE' instead of the Error message"
-    local wanted text
-    wanted="The album cannot be saved in the folder (Z:$(tr / '\\' <<<"$ALBUM_DIR")\\save002)."
-    text=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10-)
-    grep -qxF -- "$wanted" <<<"$text" || fail "message box says '$text', expected '$wanted'"
+    expect_error_box "the message that the album cannot be saved" \
+        "The album cannot be saved in the folder (Z:$(tr / '\\' <<<"$ALBUM_DIR")\\save002)."
     keep_shot_now "$E2E_CASE-message"
     key Return
     dialog_closes

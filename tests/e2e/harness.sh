@@ -215,6 +215,15 @@ near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
 
 dialog_closes() { wait_for "the dialog to close" 10 no_dialog; }
 
+# Waits for the album's message box titled Error and checks that it says exactly $2.
+expect_error_box() {
+    local what=$1 wanted=$2 text
+    wait_for "$what" 30 dialog_open
+    [ "$DLG_TITLE" = Error ] || fail "a dialog titled '$DLG_TITLE' instead of the Error message"
+    text=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10-)
+    grep -qxF -- "$wanted" <<<"$text" || fail "message box says '$text', expected '$wanted'"
+}
+
 # Number of push buttons in the open dialog.
 dialog_buttons() { probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button"' | wc -l; }
 
