@@ -351,29 +351,6 @@ expect_button_face() {
 
 sprite_file() { data_file "$(printf 's%02d%02d' $(($1 / 28 + 1)) $(($1 % 28 + 1)))"; }
 
-# The mouse position that puts sticker i's top-left corner at page position (x, y): a picked
-# sticker hangs centred on the pointer.
-sticker_mouse() {
-    local w h
-    read -r w h <<<"$(picture_size "$(sprite_file "$1")")"
-    echo "$((90 + $2 + w / 2)) $((90 + $3 + h / 2))"
-}
-
-# Moves a hanging sticker to (x, y) and waits until it shows there; the small jiggle gives
-# the page a fresh move if the drag began after the first one.
-drag_to() {
-    local i=$1 x=$2 y=$3 mx my n
-    read -r mx my <<<"$(sticker_mouse "$i" "$x" "$y")"
-    for n in $(seq 1 25); do
-        xdotool mousemove $((mx + 1)) "$my"
-        sleep 0.05
-        xdotool mousemove "$mx" "$my"
-        sleep 0.15
-        sticker_shows_at "$i" "$x" "$y" && return 0
-    done
-    fail "sticker $i does not hang on the pointer at $x,$y"
-}
-
 # The sticker's picture at page position (x, y).
 sticker_shows_at() {
     local index=$1 x=$2 y=$3 file w h
