@@ -6,6 +6,7 @@
 #include "files/Serializer.h"
 #include "page/PageView.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -72,10 +73,17 @@ CSprite* CAnimDocBase::CreateSprite(const char* relativeName, int32_t stickerInd
     return added;
 }
 
-void CAnimDocBase::AddFramedSprite(const CornerRecord& record) {
+CSprite* CAnimDocBase::AddFramedSprite(const CornerRecord& record, const CImage24* samePicture) {
     auto sprite = std::make_unique<CFramedSprite>(m_NextSerial++, 0);
-    if (!sprite->Load(record.imageName))
-        return;
+    if (samePicture != nullptr) {
+        if (!sprite->Create(samePicture->GetWidth(), samePicture->GetHeight()))
+            return nullptr;
+        samePicture->Blit(sprite.get(), 0, 0, samePicture->GetWidth(), samePicture->GetHeight(),
+                          0, 0, NoColourKey);
+        sprite->ResetColourKey();
+    } else if (!sprite->Load(record.imageName)) {
+        return nullptr;
+    }
     sprite->SetColumns(record.columns);
     sprite->SetRows(record.rows);
     sprite->SetColumn(record.column);
@@ -86,6 +94,7 @@ void CAnimDocBase::AddFramedSprite(const CornerRecord& record) {
     m_Sprites.Add(added);
     if (m_View != nullptr)
         m_View->OnSpriteAdded(added);
+    return added;
 }
 
 void CAnimDoc::SetupPage(void* mainWindow, const char* backgroundName,
@@ -102,9 +111,17 @@ void CAnimDoc::SetupPage(void* mainWindow, const char* backgroundName,
         }
         ClearSprites();
     }
-    if (corners != nullptr)
-        for (int i = 0; i < 4; ++i)
-            AddFramedSprite(corners[i]);
+    if (corners == nullptr)
+        return;
+    // The four corners are frames of one picture: it is read once.
+    const CSprite* loaded = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const bool same = loaded != nullptr && std::strcmp(corners[i].imageName,
+                                                           corners[i - 1].imageName) == 0;
+        CSprite* added = AddFramedSprite(corners[i], same ? loaded : nullptr);
+        if (!same)
+            loaded = added;
+    }
 }
 
 int CAnimDoc::WriteSprites(const std::string& fullPath) {

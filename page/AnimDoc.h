@@ -37,7 +37,9 @@ class CAnimDocBase {
     void ClearSprites();
     // A sticker at (x, y), depth 10, added to the list; null when its picture fails to load.
     CSprite* CreateSprite(const char* relativeName, int32_t stickerIndex, int32_t x, int32_t y);
-    void AddFramedSprite(const CornerRecord& record);
+    // A corner frame added to the list; null when its picture fails to load. The picture is
+    // taken from samePicture when given (the corners share one file), else read from the file.
+    CSprite* AddFramedSprite(const CornerRecord& record, const CImage24* samePicture = nullptr);
 
     CImage24* GetBackground() const { return m_Background; }
     CSpriteList& GetSprites() { return m_Sprites; }

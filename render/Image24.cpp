@@ -100,6 +100,39 @@ void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) 
         StorePixel(d + 3 * (n - 1), v);
 }
 
+// Moves n bytes (n > 0) between buffers that do not overlap. A sticker's runs are mostly
+// short: they are moved inline, as two blocks of a fixed size that overlap in the middle,
+// so that nothing outside [d, d + n) is written; long ones go to memcpy.
+template <size_t Size> void CopyBlock(uint8_t* d, const uint8_t* s) {
+    struct Block {
+        uint8_t bytes[Size];
+    } b;
+    std::memcpy(&b, s, Size);
+    std::memcpy(d, &b, Size);
+}
+
+inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n >= 16) {
+        if (n > 64) {
+            std::memcpy(d, s, n);
+            return;
+        }
+        // 16 to 64 bytes: 16-byte blocks from the front, the last one ending at n.
+        for (size_t i = 0; i + 16 < n; i += 16)
+            CopyBlock<16>(d + i, s + i);
+        CopyBlock<16>(d + n - 16, s + n - 16);
+    } else if (n >= 8) {
+        CopyBlock<8>(d, s);
+        CopyBlock<8>(d + n - 8, s + n - 8);
+    } else if (n >= 4) {
+        CopyBlock<4>(d, s);
+        CopyBlock<4>(d + n - 4, s + n - 4);
+    } else {
+        CopyBlock<2>(d, s);
+        CopyBlock<2>(d + n - 2, s + n - 2);
+    }
+}
+
 } // namespace
 
 struct CImage24::KeyRuns {
@@ -433,11 +466,20 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
             const KeyRuns::Run* all = runs->runs.data();
             const uint32_t* first = runs->rowFirst.data() + (sh - 1 - (sy + k0));
             if (c0 == 0 && c1 == sw) {
-                // The whole width, as a sprite is mostly drawn: each run as it is.
-                for (int64_t k = k0; k < k1; ++k, d -= dStride, --first)
-                    for (const KeyRuns::Run* run = all + first[0]; run != all + first[1]; ++run)
-                        std::memcpy(d + 3 * run->start, packed + run->packed,
-                                    3 * static_cast<size_t>(run->end - run->start));
+                // The whole width, as a sprite is mostly drawn: each run as it is. The rows
+                // are walked top first, as the packed pixels lie, so they are read in order.
+                int64_t k = k0;
+                for (; k < k1 && first[0] == first[1]; ++k, d -= dStride, --first) {
+                }
+                if (k == k1)
+                    return; // no opaque pixel in these rows
+                const uint8_t* s = packed + all[first[0]].packed;
+                for (; k < k1; ++k, d -= dStride, --first)
+                    for (const KeyRuns::Run* run = all + first[0]; run != all + first[1]; ++run) {
+                        const size_t bytes = 3 * static_cast<size_t>(run->end - run->start);
+                        CopyRun(d + 3 * run->start, s, bytes);
+                        s += bytes;
+                    }
             } else {
                 d -= 3 * static_cast<int64_t>(c0);
                 for (int64_t k = k0; k < k1; ++k, d -= dStride, --first)
@@ -445,8 +487,8 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
                          run != all + first[1] && run->start < c1; ++run) {
                         const int32_t lo = std::max(run->start, c0), hi = std::min(run->end, c1);
                         if (lo < hi)
-                            std::memcpy(d + 3 * lo, packed + run->packed + 3 * (lo - run->start),
-                                        3 * static_cast<size_t>(hi - lo));
+                            CopyRun(d + 3 * lo, packed + run->packed + 3 * (lo - run->start),
+                                    3 * static_cast<size_t>(hi - lo));
                     }
             }
             return;
