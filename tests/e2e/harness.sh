@@ -121,9 +121,21 @@ start_album() {
     (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec wine Pastelle2.exe >/dev/null 2>&1) &
     ALBUM_PID=$!
     [ "${2:-}" = nowait ] && return 0
+    # On a loaded virtual display Wine now and then fails to make the main window at all
+    # (the album logs "No handle was created." and ends); one more start tells that apart
+    # from a fault of the album, which would fail the second time too.
+    if ALLOW_EXIT=1 wait_for "the main window" 30 main_window_or_exit && ! album_running &&
+        grep -q 'No handle was created' "$ALBUM_DIR/log.txt" 2>/dev/null; then
+        say "Wine made no main window; starting the album once more"
+        wait "$ALBUM_PID" 2>/dev/null
+        (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec wine Pastelle2.exe >/dev/null 2>&1) &
+        ALBUM_PID=$!
+    fi
     wait_for "the main window" 30 main_window_shown
     xdotool mousemove 512 384
 }
+
+main_window_or_exit() { main_window_shown || ! album_running; }
 
 album_running() { [ -n "$ALBUM_PID" ] && kill -0 "$ALBUM_PID" 2>/dev/null; }
 
