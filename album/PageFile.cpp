@@ -25,7 +25,7 @@ void MarkDamaged(PageFileContent& content, const std::string& fullPath, const st
     WriteLog("ReadPageFile: %s is damaged: %s", fullPath.c_str(), why.c_str());
 }
 
-void ReadRecords(DeSerializer& in, PageFileContent& content, const std::string& fullPath) {
+void ReadRecords(MemoryDeSerializer& in, PageFileContent& content, const std::string& fullPath) {
     const long long remaining = in.Remaining();
     const long long count = remaining / PAGE_FILE_RECORD_BYTES;
     std::bitset<NUMBEROFSTICKERGRAPHICS> onPage;
@@ -78,11 +78,11 @@ PageFileContent ReadPageFile(const std::string& fullPath) {
         return content;
     }
     try {
-        DeSerializer in(fullPath);
+        MemoryDeSerializer in(fullPath);
         const size_t textLength = std::strlen(PAGE_FILE_TEXT);
         char text[8] = {};
         if (in.GetLong() != static_cast<int32_t>(textLength) ||
-            !in.read(text, static_cast<std::streamsize>(textLength)) ||
+            !in.Read(text, textLength) ||
             std::memcmp(text, PAGE_FILE_TEXT, textLength) != 0)
             throw "CAnimDoc::ReadSprites: file text is wrong";
         if (in.GetLong() != PAGE_FILE_VERSION)

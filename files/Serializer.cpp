@@ -4,12 +4,28 @@
 #include "files/SafeReplace.h"
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
 // A length field may promise a little more than the file holds (the tail then reads as
 // zero bytes), but a corrupt field must not make a reader allocate gigabytes.
 constexpr long long MAX_PADDED_STRING = 1 << 20;
+
+int32_t DecodeLong(const unsigned char* bytes) {
+    const uint32_t bits = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                          static_cast<uint32_t>(bytes[2]) << 16 |
+                          static_cast<uint32_t>(bytes[3]) << 24;
+    return static_cast<int32_t>(bits);
+}
+
+[[noreturn]] void ThrowUnableToOpen(const std::string& fileName) {
+    // The text must outlive this frame: the handler reads it after unwinding.
+    static char message[256];
+    std::snprintf(message, sizeof message, "DeSerializer::DeSerializer: unable to open: %s",
+                  fileName.c_str());
+    throw static_cast<const char*>(message);
+}
 } // namespace
 
 Serializer::Serializer(const std::string& fileName)
@@ -80,11 +96,7 @@ DeSerializer::DeSerializer(const std::string& fileName) {
         }
         return;
     }
-    // The text must outlive this frame: the handler reads it after unwinding.
-    static char message[256];
-    std::snprintf(message, sizeof message, "DeSerializer::DeSerializer: unable to open: %s",
-                  fileName.c_str());
-    throw static_cast<const char*>(message);
+    ThrowUnableToOpen(fileName);
 }
 
 int32_t DeSerializer::GetLong() {
@@ -97,10 +109,7 @@ int32_t DeSerializer::GetLong() {
     // A value cut short is no value: a file missing its last bytes must not read as whole.
     if (gcount() != static_cast<std::streamsize>(sizeof bytes))
         throw "DeSerializer::GetLong: end of file";
-    const uint32_t bits = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                          static_cast<uint32_t>(bytes[2]) << 16 |
-                          static_cast<uint32_t>(bytes[3]) << 24;
-    return static_cast<int32_t>(bits);
+    return DecodeLong(bytes);
 }
 
 long long DeSerializer::Remaining() {
@@ -125,4 +134,34 @@ std::string DeSerializer::GetString() {
     if (bad())
         throw "DeSerializer::GetString: file read failed";
     return text;
+}
+
+MemoryDeSerializer::MemoryDeSerializer(const std::string& fileName) {
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (file == nullptr)
+        ThrowUnableToOpen(fileName);
+    unsigned char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        m_Bytes.insert(m_Bytes.end(), chunk, chunk + got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        throw "DeSerializer::GetLong: file read failed";
+}
+
+int32_t MemoryDeSerializer::GetLong() {
+    if (m_Bytes.size() - m_Position < 4)
+        throw "DeSerializer::GetLong: end of file";
+    const int32_t value = DecodeLong(m_Bytes.data() + m_Position);
+    m_Position += 4;
+    return value;
+}
+
+bool MemoryDeSerializer::Read(char* bytes, size_t count) {
+    if (m_Bytes.size() - m_Position < count)
+        return false;
+    std::memcpy(bytes, m_Bytes.data() + m_Position, count);
+    m_Position += count;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 // A file being written is "<name>" followed by this until it is complete.
 constexpr const char* SERIALIZER_TEMP_SUFFIX = ".writing";
@@ -51,4 +52,20 @@ class DeSerializer : public std::ifstream {
 
   private:
     long long m_FileSize = 0;
+};
+
+// The same longs read from a whole file taken in one call: for many small files, where a
+// stream's opening, seeking and small reads cost more than the bytes. Throws the texts
+// DeSerializer throws.
+class MemoryDeSerializer {
+  public:
+    explicit MemoryDeSerializer(const std::string& fileName);
+    int32_t GetLong();
+    // False, and nothing consumed, when fewer than count bytes are left.
+    bool Read(char* bytes, size_t count);
+    long long Remaining() const { return static_cast<long long>(m_Bytes.size() - m_Position); }
+
+  private:
+    std::vector<unsigned char> m_Bytes;
+    size_t m_Position = 0;
 };
