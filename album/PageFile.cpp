@@ -72,11 +72,17 @@ PageFileContent ReadPageFile(const std::string& fullPath) {
     std::error_code error;
     if (!std::filesystem::exists(fullPath, error))
         return content;
-    content.state = PageFileState::WHOLE;
     if (CFileManager::IsDirectory(fullPath.c_str())) {
+        content.state = PageFileState::WHOLE;
         MarkDamaged(content, fullPath, "a folder in its place");
         return content;
     }
+    return ReadPlainPageFile(fullPath);
+}
+
+PageFileContent ReadPlainPageFile(const std::string& fullPath) {
+    PageFileContent content;
+    content.state = PageFileState::WHOLE;
     try {
         MemoryDeSerializer in(fullPath);
         const size_t textLength = std::strlen(PAGE_FILE_TEXT);

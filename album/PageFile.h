@@ -43,6 +43,9 @@ struct PageFileContent {
 
 // Never throws. Each skipped record and the damage get one log line.
 PageFileContent ReadPageFile(const std::string& fullPath);
+// The same for a path the caller knows to name a plain file (from a folder listing): it
+// skips asking the file system what the path is.
+PageFileContent ReadPlainPageFile(const std::string& fullPath);
 // Writes the page file through a serializer; false when it could not be written whole.
 bool WritePageFile(const std::string& fullPath, const std::vector<PageRecord>& records);
 // Whether a sticker at (x, y) can lie on a page at all: far outside it is no place.

@@ -5,15 +5,20 @@
 #include "album/StickersUsed.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
+#include "files/FolderNames.h"
 
 #include <filesystem>
 #include <vector>
 
 ReconcileResult ReconcileAlbum(StickersUsed& registry) {
     ReconcileResult result;
+    // One listing of the save folder answers which pages are plain files; only the others
+    // (absent, or something else in a page's place) are asked about one by one.
+    CFolderNames saved;
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
         const std::string path = CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
-        PageFileContent content = ReadPageFile(path);
+        PageFileContent content =
+            saved.Contains(path) ? ReadPlainPageFile(path) : ReadPageFile(path);
         if (content.state == PageFileState::ABSENT)
             continue;
         std::vector<PageRecord> kept;
