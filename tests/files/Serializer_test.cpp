@@ -89,11 +89,33 @@ TEST(DeSerializer, AValueCutShortIsTheEnd) {
         TempDir dir;
         WriteBytes(dir.File("f"), c.file);
         DeSerializer in(dir.File("f"));
-        for (int i = 0; i < c.completeLongs; ++i)
+        MemoryDeSerializer memory(dir.File("f"));
+        EXPECT_EQ(memory.Remaining(), static_cast<long long>(c.file.size()));
+        for (int i = 0; i < c.completeLongs; ++i) {
             EXPECT_EQ(in.GetLong(), 7);
-        EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
-        EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
+            EXPECT_EQ(memory.GetLong(), 7);
+        }
+        EXPECT_EQ(memory.Remaining(), in.Remaining());
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(ThrownText([&] { in.GetLong(); }), "DeSerializer::GetLong: end of file");
+            EXPECT_EQ(ThrownText([&] { memory.GetLong(); }), "DeSerializer::GetLong: end of file");
+        }
     }
+}
+
+TEST(MemoryDeSerializer, ReadsWholeBytesOrNothingAndNamesAMissingFile) {
+    TempDir dir;
+    WriteBytes(dir.File("f"), {'a', 'b', 'c', 1, 0, 0, 0});
+    MemoryDeSerializer in(dir.File("f"));
+    char text[4] = {};
+    EXPECT_FALSE(in.Read(text, 8));
+    EXPECT_TRUE(in.Read(text, 3));
+    EXPECT_STREQ(text, "abc");
+    EXPECT_EQ(in.GetLong(), 1);
+    EXPECT_EQ(in.Remaining(), 0);
+    const std::string missing = dir.File("none");
+    EXPECT_EQ(ThrownText([&] { MemoryDeSerializer none(missing); }),
+              "DeSerializer::DeSerializer: unable to open: " + missing);
 }
 
 TEST(DeSerializer, PadsAStringThatPromisesMoreThanTheFileHolds) {
