@@ -20,9 +20,10 @@ void SetAlbumPageCount(int32_t pages) {
     g_AlbumPageCount = pages;
 }
 
-int32_t CountAlbumPages(const std::string& folder) {
+int32_t CountAlbumPages(const std::string& folder, CFolderNames* shared) {
     // One listing of the data folder, not an open per page: this runs at every start.
-    CFolderNames listing;
+    CFolderNames own;
+    CFolderNames& listing = shared != nullptr ? *shared : own;
     int32_t pages = MIN_ALBUM_PAGES;
     while (pages < MAX_ALBUM_PAGES &&
            listing.Contains(folder + CFileManager::NativeName(PageBackgroundFileNames[pages])))

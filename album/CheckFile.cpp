@@ -55,14 +55,15 @@ const std::array<RequiredFileGroup, 12>& RequiredFileGroups() {
     return groups;
 }
 
-CCheckFile::CCheckFile(const std::string& folder) : m_Folder(folder) {
-    CheckMissingFiles();
+CCheckFile::CCheckFile(const std::string& folder, CFolderNames* listing) : m_Folder(folder) {
+    CheckMissingFiles(listing);
 }
 
-void CCheckFile::CheckMissingFiles() {
+void CCheckFile::CheckMissingFiles(CFolderNames* shared) {
     m_Missing = 0;
     m_MissingPath.clear();
-    CFolderNames listing;
+    CFolderNames own;
+    CFolderNames& listing = shared != nullptr ? *shared : own;
     for (const RequiredFileGroup& group : RequiredFileGroups()) {
         std::unique_ptr<CFileCheck> check;
         if (group.single)

@@ -58,11 +58,12 @@ const std::array<RequiredFileGroup, 12>& RequiredFileGroups();
 
 class CCheckFile {
   public:
-    // `folder` is the start directory, as MakeFullPath of an empty name gives it.
-    explicit CCheckFile(const std::string& folder);
+    // `folder` is the start directory, as MakeFullPath of an empty name gives it; `listing`
+    // answers the look-ups when the caller lists the same folders for more (null: its own).
+    explicit CCheckFile(const std::string& folder, CFolderNames* listing = nullptr);
     virtual ~CCheckFile() = default;
 
-    void CheckMissingFiles();
+    void CheckMissingFiles(CFolderNames* listing = nullptr);
     int32_t IsMissing() const { return m_Missing; }
     const std::string& GetMissingPath() const { return m_MissingPath; }
 

@@ -37,7 +37,7 @@ void StartMusic(HWND window) {
 
 WPARAM RunMessageLoop(HWND window) {
     MSG message = {};
-    bool musicStarted = false;
+    bool started = false;
     for (;;) {
         if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             if (GetMessageA(&message, nullptr, 0, 0) == 0)
@@ -46,8 +46,10 @@ WPARAM RunMessageLoop(HWND window) {
             DispatchMessageA(&message);
             continue;
         }
-        if (!musicStarted) {
-            musicStarted = true;
+        if (!started) {
+            // The title is on the screen: the rest of the start-up happens now.
+            started = true;
+            Messages.FinishStart(window);
             StartMusic(window);
             continue;
         }
@@ -87,8 +89,6 @@ int RunPastelle(HINSTANCE instance, int showCommand) {
              static_cast<int>(reinterpret_cast<INT_PTR>(GetSharedMainWindow())),
              static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     LinkDocumentAndView();
-    AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
-    AnimDoc.LoadPage();
     InitDialogTables();
     WriteLog("%s", "");
     WriteLog("------------------Beginning of Message Loop------------------");

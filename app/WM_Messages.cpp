@@ -110,8 +110,10 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
+    // The check and the page count ask one listing of the data folder.
+    CFolderNames dataFiles;
     {
-        CCheckFile check(startPath);
+        CCheckFile check(startPath, &dataFiles);
         if (check.IsMissing()) {
             const std::string text =
                 "A file (" + check.GetMissingPath() + ") needed for Pastelle 2 is missing.";
@@ -119,7 +121,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
             return -1;
         }
     }
-    SetAlbumPageCount(CountAlbumPages(startPath));
+    SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
     {
         CInitialization options(startPath);
         files.Close();
@@ -135,13 +137,22 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         arrow = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
     CursorState.SetSlot(0, arrow);
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
-    StickersUsed* stickersUsed = GetStickersUsed();
-    ASSERT_VALID(stickersUsed, "WM_Messages", 836);
-    // The pages are what the album keeps: the registry is made to agree with them.
-    if (stickersUsed != nullptr && !ReconcileAlbum(*stickersUsed).allWritten)
-        TellAlbumNotSaved(window);
     WriteLog("WM_Create END");
     return 0;
+}
+
+void MESSAGES::FinishStart(HWND window) {
+    if (m_StartFinished)
+        return;
+    m_StartFinished = true;
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "WM_Messages", 836);
+    // The pages are what the album keeps: the registry is made to agree with them before a
+    // page is read or written.
+    if (stickersUsed != nullptr && !ReconcileAlbum(*stickersUsed).allWritten)
+        TellAlbumNotSaved(window);
+    AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
+    AnimDoc.LoadPage();
 }
 
 LRESULT MESSAGES::WM_Paint(HWND window) {
@@ -162,6 +173,8 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     if (m_CloseStarted)
         return 0;
     m_CloseStarted = true;
+    // A close that comes before the start has finished must still save a page it read.
+    FinishStart(window);
     DropHangingSticker(true);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
     AnimDoc.ChangePage(PAGE_STAY);
@@ -268,6 +281,7 @@ LRESULT MESSAGES::OnStart(HWND window) {
     // The start button is gone once used, but a queued key could still ask again.
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
+    FinishStart(window);
     CGamePhase::MakeCurrent(&PlayingPhase);
     PlayingPhase.LoadBitmaps(window);
     PostMessageA(window, WM_CREATECHILDWINDOW, 0, 0);

@@ -30,12 +30,16 @@ class MESSAGES {
     LRESULT WM_Lbuttonup(HWND window);
     LRESULT WM_Createchildwindow(HWND window);
     LRESULT WM_Enterphase(HWND window);
+    // What the title screen does not need, done once it is drawn (or before anything needs
+    // it): the registry made to agree with the pages, and the current page read.
+    void FinishStart(HWND window);
 
     int m_PlayState = PLAY_STATE_TITLE;
     // Set once the close has stopped the music, so a late activation cannot restart it.
     bool m_Closing = false;
     // Set as the orderly close begins; it runs once.
     bool m_CloseStarted = false;
+    bool m_StartFinished = false;
 
   private:
     LRESULT OnStart(HWND window);

@@ -72,6 +72,7 @@ case_crash() {
     while [ "$kills" -lt "$KILLS" ]; do
         cycle=$((cycle + 1))
         start_album "$dir"
+        wait_start_finished
         audit
         local p
         local -A now=() seen=()
@@ -123,6 +124,7 @@ case_crash() {
         kills=$((kills + 1))
     done
     start_album "$dir"
+    wait_start_finished
     audit
     [ "$KIT_CODE" -eq 0 ] || unreadable=$((unreadable + 1))
     stop_album

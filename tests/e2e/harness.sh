@@ -118,6 +118,7 @@ new_album_dir() {
 # Starts the album in $1 with logging on; waits for its main window unless told not to.
 start_album() {
     ALBUM_DIR=$1
+    STARTS_BEFORE=$(log_count "$START_DONE_LINE")
     (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec wine Pastelle2.exe >/dev/null 2>&1) &
     ALBUM_PID=$!
     [ "${2:-}" = nowait ] && return 0
@@ -136,6 +137,12 @@ start_album() {
 }
 
 main_window_or_exit() { main_window_shown || ! album_running; }
+
+# The album finishes its start once the title is drawn: the registry made to agree with the
+# pages, the page read, the music started. Who reads the save folder after a start waits.
+START_DONE_LINE="MidiManager.InitializedMIDI() ******;"
+start_finished() { [ "$(log_count "$START_DONE_LINE")" -gt "$STARTS_BEFORE" ]; }
+wait_start_finished() { wait_for "the album to finish starting" 30 start_finished; }
 
 album_running() { [ -n "$ALBUM_PID" ] && kill -0 "$ALBUM_PID" 2>/dev/null; }
 

@@ -118,7 +118,7 @@ int CheckDataCommand(int argc, char** argv) {
         for (int32_t i = 0; i < group.count; ++i)
             if (!CSingleFileCheck(folder, group.names[i], &listing).IsOk())
                 missing.insert(group.names[i]);
-    const CCheckFile check(folder);
+    const CCheckFile check(folder, &listing);
     if (check.IsMissing() && missing.empty())
         problems.push_back(check.GetMissingPath() + ": missing");
     for (const RequiredFileGroup& group : RequiredFileGroups())
@@ -145,7 +145,7 @@ int CheckDataCommand(int argc, char** argv) {
     for (const CTileTable& table : StickerButtonTileTables)
         pictures.push_back({table.fileName, TilesNeed(table), true});
     pictures.push_back({PageCornersFileName, Need{4 * CORNER_SIZE, CORNER_SIZE, true}, false});
-    const int32_t pages = CountAlbumPages(folder);
+    const int32_t pages = CountAlbumPages(folder, &listing);
     for (int32_t page = 0; page < pages; ++page)
         pictures.push_back({PageBackgroundFileNames[static_cast<size_t>(page)],
                             Need{PAGE_WIDTH, PAGE_HEIGHT, true}, false});
