@@ -51,6 +51,7 @@ CApplication::CApplication(WNDPROC proc, const char* className, const char* titl
                            HINSTANCE instance, int showCommand, int largeIcon, int smallIcon,
                            int width, int height, DWORD style, int, const char* acceleratorName)
     : CAppWindow(proc, className, instance) {
+    BeginDirectDrawCreate();
     CWindowClass& wc = m_WindowClass;
     wc.m_Window = nullptr;
     wc.m_Class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(largeIcon));
@@ -81,12 +82,39 @@ CApplication::~CApplication() {
     RestoreScreenMode();
 }
 
-bool CApplication::SetFullScreenMode(HWND window, int width, int height) {
-    if (FAILED(DirectDrawCreate(nullptr, &m_DirectDraw, nullptr)) || m_DirectDraw == nullptr) {
-        m_DirectDraw = nullptr;
-        WriteLog("DirectDrawCreateEx Failed");
-        return false;
+void CApplication::BeginDirectDrawCreate() {
+    const auto create = [](LPVOID self) -> DWORD {
+        CApplication* application = static_cast<CApplication*>(self);
+        application->m_DirectDrawResult =
+            DirectDrawCreate(nullptr, &application->m_CreatedDirectDraw, nullptr);
+        return 0;
+    };
+    // Without a thread the object is made when it is needed.
+    m_DirectDrawThread = CreateThread(nullptr, 0, create, this, 0, nullptr);
+}
+
+IDirectDraw* CApplication::EndDirectDrawCreate() {
+    if (m_DirectDrawThread != nullptr) {
+        WaitForSingleObject(m_DirectDrawThread, INFINITE);
+        CloseHandle(m_DirectDrawThread);
+        m_DirectDrawThread = nullptr;
+    } else if (m_CreatedDirectDraw == nullptr) {
+        // Asked again later: made here and now.
+        m_DirectDrawResult = DirectDrawCreate(nullptr, &m_CreatedDirectDraw, nullptr);
     }
+    IDirectDraw* created = m_CreatedDirectDraw;
+    m_CreatedDirectDraw = nullptr;
+    if (FAILED(m_DirectDrawResult) || created == nullptr) {
+        WriteLog("DirectDrawCreateEx Failed");
+        return nullptr;
+    }
+    return created;
+}
+
+bool CApplication::SetFullScreenMode(HWND window, int width, int height) {
+    m_DirectDraw = EndDirectDrawCreate();
+    if (m_DirectDraw == nullptr)
+        return false;
     if (FAILED(m_DirectDraw->SetCooperativeLevel(window, FULL_SCREEN_EXCLUSIVE))) {
         WriteLog("SetCooperativeLevel Failed");
         return false;

@@ -57,7 +57,16 @@ class CApplication : public CAppWindow {
     HWND getHWnd() const { return m_WindowClass.m_Window; }
 
   private:
+    // Makes the DirectDraw object on a thread of its own while the window is being created:
+    // it needs no window, and making it is a good part of a start under some drivers.
+    void BeginDirectDrawCreate();
+    // The object made by then, or null (with the log line of a failure).
+    IDirectDraw* EndDirectDrawCreate();
+
     IDirectDraw* m_DirectDraw = nullptr;
+    HANDLE m_DirectDrawThread = nullptr;
+    IDirectDraw* m_CreatedDirectDraw = nullptr;
+    HRESULT m_DirectDrawResult = E_FAIL;
 };
 
 // Null until the application object's constructor has returned.
