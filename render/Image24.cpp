@@ -100,9 +100,12 @@ void MirroredRow(uint8_t* d, const uint8_t* s, int n, uint32_t key, bool keyed) 
         StorePixel(d + 3 * (n - 1), v);
 }
 
-// Moves n bytes (n > 0) between buffers that do not overlap. A sticker's runs are mostly
-// short: they are moved inline, as two blocks of a fixed size that overlap in the middle,
-// so that nothing outside [d, d + n) is written; long ones go to memcpy.
+// Moves n bytes (n > 0) between buffers that do not overlap. A sticker's runs are mostly 40
+// to 280 bytes, where calling the library's memcpy costs about as much as the move itself
+// (and its wide blocks that overlap each other store up to twice the bytes), so they are moved
+// inline, in blocks of a fixed size that may overlap the one before them: nothing outside
+// [s, s + n) is read nor outside [d, d + n) written. Sixteen bytes is the widest block every
+// x86-64 processor moves in one instruction.
 template <size_t Size> void CopyBlock(uint8_t* d, const uint8_t* s) {
     struct Block {
         uint8_t bytes[Size];
@@ -111,14 +114,20 @@ template <size_t Size> void CopyBlock(uint8_t* d, const uint8_t* s) {
     std::memcpy(d, &b, Size);
 }
 
+// Longer moves (whole rows of a picture mirrored without a key) go to memcpy, as quick there.
+constexpr size_t LONG_RUN = 1024;
+
 inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
     if (n >= 16) {
-        if (n > 64) {
+        if (n > LONG_RUN) {
             std::memcpy(d, s, n);
             return;
         }
-        // 16 to 64 bytes: 16-byte blocks from the front, the last one ending at n.
-        for (size_t i = 0; i + 16 < n; i += 16)
+        // The first block as it falls, the middle ones on 16-byte boundaries of the
+        // destination (stores across one are slower: measured, a sticker's copy takes about
+        // a tenth less time so), the last one ending at n.
+        CopyBlock<16>(d, s);
+        for (size_t i = 16 - (reinterpret_cast<uintptr_t>(d) & 15); i + 16 < n; i += 16)
             CopyBlock<16>(d + i, s + i);
         CopyBlock<16>(d + n - 16, s + n - 16);
     } else if (n >= 8) {
@@ -133,19 +142,32 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
     }
 }
 
+unsigned Read16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+void Append16(std::vector<uint8_t>& out, unsigned v) {
+    const uint16_t value = static_cast<uint16_t>(v);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + 2);
+}
+
 } // namespace
 
+// Every row from the top, in the order a copy reads them, one after the other in one block
+// of memory: the number of runs of the row (16 bits), then for each run its start in the row
+// and its length (16 bits each, in bytes: 3 * IMAGE_MAX_SIDE fits), then the pixels of all
+// its runs, in order. Row y begins at rowStart[y]. A sticker's runs table and pixels stay
+// as small as its opaque pixels and are read front to back, which the processor's caches
+// handle best.
 struct CImage24::KeyRuns {
-    struct Run {
-        int32_t start, end; // columns of the memory row (of the mirrored row), end excluded
-        uint32_t packed;    // where the run's pixels begin in packed
-    };
     ColourValue key = NoColourKey;
-    std::vector<uint32_t> rowFirst; // runs of memory row r: rowFirst[r] to rowFirst[r + 1]
-    std::vector<Run> runs;
-    // The pixels of the runs one after the other, top row first, as a copy reads them.
-    std::vector<uint8_t> packed;
+    std::vector<uint8_t> rows;
+    std::vector<uint32_t> rowStart;
 };
+static_assert(3 * IMAGE_MAX_SIDE <= 0xFFFF, "a run's start and length fit in 16 bits");
 
 void CImage24::DropRuns() {
     m_Runs.reset();
@@ -163,16 +185,19 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
     const bool keyed = key <= 0x00FFFFFFu;
     const uint32_t memKey = KeyInMemoryOrder(key);
     std::vector<uint8_t> flipped(mirrored ? 3 * static_cast<size_t>(w) : 0);
-    // Found top row first, as the packed pixels go; the table is kept by memory row.
-    std::vector<std::vector<KeyRuns::Run>> rows(static_cast<size_t>(h));
-    for (int r = h - 1; r >= 0; --r) {
-        const uint8_t* row = m_Pixels + r * stride;
+    runs->rowStart.reserve(static_cast<size_t>(h));
+    std::vector<uint8_t>& out = runs->rows;
+    std::vector<uint8_t> heads, pixels; // of one row
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = m_Pixels + static_cast<size_t>(h - 1 - y) * stride;
         if (mirrored) {
             for (int x = 0; x < w; ++x)
                 std::memcpy(&flipped[3 * static_cast<size_t>(x)], row + 3 * (w - 1 - x), 3);
             row = flipped.data();
         }
-        std::vector<KeyRuns::Run>& found = rows[static_cast<size_t>(r)];
+        heads.clear();
+        pixels.clear();
+        unsigned count = 0;
         int x = 0;
         while (x < w) {
             while (keyed && x < w && Load24(row + 3 * x) == memKey)
@@ -181,17 +206,17 @@ const CImage24::KeyRuns* CImage24::RunsFor(ColourValue key, bool mirrored) const
             while (x < w && (!keyed || Load24(row + 3 * x) != memKey))
                 ++x;
             if (x > start) {
-                found.push_back({start, x, static_cast<uint32_t>(runs->packed.size())});
-                runs->packed.insert(runs->packed.end(), row + 3 * start, row + 3 * x);
+                Append16(heads, 3 * static_cast<unsigned>(start));
+                Append16(heads, 3 * static_cast<unsigned>(x - start));
+                pixels.insert(pixels.end(), row + 3 * start, row + 3 * x);
+                ++count;
             }
         }
+        runs->rowStart.push_back(static_cast<uint32_t>(out.size()));
+        Append16(out, count);
+        out.insert(out.end(), heads.begin(), heads.end());
+        out.insert(out.end(), pixels.begin(), pixels.end());
     }
-    runs->rowFirst.reserve(static_cast<size_t>(h) + 1);
-    for (const std::vector<KeyRuns::Run>& found : rows) {
-        runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
-        runs->runs.insert(runs->runs.end(), found.begin(), found.end());
-    }
-    runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
     slot = std::move(runs);
     return slot.get();
 }
@@ -459,37 +484,44 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
         // whose pixels someone else may change, tests every pixel.
         if (m_OwnsPixels && (keyed || mirrored)) {
             const KeyRuns* runs = RunsFor(key, mirrored);
-            const uint8_t* packed = runs->packed.data();
+            const uint8_t* all = runs->rows.data();
+            const uint32_t* rowStart = runs->rowStart.data() + (sy + k0);
+            const int64_t rows = k1 - k0;
+            // Where source column sx + i0 of the top row goes.
             uint8_t* d = dest->m_Pixels + (dh - 1 - (dy + k0)) * dStride + 3 * (dx + i0);
-            // Column sx + i of the mirrored rows is the source column this copy wants.
-            const int32_t c0 = static_cast<int32_t>(sx + i0), c1 = c0 + n;
-            const KeyRuns::Run* all = runs->runs.data();
-            const uint32_t* first = runs->rowFirst.data() + (sh - 1 - (sy + k0));
-            if (c0 == 0 && c1 == sw) {
-                // The whole width, as a sprite is mostly drawn: each run as it is. The rows
-                // are walked top first, as the packed pixels lie, so they are read in order.
-                int64_t k = k0;
-                for (; k < k1 && first[0] == first[1]; ++k, d -= dStride, --first) {
+            if (n == sw) {
+                // The whole width (from column 0), as a sprite is mostly drawn: each run as it
+                // is. The next row is taken to begin where this one's pixels end rather than
+                // from rowStart: measured, the copy is quicker so, as the reads of a row then
+                // wait for the lengths of the row before instead of racing ahead of its writes.
+                const uint8_t* next = all + *rowStart;
+                for (int64_t k = 0; k < rows; ++k, d -= dStride) {
+                    const uint8_t* head = next + 2;
+                    const uint8_t* pixels = head + 4 * Read16(next);
+                    for (const uint8_t* end = pixels; head != end; head += 4) {
+                        const unsigned start = Read16(head), bytes = Read16(head + 2);
+                        CopyRun(d + start, pixels, bytes);
+                        pixels += bytes;
+                    }
+                    next = pixels;
                 }
-                if (k == k1)
-                    return; // no opaque pixel in these rows
-                const uint8_t* s = packed + all[first[0]].packed;
-                for (; k < k1; ++k, d -= dStride, --first)
-                    for (const KeyRuns::Run* run = all + first[0]; run != all + first[1]; ++run) {
-                        const size_t bytes = 3 * static_cast<size_t>(run->end - run->start);
-                        CopyRun(d + 3 * run->start, s, bytes);
-                        s += bytes;
-                    }
-            } else {
-                d -= 3 * static_cast<int64_t>(c0);
-                for (int64_t k = k0; k < k1; ++k, d -= dStride, --first)
-                    for (const KeyRuns::Run* run = all + first[0];
-                         run != all + first[1] && run->start < c1; ++run) {
-                        const int32_t lo = std::max(run->start, c0), hi = std::min(run->end, c1);
-                        if (lo < hi)
-                            CopyRun(d + 3 * lo, packed + run->packed + 3 * (lo - run->start),
-                                    3 * static_cast<size_t>(hi - lo));
-                    }
+                return;
+            }
+            // Part of the width: the runs cut to bytes [lo, hi) of the rows (of the mirrored
+            // rows, for a mirrored copy: column sx + i of those is the one this copy wants).
+            const unsigned lo = 3 * static_cast<unsigned>(sx + i0), hi = lo + 3 * static_cast<unsigned>(n);
+            for (int64_t k = 0; k < rows; ++k, d -= dStride, ++rowStart) {
+                const uint8_t* head = all + *rowStart + 2;
+                const uint8_t* pixels = head + 4 * Read16(all + *rowStart);
+                for (const uint8_t* end = pixels; head != end; head += 4) {
+                    const unsigned start = Read16(head), bytes = Read16(head + 2);
+                    if (start >= hi)
+                        break;
+                    const unsigned from = std::max(start, lo), to = std::min(start + bytes, hi);
+                    if (from < to)
+                        CopyRun(d + (from - lo), pixels + (from - start), to - from);
+                    pixels += bytes;
+                }
             }
             return;
         }

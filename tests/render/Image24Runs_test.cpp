@@ -1,7 +1,7 @@
 // The keyed and mirrored copies against a plain copy that tests every pixel, over every
 // sticker picture of the generated data set: whole, cut at each edge of the destination,
-// part of the picture only, a second time (when the runs are already known) and after the
-// picture was painted over.
+// whole rows from the middle, part of the picture only, a second time (when the runs are
+// already known) and after the picture was painted over.
 
 #include "album/Catalogue.h"
 #include "files/FileManager.h"
@@ -80,6 +80,9 @@ TEST_F(DataSetStickers, RunCopiesMatchThePlainCopyPixelForPixel) {
         const Placement placements[] = {
             {10, 10, w, h, 0, 0},                     // whole
             {-w / 3, -h / 4, w, h, 0, 0},             // cut at the left and top
+            {11, -h / 4, w, h, 0, 0},                 // the whole width, cut at the top
+            {13, DH - h / 3, w, h, 0, 0},             // the whole width, cut at the bottom
+            {30, 40, w, h - h / 2, 0, h / 2},         // the whole width of the lower rows
             {DW - w / 2, DH - h / 3, w, h, 0, 0},     // cut at the right and bottom
             {20, 30, w / 2, h / 2, w / 3, h / 5},     // a part from inside the picture
             {5, 5, w, h, -7, -3},                     // starting outside the picture
