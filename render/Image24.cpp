@@ -114,6 +114,25 @@ template <size_t Size> void CopyBlock(uint8_t* d, const uint8_t* s) {
     std::memcpy(d, &b, Size);
 }
 
+// Four blocks of 16 bytes, all read before any is written. The processor holds a read back
+// behind any pending write whose address matches it in the low 12 bits, which happens to a
+// copy whenever source and destination lie a little under a multiple of 4 KB apart; reading
+// ahead in groups keeps a copy quick wherever the two lie (measured on the stickers: a
+// quarter of the time off where they fall badly, the same where they do not).
+inline void CopyFourBlocks(uint8_t* d, const uint8_t* s) {
+    struct Block {
+        uint8_t bytes[16];
+    } a, b, c, e;
+    std::memcpy(&a, s, 16);
+    std::memcpy(&b, s + 16, 16);
+    std::memcpy(&c, s + 32, 16);
+    std::memcpy(&e, s + 48, 16);
+    std::memcpy(d, &a, 16);
+    std::memcpy(d + 16, &b, 16);
+    std::memcpy(d + 32, &c, 16);
+    std::memcpy(d + 48, &e, 16);
+}
+
 // Longer moves (whole rows of a picture mirrored without a key) go to memcpy, as quick there.
 constexpr size_t LONG_RUN = 1024;
 
@@ -127,7 +146,10 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
         // destination (stores across one are slower: measured, a sticker's copy takes about
         // a tenth less time so), the last one ending at n.
         CopyBlock<16>(d, s);
-        for (size_t i = 16 - (reinterpret_cast<uintptr_t>(d) & 15); i + 16 < n; i += 16)
+        size_t i = 16 - (reinterpret_cast<uintptr_t>(d) & 15);
+        for (; i + 64 < n; i += 64)
+            CopyFourBlocks(d + i, s + i);
+        for (; i + 16 < n; i += 16)
             CopyBlock<16>(d + i, s + i);
         CopyBlock<16>(d + n - 16, s + n - 16);
     } else if (n >= 8) {
