@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -129,14 +130,18 @@ void BM_Memcpy(benchmark::State& state, Case c) {
     }
 }
 
+// The source is a copy of the case's picture made for each run, as SDL's surface is, so that
+// both sides' runs tables lie afresh in memory at every run: where they happen to lie against
+// the destination moves a copy's time a little, on both sides alike.
 void BM_Keyed(benchmark::State& state, Case c, bool mirrored) {
     const Placement p = Place(c);
-    CImage24 dest(PAGE_W, PAGE_H);
+    CImage24 src(p.w, p.h), dest(PAGE_W, PAGE_H);
+    p.src->Blit(&src, 0, 0, p.w, p.h, 0, 0, NoColourKey);
     for (auto _ : state) {
         if (mirrored)
-            p.src->MirrorBlit(&dest, p.x, p.y, p.w, p.h, 0, 0, MAGENTA_COLOUR_KEY);
+            src.MirrorBlit(&dest, p.x, p.y, p.w, p.h, 0, 0, MAGENTA_COLOUR_KEY);
         else
-            p.src->Blit(&dest, p.x, p.y, p.w, p.h, 0, 0, MAGENTA_COLOUR_KEY);
+            src.Blit(&dest, p.x, p.y, p.w, p.h, 0, 0, MAGENTA_COLOUR_KEY);
         Finish(dest);
     }
 }
@@ -248,23 +253,31 @@ void BM_DragRectMemcpy(benchmark::State& state) {
     state.counters["height"] = r.Height();
 }
 
-BENCHMARK_CAPTURE(BM_Memcpy, sticker, STICKER_100);
-BENCHMARK_CAPTURE(BM_Keyed, sticker, STICKER_100, false);
-BENCHMARK_CAPTURE(BM_Keyed, sticker_mirrored, STICKER_100, true);
-BENCHMARK_CAPTURE(BM_Sdl, sticker_keyed, STICKER_100, SDL_KEYED);
-BENCHMARK_CAPTURE(BM_Sdl, sticker_run_length, STICKER_100, SDL_RUN_LENGTH);
-BENCHMARK_CAPTURE(BM_Memcpy, page, PAGE);
-BENCHMARK_CAPTURE(BM_Keyed, page, PAGE, false);
-BENCHMARK_CAPTURE(BM_Keyed, page_mirrored, PAGE, true);
-BENCHMARK_CAPTURE(BM_Sdl, page_keyed, PAGE, SDL_KEYED);
-BENCHMARK_CAPTURE(BM_Sdl, page_run_length, PAGE, SDL_RUN_LENGTH);
-BENCHMARK_CAPTURE(BM_Unkeyed, page, PAGE);
-BENCHMARK_CAPTURE(BM_Sdl, page_copy, PAGE, SDL_COPY);
-BENCHMARK(BM_DragStep);
-BENCHMARK(BM_DragRectMemcpy);
+// The fastest of the repeated runs, beside Google Benchmark's mean and median: a busy machine
+// only ever adds time, and in bursts that may fall on one benchmark's runs more than on its
+// peer's, so the fastest runs of each compare the copies themselves most steadily.
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+#define CASE(...) BENCHMARK_CAPTURE(__VA_ARGS__)->ComputeStatistics("fastest", Fastest)
 
-// Keeps each benchmark's time per iteration, the median where it was repeated, while the
-// console shows Google Benchmark's table.
+CASE(BM_Memcpy, sticker, STICKER_100);
+CASE(BM_Keyed, sticker, STICKER_100, false);
+CASE(BM_Keyed, sticker_mirrored, STICKER_100, true);
+CASE(BM_Sdl, sticker_keyed, STICKER_100, SDL_KEYED);
+CASE(BM_Sdl, sticker_run_length, STICKER_100, SDL_RUN_LENGTH);
+CASE(BM_Memcpy, page, PAGE);
+CASE(BM_Keyed, page, PAGE, false);
+CASE(BM_Keyed, page_mirrored, PAGE, true);
+CASE(BM_Sdl, page_keyed, PAGE, SDL_KEYED);
+CASE(BM_Sdl, page_run_length, PAGE, SDL_RUN_LENGTH);
+CASE(BM_Unkeyed, page, PAGE);
+CASE(BM_Sdl, page_copy, PAGE, SDL_COPY);
+BENCHMARK(BM_DragStep)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_DragRectMemcpy)->ComputeStatistics("fastest", Fastest);
+
+// Keeps each benchmark's time per iteration, the fastest run's where it was repeated, while
+// the console shows Google Benchmark's table.
 class Recorder : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -272,17 +285,17 @@ class Recorder : public benchmark::ConsoleReporter {
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "fastest") {
                 times[name] = run.GetAdjustedRealTime();
-                medians.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && medians.count(name) == 0) {
+                repeated.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && repeated.count(name) == 0) {
                 times[name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
-    std::set<std::string> medians;
+    std::set<std::string> repeated;
 };
 
 } // namespace
@@ -315,7 +328,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
     };
     std::printf("\nTime against the peer measured in this run (1.00x the same, below 1 faster;\n"
-                "medians where the runs were repeated)\n");
+                "the fastest of each one's runs where they were repeated)\n");
     std::printf("%-26s %12s %10s %10s %10s\n", "", "time", "memcpy", "SDL plain", "SDL RLE");
     line("keyed blit 100x100", "BM_Keyed/sticker", "BM_Memcpy/sticker", "BM_Sdl/sticker_keyed",
          "BM_Sdl/sticker_run_length");
