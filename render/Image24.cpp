@@ -531,7 +531,8 @@ void CImage24::CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, in
             }
             // Part of the width: the runs cut to bytes [lo, hi) of the rows (of the mirrored
             // rows, for a mirrored copy: column sx + i of those is the one this copy wants).
-            const unsigned lo = 3 * static_cast<unsigned>(sx + i0), hi = lo + 3 * static_cast<unsigned>(n);
+            const unsigned lo = 3 * static_cast<unsigned>(sx + i0),
+                           hi = lo + 3 * static_cast<unsigned>(n);
             for (int64_t k = 0; k < rows; ++k, d -= dStride, ++rowStart) {
                 const uint8_t* head = all + *rowStart + 2;
                 const uint8_t* pixels = head + 4 * Read16(all + *rowStart);
