@@ -149,10 +149,12 @@ void MESSAGES::FinishStart(HWND window) {
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
-    if (stickersUsed != nullptr && !ReconcileAlbum(*stickersUsed).allWritten)
-        TellAlbumNotSaved(window);
+    const bool saved = stickersUsed == nullptr || ReconcileAlbum(*stickersUsed).allWritten;
     AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
     AnimDoc.LoadPage();
+    // Told last: a start or a close handled inside the message box finds the page read.
+    if (!saved)
+        TellAlbumNotSaved(window);
 }
 
 LRESULT MESSAGES::WM_Paint(HWND window) {
