@@ -7,7 +7,6 @@
 #include "files/FileManager.h"
 #include "files/FolderNames.h"
 
-#include <filesystem>
 #include <vector>
 
 ReconcileResult ReconcileAlbum(StickersUsed& registry) {
@@ -59,13 +58,12 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
     }
 
     const bool registryRead = registry.ReadStickersUsed() == 1;
-    std::error_code error;
-    if (!std::filesystem::exists(registry.GetFileName(), error)) {
+    if (!CFileManager::PathExists(registry.GetFileName())) {
         // A first start: the album's pages begin as empty page files.
         for (int32_t page = 0; page < GetAlbumPageCount(); ++page) {
             const std::string path =
                 CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
-            if (!std::filesystem::exists(path, error) && !WritePageFile(path, {}))
+            if (!CFileManager::PathExists(path) && !WritePageFile(path, {}))
                 result.allWritten = false;
         }
     }

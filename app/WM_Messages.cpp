@@ -16,6 +16,8 @@
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
+#include "base/MessageText.h"
+#include "base/WideText_win32.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
@@ -57,6 +59,15 @@ std::vector<std::string> AlbumFilePaths() {
     return paths;
 }
 
+// Letters a line of a message box may hold on the album's screen.
+constexpr size_t MESSAGE_LINE_LETTERS = 60;
+
+// A message to the parent; the paths in it show as Windows spells them, in lines that fit.
+void ShowErrorMessage(HWND window, const std::string& text) {
+    MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(), L"Error",
+                MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 void TellAlbumNotSaved(HWND window) {
@@ -67,7 +78,7 @@ void TellAlbumNotSaved(HWND window) {
     const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
     WriteLog("TellAlbumNotSaved: %s", folder.c_str());
     const std::string text = "The album cannot be saved in the folder (" + folder + ").";
-    MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
+    ShowErrorMessage(window, text);
 }
 
 int CommandForKey(unsigned key) {
@@ -117,7 +128,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         if (check.IsMissing()) {
             const std::string text =
                 "A file (" + check.GetMissingPath() + ") needed for Pastelle 2 is missing.";
-            MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
+            ShowErrorMessage(window, text);
             return -1;
         }
     }

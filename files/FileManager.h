@@ -37,7 +37,15 @@ class CFileManager : public CFile {
     static std::string MakeFullPath(const char* relativeName);
     // A relative name ("\folder\file") in the platform's separator.
     static std::string NativeName(const char* relativeName);
+    // Full paths are UTF-8 in both builds; the Windows half hands them to the wide calls.
     static bool IsDirectory(const char* path);
+    // True when anything (a file or a folder) is at the path.
+    static bool PathExists(const std::string& path);
+    static bool IsPlainFile(const std::string& path);
+    // The size of the file at the path, or -1 when it cannot be asked.
+    static long long FileSize(const std::string& path);
+    // Deletes a plain file; false when it is not there or cannot be deleted.
+    static bool RemoveFile(const std::string& path);
     static bool MakeDirectory(const char* path);
     static void CheckForAndCreateDirectory(const char* path);
     // Removes the temporary files an interrupted save left for the files at `fullPaths`

@@ -7,9 +7,7 @@
 #include "page/PageView.h"
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 CAnimDocBase::CAnimDocBase() = default;
 
@@ -165,9 +163,8 @@ std::vector<int32_t> CAnimDoc::StickerRecords() {
 
 bool CAnimDoc::FileHolds(const std::string& fullPath, const std::vector<int32_t>& records) {
     const std::string text = PAGE_FILE_TEXT;
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(fullPath, error);
-    if (error || size != 4 + text.size() + 4 + 4 * records.size())
+    const long long size = CFileManager::FileSize(fullPath);
+    if (size < 0 || static_cast<size_t>(size) != 4 + text.size() + 4 + 4 * records.size())
         return false;
     try {
         DeSerializer in(fullPath);

@@ -1,14 +1,15 @@
 #include "sound/MidiFile.h"
 
+#include "files/FileManager.h"
+#include "files/FilePath.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -33,10 +34,10 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // allocated before the bytes behind it are known to exist.
 class MidiInput {
   public:
-    explicit MidiInput(const char* path) : m_File(std::fopen(path, "rb")) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        m_Remaining = error ? std::numeric_limits<std::uintmax_t>::max() : size;
+    explicit MidiInput(const char* path) : m_File(OpenFile(path, "rb")) {
+        const long long size = CFileManager::FileSize(path);
+        m_Remaining = size < 0 ? std::numeric_limits<std::uintmax_t>::max()
+                               : static_cast<std::uintmax_t>(size);
     }
     bool IsOpen() const { return m_File != nullptr; }
     std::uintmax_t Remaining() const { return m_Remaining; }

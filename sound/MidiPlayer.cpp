@@ -1,6 +1,7 @@
 #include "sound/MidiPlayer.h"
 
 #include "base/Log.h"
+#include "base/WideText_win32.h"
 
 #include <cstdio>
 #include <string>
@@ -227,13 +228,17 @@ void MIDI_SEQUENCER::SongEnded() {
 
 void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
     m_TuneNames = tuneNames;
-    char directory[MAX_PATH] = {};
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
-    if (length == 0 || length >= MAX_PATH)
-        directory[0] = '\0';
+    // The wide name, so that a folder's letters outside the ANSI code page survive.
+    std::vector<wchar_t> directory(GetCurrentDirectoryW(0, nullptr) + 1, L'\0');
+    const DWORD length =
+        GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data());
     MIDI_TUNE& tune = m_Tunes[0];
     tune.fileName = tuneNames[0];
-    std::snprintf(tune.fullPath, sizeof tune.fullPath, "%s\\%s", directory, tune.fileName);
+    tune.fullPath = length == 0 || length >= directory.size()
+                        ? std::string()
+                        : Utf8FromWide(directory.data(), length);
+    tune.fullPath += '\\';
+    tune.fullPath += tune.fileName;
     MidiSequencer.OpenDevice();
     PlayMIDI();
 }
@@ -241,7 +246,7 @@ void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
 void MIDI_MANAGER::PlayMIDI() {
     WriteLog("PlayMIDI BattleMode %i", BattleMode);
     if (m_Active)
-        MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath);
+        MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath.c_str());
 }
 
 void MIDI_MANAGER::ActivateApp(int flag, HWND window) {

@@ -112,7 +112,8 @@ class MIDI_TUNE {
   public:
     virtual ~MIDI_TUNE() = default;
     const char* fileName = nullptr;
-    char fullPath[MAX_PATH] = {};
+    // UTF-8: a folder's name in any language.
+    std::string fullPath;
 };
 
 class MIDI_MANAGER {

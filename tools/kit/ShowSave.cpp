@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -75,8 +74,7 @@ bool ShowPage(int32_t page) {
         std::printf("  %d records the album skips\n", static_cast<int>(content.skipped));
         ok = false;
     }
-    std::error_code error;
-    if (std::filesystem::exists(path + PAGE_FILE_DAMAGED_SUFFIX, error))
+    if (CFileManager::PathExists(path + PAGE_FILE_DAMAGED_SUFFIX))
         std::printf("  a damaged earlier file is kept as %s%s\n", name, PAGE_FILE_DAMAGED_SUFFIX);
     return ok;
 }
@@ -96,11 +94,9 @@ int ShowSaveCommand(int argc, char** argv) {
     bool ok = ShowStickersUsed();
     const int32_t pages = CountAlbumPages(folder);
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
-        std::error_code error;
         // Page files beyond the data set's pages still count: their stickers are used.
-        if (page >= pages &&
-            !std::filesystem::exists(
-                CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]), error))
+        if (page >= pages && !CFileManager::PathExists(CFileManager::MakeFullPath(
+                                 PageFileNames[static_cast<size_t>(page)])))
             continue;
         ok = ShowPage(page) && ok;
     }
