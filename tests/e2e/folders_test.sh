@@ -99,6 +99,7 @@ three_sessions() {
     expect_file save002/page00.sav expected_used "$A" "$B"
     kit_shows "$A" "$B"
     ! ls "$dir"/save002/*.damaged >/dev/null 2>&1 || fail "a page was called damaged"
+    ! ls "$dir"/save002/*.writing >/dev/null 2>&1 || fail "a save left its temporary file"
 }
 
 # Runs the sessions in a prefix of the locale's own, and always ends its wineserver.
@@ -119,11 +120,19 @@ case_cyrillic_russian() { in_locale ru_RU "Дети"; }
 case_japanese() { in_locale ja_JP "子供"; }
 case_cyrillic_english() { in_locale en_US "Дети"; }
 case_czech_english() { in_locale en_US "Šimon"; }
+# A folder whose own path fits Windows' short limit while its save files' paths pass it.
+case_long_path() {
+    local name="Album of a family with a long folder name" full
+    full="Z:$(tr / '\\' <<<"$E2E_WORK")\\"
+    while [ $((${#full} + ${#name})) -lt 240 ]; do name+=" x"; done
+    in_locale en_US "$name"
+}
 
 run_case case_cyrillic_russian
 run_case case_japanese
 run_case case_cyrillic_english
 run_case case_czech_english
+run_case case_long_path
 
 [ "$E2E_FAILURES" -eq 0 ] || { echo "$E2E_FAILURES case(s) failed"; exit 1; }
 echo "all cases passed"
