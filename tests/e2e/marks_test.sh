@@ -160,6 +160,19 @@ behind() {
 }
 this_page() { [ "$1" -eq "$SHOWN_PAGE" ]; }
 
+# A sticker of a page that passes test "$1" is taken from its sheet and dropped on the shown
+# page, where it does not belong: it flies back and the way to its page lights up.
+fly_back() {
+    local i
+    i=$(sticker_on "$1")
+    [ -n "$i" ] || fail "no sticker is at home on a page that is $1"
+    show_sheet "$(tab_of "$i")"
+    carry "$i" 380 250
+    xdotool click 1
+    WAY_PAGE=$((HOME_PAGE[$i] - 1))
+    expect_screen "sticker $i of page $WAY_PAGE flew back" "$2"
+}
+
 case_marks() {
     [ "$PAGES" -ge 4 ] || fail "the data set has $PAGES pages, the way needs four"
     local dir
@@ -192,14 +205,7 @@ case_marks() {
     # A sticker of the page two ahead flies back: the next-page button and the label light
     # up, and stay lit one page on; its page reached, the way goes out and its button is
     # marked there.
-    local ahead
-    ahead=$(sticker_on two_pages_ahead)
-    [ -n "$ahead" ] || fail "no sticker is at home two pages ahead"
-    show_sheet "$(tab_of "$ahead")"
-    carry "$ahead" 380 250
-    xdotool click 1
-    WAY_PAGE=$((HOME_PAGE[$ahead] - 1))
-    expect_screen "sticker $ahead of page $WAY_PAGE flew back" way-lit
+    fly_back two_pages_ahead way-lit
     turn_page 1006
     expect_screen "one page on the way" way-one-page-on
     turn_page 1006
@@ -207,14 +213,8 @@ case_marks() {
     expect_screen "the way's page reached" way-reached
 
     # The other way round, and out again as soon as another sticker is taken.
-    local back taken ax ay
-    back=$(sticker_on behind)
-    [ -n "$back" ] || fail "no sticker is at home behind the shown page"
-    show_sheet "$(tab_of "$back")"
-    carry "$back" 380 250
-    xdotool click 1
-    WAY_PAGE=$((HOME_PAGE[$back] - 1))
-    expect_screen "sticker $back of page $WAY_PAGE flew back" way-back-lit
+    local taken ax ay
+    fly_back behind way-back-lit
     # A sticker of this page flying back leaves no way either.
     taken=$(sticker_on this_page)
     show_sheet "$(tab_of "$taken")"

@@ -52,21 +52,12 @@ void Sparkle(cairo_t* cr, double x, double y, double size) {
     cairo_stroke(cr);
 }
 
-// Draws one mark and writes it with its mask. Half-covered edge pixels count as the mark
-// where they are mostly covered, so the mark keeps a crisp edge over any face.
+// Draws one mark and writes it with its mask.
 void WriteMark(const std::string& folder, const char* name, int w, int h,
                const std::function<void(cairo_t*)>& draw) {
     Canvas canvas(w, h);
     draw(canvas.Cr());
-    Raster mark(w, h, 0), mask(w, h, WHITE);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (canvas.AlphaAt(x, y) >= 110) {
-                mark.At(x, y) = canvas.OverWhite(x, y);
-                mask.At(x, y) = 0;
-            }
-    WriteFile(folder + "/" + name + ".bmp", EncodeBitmap(mark, "BM"));
-    WriteFile(folder + "/" + name + "Mask.bmp", EncodeBitmap(mask, "BM"));
+    WriteMaskedPicture(canvas, folder, name);
 }
 
 } // namespace
@@ -81,13 +72,13 @@ void WriteMarkPictures(const std::string& resFolder) {
     WriteMark(resFolder, "SheetMark", 24, 22, [](cairo_t* cr) { Heart(cr, 12, 10.5, 8); });
     // Over a 64 x 60 page button: a golden glow with sparkles.
     WriteMark(resFolder, "PageWayMark", 64, 60, [](cairo_t* cr) {
-        Ring(cr, 3.5, 64, 60, 12, WAY_GLOW, WAY_RIM, 4.5);
+        Ring(cr, 4.5, 64, 60, 12, WAY_GLOW, WAY_RIM, 6.0);
         Sparkle(cr, 9, 9, 9);
         Sparkle(cr, 55, 51, 9);
     });
     // Around the 196 x 40 page label: the same glow.
     WriteMark(resFolder, "LabelWayMark", 196, 40, [](cairo_t* cr) {
-        Ring(cr, 3.0, 196, 40, 16, WAY_GLOW, WAY_RIM, 3.5);
+        Ring(cr, 3.5, 196, 40, 16, WAY_GLOW, WAY_RIM, 4.5);
         Sparkle(cr, 9, 9, 7);
         Sparkle(cr, 187, 31, 7);
     });
