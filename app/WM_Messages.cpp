@@ -337,7 +337,8 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         CWindowDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
         // A filled page's star goes with its stickers.
-        PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
+        PlayingPhase.DrawPageLabel(dc.Get());
+        PlayingPhase.RedrawMarks();
         if (!saved)
             TellAlbumNotSaved(window);
     }
@@ -359,10 +360,7 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
     DropHangingSticker(true);
     if (!AnimDoc.ChangePage(direction))
         TellAlbumNotSaved(window);
-    {
-        CWindowDC dc(window);
-        PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
-    }
+    PlayingPhase.PageShown();
     SetFocus(window);
     return 1;
 }
@@ -398,6 +396,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
         WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     PlayingPhase.m_StkrBtnPressed = id;
+    PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
         CInitialization options;

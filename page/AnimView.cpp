@@ -110,6 +110,8 @@ void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
         Update(window);
     } else {
         FlyBack(window);
+        if (m_Dragging && m_Host != nullptr)
+            m_Host->StickerFlewBack(m_Host->PickedSticker());
         AbandonDrag(window, true);
     }
     delete stickerPosition;

@@ -85,16 +85,6 @@ away_from() {
     if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
 }
 
-# The page shows its background where sticker i would lie at (x, y), i.e. no sticker there.
-nothing_at() {
-    local i=$1 x=$2 y=$3 w h
-    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
-    shot
-    shows_tile "$(picture "$(data_file "$(printf 'p%04d' $(($4 + 1)))")")" "$x" "$y" "$w" "$h" \
-        $((90 + x)) $((90 + y))
-}
-expect_nothing_at() { wait_for "an empty page at $2,$3" 10 nothing_at "$@"; }
-
 # Dialog backgrounds are resources of the program, made from the pictures in E2E_RES.
 expect_dialog_picture() {
     local name=$1 rows=$2 file
@@ -304,6 +294,7 @@ case_play() {
     # Next page: the second page takes its own sticker.
     key Next
     CUR_PAGE=1
+    SHOWN_PAGE=1
     expect_page_label 1
     expect_file "$(page_file 0)" saved_page 0
     expect_page_background 1
@@ -320,6 +311,7 @@ case_play() {
         expect_page_label "$p"
     done
     CUR_PAGE=0
+    SHOWN_PAGE=0
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     expect_file "$(page_file 1)" saved_page 1
     for n in $(seq 0 $((PAGES - 1))); do

@@ -359,13 +359,63 @@ expect_page_background() {
         "$(picture "$(data_file "$(printf 'p%04d' $((page + 1)))")")" "$x" "$y" 120 60 $((90 + x)) $((90 + y))
 }
 
-# Sticker button id shows face `index` in look `state` (0 up, 4 used).
+# --- marks --------------------------------------------------------------------------------
+
+# The page the album shows, counted from 0: a sticker button whose unused sticker is at home
+# there carries the mark. The cases that turn pages keep it up to date.
+SHOWN_PAGE=0
+# The marks are pictures of the program's resources, made from the data set's NAME.bmp (the
+# mark on black) and NAMEMask.bmp; the test run names their folder.
+MARKS_DIR=${E2E_MARKS_DIR:-${E2E_RES:-}}
+# Where each mark sits on the button it goes over.
+declare -A MARK_AT=([StickerMark]="0 0" [SheetMark]="35 2" [PageWayMark]="0 0" [LabelWayMark]="0 0")
+
+# The mark as a PNG, transparent around it.
+mark_picture() {
+    local name=$1 png="$E2E_WORK/mark-$1.png"
+    if [ ! -f "$png" ]; then
+        [ -f "$MARKS_DIR/$name.bmp" ] || { echo "FAIL: no picture of the mark $name in '$MARKS_DIR'" >&2; return 1; }
+        convert "$MARKS_DIR/$name.bmp" \( "$MARKS_DIR/${name}Mask.bmp" -negate \) -alpha off \
+            -compose CopyOpacity -composite "$png" || return 1
+    fi
+    echo "$png"
+}
+
+# The tile (tx, ty, w, h) of a picture with a mark over it, as a PNG of its own (tile at 0, 0).
+marked_tile() {
+    local png=$1 tx=$2 ty=$3 w=$4 h=$5 mark=$6 out="$E2E_WORK/marked-$6-$(basename "$1" .png)-$2-$3.png"
+    local markpng mx my
+    if [ ! -f "$out" ]; then
+        markpng=$(mark_picture "$mark") || return 1
+        read -r mx my <<<"${MARK_AT[$mark]}"
+        convert "$png" -crop "${w}x${h}+${tx}+${ty}" +repage "$markpng" -geometry "+${mx}+${my}" \
+            -compose Over -composite "$out" || return 1
+    fi
+    echo "$out"
+}
+
+# Is sticker index marked on the shown page while in look state (4 is used: never marked)?
+marked_sticker() { [ "$2" -ne 4 ] && [ "${HOME_PAGE[$1]}" -eq $((SHOWN_PAGE + 1)) ]; }
+
+# What sticker button id must show for face `index` in look `state`: "png tx ty w h".
+button_face_tile() {
+    local id=$1 index=$2 state=$3 png
+    png=$(picture "$(data_file "$(printf 'b%02d%02d' $((index / 28 + 1)) $((index % 28 + 1)))")")
+    if marked_sticker "$index" "$state"; then
+        echo "$(marked_tile "$png" $((60 * state)) 0 60 60 StickerMark) 0 0 60 60"
+    else
+        echo "$png $((60 * state)) 0 60 60"
+    fi
+}
+
+# Sticker button id shows face `index` in look `state` (0 up, 4 used), with the mark when
+# its sticker belongs on the shown page.
 expect_button_face() {
-    local id=$1 index=$2 state=$3 sheet pos
-    sheet=$((index / 28 + 1)) pos=$((index % 28 + 1))
-    expect_tile "sticker button $id with face $index in look $state" \
-        "$(picture "$(data_file "$(printf 'b%02d%02d' "$sheet" "$pos")")")" $((60 * state)) 0 60 60 \
-        "${PLACE_X[$id]}" "${PLACE_Y[$id]}"
+    local id=$1 index=$2 state=$3 tile
+    tile=$(button_face_tile "$id" "$index" "$state") || fail "no picture for sticker button $id"
+    # shellcheck disable=SC2086
+    expect_tile "sticker button $id with face $index in look $state$(marked_sticker "$index" "$state" && echo ', marked')" \
+        $tile "${PLACE_X[$id]}" "${PLACE_Y[$id]}"
 }
 
 sprite_file() { data_file "$(printf 's%02d%02d' $(($1 / 28 + 1)) $(($1 % 28 + 1)))"; }
@@ -381,6 +431,16 @@ sticker_shows_at() {
 expect_sticker_at() {
     wait_for "sticker $1 at page position $2,$3" 10 sticker_shows_at "$@"
 }
+
+# The page shows its background where sticker i would lie at (x, y), i.e. no sticker there.
+nothing_at() {
+    local i=$1 x=$2 y=$3 w h
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    shot
+    shows_tile "$(picture "$(data_file "$(printf 'p%04d' $(($4 + 1)))")")" "$x" "$y" "$w" "$h" \
+        $((90 + x)) $((90 + y))
+}
+expect_nothing_at() { wait_for "an empty page at $2,$3" 10 nothing_at "$@"; }
 
 # --- playing ------------------------------------------------------------------------------
 
@@ -424,6 +484,7 @@ start_playing() {
     button) click_button 1000 ;;
     esac
     expect_page_label 0
+    SHOWN_PAGE=0
     park_mouse
 }
 
