@@ -6,7 +6,9 @@
 #include "tools/generator/SceneRooms.h"
 #include "tools/generator/SceneSupports.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
@@ -132,9 +134,11 @@ void Snow(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
         cairo_fill(cr);
     }
 }
+// At dusk, so the moon that belongs to this page has an evening sky to shine in.
 void Mountains(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 420, 0x8FC8FF, 0xE5F2FF);
-    CloudAt(cr, 150, 90, 1.1);
+    Gradient(cr, 0, 420, 0x6A74C0, 0xFFCFAE);
+    Stars(cr, r, 120, 18);
+    CloudAt(cr, 150, 90, 1.1, 0xFFD6E0);
     const double peaks[][3] = {{180, 150, 260}, {440, 90, 300}, {700, 160, 260}};
     for (const auto& p : peaks) {
         PolyPath(cr, {p[0] - p[2], 440, p[0], p[1], p[0] + p[2], 440});
@@ -160,11 +164,12 @@ void Garden(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
         Soft(cr, 0xFFFFFF, 1.5);
     }
     Line(cr, 0, 332, W, 332, 0xFFFFFF, 6);
+    // The flowers grow in their beds, not on the lawn.
     for (int k = 0; k < 3; ++k) {
         RoundRectPath(cr, 60 + k * 260, 440, 180, 60, 24);
         Soft(cr, 0xA87A50, 1.5);
+        FlowersIn(cr, r, 60 + k * 260 + 16, 60 + k * 260 + 164, 452, 490, 24);
     }
-    Flowers(cr, r, 420, 580, 80);
 }
 void Park(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 390, 0x99D5FF, 0xE8F6FF);
@@ -194,11 +199,24 @@ void Park(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
 void BusyStreet(cairo_t* cr, Random& r, int page) {
     Gradient(cr, 0, H, 0xB8E49A, 0x9CD47E);
     const uint32_t walls[] = {0xFFD6A8, 0xC9E6FF, 0xFFC2D6, 0xFFF0A8};
-    for (int k = 0; k < 30; ++k) {
-        const double x = r.Range(0, W - 60), y = r.Range(0, 420);
-        if (!ClearOfHomes(page, x - 6, y - 30, x + 66, y + 50))
+    // Whole houses only, on the green between the roads and above the building site, none
+    // in front of another: many tries, as the roads take most of the land.
+    struct Spot {
+        double x, y;
+    };
+    std::vector<Spot> placed;
+    for (int k = 0, houses = 0; k < 600 && houses < 16; ++k) {
+        const double w = r.Range(36, 56), h = w * 0.7, x = r.Range(14, W - 14 - w),
+                     base = r.Range(40, 422), top = base - h - w * 0.45;
+        const bool apart = std::none_of(placed.begin(), placed.end(), [&](const Spot& p) {
+            return std::abs(p.x - x) < 76 && std::abs(p.y - base) < 64;
+        });
+        if (top < 4 || !apart || !ClearOfHomes(page, x - 12, top - 4, x + w + 12, base + 4) ||
+            !ClearOfRoads(page, top - 4, base + 3))
             continue;
-        HouseAt(cr, x, y + 44, 56, 40, walls[k % 4], 0xD8645A);
+        HouseAt(cr, x, base, w, h, walls[k % 4], 0xD8645A);
+        placed.push_back({x, base});
+        ++houses;
     }
     cairo_rectangle(cr, 0, 430, W, H - 430);
     Soft(cr, 0xE8CC8A, 0);

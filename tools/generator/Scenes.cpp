@@ -15,7 +15,7 @@ constexpr Support SKY = Support::Sky, WATER = Support::Water, GROUND = Support::
                   ROCK = Support::Rock, BRANCH = Support::Branch, ROAD = Support::Road,
                   RAIL = Support::Rail, FLOAT = Support::Float, QUAY = Support::Quay,
                   SHELF = Support::Shelf, TABLE = Support::Table, FLOOR = Support::Floor,
-                  HANG = Support::Hang;
+                  HANG = Support::Hang, THREAD = Support::Thread;
 
 // Every page once: its scene, the look its supports take, and each of its homes as the
 // sticker index, the sticker's picture and what the picture stands on.
@@ -102,7 +102,7 @@ const PageDescription PAGES[SCENE_COUNT] = {
       {60, "storm cloud", SKY},
       {61, "snowflake", SKY},
       {93, "jeep", ROAD},
-      {123, "tree", GROUND}}},
+      {123, "snowy fir", GROUND}}},
     {"jungle",
      Jungle,
      {340, 0x9AD07A, STONE, 0x8A6A44, POND},
@@ -288,7 +288,7 @@ const PageDescription PAGES[SCENE_COUNT] = {
      AutumnWood,
      {400, 0xE8B070, STONE, 0x9A6A44, POND},
      {{3, "hedgehog", GROUND},
-      {12, "spider", BRANCH},
+      {12, "spider", THREAD},
       {46, "mushroom", GROUND},
       {178, "pumpkin", GROUND},
       {181, "raindrop", SKY},

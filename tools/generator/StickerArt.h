@@ -32,8 +32,24 @@ const SheetArt& PartyArt();
 
 // What a sticker stands on at its home, so the scene can draw it there: nothing (it flies or
 // floats in the sky), water around it, the ground, a rock, a tree's branch, a road, rails,
-// the water's surface, the quay, a shelf, a table, the room's floor, or a string from above.
-enum class Support { Sky, Water, Ground, Rock, Branch, Road, Rail, Float, Quay, Shelf, Table, Floor, Hang };
+// the water's surface, the quay, a shelf, a table, the room's floor, a string from the
+// ceiling, or its own thread from a branch above it.
+enum class Support {
+    Sky,
+    Water,
+    Ground,
+    Rock,
+    Branch,
+    Road,
+    Rail,
+    Float,
+    Quay,
+    Shelf,
+    Table,
+    Floor,
+    Hang,
+    Thread
+};
 
 // The picture of sticker `index` (its page names it), and what it stands on at its home.
 const StickerArt& ArtOfSticker(int index);
