@@ -80,6 +80,16 @@ void BigArrow(cairo_t* cr, double x, double y, double len, uint32_t c) {
     Fill(cr, c, 2);
 }
 
+// Strokes the current path in dashes of `on` pixels with gaps of `off`; the path is consumed.
+void DashedStroke(cairo_t* cr, uint32_t c, double width, double on, double off) {
+    SetColour(cr, c);
+    const double dash[] = {on, off};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 // An open album with nothing on its pages.
 void EmptyAlbum(cairo_t* cr, double x, double y, double w, double h) {
     RoundRectPath(cr, x - 6, y - 4, w + 12, h + 12, 8);
@@ -91,12 +101,7 @@ void EmptyAlbum(cairo_t* cr, double x, double y, double w, double h) {
         // The faint, empty places where stickers were.
         for (int k = 0; k < 2; ++k) {
             RoundRectPath(cr, px + 12 + k * 22, y + 16 + k * 30, 18, 18, 4);
-            SetColour(cr, 0xE9DDD0);
-            const double dash[] = {3, 3};
-            cairo_set_dash(cr, dash, 2, 0);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
+            DashedStroke(cr, 0xE9DDD0, 1.5, 3, 3);
         }
     }
     Line(cr, x + w / 2, y + 2, x + w / 2, y + h - 2, 0xD9C8B8, 2);
@@ -179,12 +184,7 @@ Raster Hint(const std::vector<Sticker>& st) {
     cairo_new_path(cr);
     cairo_move_to(cr, 70, 148);
     cairo_curve_to(cr, 100, 80, 170, 70, 212, 110);
-    SetColour(cr, 0xF0705A);
-    const double dash[] = {8, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStroke(cr, 0xF0705A, 4, 8, 6);
     PaintSticker(cr, st[0], 248, 130, 62, 0.12);
     // Down onto its own shadow.
     PolyPath(cr, {300, 140, 312, 140, 312, 168, 320, 168, 306, 184, 292, 168, 300, 168});
