@@ -161,6 +161,25 @@ TEST_F(AnimDoc, ShortLastRecordIsDroppedAndLogged) {
                                " is damaged: the file ends inside a record"));
 }
 
+// A sticker stuck before its home moved lies where its page file has it, and saving the page
+// leaves the file as it was: the bus stuck at (-12, 381), its home now at (-2, 381).
+TEST_F(AnimDoc, AStickerStaysWhereItsFilePutItWhenItsHomeHasMoved) {
+    constexpr int32_t BUS = 111;
+    ASSERT_NE(StickerHomes[BUS].x, -12);
+    WriteData(StickerSpriteFileNames[BUS], k2::Solid(12, 10, 0x000000FFu));
+    const Bytes file = PageFile({{BUS, -12, 381, 11, 0}});
+    WriteBytes(PagePath(0), file);
+    m_Doc.LoadPage();
+    CSprite* bus = m_Doc.GetSprites().Last();
+    while (bus != nullptr && bus->GetGraphicIndex() != BUS)
+        bus = m_Doc.GetSprites().Previous();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->GetX(), -12);
+    EXPECT_EQ(bus->GetY(), 381);
+    m_Doc.SavePage();
+    EXPECT_EQ(ReadBytes(PagePath(0)), file);
+}
+
 TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsKeptAsideBeforeTheSave) {
     WriteBytes(PagePath(0), PageFile({{1, 1, 1, 11, 0}}, 511));
     m_Doc.LoadPage();
