@@ -68,6 +68,8 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     HWND FindPageWindow() const override;
     void RedrawPageLabel(HWND pageWindow) override;
     void AlbumNotSaved() override;
+    // The way to the sticker's page is shown by the marks.
+    void StickerFlewBack(int) override {}
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);

@@ -40,11 +40,9 @@ void SendSetState(HWND button, BOOL state) {
 
 // A sticker still hanging on the mouse must go back to its sheet before anything saves,
 // changes or tears down the page: otherwise it would be written as stuck, or the view
-// would keep a sprite the document has deleted.
+// would keep a sprite the document has deleted. One flying back lands at once.
 void DropHangingSticker(bool releaseButton) {
-    HWND child = GetChildWindowHandle();
-    if (AnimView.IsDragging())
-        AnimView.AbandonDrag(child, releaseButton);
+    AnimView.Interrupt(GetChildWindowHandle(), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
 }
 
 // The album's own files, whose temporary files a cut-short save may have left.
@@ -255,7 +253,7 @@ LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
 
 // --- commands ---
 
-LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
+LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_START)
         return OnStart(window);
     if (id == IDM_QUIT) {
@@ -275,7 +273,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
     if (id >= IDM_SHEET1 && id <= IDM_SHEET8)
         return OnSheet(window, id);
     if (id >= IDM_STICKERBTN1 && id <= IDM_STICKERBTN28)
-        return OnStickerButton(window, id);
+        return OnStickerButton(window, id, notification == STICKER_BUTTON_PULLED_OUT);
     return 0;
 }
 
@@ -371,7 +369,7 @@ LRESULT MESSAGES::OnSheet(HWND window, int id) {
     return 1;
 }
 
-LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
+LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
@@ -379,6 +377,8 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
     const int index = PlayingPhase.StickerIndexOf(id);
     if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED)
         return 1;
+    // The pick's own time, before the hint can take any.
+    const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
     // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
     DropHangingSticker(false);
     const int previous = PlayingPhase.GetStkrBtnPressed();
@@ -402,8 +402,10 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
     ScreenToClient(child, &point);
     CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
+    // Held still, the release is the drop; the hint may have taken the release already.
+    const bool held = pulledOut && GetKeyState(VK_LBUTTON) < 0;
     if (sprite != nullptr)
-        AnimView.StartDrag(child, point.x, point.y, sprite);
+        AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
         PlayingPhase.ReleaseStickerButton();
     SetFocus(window);
