@@ -143,9 +143,9 @@ case_fly_back() {
     local bx0=${PLACE_X[$id]} by0=${PLACE_Y[$id]} result
     local bx1=$((bx0 + PLACE_W[$id] - 1)) by1=$((by0 + PLACE_H[$id] - 1))
     result=$(python3 "$(dirname "$0")/flight_frames.py" 1.5 "$E2E_WORK/flight" \
-        "90 90 933 677;$bx0 $by0 $bx1 $by1" xdotool click 1) || fail "the screen could not be watched"
-    local most frames
-    read -r most frames <<<"$result"
+        "90 90 933 677;$bx0 $by0 $bx1 $by1" 0 xdotool click 1) || fail "the screen could not be watched"
+    local most last frames
+    read -r most last frames <<<"$result"
     convert "$E2E_WORK/flight-most.ppm" "$E2E_OUT/mid-flight.png"
     convert "$E2E_WORK/flight-first.ppm" "$E2E_WORK/flight-first.png"
     say "$frames pictures of the flight; the most frame pixels covered by the sticker in one: $most"

@@ -195,20 +195,28 @@ case_cues() {
     hang_at $((HOME_X[$LAST] + 30)) $((HOME_Y[$LAST] + 10))
     wait_for "the light to go out with the sticker 30 px off" 5 home_dark
 
-    # Stuck, the page is filled: sparkles over it, a chime, and the star from then on.
+    # Stuck, the page is filled: sparkles over it for about 2.5 s, a chime, and the star
+    # that flies from the page into the label, where it stays. The screen is watched from
+    # the click on; only the strip of frame between the page and the bottom row of buttons
+    # is counted, which the star crosses on its way down.
     hang_at $((HOME_X[$LAST] + 5)) $((HOME_Y[$LAST] + 5))
-    import -window root "$E2E_WORK/before.png" 2>/dev/null
-    xdotool click 1
-    sleep 0.4
-    shot
+    local result most last
+    result=$(python3 "$(dirname "$0")/flight_frames.py" 3.5 "$E2E_WORK/reward" \
+        "0 0 1023 677;0 695 1023 767" 0.4 xdotool click 1) || fail "the screen could not be watched"
+    read -r most last _ <<<"$result"
+    say "the star covered $most pixels of the frame below the page; the screen last changed after ${last}s"
+    convert "$E2E_WORK/reward-at.ppm" "$E2E_WORK/sparkles.png"
+    convert "$E2E_WORK/reward-most.ppm" "$E2E_OUT/star-on-its-way.png"
+    SHOT="$E2E_WORK/sparkles.png"
     keep_shot sparkles
-    cp "$SHOT" "$E2E_WORK/sparkles.png"
+    [ "$most" -ge 100 ] || fail "the star was not seen on its way from the page into the label ($most pixels)"
+    awk -v t="$last" 'BEGIN { exit !(t >= 2.2 && t <= 3.2) }' ||
+        fail "the reward moved for ${last}s, not about 2.5 s"
     expect_played stick.wav "stick"
     expect_played reward.wav "reward"
     expect_file_soon save002/page00.sav expected_used "${USED_BEFORE[@]}" "$LAST"
     expect_star
     park_mouse
-    sleep 0.3
     shot
     keep_shot page-filled
     local during after

@@ -1,16 +1,19 @@
 # Watches the screen while something moves over it: takes a picture of the screen, runs a
 # command (the click that starts the movement), then asks the X server for the whole screen
 # again and again for a while. For every picture it counts the pixels that differ from the
-# first one outside the rectangles given (the page, a button whose own look changes); it
-# prints the largest count and keeps that picture and the first one after the command.
+# first one outside the rectangles given (the page, a button whose own look changes), and it
+# notes when the screen last changed at all.
 #
-#   flight_frames.py SECONDS OUT_PREFIX "x0 y0 x1 y1;..." COMMAND...
+#   flight_frames.py SECONDS OUT_PREFIX "x0 y0 x1 y1;..." AT_SECONDS COMMAND...
 #
-# Pictures are written as PPM: OUT_PREFIX-before.ppm, -first.ppm and -most.ppm.
+# Prints "most last frames": the largest count, the seconds after the command of the last
+# change, and how many pictures showed something new. Writes PPM pictures: OUT_PREFIX-before,
+# -first (the first after the command), -most (the one with the largest count) and -at (the
+# first taken AT_SECONDS after the command).
 import ctypes, subprocess, sys, time
 
-seconds, prefix, skip = float(sys.argv[1]), sys.argv[2], sys.argv[3]
-command = sys.argv[4:]
+seconds, prefix, skip, at = float(sys.argv[1]), sys.argv[2], sys.argv[3], float(sys.argv[4])
+command = sys.argv[5:]
 skipped = [tuple(int(v) for v in r.split()) for r in skip.split(';') if r.strip()]
 
 x11 = ctypes.CDLL('libX11.so.6')
@@ -43,23 +46,36 @@ def grab():
     return pixels, stride
 
 
-def counted(x, y):
-    return not any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in skipped)
+def counted_spans(y):
+    """The runs of x on row y outside every skipped rectangle."""
+    spans, x = [], 0
+    cuts = sorted((x0, x1) for x0, y0, x1, y1 in skipped if y0 <= y <= y1)
+    for x0, x1 in cuts:
+        if x0 > x:
+            spans.append((x, x0))
+        x = max(x, x1 + 1)
+    if x < W:
+        spans.append((x, W))
+    return spans
+
+
+SPANS = [counted_spans(y) for y in range(H)]
 
 
 def changed(before, now, stride):
     n = 0
     for y in range(H):
-        a = before[y * stride:y * stride + 4 * W]
-        b = now[y * stride:y * stride + 4 * W]
-        if a == b:
+        row = y * stride
+        if before[row:row + 4 * W] == now[row:row + 4 * W]:
             continue
-        for x in range(W):
-            p = 4 * x
-            if a[p:p + 3] == b[p:p + 3] or not counted(x, y):
+        for x0, x1 in SPANS[y]:
+            a = before[row + 4 * x0:row + 4 * x1]
+            b = now[row + 4 * x0:row + 4 * x1]
+            if a == b:
                 continue
-            if max(abs(a[p + c] - b[p + c]) for c in range(3)) > 8:
-                n += 1
+            for p in range(0, len(a), 4):
+                if max(abs(a[p + c] - b[p + c]) for c in range(3)) > 8:
+                    n += 1
     return n
 
 
@@ -75,20 +91,26 @@ def save(path, pixels, stride):
 
 before, stride = grab()
 subprocess.run(command, check=True)
-end = time.time() + seconds
-frames = []
-while time.time() < end:
+start = time.time()
+first = most = at_frame = previous = None
+best, last, frames = -1, 0.0, 0
+while time.time() < start + seconds:
     frame = grab()[0]
-    # Only the pictures that show something new are kept.
-    if not frames or frame != frames[-1]:
-        frames.append(frame)
+    now = time.time() - start
+    if first is None:
+        first = frame
+    if at_frame is None and now >= at:
+        at_frame = frame
+    if frame != previous:
+        frames += 1
+        last = now
+        previous = frame
+        n = changed(before, frame, stride)
+        if n > best:
+            best, most = n, frame
     time.sleep(0.005)
-best, most = -1, None
-for frame in frames:
-    n = changed(before, frame, stride)
-    if n > best:
-        best, most = n, frame
 save(prefix + '-before.ppm', before, stride)
-save(prefix + '-first.ppm', frames[0], stride)
+save(prefix + '-first.ppm', first, stride)
 save(prefix + '-most.ppm', most, stride)
-print('%d %d' % (best, len(frames)))
+save(prefix + '-at.ppm', at_frame if at_frame is not None else previous, stride)
+print('%d %.2f %d' % (best, last, frames))
