@@ -13,6 +13,7 @@
 #include "app/Application.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
+#include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
@@ -248,7 +249,10 @@ LRESULT MESSAGES::WM_Enterphase(HWND window) {
 
 LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
     CreateChildWindow(window);
-    return WM_Enterphase(window);
+    const LRESULT result = WM_Enterphase(window);
+    // The page and every button of the playing screen exist now.
+    KeepTouchAsMouse(window);
+    return result;
 }
 
 // --- commands ---
