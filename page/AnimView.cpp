@@ -232,6 +232,11 @@ void CAnimView::OnCaptureLost(HWND window) {
 
 void CAnimView::Interrupt(HWND window, CarryEvent event) {
     Feed(window, CarryInput{event, GetTickCount()});
+    // Nothing of the album stays above another program: the star lands at once.
+    if (event == CARRY_DEACTIVATE && !m_StarLanded) {
+        m_SparkleElapsed = STAR_SHINE_MS + STAR_FLIGHT_MS;
+        MoveStar(window);
+    }
 }
 
 void CAnimView::AbandonDrag(HWND window, bool releaseButton) {

@@ -10,39 +10,24 @@
 # change, and how many pictures showed something new. Writes PPM pictures: OUT_PREFIX-before,
 # -first (the first after the command), -most (the one with the largest count) and -at (the
 # first taken AT_SECONDS after the command).
-import ctypes, subprocess, sys, time
+import os, subprocess, sys, time
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts'))
+from x11_screen import open_root, rows
 
 seconds, prefix, skip, at = float(sys.argv[1]), sys.argv[2], sys.argv[3], float(sys.argv[4])
 command = sys.argv[5:]
 skipped = [tuple(int(v) for v in r.split()) for r in skip.split(';') if r.strip()]
-
-x11 = ctypes.CDLL('libX11.so.6')
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XFree.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
+display, root = open_root()
 if not display:
     sys.exit(2)
-root = x11.XDefaultRootWindow(display)
 W, H = 1024, 768
 
 
 def grab():
     """The screen as rows of 4-byte pixels (blue, green, red, unused)."""
-    image = x11.XGetImage(display, root, 0, 0, W, H, 0xFFFFFFFF, 2)  # ZPixmap
-    if not image:
+    pixels, stride = rows(display, root, W, H)
+    if pixels is None:
         sys.exit(2)
-    # The XImage fields: four ints, the data pointer, then six ints up to bytes_per_line.
-    data = ctypes.c_void_p.from_address(image + 16).value
-    stride = ctypes.c_int.from_address(image + 44).value
-    pixels = ctypes.string_at(data, stride * H)
-    x11.XFree(ctypes.c_void_p(data))
-    x11.XFree(image)
     return pixels, stride
 
 
