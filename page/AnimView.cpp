@@ -62,7 +62,7 @@ void CAnimView::StartDrag(HWND window, int x, int y, CSprite* sprite) {
 void CAnimView::Take(HWND window, int x, int y, CSprite* sprite, bool held, uint32_t time) {
     if (sprite == nullptr)
         return;
-    // The system's own rule, read at every pick: the parent may have changed it.
+    // The system's own rule, read at every pick: its settings may have changed it.
     m_Carry.doubleClick = DoubleClickRule{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
                                           GetSystemMetrics(SM_CYDOUBLECLK)};
     Feed(window, CarryInput{CARRY_NEW_PICK, time});

@@ -65,7 +65,8 @@ class CAnimView : public COffScreenBufferView, public CPageView {
 
     // The page's cues (AnimViewCues.cpp): the home that lights up while the hanging sticker
     // is close enough to stick, the sticker that flies back to its button after a miss,
-    // and the sparkles over a page just filled. They run on a timer of the page window.
+    // and the sparkles and the star of a page just filled. They run on a timer of the page
+    // window.
     void OnTimer(HWND window, UINT_PTR timer);
     // Ends every cue at once (a new page, clear all).
     void StopCues();
@@ -75,7 +76,6 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     CarryMode GetCarryMode() const { return m_Carry.mode; }
     // The window that shows a flight above the page and the frame.
     const CFloatingPicture& GetFlightPicture() const { return m_FlightPicture; }
-    const CFloatingPicture& GetStarPicture() const { return m_StarPicture; }
     static constexpr UINT_PTR CUE_TIMER = 0x4355;
 
   private:

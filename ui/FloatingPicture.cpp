@@ -69,10 +69,8 @@ bool CFloatingPicture::SetPicture(HWND owner, const CImage24& picture, ColourVal
             return false;
         }
         SetWindowLongPtrA(m_Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        SetLayeredWindowAttributes(m_Window, KeyColour(key), 255, LWA_COLORKEY);
-    } else {
-        SetLayeredWindowAttributes(m_Window, KeyColour(key), 255, LWA_COLORKEY);
     }
+    SetLayeredWindowAttributes(m_Window, KeyColour(key), 255, LWA_COLORKEY);
     m_Width = w;
     m_Height = h;
     m_Pixels.assign(picture.GetPixels(), picture.GetPixels() + picture.GetImageSize());
