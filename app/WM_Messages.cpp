@@ -13,6 +13,7 @@
 #include "app/Application.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
+#include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
@@ -42,11 +43,9 @@ void SendSetState(HWND button, BOOL state) {
 
 // A sticker still hanging on the mouse must go back to its sheet before anything saves,
 // changes or tears down the page: otherwise it would be written as stuck, or the view
-// would keep a sprite the document has deleted.
+// would keep a sprite the document has deleted. One flying back lands at once.
 void DropHangingSticker(bool releaseButton) {
-    HWND child = GetChildWindowHandle();
-    if (AnimView.IsDragging())
-        AnimView.AbandonDrag(child, releaseButton);
+    AnimView.Interrupt(GetChildWindowHandle(), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
 }
 
 // The album's own files, whose temporary files a cut-short save may have left.
@@ -207,7 +206,7 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     // Going to the back ends a drag: the mouse belongs to another program now, and the
     // sticker must not hang hidden over the frame when the album comes back.
     if (wParam == 0)
-        DropHangingSticker(true);
+        AnimView.Interrupt(GetChildWindowHandle(), CARRY_DEACTIVATE);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
     return 0;
@@ -261,12 +260,15 @@ LRESULT MESSAGES::WM_Enterphase(HWND window) {
 
 LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
     CreateChildWindow(window);
-    return WM_Enterphase(window);
+    const LRESULT result = WM_Enterphase(window);
+    // The page and every button of the playing screen exist now.
+    KeepTouchAsMouse(window);
+    return result;
 }
 
 // --- commands ---
 
-LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
+LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_START)
         return OnStart(window);
     if (id == IDM_QUIT) {
@@ -286,7 +288,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
     if (id >= IDM_SHEET1 && id <= IDM_SHEET8)
         return OnSheet(window, id);
     if (id >= IDM_STICKERBTN1 && id <= IDM_STICKERBTN28)
-        return OnStickerButton(window, id);
+        return OnStickerButton(window, id, notification == STICKER_BUTTON_PULLED_OUT);
     return 0;
 }
 
@@ -380,7 +382,7 @@ LRESULT MESSAGES::OnSheet(HWND window, int id) {
     return 1;
 }
 
-LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
+LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
@@ -388,6 +390,8 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
     const int index = PlayingPhase.StickerIndexOf(id);
     if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED)
         return 1;
+    // The pick's own time, before the hint can take any.
+    const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
     // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
     DropHangingSticker(false);
     const int previous = PlayingPhase.GetStkrBtnPressed();
@@ -412,8 +416,10 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
     ScreenToClient(child, &point);
     CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
+    // Held still, the release is the drop; the hint may have taken the release already.
+    const bool held = pulledOut && GetKeyState(VK_LBUTTON) < 0;
     if (sprite != nullptr)
-        AnimView.StartDrag(child, point.x, point.y, sprite);
+        AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
         PlayingPhase.ReleaseStickerButton();
     SetFocus(window);

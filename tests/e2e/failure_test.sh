@@ -4,11 +4,14 @@
 # (random bytes, cut short, empty, a folder). Checks the screen, the message to the
 # parent, and the files after a restart.
 #
-#   failure_test.sh <windows build folder> <probe.exe> <pastelle-kit>
+#   failure_test.sh <windows build folder> <probe.exe> <pastelle-kit> [resource folder]
+#
+# With the folder of the resource sounds, the sounds are caught too: a stick that cannot be
+# saved makes no stick sound.
 
 source "$(dirname "$0")/harness.sh"
 KIT=$3
-e2e_setup "$1" "$2"
+e2e_setup "$1" "$2" "${4:-}"
 [ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
 
 # Two stickers at home on the first page and two on the second, from the first sheet, wholly
@@ -45,16 +48,35 @@ expect_not_saved_message() {
 }
 keep_shot_now() { shot; keep_shot "$1"; }
 
+# Starts the album catching its sounds when the resource sounds are there to compare.
+start_album_listening() {
+    if [ -n "$E2E_RES" ]; then
+        setup_sound_capture
+        HOME=$AUDIO_HOME start_album "$1"
+    else
+        start_album "$1"
+    fi
+}
+
 # Sticks sticker i at its home; the save fails, so the sticker goes back to its sheet.
 stick_fails() {
     local i=$1 message=$2
     click_button $((1015 + i % 28))
     drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
+    if [ -n "$PLAYED" ]; then
+        expect_played peel.wav "peel"
+        clear_played
+    fi
     xdotool click 1
     if [ "$message" = message ]; then
         expect_not_saved_message
     else
         stays_false "the message came a second time in one run" 3 dialog_open
+    fi
+    # The stick was undone: it makes no sound.
+    if [ -n "$PLAYED" ]; then
+        sleep 0.5
+        ! played stick.wav || fail "the stick sound played although the sticker could not be saved"
     fi
     park_mouse
     expect_nothing_at "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}" 0
@@ -98,7 +120,7 @@ case_full_disk() {
     expected_page >"$dir/save002/page01.sav"
     expected_page >"$dir/save002/page02.sav"
     dd if=/dev/zero of="$dir/save002/filler" bs=4k 2>/dev/null
-    start_album "$dir"
+    start_album_listening "$dir"
     start_playing Return
     stick_fails "$A" message
     keep_shot_now full-disk-after
@@ -125,7 +147,7 @@ immutable_case() {
         return 0
     }
     trap "chattr -i '$file' 2>/dev/null" EXIT
-    start_album "$dir"
+    start_album_listening "$dir"
     start_playing Return
     stick_fails "$A" message
     stop_album

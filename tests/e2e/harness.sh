@@ -272,6 +272,70 @@ log_count() {
 log_count_is() { [ "$(log_count "$2")" -eq "$1" ]; }
 log_has() { [ "$(log_count "$1")" -gt 0 ]; }
 
+# --- sound capture ----------------------------------------------------------------------
+
+# The sounds are caught with an ALSA default device that writes to a file: a HOME of the
+# test's own (AUDIO_HOME, to start the album with) holds an .asoundrc whose device appends
+# every playback, header and samples, to PLAYED; Wine is told to play through ALSA. The
+# sounds are compared with the resource sounds in E2E_RES.
+PLAYED=""
+AUDIO_HOME=""
+setup_sound_capture() {
+    PLAYED="$E2E_WORK/played.wav"
+    AUDIO_HOME="$E2E_WORK/home"
+    mkdir -p "$AUDIO_HOME"
+    cat >"$AUDIO_HOME/.asoundrc" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "|cat >>$PLAYED"
+    format "wav"
+}
+ctl.!default { type hw card 0 }
+EOF
+    : >"$PLAYED"
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+}
+
+# Whether the captured output holds the samples of the named resource sound, whole: every
+# playback appends a WAVE header and its data; the sound's data must lie within one.
+played() {
+    python3 - "$PLAYED" "$E2E_RES/$1" <<'EOF'
+import sys
+
+def chunks(blob):
+    """The data of every RIFF WAVE in blob, in order."""
+    out, at = [], 0
+    while True:
+        at = blob.find(b"RIFF", at)
+        if at < 0:
+            return out
+        d = blob.find(b"data", at + 12)
+        if d < 0:
+            return out
+        size = int.from_bytes(blob[d + 4:d + 8], "little")
+        nxt = blob.find(b"RIFF", d + 8)
+        end = len(blob) if nxt < 0 else nxt
+        # A device writing a stream may leave the size open (0 or all ones).
+        if 0 < size < end - d - 8:
+            end = d + 8 + size
+        out.append(blob[d + 8:end])
+        at = d + 8
+
+captured = chunks(open(sys.argv[1], "rb").read())
+wanted = chunks(open(sys.argv[2], "rb").read())
+if not wanted:
+    sys.exit(2)
+sys.exit(0 if any(wanted[0] in c for c in captured) else 1)
+EOF
+}
+expect_played() {
+    local file=$1 what=$2
+    wait_for "the $what sound ($file) in the sound output" 5 played "$file"
+}
+# Forgets what was played so far.
+clear_played() { : >"$PLAYED"; }
+
 # --- pictures -----------------------------------------------------------------------------
 
 SHOT="" # the last screenshot
