@@ -90,7 +90,8 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         // The song's end, inside a wake with the lock held: the wake sets the next timer for
         // the song's start, or none when the file no longer reads.
         MidiSong song;
-        if (ReadMidiFile(m_SongPath.c_str(), &song)) {
+        if (const char* problem = ReadMidiFile(m_SongPath.c_str(), &song)) {
+            WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", m_SongPath.c_str(), problem);
             m_Playing = false; // the music stops until the next load
             return;
         }
@@ -110,9 +111,14 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         std::lock_guard<std::recursive_mutex> lock(m_Lock);
         source = m_SongPath;
     }
-    MidiSong song;
-    if (source.empty() || ReadMidiFile(source.c_str(), &song))
+    if (source.empty())
         return;
+    MidiSong song;
+    // Said once a load: a parent who put another tune in place learns why it stays silent.
+    if (const char* problem = ReadMidiFile(source.c_str(), &song)) {
+        WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", source.c_str(), problem);
+        return;
+    }
     StopTimer();
     {
         std::lock_guard<std::recursive_mutex> lock(m_Lock);

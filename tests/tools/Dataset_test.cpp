@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -250,7 +250,8 @@ TEST(DatasetPages, SilhouettesStandOutFromTheirSurroundings) {
             const Picture& s = stickers[i];
             for (int y = 0; y < s.height; ++y)
                 for (int x = 0; x < s.width; ++x)
-                    if (s.At(x, y) != MAGENTA && page.Inside(StickerHomes[i].x + x, StickerHomes[i].y + y))
+                    if (s.At(x, y) != MAGENTA &&
+                        page.Inside(StickerHomes[i].x + x, StickerHomes[i].y + y))
                         top[static_cast<size_t>(StickerHomes[i].y + y) * page.width +
                             StickerHomes[i].x + x] = i;
         }
