@@ -79,8 +79,11 @@ HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
     return device;
 }
 
-void MIDI_SEQUENCER::TakeSong(MidiSong&& song) {
-    m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
+void MIDI_SEQUENCER::TakeSong(MidiSong&& song, bool loop) {
+    if (loop)
+        m_Events.Loop(std::move(song));
+    else
+        m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
     m_Playing = true;
     ++m_SongsStarted;
 }
@@ -97,7 +100,7 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         }
         if (HasDevice())
             midiOutReset(m_Device.Get());
-        TakeSong(std::move(song));
+        TakeSong(std::move(song), true);
         return;
     }
     if (!HasDevice()) {
@@ -128,7 +131,7 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
             timeGetDevCaps(&caps, sizeof caps) == MMSYSERR_NOERROR && caps.wPeriodMin > 0
                 ? caps.wPeriodMin
                 : 1;
-        TakeSong(std::move(song));
+        TakeSong(std::move(song), false);
     }
     StartTimer();
 }
