@@ -64,6 +64,20 @@ void Record(const char* what, unsigned long value, bool withValue) {
     LeaveCriticalSection(&g_Lock);
 }
 
+// A call on a handle, "<what>" when it is the open device, else "<what>-closed". The lock
+// keeps a close on another thread from slipping between the test and the line.
+MMRESULT RecordCall(HMIDIOUT handle, const char* what, DWORD value, bool withValue, bool closes) {
+    EnterCriticalSection(&g_Lock);
+    const bool open = g_Open && handle == RECORDER_HANDLE;
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%s", what, open ? "" : "-closed");
+    Record(name, value, withValue);
+    if (open && closes)
+        g_Open = false;
+    LeaveCriticalSection(&g_Lock);
+    return open ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
+}
+
 bool IsOurs(UINT_PTR deviceId) {
     return deviceId == 0 || deviceId == static_cast<UINT_PTR>(MIDI_MAPPER);
 }
@@ -135,29 +149,15 @@ __declspec(dllexport) MMRESULT WINAPI
 }
 
 __declspec(dllexport) MMRESULT WINAPI midiOutShortMsg(HMIDIOUT handle, DWORD message) {
-    // The lock keeps a close on another thread from slipping between the test and the line.
-    EnterCriticalSection(&g_Lock);
-    const bool open = g_Open && handle == RECORDER_HANDLE;
-    Record(open ? "short" : "short-closed", message, true);
-    LeaveCriticalSection(&g_Lock);
-    return open ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
+    return RecordCall(handle, "short", message, true, false);
 }
 
 __declspec(dllexport) MMRESULT WINAPI midiOutReset(HMIDIOUT handle) {
-    EnterCriticalSection(&g_Lock);
-    const bool open = g_Open && handle == RECORDER_HANDLE;
-    Record(open ? "reset" : "reset-closed", 0, false);
-    LeaveCriticalSection(&g_Lock);
-    return open ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
+    return RecordCall(handle, "reset", 0, false, false);
 }
 
 __declspec(dllexport) MMRESULT WINAPI midiOutClose(HMIDIOUT handle) {
-    EnterCriticalSection(&g_Lock);
-    const bool open = g_Open && handle == RECORDER_HANDLE;
-    Record(open ? "close" : "close-closed", 0, false);
-    g_Open = g_Open && !open;
-    LeaveCriticalSection(&g_Lock);
-    return open ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
+    return RecordCall(handle, "close", 0, false, true);
 }
 
 BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID) {
