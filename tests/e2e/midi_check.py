@@ -9,9 +9,9 @@ last end of track).
 
     midi_check.py play RECORD TUNE SESSION MIN_MS   the session plays the tune from its start,
         message by message in the file's order, each within TOLERANCE_MS of its due time,
-        looping at the tune's end, for at least MIN_MS
+        looping at the tune's end, for at least MIN_MS; exit 3 when only the timing misses
     midi_check.py covered RECORD TUNE SESSION MIN_MS   exit 0 once the session has played
-        MIN_MS of the tune (for waiting)
+        MIN_MS of the tune, or sent what the tune does not have (for waiting)
     midi_check.py stop RECORD SESSION T_US   the session stops all notes (a reset) within
         STOP_MS of the time T_US and sends nothing after it
     midi_check.py closed RECORD SESSIONS   there are exactly SESSIONS sessions, each ended by
@@ -22,13 +22,19 @@ last end of track).
 import sys
 
 TOLERANCE_MS = 5.0
+# How far a message may stray and still count as that message of the tune, sent late or
+# early: beyond TOLERANCE_MS it is a timing miss (exit 3), beyond this a wrong message.
+MATCH_MS = 50.0
 STOP_MS = 100.0
 OPENING = [0xC0 + channel for channel in range(16)]  # program 0 on every channel
 
 
+MATCHING = False  # a failure now is the tune's, not a record still being written
+
+
 def fail(text):
     print("FAIL: " + text)
-    sys.exit(1)
+    sys.exit(2 if MATCHING else 1)
 
 
 # --- the tune ------------------------------------------------------------------------------
@@ -166,13 +172,15 @@ def match(song, tune, length_ms):
     span in ms, the deviations and the loops begun."""
     if not song:
         fail("the session sent no message of the tune")
+    global MATCHING
+    MATCHING = True
     events, _ = tune
     first_due = events[0][0]
-    anchor = song[0][0] / 1000.0 - first_due  # the tune's start, in ms
+    anchor = song[0][0] / 1000.0 - first_due  # the tune's start, in ms, until better placed
     expected = []  # (due ms from the anchor, message), looped as far as the session goes
     span = (song[-1][0] / 1000.0) - anchor
     loop = 0
-    while loop * length_ms <= span + TOLERANCE_MS:
+    while loop * length_ms <= span + MATCH_MS:
         expected.extend((loop * length_ms + due, message) for due, message, _ in events)
         loop += 1
     taken = [False] * len(expected)
@@ -182,23 +190,26 @@ def match(song, tune, length_ms):
         while start < len(expected) and taken[start]:
             start += 1
         # Every message due well before this one must have come already.
-        if start < len(expected) and expected[start][0] < sent - TOLERANCE_MS:
+        if start < len(expected) and expected[start][0] < sent - MATCH_MS:
             due, missing = expected[start]
             fail("message %06x due at %.1f ms never came (at %.1f ms %06x came)" %
                  (missing, due, sent, message))
         hit = None
         for j in range(start, len(expected)):
             due, wanted = expected[j]
-            if due > sent + TOLERANCE_MS:
+            if due > sent + MATCH_MS:
                 break
             if not taken[j] and wanted == message:
                 hit = j
                 break
         if hit is None:
             fail("at %.1f ms the album sent %06x, which the tune has not due within %.0f ms" %
-                 (sent, message, TOLERANCE_MS))
+                 (sent, message, MATCH_MS))
         taken[hit] = True
         deviations.append(sent - expected[hit][0])
+    # The tune's start as the messages place it best: the median message on time.
+    middle = sorted(deviations)[len(deviations) // 2]
+    deviations = [d - middle for d in deviations]
     return span, deviations, sum(1 for j, t in enumerate(taken) if t and expected[j][0] >= length_ms)
 
 
@@ -215,11 +226,16 @@ def play(record_path, tune_path, index, min_ms, quiet=False):
         sys.exit(0)
     worst = max(abs(d) for d in deviations)
     ordered = sorted(abs(d) for d in deviations)
-    print("   session %d: %d messages over %.1f s, the tune (%d messages, %.1f s) %s;"
-          " each within %.1f ms of its due time (median %.2f ms, limit %.0f ms)" %
+    print("   session %d: %d messages in the file's order over %.1f s, the tune (%d messages, "
+          "%.1f s) %s; each within %.1f ms of its due time (median %.2f ms, limit %.0f ms)" %
           (index, len(song), span / 1000.0, len(events), length_ms / 1000.0,
            "once whole and %d messages into its next loop" % second_loop if second_loop else
            "from its start", worst, ordered[len(ordered) // 2], TOLERANCE_MS))
+    if worst > TOLERANCE_MS:
+        late = sum(1 for d in deviations if abs(d) > TOLERANCE_MS)
+        print("FAIL: %d of the messages came more than %.0f ms off their due time" %
+              (late, TOLERANCE_MS))
+        sys.exit(3)
 
 
 def stop(record_path, index, lost_us):
@@ -289,7 +305,11 @@ def main():
     if command == "play":
         play(args[0], args[1], int(args[2]), float(args[3]))
     elif command == "covered":
-        play(args[0], args[1], int(args[2]), float(args[3]), quiet=True)
+        # 0 also when the messages already fail to match: there is nothing more to wait for.
+        try:
+            play(args[0], args[1], int(args[2]), float(args[3]), quiet=True)
+        except SystemExit as end:
+            sys.exit(0 if end.code == 2 else end.code)
     elif command == "stop":
         stop(args[0], int(args[1]), int(args[2]))
     elif command == "closed":

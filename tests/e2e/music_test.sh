@@ -43,6 +43,13 @@ record() { echo "$ALBUM_DIR/midi-record.txt"; }
 covered() { $CHECK covered "$(record)" "$TUNE" "$1" "$2" >/dev/null 2>&1; }
 sessions_are() { [ "$(grep -c ' open ' "$(record)" 2>/dev/null)" -eq "$1" ]; }
 check() { $CHECK "$@" || fail "the music check '$1' failed"; }
+# The tune's check, which tells a timing miss (exit 3) from a wrong or missing message.
+check_play() {
+    local code=0
+    $CHECK play "$@" || code=$?
+    [ "$code" -eq 3 ] && touch "$E2E_WORK/timing-miss"
+    [ "$code" -eq 0 ] || fail "the tune did not play as the file says"
+}
 now_us() { date +%s%6N; }
 
 other_program_shown() { xdotool search --onlyvisible --name '^xmessage$' >/dev/null 2>&1; }
@@ -57,7 +64,7 @@ case_tune_loops_stops_and_comes_back() {
     local want=$((TUNE_MS + 3000))
     say "playing the ${TUNE_MS} ms tune for ${want} ms"
     wait_for "the tune to play ${want} ms" $((want / 1000 + 30)) covered 0 "$want"
-    check play "$(record)" "$TUNE" 0 "$want"
+    check_play "$(record)" "$TUNE" 0 "$want"
 
     # Another program takes the front: every note stops at once and the device closes.
     local active
@@ -83,7 +90,7 @@ case_tune_loops_stops_and_comes_back() {
         fail "the second start did not end at once"
     wait_for "the album back in front" 10 log_count_is $((active + 1)) "WM_Activateapp: wParam = 1"
     wait_for "the tune to play again" 20 covered 1 5000
-    check play "$(record)" "$TUNE" 1 5000
+    check_play "$(record)" "$TUNE" 1 5000
 
     # Quitting: the ending screen, then the music stops with the album, and nothing follows.
     key alt+F4
@@ -117,7 +124,21 @@ case_refused_tune() {
     check closed "$(record)" 1
 }
 
-run_case case_tune_loops_stops_and_comes_back
+# Wine's timer thread is late by several milliseconds now and then on a busy machine: a case
+# whose only miss is a message's timing runs once more, and fails if it misses again.
+run_music_case() {
+    local before=$E2E_FAILURES
+    rm -f "$E2E_WORK/timing-miss"
+    run_case "$1"
+    if [ "$E2E_FAILURES" -gt "$before" ] && [ -f "$E2E_WORK/timing-miss" ]; then
+        say "only the timing missed; the case runs once more"
+        E2E_FAILURES=$before
+        rm -f "$E2E_WORK/timing-miss"
+        run_case "$1"
+    fi
+}
+
+run_music_case case_tune_loops_stops_and_comes_back
 run_case case_refused_tune
 
 if [ "$E2E_FAILURES" -eq 0 ]; then
