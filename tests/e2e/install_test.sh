@@ -110,6 +110,8 @@ case_silent_install() {
     diff -rq "$BIN/data002" "$INST/data002" >/dev/null || fail "the installed data002 differs from the built one"
     grep -q $'\r$' "$INST/ReadMe.txt" || fail "the read-me has no Windows line endings"
     [ -e "$INST/save002" ] && fail "the setup program made an album"
+    # The music test's recording winmm.dll is test equipment, never shipped.
+    ls "$INST" | grep -qi '\.dll$' && fail "the install folder holds a DLL: $(ls "$INST" | grep -i '\.dll$')"
 
     local lnk out
     for lnk in "$MENU_LNK" "$DESK_LNK"; do
