@@ -26,7 +26,6 @@ E=$(choose 28 55 1)
 for s in "$A" "$B" "$C" "$D" "$E"; do [ -n "$s" ] || exit 1; done
 button_of() { echo $((1015 + $1 % 28)); }
 tab_of() { echo $((1007 + $1 / 28)); }
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; } # a stuck sticker's page record
 say "stickers: A=$A B=$B C=$C (page 1), D=$D (page 2), E=$E (sheet 2); $PAGES pages"
 
 # The stickers of each page as the album holds them, front first, each "index:depth". A
