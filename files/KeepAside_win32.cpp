@@ -1,7 +1,8 @@
-// Keeping a file aside on Win32: CopyFileW that never replaces, then FlushFileBuffers; a
+// Keeping a file aside on Win32: CopyFileW that never replaces, then a flush to the disk; a
 // folder by MoveFileExW without replacing. Paths are UTF-8 inside, wide at the calls.
 
 #include "files/FileManager.h"
+#include "files/SafeReplace.h"
 
 #include <windows.h>
 
@@ -21,16 +22,6 @@ std::wstring Wide(const std::string& utf8) {
     return wide;
 }
 
-bool FlushToDisk(const std::wstring& path) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const bool flushed = FlushFileBuffers(file) != 0;
-    const bool closed = CloseHandle(file) != 0;
-    return flushed && closed;
-}
-
 bool NameTaken() {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
@@ -39,7 +30,8 @@ bool NameTaken() {
 
 std::string CFileManager::KeepAside(const std::string& path, const char* suffix) {
     const std::wstring from = Wide(path);
-    const DWORD attributes = from.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(from.c_str());
+    const DWORD attributes =
+        from.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(from.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return "";
     const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -50,7 +42,7 @@ std::string CFileManager::KeepAside(const std::string& path, const char* suffix)
             if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
                 return name;
         } else if (CopyFileW(from.c_str(), to.c_str(), TRUE)) {
-            if (FlushToDisk(to))
+            if (FlushFileToDisk(name))
                 return name;
             DeleteFileW(to.c_str());
             return "";

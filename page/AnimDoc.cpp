@@ -214,7 +214,7 @@ void CAnimDoc::CountStickersAsUsed() {
         if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH && IsValidStickerIndex(s->GetGraphicIndex()))
             onPage.set(static_cast<size_t>(s->GetGraphicIndex()));
     StickersUsed* stickersUsed = GetStickersUsed();
-    ASSERT_VALID(stickersUsed, "AnimDoc", 290);
+    ASSERT_VALID(stickersUsed, "AnimDoc", 217);
     if (stickersUsed == nullptr)
         return;
     const int32_t marked = stickersUsed->MarkUsed(onPage);

@@ -128,7 +128,8 @@ bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
         // the one just stuck joins it rather than lying on the page twice.
         WriteLog("CAnimView::StickOnDisk: sticker %i is on the page already", index);
         RemoveWithRedraw(stuck);
-        if (stickersUsed != nullptr && index >= 0 && stickersUsed->GetStickerUsed(index) == SU_NOT_USED)
+        if (stickersUsed != nullptr && index >= 0 &&
+            stickersUsed->GetStickerUsed(index) == SU_NOT_USED)
             stickersUsed->SetStickerUsed(index);
         return true;
     }

@@ -447,24 +447,33 @@ TEST_F(Album, AStartTakesACompleteTemporaryFileForAMissingOne) {
     const std::string reg = StickersUsedFileName;
     const struct {
         const char* what;
-        std::string name;    // relative name of the file
-        Bytes file;          // empty: missing
+        std::string name; // relative name of the file
+        Bytes file;       // empty: missing
         Bytes temporary;
         bool taken;
     } cases[] = {
         {"a page file missing, its temporary whole", page, {}, Page({3, 4}), true},
         {"a page file missing, its temporary header only", page, {}, EMPTY_PAGE, true},
         {"a page file missing, its temporary cut in a record", page, {}, cutPage, false},
-        {"a page file missing, its temporary holding one sticker twice", page, {}, Page({3, 3}),
+        {"a page file missing, its temporary holding one sticker twice",
+         page,
+         {},
+         Page({3, 3}),
          false},
         {"a page file missing, its temporary empty", page, {}, {}, false},
         {"a page file there", page, Page({5}), Page({3, 4}), false},
-        {"the registry missing, its temporary whole", reg, {}, RegistryFile(UsedEntries({3})),
+        {"the registry missing, its temporary whole",
+         reg,
+         {},
+         RegistryFile(UsedEntries({3})),
          true},
         {"the registry missing, its temporary short", reg, {}, shortRegistry, false},
         {"the registry missing, its temporary too long", reg, {}, longRegistry, false},
-        {"the registry missing, its temporary with an entry 7", reg, {},
-         RegistryFile({{3, 7}}), false},
+        {"the registry missing, its temporary with an entry 7",
+         reg,
+         {},
+         RegistryFile({{3, 7}}),
+         false},
         {"the registry there", reg, RegistryFile(), RegistryFile(UsedEntries({3})), false},
     };
     for (const auto& c : cases) {

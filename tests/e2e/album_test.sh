@@ -394,12 +394,7 @@ case_again() {
     went "$B"
     expect_nothing_at "$B" "$bx" "$by" 0
 
-    (cd "$dir" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
-    local second=$! code
-    wait "$second"
-    code=$?
-    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
-    album_running || fail "the first copy ended when the second started"
+    start_second_copy "$dir"
     read_windows
     [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
     probe foreground | grep -q ' KRVClass02 ' || fail "the first copy is not in front"

@@ -138,6 +138,24 @@ start_album() {
 
 main_window_or_exit() { main_window_shown || ! album_running; }
 
+# Starts a second copy in $1 while the album runs: it must end by itself with exit code 0 and
+# leave the first copy running.
+start_second_copy() {
+    (cd "$1" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
+    local second=$! code
+    wait "$second"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
+    album_running || fail "the first copy ended when the second started"
+}
+
+# Ends the save-folder watcher ($WATCH_PID) and its reader ($READER_PID).
+disarm() {
+    kill "$WATCH_PID" 2>/dev/null
+    wait "$WATCH_PID" 2>/dev/null
+    wait "$READER_PID" 2>/dev/null
+}
+
 # The album finishes its start once the title is drawn: the registry made to agree with the
 # pages, the page read, the music started. Who reads the save folder after a start waits.
 START_DONE_LINE="MidiManager.InitializedMIDI() ******;"

@@ -45,11 +45,6 @@ kill_when_created() {
     READER_PID=$!
     sleep 0.3 # inotifywait is listening
 }
-disarm() {
-    kill "$WATCH_PID" 2>/dev/null
-    wait "$WATCH_PID" 2>/dev/null
-    wait "$READER_PID" 2>/dev/null
-}
 
 # The stickers the kit reads on the first page, in order.
 first_page_stickers() {
@@ -155,12 +150,7 @@ case_question_in_front() {
     key c
     expect_dialog 332 204 360 360 "the clear-all question"
     question=$DLG_HWND
-    (cd "$dir" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
-    local second=$! code
-    wait "$second"
-    code=$?
-    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
-    album_running || fail "the first copy ended when the second started"
+    start_second_copy "$dir"
     sleep 0.5
     probe foreground | grep -q "^foreground $question " ||
         fail "the question is not in front: $(probe foreground)"
