@@ -114,6 +114,12 @@ class AnimViewTest : public ::testing::Test {
         m_View.StartDrag(m_Page, x, y, sprite);
         return sprite;
     }
+    // The first page's file holds its header and one record, of this sticker.
+    void ExpectPageFileHoldsOnly(int index) {
+        const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
+        ASSERT_EQ(page.size(), 16u + 20u);
+        EXPECT_EQ(page[16], index);
+    }
     // A sticker whose home is on the first page.
     static int StickerHomedOnFirstPage() {
         for (int i = 0; i < STICKERSPERSHEET; ++i)
@@ -188,9 +194,7 @@ TEST_F(AnimViewTest, DropNearHomeSticksAndTheSavedPageHoldsIt) {
     EXPECT_EQ(sprite->GetY(), home.y);
     EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
     // The page file was written when the sticker was stuck: header and one record.
-    const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
-    ASSERT_EQ(page.size(), 16u + 20u);
-    EXPECT_EQ(page[16], index);
+    ExpectPageFileHoldsOnly(index);
 }
 
 // A page file copied in while the album ran may hold a sticker whose button is free: stuck
@@ -210,9 +214,7 @@ TEST_F(AnimViewTest, AStickerStuckWhereItLiesAlreadyIsWrittenOnce) {
     EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
     EXPECT_EQ(GetStickersUsed()->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS - 1);
     m_Doc.SavePage();
-    const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
-    ASSERT_EQ(page.size(), 16u + 20u);
-    EXPECT_EQ(page[16], index);
+    ExpectPageFileHoldsOnly(index);
 }
 
 // Nothing is stuck behind an open question: the click on the page comes from a window that
