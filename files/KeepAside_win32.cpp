@@ -42,6 +42,8 @@ std::string CFileManager::KeepAside(const std::string& path, const char* suffix)
             if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
                 return name;
         } else if (CopyFileW(from.c_str(), to.c_str(), TRUE)) {
+            // The copy takes a read-only page's attributes; it must still be flushed.
+            SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (FlushFileToDisk(name))
                 return name;
             DeleteFileW(to.c_str());
