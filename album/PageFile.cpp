@@ -103,6 +103,10 @@ PageFileContent ReadPlainPageFile(const std::string& fullPath) {
     return content;
 }
 
+std::string KeepDamagedPageAside(const std::string& fullPath) {
+    return CFileManager::KeepAside(fullPath, PAGE_FILE_DAMAGED_SUFFIX);
+}
+
 bool WritePageFile(const std::string& fullPath, const std::vector<PageRecord>& records) {
     try {
         Serializer out(fullPath);

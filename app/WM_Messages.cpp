@@ -6,6 +6,7 @@
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
+#include "album/CutShortSaves.h"
 #include "album/DeleteAll.h"
 #include "album/Initialization.h"
 #include "album/Reconcile.h"
@@ -116,7 +117,9 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CFileManager files(true);
     files.CheckForAndCreateDirectory("save002");
     const std::string startPath = CFileManager::MakeFullPath("");
-    // A write cut short by a crash leaves its temporary file behind; the real file is intact.
+    // A write cut short by a crash leaves its temporary file behind; the real file is intact,
+    // unless the medium's replace lost it: then a complete temporary file takes its place.
+    KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
@@ -360,7 +363,18 @@ LRESULT MESSAGES::OnInfo(HWND window) {
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
     DropHangingSticker(true);
-    if (!AnimDoc.ChangePage(direction))
+    const StickersUsed* stickersUsed = GetStickersUsed();
+    const int32_t leftBefore = stickersUsed->GetStickersLeft();
+    const bool saved = AnimDoc.ChangePage(direction);
+    // A page file copied in while the album ran brings stickers the registry did not count:
+    // their buttons and the counter show them used now.
+    const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
+    if (countChanged) {
+        RedrawStickerButtons();
+        CWindowDC dc(window);
+        PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+    }
+    if (!saved)
         TellAlbumNotSaved(window);
     PlayingPhase.PageShown();
     SetFocus(window);
@@ -388,7 +402,8 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     if (stickersUsed == nullptr)
         return 1;
     const int index = PlayingPhase.StickerIndexOf(id);
-    if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED)
+    // While a question waits nothing is taken from the sheets.
+    if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED || IsBitmapDialogOpen())
         return 1;
     // The pick's own time, before the hint can take any.
     const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());

@@ -10,6 +10,7 @@
 #include "render/ComposePage.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
+#include "ui/BitmapDialog.h"
 #include "ui/CursorState.h"
 
 // The view first: the document's sprites still report to it while the document goes away.
@@ -150,8 +151,10 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
         m_CapturedSprite->SetPosition(input.x - m_GrabX, input.y - m_GrabY);
     StickerOverPosition* stickerPosition = new StickerOverPosition;
     ASSERT_VALID(stickerPosition, "AnimView", 552);
-    // A page whose background did not load is never saved, so it takes no sticker.
-    const bool pageTakesStickers = m_Document == nullptr || m_Document->IsPageSetUp();
+    // A page whose background did not load is never saved, so it takes no sticker; nor does
+    // a page behind an open question.
+    const bool pageTakesStickers =
+        (m_Document == nullptr || m_Document->IsPageSetUp()) && !IsBitmapDialogOpen();
     if (pageTakesStickers && stickerPosition->SnapToHome() == 1) {
         // Read before EndDrag forgets the sprite; the ids are the phase's.
         const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
@@ -184,6 +187,16 @@ bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
     ASSERT_VALID(stickersUsed, "AnimView", 574);
     if (m_Document == nullptr)
         return true;
+    if (m_Document->HoldsOtherCopy(stuck)) {
+        // The page holds this sticker already (its file was replaced while the album ran):
+        // the one just stuck joins it rather than lying on the page twice.
+        WriteLog("CAnimView::StickOnDisk: sticker %i is on the page already", index);
+        RemoveWithRedraw(stuck);
+        if (stickersUsed != nullptr && index >= 0 &&
+            stickersUsed->GetStickerUsed(index) == SU_NOT_USED)
+            stickersUsed->SetStickerUsed(index);
+        return true;
+    }
     // The page goes to disk first: it is what the album keeps, the registry follows it.
     if (!m_Document->SavePage()) {
         RemoveWithRedraw(stuck);

@@ -26,7 +26,6 @@ E=$(choose 28 55 1)
 for s in "$A" "$B" "$C" "$D" "$E"; do [ -n "$s" ] || exit 1; done
 button_of() { echo $((1015 + $1 % 28)); }
 tab_of() { echo $((1007 + $1 / 28)); }
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; } # a stuck sticker's page record
 say "stickers: A=$A B=$B C=$C (page 1), D=$D (page 2), E=$E (sheet 2); $PAGES pages"
 
 # The stickers of each page as the album holds them, front first, each "index:depth". A
@@ -387,12 +386,7 @@ case_again() {
     went "$B"
     expect_nothing_at "$B" "$bx" "$by" 0
 
-    (cd "$dir" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
-    local second=$! code
-    wait "$second"
-    code=$?
-    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
-    album_running || fail "the first copy ended when the second started"
+    start_second_copy "$dir"
     read_windows
     [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
     probe foreground | grep -q ' KRVClass02 ' || fail "the first copy is not in front"

@@ -14,30 +14,10 @@ KIT=$3
 e2e_setup "$1" "$2" "${4:-}"
 [ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
 
-# Two stickers at home on the first page and two on the second, from the first sheet, wholly
-# on their page.
-pick_two() {
-    local page=$1 i out=()
-    for i in $(seq 0 27); do fits_page "$i" "$page" && out+=("$i"); done
-    echo "${out[0]} ${out[1]}"
-}
 read -r A B <<<"$(pick_two 1)"
 read -r D D2 <<<"$(pick_two 2)"
 say "stickers: A=$A B=$B (page 1), D=$D D2=$D2 (page 2)"
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
 
-# An album that has been played before: the hint shown, the given files.
-played_album() {
-    local dir
-    dir=$(new_album_dir "$1")
-    mkdir -p "$dir/save002"
-    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
-    echo "$dir"
-}
-write_save() {
-    local dir=$1
-    expected_used "${@:2}" >"$dir/save002/page00.sav"
-}
 
 expect_not_saved_message() {
     expect_error_box "the message that the album cannot be saved" \
@@ -89,11 +69,6 @@ quit_album() {
     expect_dialog 0 0 1024 768 "the ending screen"
     key Return
     expect_exit 0
-}
-
-kit_says_ok() {
-    "$KIT" show-save "$ALBUM_DIR" >"$E2E_OUT/$E2E_CASE-kit.txt" ||
-        fail "the kit finds the album damaged: $(tr '\n' '|' <"$E2E_OUT/$E2E_CASE-kit.txt")"
 }
 
 # After a restart the album shows what its files hold: nothing of the failed sticks.

@@ -138,6 +138,24 @@ start_album() {
 
 main_window_or_exit() { main_window_shown || ! album_running; }
 
+# Starts a second copy in $1 while the album runs: it must end by itself with exit code 0 and
+# leave the first copy running.
+start_second_copy() {
+    (cd "$1" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
+    local second=$! code
+    wait "$second"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
+    album_running || fail "the first copy ended when the second started"
+}
+
+# Ends the save-folder watcher ($WATCH_PID) and its reader ($READER_PID).
+disarm() {
+    kill "$WATCH_PID" 2>/dev/null
+    wait "$WATCH_PID" 2>/dev/null
+    wait "$READER_PID" 2>/dev/null
+}
+
 # The album finishes its start once the title is drawn: the registry made to agree with the
 # pages, the page read, the music started. Who reads the save folder after a start waits.
 START_DONE_LINE="MidiManager.InitializedMIDI() ******;"
@@ -623,6 +641,33 @@ expect_file_soon() {
 }
 
 page_file() { printf 'save002/page%02d.sav' $(($1 + 1)); }
+
+# An album that has been played before: the hint shown, the given files.
+played_album() {
+    local dir
+    dir=$(new_album_dir "$1")
+    mkdir -p "$dir/save002"
+    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
+    echo "$dir"
+}
+write_save() {
+    local dir=$1
+    expected_used "${@:2}" >"$dir/save002/page00.sav"
+}
+# Sticker i at its home as a page record of the given depth.
+record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
+# Two stickers at home on the page (counted from 1), from the first sheet, wholly on it.
+pick_two() {
+    local page=$1 i out=()
+    for i in $(seq 0 27); do fits_page "$i" "$page" && out+=("$i"); done
+    echo "${out[0]} ${out[1]}"
+}
+
+# The kit ($KIT) finds nothing wrong in the album's save folder.
+kit_says_ok() {
+    "$KIT" show-save "$ALBUM_DIR" >"$E2E_OUT/$E2E_CASE-kit.txt" ||
+        fail "the kit finds the album damaged: $(tr '\n' '|' <"$E2E_OUT/$E2E_CASE-kit.txt")"
+}
 
 # Every page file empty (16 bytes).
 expect_all_pages_empty() {

@@ -79,7 +79,6 @@ first_page_sticker() {
 A=$(first_page_sticker 0)
 B=$(first_page_sticker $((A + 1)))
 [ -n "$A" ] && [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit the first page"; exit 1; }
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
 
 # A page position of sticker i's size far from its home.
 away_from() {

@@ -11,6 +11,7 @@
 #include "render/PageCues.h"
 #include "support/AssertRecorder.h"
 #include "support/TempDir.h"
+#include "ui/BitmapDialog.h"
 #include "ui/CursorState.h"
 
 namespace {
@@ -113,6 +114,12 @@ class AnimViewTest : public ::testing::Test {
         // Long before the presses that follow: none of them is the rest of a double-click.
         m_View.Take(m_Page, x, y, sprite, false, static_cast<uint32_t>(GetMessageTime()) - 10000);
         return sprite;
+    }
+    // The first page's file holds its header and one record, of this sticker.
+    void ExpectPageFileHoldsOnly(int index) {
+        const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
+        ASSERT_EQ(page.size(), 16u + 20u);
+        EXPECT_EQ(page[16], index);
     }
     // A sticker whose home is on the first page.
     static int StickerHomedOnFirstPage() {
@@ -230,9 +237,61 @@ TEST_F(AnimViewTest, DropNearHomeSticksAndTheSavedPageHoldsIt) {
     EXPECT_EQ(sprite->GetY(), home.y);
     EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
     // The page file was written when the sticker was stuck: header and one record.
-    const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
-    ASSERT_EQ(page.size(), 16u + 20u);
-    EXPECT_EQ(page[16], index);
+    ExpectPageFileHoldsOnly(index);
+}
+
+// A page file copied in while the album ran may hold a sticker whose button is free: stuck
+// once more, it is still one sticker on the page and in its file.
+TEST_F(AnimViewTest, AStickerStuckWhereItLiesAlreadyIsWrittenOnce) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    CSprite* there = new CSprite(index, index, home.x, home.y);
+    ASSERT_TRUE(there->Create(61, 40));
+    m_Doc.GetSprites().Add(there);
+    Pick(index, home.x + 30, home.y + 20);
+    m_View.OnLButtonDown(m_Page, 0, home.x + 30, home.y + 20);
+    EXPECT_FALSE(m_View.IsDragging());
+    ASSERT_EQ(m_Doc.GetSprites().GetCount(), 1);
+    EXPECT_EQ(m_Doc.GetSprites().Front(), there);
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
+    EXPECT_EQ(GetStickersUsed()->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS - 1);
+    m_Doc.SavePage();
+    ExpectPageFileHoldsOnly(index);
+}
+
+// Nothing is stuck behind an open question: the click on the page comes from a window that
+// should not have had the input, and the sticker goes back to its sheet.
+TEST_F(AnimViewTest, NothingIsStuckWhileAQuestionIsOpen) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    Pick(index, home.x + 30, home.y + 20);
+    // The click arrives while the dialog's own loop runs.
+    struct Click {
+        CAnimView* view;
+        HWND page;
+        int x, y;
+        bool open;
+    };
+    static Click click;
+    click = {&m_View, m_Page, home.x + 30, home.y + 20, false};
+    const DLGPROC clickThenClose = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message != WM_INITDIALOG)
+            return FALSE;
+        click.open = IsBitmapDialogOpen();
+        click.view->OnLButtonDown(click.page, 0, click.x, click.y);
+        EndDialog(dialog, 1);
+        return TRUE;
+    };
+    EXPECT_EQ(ShowBitmapDialog(m_Main, DIALOG_TEMPLATE_YESNO, clickThenClose, "ClearAllDialogBkg"),
+              1);
+    EXPECT_TRUE(click.open);
+    EXPECT_FALSE(IsBitmapDialogOpen());
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_NOT_USED);
+    EXPECT_FALSE(FileExists(m_Dir.File("save002/page01.sav")));
 }
 
 TEST_F(AnimViewTest, AbandonedDragDeletesTheStickerAndShowsThePointer) {

@@ -275,6 +275,25 @@ TEST_F(SavedAlbum, ShowsTheRegistryAndEveryPage) {
                           "page 1 (\\save002\\page02.sav): no file, an empty page\n");
 }
 
+TEST_F(SavedAlbum, ReportsEveryCopyOfADamagedPageInTheOrderTheyWereKept) {
+    Put(StickersUsedFileName, Registry({5}));
+    Put(PageFileNames[0], Page({{5, 10, 20, 11, 0}}));
+    const std::string page = dir.Path() + CFileManager::NativeName(PageFileNames[0]);
+    for (const char* suffix : {".damaged10", ".damaged", ".damaged2", ".damagedx", ".damaged1"})
+        WriteBytes(page + suffix, {1});
+    std::filesystem::create_directory(page + ".damaged3");
+    const Result result = Show();
+    EXPECT_EQ(result.code, 0); // the copies are kept on purpose: nothing is wrong
+    EXPECT_NE(result.out.find("  sticker 5 at 10,20 depth 11 flipped 0\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged2\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged3\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged10\n"
+                              "page 1"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST_F(SavedAlbum, SaysWhyAFileDoesNotRead) {
     Bytes truncatedPage = Page({{5, 10, 20, 11, 0}});
     truncatedPage.resize(truncatedPage.size() - 3);
