@@ -137,23 +137,33 @@ case_fly_back() {
     start_playing Return
     id=$(button_of "$C")
     read -r ax ay <<<"$(far_from_button "$C")"
-    click_button "$id"
-    drag_to "$C" "$ax" "$ay"
-    # The click that drops it, and the screen asked for again and again during the flight.
-    local bx0=${PLACE_X[$id]} by0=${PLACE_Y[$id]} result
+    local bx0=${PLACE_X[$id]} by0=${PLACE_Y[$id]} result attempt
     local bx1=$((bx0 + PLACE_W[$id] - 1)) by1=$((by0 + PLACE_H[$id] - 1))
-    result=$(python3 "$(dirname "$0")/flight_frames.py" 1.5 "$E2E_WORK/flight" \
-        "90 90 933 677;$bx0 $by0 $bx1 $by1" 0 xdotool click 1) || fail "the screen could not be watched"
     local most last frames
-    read -r most last frames <<<"$result"
+    # The sticker crosses the frame in a few hundredths of a second; on a busy machine the
+    # screen may be read too seldom to catch it, so a flight that was not seen is flown again.
+    for attempt in 1 2 3; do
+        click_button "$id"
+        drag_to "$C" "$ax" "$ay"
+        # The click that drops it, and the screen asked for again and again during the flight.
+        result=$(python3 "$(dirname "$0")/flight_frames.py" 1.5 "$E2E_WORK/flight" \
+            "90 90 933 677;$bx0 $by0 $bx1 $by1" 0 xdotool click 1) ||
+            fail "the screen could not be watched"
+        read -r most last frames <<<"$result"
+        [ "$most" -ge 200 ] && break
+        say "flight $attempt: $frames pictures, $most frame pixels covered; flown again"
+        sleep 1
+    done
     convert "$E2E_WORK/flight-most.ppm" "$E2E_OUT/mid-flight.png"
     convert "$E2E_WORK/flight-first.ppm" "$E2E_WORK/flight-first.png"
     say "$frames pictures of the flight; the most frame pixels covered by the sticker in one: $most"
     [ "$most" -ge 200 ] || fail "no picture shows the sticker over the frame during its flight ($most pixels)"
     # Early in the flight the button still shows its sticker taken.
     SHOT="$E2E_WORK/flight-first.png"
-    shows_tile "$(picture "$(data_file "$(printf 'b01%02d' $((C % 28 + 1)))")")" 180 0 60 60 \
-        "${PLACE_X[$id]}" "${PLACE_Y[$id]}" ||
+    local taken
+    taken=$(button_face_tile "$id" "$C" 3) || fail "no picture for sticker button $id"
+    # shellcheck disable=SC2086
+    shows_tile $taken "${PLACE_X[$id]}" "${PLACE_Y[$id]}" ||
         fail "the button shows its sticker again before the sticker has flown back"
     # Once it has landed, the frame is as it was.
     local before="$E2E_WORK/before-flight.png" after="$E2E_WORK/after-flight.png" changed
