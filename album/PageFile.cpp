@@ -5,6 +5,7 @@
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
+#include <array>
 #include <bitset>
 #include <cstring>
 #include <exception>
@@ -15,6 +16,11 @@ bool IsPlaceOnPage(int32_t x, int32_t y) {
 }
 
 namespace {
+
+// A record's fields in the order the file holds them.
+std::array<int32_t, PAGE_FILE_RECORD_BYTES / 4> RecordFields(const PageRecord& record) {
+    return {record.stickerIndex, record.x, record.y, record.depth, record.flipped};
+}
 
 void MarkDamaged(PageFileContent& content, const std::string& fullPath, const std::string& why) {
     if (content.state == PageFileState::DAMAGED)
@@ -112,14 +118,29 @@ bool WritePageFile(const std::string& fullPath, const std::vector<PageRecord>& r
         Serializer out(fullPath);
         out.PutString(PAGE_FILE_TEXT);
         out.PutLong(PAGE_FILE_VERSION);
-        for (const PageRecord& record : records) {
-            out.PutLong(record.stickerIndex);
-            out.PutLong(record.x);
-            out.PutLong(record.y);
-            out.PutLong(record.depth);
-            out.PutLong(record.flipped);
-        }
+        for (const PageRecord& record : records)
+            for (const int32_t field : RecordFields(record))
+                out.PutLong(field);
         out.Commit();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool PageFileHolds(const std::string& fullPath, const std::vector<PageRecord>& records) {
+    const long long size = CFileManager::FileSize(fullPath);
+    if (size < 0 || static_cast<size_t>(size) !=
+                        PAGE_FILE_HEADER_BYTES + PAGE_FILE_RECORD_BYTES * records.size())
+        return false;
+    try {
+        DeSerializer in(fullPath);
+        if (in.GetString() != PAGE_FILE_TEXT || in.GetLong() != PAGE_FILE_VERSION)
+            return false;
+        for (const PageRecord& record : records)
+            for (const int32_t field : RecordFields(record))
+                if (in.GetLong() != field)
+                    return false;
         return true;
     } catch (...) {
         return false;

@@ -52,5 +52,7 @@ PageFileContent ReadPlainPageFile(const std::string& fullPath);
 std::string KeepDamagedPageAside(const std::string& fullPath);
 // Writes the page file through a serializer; false when it could not be written whole.
 bool WritePageFile(const std::string& fullPath, const std::vector<PageRecord>& records);
+// Whether the file at fullPath holds exactly what WritePageFile would write for records.
+bool PageFileHolds(const std::string& fullPath, const std::vector<PageRecord>& records);
 // Whether a sticker at (x, y) can lie on a page at all: far outside it is no place.
 bool IsPlaceOnPage(int32_t x, int32_t y);

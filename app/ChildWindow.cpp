@@ -9,10 +9,13 @@
 #include "page/AnimView.h"
 #include "ui/CursorState.h"
 
-CWindowClass* ChildWindow = nullptr;
+#include <memory>
 
 namespace {
 const char* const CHILD_CLASS_NAME = "ChildWindowTemplateClass";
+
+// The page window object, on the heap from the main window's creation to its close.
+std::unique_ptr<CWindowClass> ChildWindow;
 
 // Page-window coordinates are signed: a captured mouse left of or above the page is negative.
 int SignedX(LPARAM lParam) {
@@ -28,13 +31,12 @@ void CreateChildWindow(HWND mainWindow) {
         return;
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWindow, GWLP_HINSTANCE));
-    ChildWindow =
-        new CWindowClass(ChildWndProc, CHILD_CLASS_NAME, instance, 0, 0, 0, 0, mainWindow);
+    ChildWindow = std::make_unique<CWindowClass>(ChildWndProc, CHILD_CLASS_NAME, instance, 0, 0, 0,
+                                                 0, mainWindow);
 }
 
 void DestroyChildWindow() {
-    delete ChildWindow;
-    ChildWindow = nullptr;
+    ChildWindow.reset();
 }
 
 HWND GetChildWindowHandle() {

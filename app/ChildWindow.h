@@ -2,10 +2,6 @@
 // The page window: 844 by 588 at (90, 90) inside the main window, showing the page view.
 #include <windows.h>
 
-class CWindowClass;
-
-extern CWindowClass* ChildWindow;
-
 LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the page window object for the main window (once).

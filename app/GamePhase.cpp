@@ -32,7 +32,7 @@ void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) 
 // A command button or sheet tab drawn up, with the mouse resting on it, shows the ring.
 void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
     Draw(group, item, state, face);
-    if ((state == BUTTON_STATE_UP || state == BUTTON_STATE_RESET) && IsHovered(item->hwndItem))
+    if ((state == FACE_STATE_UP || state == FACE_STATE_RESET) && IsHovered(item->hwndItem))
         DrawHoverRing(item->hDC, item->rcItem);
 }
 
@@ -53,29 +53,29 @@ int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int*
                       int sheetTabPressed) {
     if (item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS)) {
         *focusedTab = id;
-        return BUTTON_STATE_PRESSED;
+        return FACE_STATE_PRESSED;
     }
     if (*focusedTab == id) {
         if (sheetTabPressed == 1)
-            return BUTTON_STATE_PRESSED;
+            return FACE_STATE_PRESSED;
         if (sheetTabPressed == 0 && id != currentSheet)
-            return BUTTON_STATE_RESET;
+            return FACE_STATE_RESET;
         return -1;
     }
     if (IsStateExactlySelected(item, ODA_SELECT) || IsStateExactlySelected(item, ODA_DRAWENTIRE))
-        return BUTTON_STATE_RESET;
+        return FACE_STATE_RESET;
     if (id != currentSheet && item->itemAction == ODA_DRAWENTIRE && item->itemState == 0)
-        return BUTTON_STATE_RESET;
+        return FACE_STATE_RESET;
     if (id == currentSheet)
-        return BUTTON_STATE_PRESSED;
+        return FACE_STATE_PRESSED;
     return -1;
 }
 
 int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState) {
     if (used)
-        return BUTTON_STATE_USED;
+        return FACE_STATE_USED;
     if (IsStateExactlySelected(item, ODA_SELECT))
-        return BUTTON_STATE_RESET;
+        return FACE_STATE_RESET;
     return mouseState;
 }
 
@@ -107,7 +107,7 @@ void CTitlePhase::Leave() {
 }
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
-    const int state = (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
+    const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
     Draw(StartButtonGroup, item, state, id - IDM_START);
 }
 
@@ -149,7 +149,7 @@ void CPlayingPhase::Leave() {}
 
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
-        const int state = (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
+        const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
         DrawWithHover(CommandButtonGroup, item, state, id - IDM_QUIT);
         if (id == m_Way.Button(GetCurrentPage(), GetAlbumPageCount()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
@@ -191,22 +191,18 @@ int CPlayingPhase::PickedSticker() const {
 }
 
 void CPlayingPhase::StickerStuck(HWND pageWindow) {
-    const HWND mainWindow = GetParent(pageWindow);
-    if (const HDC dc = GetDC(mainWindow)) {
-        m_Panel.DrawStickersLeft(dc);
-        ReleaseDC(mainWindow, dc);
-    }
+    CWindowDC dc(GetParent(pageWindow));
+    if (dc.Get() != nullptr)
+        m_Panel.DrawStickersLeft(dc.Get());
     // Its button loses the mark with its used look; its sheet's tab may lose one too.
     RedrawMarks();
     PostMessageA(pageWindow, WM_STICKERPLACED, 0, 0);
 }
 
 void CPlayingPhase::RedrawPageLabel(HWND pageWindow) {
-    const HWND mainWindow = GetParent(pageWindow);
-    if (const HDC dc = GetDC(mainWindow)) {
-        DrawPageLabel(dc);
-        ReleaseDC(mainWindow, dc);
-    }
+    CWindowDC dc(GetParent(pageWindow));
+    if (dc.Get() != nullptr)
+        DrawPageLabel(dc.Get());
 }
 
 HWND CPlayingPhase::FindPageWindow() const {

@@ -3,19 +3,16 @@
 // with the frame, the command buttons, the sheet tabs and the sticker buttons.
 #include <windows.h>
 
+#include "album/Catalogue.h"
 #include "album/PageWay.h"
 #include "page/PageViewHost.h"
+#include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
 #include "ui/ButtonGroupHost.h"
 
-enum {
-    PHASE_NO_BUTTON = 0xFFFF,
-    // Requested button looks; the sticker buttons' own mouse states 0 to 3 pass through.
-    BUTTON_STATE_UP = 0,
-    BUTTON_STATE_PRESSED = 2,
-    BUTTON_STATE_USED = 4,
-    BUTTON_STATE_RESET = 6,
-};
+// No button picked or focused. The buttons are drawn in the FACE_STATE_ looks, the sticker
+// buttons' own mouse states passing through as they are.
+enum { PHASE_NO_BUTTON = 0xFFFF };
 
 class CGamePhase : public CButtonGroupHost {
   public:
@@ -24,7 +21,7 @@ class CGamePhase : public CButtonGroupHost {
     virtual void Paint(HDC dc) = 0;
     virtual void Enter(HWND window) = 0;
     virtual void Leave() = 0;
-    // Owner-drawn buttons below id 1015.
+    // Owner-drawn buttons below IDM_STICKERBTN1.
     virtual void DrawItem(const DRAWITEMSTRUCT* item, int id) = 0;
     // 1 when it drew, 0 when the phase has no sticker buttons.
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override = 0;
@@ -89,10 +86,10 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     int GetStkrBtnPressed() const { return m_StkrBtnPressed; }
 
     // The sticker graphic that sticker button id shows on the current sheet.
-    int StickerIndexOf(int id) const { return (m_CurrentSheet - 1007) * 28 + (id - 1015); }
+    int StickerIndexOf(int id) const { return StickerIndexFor(m_CurrentSheet, id); }
 
     CPlayPanel m_Panel;
-    int m_CurrentSheet = 1007;
+    int m_CurrentSheet = IDM_SHEET1;
     int m_FocusedSheetTab = PHASE_NO_BUTTON;
     int m_SheetTabPressed = 0;
     int m_StkrBtnPressed = PHASE_NO_BUTTON;

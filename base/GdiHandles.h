@@ -44,6 +44,23 @@ template <class T> class CGdiObject {
 };
 using CBitmapHandle = CGdiObject<HBITMAP>;
 
+// An object selected into a device context for one drawing; the one it replaced is put back
+// when the owner goes away.
+class CSelectedObject {
+  public:
+    CSelectedObject(HDC dc, HGDIOBJ object) : m_DC(dc), m_Previous(SelectObject(dc, object)) {}
+    ~CSelectedObject() {
+        if (m_Previous)
+            SelectObject(m_DC, m_Previous);
+    }
+    CSelectedObject(const CSelectedObject&) = delete;
+    CSelectedObject& operator=(const CSelectedObject&) = delete;
+
+  private:
+    HDC m_DC;
+    HGDIOBJ m_Previous;
+};
+
 // A memory device context compatible with a target, with one bitmap selected into it; the
 // previous bitmap is put back before the context is deleted.
 class CMemoryDC {

@@ -9,10 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t headBytes = size < size_t(DIB_HEADERS_SIZE) ? int64_t(size) : DIB_HEADERS_SIZE;
     const DIBFileProblem problem = CheckDIBFile(data, headBytes, int64_t(size), &shape);
     // The shape check alone agrees with the file check on the block the file holds.
-    if (size >= size_t(DIB_FILE_HEADER_SIZE) && ReadLE16(data) == DIB_SIGNATURE &&
-        PixelOffsetFits(ReadLE32(data + 10), int64_t(size) - DIB_FILE_HEADER_SIZE)) {
+    if (size >= size_t(DIB_FILE_HEADER_SIZE) &&
+        ReadLE16(data + DIB_FILE_SIGNATURE) == DIB_SIGNATURE &&
+        PixelOffsetFits(ReadLE32(data + DIB_FILE_PIXEL_OFFSET),
+                        int64_t(size) - DIB_FILE_HEADER_SIZE)) {
         const unsigned char* block = data + DIB_FILE_HEADER_SIZE;
-        const size_t blockSize = size_t(ReadLE32(data + 10)) - DIB_FILE_HEADER_SIZE;
+        const size_t blockSize =
+            size_t(ReadLE32(data + DIB_FILE_PIXEL_OFFSET)) - DIB_FILE_HEADER_SIZE;
         FUZZ_CHECK(blockSize >= size_t(DIB_INFO_HEADER_SIZE) &&
                    int64_t(blockSize) <= int64_t(size) - DIB_FILE_HEADER_SIZE);
         if (problem == DIB_FILE_OK)

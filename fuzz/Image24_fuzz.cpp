@@ -1,6 +1,7 @@
 // Pictures: CImage24's loader. It must load exactly what the shared picture check accepts
 // (the kit's check-data relies on that), and what it loads must copy without a fault.
 #include "fuzz/FuzzSupport.h"
+#include "render/DIBHeader.h"
 #include "render/Image24.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PutFile(name, data, size);
     Image24FileShape shape;
     const bool accepted =
-        CheckImage24File(data, static_cast<int64_t>(std::min<size_t>(size, IMAGE_HEADERS_SIZE)),
+        CheckImage24File(data, static_cast<int64_t>(std::min<size_t>(size, DIB_HEADERS_SIZE)),
                          static_cast<int64_t>(size), &shape) == IMAGE24_FILE_OK;
     CImage24 image(2, 2);
     const bool loaded = image.LoadFromFileName(name);

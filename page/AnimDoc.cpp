@@ -5,7 +5,6 @@
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
-#include "files/Serializer.h"
 #include "page/PageView.h"
 
 #include <bitset>
@@ -17,13 +16,12 @@ CAnimDocBase::CAnimDocBase() = default;
 CAnimDocBase::~CAnimDocBase() {
     // The sprites go first: none may outlive the picture the view composes them over.
     m_Sprites.Clear();
-    delete m_Background;
+    m_Background.reset();
 }
 
 void CAnimDocBase::DeleteContents() {
     m_Sprites.Clear();
-    delete m_Background;
-    m_Background = nullptr;
+    m_Background.reset();
 }
 
 int CAnimDocBase::NewDocument(void* mainWindow) {
@@ -41,8 +39,7 @@ int CAnimDocBase::SetBackground(void* mainWindow, CImage24* image) {
     if (image == nullptr)
         return 0;
     ClearSprites();
-    delete m_Background;
-    m_Background = image;
+    m_Background.reset(image);
     if (m_View == nullptr) {
         WriteLog("CAnimView not available in CAnimDocBase::SetBackground");
         return 0;
@@ -126,18 +123,7 @@ void CAnimDoc::SetupPage(void* mainWindow, const char* backgroundName,
 }
 
 int CAnimDoc::WriteSprites(const std::string& fullPath) {
-    try {
-        Serializer out(fullPath);
-        out.PutString(PAGE_FILE_TEXT);
-        out.PutLong(PAGE_FILE_VERSION);
-        for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
-            if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH)
-                s->Serialize(out);
-        out.Commit();
-        return 1;
-    } catch (...) {
-        return 0;
-    }
+    return WritePageFile(fullPath, StickerRecords()) ? 1 : 0;
 }
 
 int CAnimDoc::ReadSprites(const std::string& fullPath) {
@@ -158,31 +144,13 @@ int CAnimDoc::ReadSprites(const std::string& fullPath) {
     return content.headerRight ? 1 : 0;
 }
 
-std::vector<int32_t> CAnimDoc::StickerRecords() {
-    std::vector<int32_t> records;
+std::vector<PageRecord> CAnimDoc::StickerRecords() {
+    std::vector<PageRecord> records;
     for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
         if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH)
-            records.insert(records.end(), {s->GetGraphicIndex(), s->GetX(), s->GetY(),
-                                           s->GetDepth(), s->GetFlipped() ? 1 : 0});
+            records.push_back(PageRecord{s->GetGraphicIndex(), s->GetX(), s->GetY(), s->GetDepth(),
+                                         s->GetFlipped() ? 1 : 0});
     return records;
-}
-
-bool CAnimDoc::FileHolds(const std::string& fullPath, const std::vector<int32_t>& records) {
-    const std::string text = PAGE_FILE_TEXT;
-    const long long size = CFileManager::FileSize(fullPath);
-    if (size < 0 || static_cast<size_t>(size) != 4 + text.size() + 4 + 4 * records.size())
-        return false;
-    try {
-        DeSerializer in(fullPath);
-        if (in.GetString() != text || in.GetLong() != PAGE_FILE_VERSION)
-            return false;
-        for (const int32_t value : records)
-            if (in.GetLong() != value)
-                return false;
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 bool CAnimDoc::SavePage() {
@@ -191,7 +159,7 @@ bool CAnimDoc::SavePage() {
     const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
     // Every page turn saves the page it leaves; reading back a few bytes costs far less than
     // a write that goes through to the disk.
-    if (FileHolds(path, StickerRecords()))
+    if (PageFileHolds(path, StickerRecords()))
         return true;
     return WriteSprites(path) == 1;
 }

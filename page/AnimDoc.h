@@ -4,10 +4,12 @@
 
 #include "album/Catalogue.h"
 #include "album/CurrentPage.h"
+#include "album/PageFile.h"
 #include "render/Image24.h"
 #include "render/SpriteList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,11 +43,11 @@ class CAnimDocBase {
     // taken from samePicture when given (the corners share one file), else read from the file.
     CSprite* AddFramedSprite(const CornerRecord& record, const CImage24* samePicture = nullptr);
 
-    CImage24* GetBackground() const { return m_Background; }
+    CImage24* GetBackground() const { return m_Background.get(); }
     CSpriteList& GetSprites() { return m_Sprites; }
 
   protected:
-    CImage24* m_Background = nullptr;
+    std::unique_ptr<CImage24> m_Background;
     CSpriteList m_Sprites;
     CPageView* m_View = nullptr;
     int32_t m_NextSerial = 0;
@@ -85,10 +87,8 @@ class CAnimDoc : public CAnimDocBase {
   private:
     // Marks every sticker on the page used in the registry.
     void CountStickersAsUsed();
-    // The saved fields of the stickers, in the order the file holds them.
-    std::vector<int32_t> StickerRecords();
-    // Whether the file at fullPath is what WriteSprites would write for these records.
-    static bool FileHolds(const std::string& fullPath, const std::vector<int32_t>& records);
+    // The stickers' records, bottom-most first, as the page file holds them.
+    std::vector<PageRecord> StickerRecords();
 
     void* m_MainWindow = nullptr;
     bool m_PageSetUp = false;

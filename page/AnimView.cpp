@@ -13,6 +13,8 @@
 #include "ui/BitmapDialog.h"
 #include "ui/CursorState.h"
 
+#include <memory>
+
 // The view first: the document's sprites still report to it while the document goes away.
 CAnimView AnimView;
 CAnimDoc AnimDoc;
@@ -149,7 +151,8 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
     // where the press is.
     if (m_Dragging && m_CapturedSprite != nullptr)
         m_CapturedSprite->SetPosition(input.x - m_GrabX, input.y - m_GrabY);
-    StickerOverPosition* stickerPosition = new StickerOverPosition;
+    const auto owner = std::make_unique<StickerOverPosition>();
+    StickerOverPosition* stickerPosition = owner.get();
     ASSERT_VALID(stickerPosition, "AnimView", 552);
     // A page whose background did not load is never saved, so it takes no sticker; nor does
     // a page behind an open question.
@@ -179,7 +182,6 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
     } else {
         Feed(window, CarryInput{CARRY_MISSED, GetTickCount()});
     }
-    delete stickerPosition;
 }
 
 bool CAnimView::StickOnDisk(CSprite* stuck, int index) {

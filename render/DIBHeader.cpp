@@ -68,9 +68,9 @@ DIBFileProblem CheckDIBFile(const unsigned char* head, int64_t headBytes, int64_
                             DIBFileShape* shape) {
     if (headBytes < DIB_FILE_HEADER_SIZE)
         return DIB_FILE_SHORT_HEADER;
-    if (ReadLE16(head) != DIB_SIGNATURE)
+    if (ReadLE16(head + DIB_FILE_SIGNATURE) != DIB_SIGNATURE)
         return DIB_FILE_NOT_K2;
-    shape->offset = ReadLE32(head + 10);
+    shape->offset = ReadLE32(head + DIB_FILE_PIXEL_OFFSET);
     // A fitting offset leaves a whole info header inside the file, so headBytes holds it
     // whenever the caller gave the first 54 bytes of the file.
     if (!PixelOffsetFits(shape->offset, fileSize - DIB_FILE_HEADER_SIZE) ||

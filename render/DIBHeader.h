@@ -10,6 +10,12 @@ constexpr int32_t DIB_FILE_HEADER_SIZE = 14;
 constexpr int32_t DIB_INFO_HEADER_SIZE = 40;
 constexpr uint16_t DIB_SIGNATURE = 0x324B; // "K2"
 
+// Field offsets inside the file header.
+enum {
+    DIB_FILE_SIGNATURE = 0,
+    DIB_FILE_PIXEL_OFFSET = 10,
+};
+
 // Field offsets inside the info header.
 enum {
     DIB_INFO_SIZE = 0,

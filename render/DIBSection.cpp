@@ -48,14 +48,14 @@ bool CDIBSection::ReadInfoBlock(CFile& file, unsigned char* head, int64_t* fileS
         WriteLog("CDIBSection::ReadSection: Bad file read.");
         return false;
     }
-    if (ReadLE16(head) != DIB_SIGNATURE) {
+    if (ReadLE16(head + DIB_FILE_SIGNATURE) != DIB_SIGNATURE) {
         WriteLog("CDIBSection::ReadSection: Not the correct file type.");
         return false;
     }
 
     // The header is not trusted: the info block must hold a whole info header and must lie
     // inside the file before anything is allocated for it.
-    const uint32_t offset = ReadLE32(head + 10);
+    const uint32_t offset = ReadLE32(head + DIB_FILE_PIXEL_OFFSET);
     const int64_t remaining = int64_t(file.GetSize()) - file.GetPosition();
     *fileSize = remaining + DIB_FILE_HEADER_SIZE; // counted from the file header on
     if (!PixelOffsetFits(offset, remaining)) {

@@ -3,9 +3,12 @@
 // colour-keyed and mirrored block copies that compose the page.
 
 #include "base/Rect.h"
+#include "render/DIBHeader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CFile;
 
@@ -32,10 +35,18 @@ struct ImageHeader {
     uint32_t coloursImportant;
     uint32_t colour0;
 };
-static_assert(sizeof(ImageHeader) == 44, "the header block is the 44-byte BITMAPINFO");
+static_assert(sizeof(ImageHeader) == DIB_INFO_HEADER_SIZE + 4,
+              "the header block is the 44-byte BITMAPINFO");
+static_assert(offsetof(ImageHeader, width) == DIB_INFO_WIDTH &&
+                  offsetof(ImageHeader, height) == DIB_INFO_HEIGHT &&
+                  offsetof(ImageHeader, planes) == DIB_INFO_PLANES &&
+                  offsetof(ImageHeader, bitCount) == DIB_INFO_BITCOUNT &&
+                  offsetof(ImageHeader, compression) == DIB_INFO_COMPRESSION &&
+                  offsetof(ImageHeader, xPelsPerMeter) == DIB_INFO_XRESOLUTION &&
+                  offsetof(ImageHeader, coloursUsed) == DIB_INFO_COLOURSUSED &&
+                  offsetof(ImageHeader, coloursImportant) == DIB_INFO_COLOURSIMPORTANT,
+              "the fields lie where the file's info header holds them");
 
-constexpr int32_t IMAGE_FILE_HEADER_SIZE = 14;
-constexpr int32_t IMAGE_INFO_HEADER_SIZE = 40;
 // Larger pictures than this are refused; the album's largest is the 844 by 588 page.
 constexpr int32_t IMAGE_MAX_SIDE = 16384;
 
@@ -62,7 +73,6 @@ struct Image24FileShape {
     uint32_t offset = 0;     // of the pixel data from the start of the file
     uint32_t pixelBytes = 0; // Image24Stride(width) * height
 };
-constexpr int32_t IMAGE_HEADERS_SIZE = IMAGE_FILE_HEADER_SIZE + IMAGE_INFO_HEADER_SIZE;
 // head holds the first headBytes bytes of a file of fileSize bytes.
 Image24FileProblem CheckImage24File(const uint8_t* head, int64_t headBytes, int64_t fileSize,
                                     Image24FileShape* shape);
@@ -112,7 +122,7 @@ class CImage24 {
     void MirrorBlit(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy,
                     ColourValue key) const;
 
-    const ImageHeader* GetHeader() const { return m_Header; }
+    const ImageHeader* GetHeader() const { return m_Header ? &*m_Header : nullptr; }
     uint8_t* GetPixels() {
         DropRuns();
         return m_Pixels;
@@ -120,7 +130,7 @@ class CImage24 {
     const uint8_t* GetPixels() const { return m_Pixels; }
     int32_t GetStride() const;
     uint32_t GetImageSize() const { return m_ImageSize; }
-    bool OwnsPixels() const { return m_OwnsPixels; }
+    bool OwnsPixels() const { return m_OwnedPixels != nullptr; }
 
   private:
     // The runs of pixels that differ from one key in every memory row, worked out at the first
@@ -129,6 +139,11 @@ class CImage24 {
     // as mirrored, with their pixels already in mirrored order, and so are block moves too.
     struct KeyRuns;
 
+    // Cleared pixel memory of size bytes, or null when there is none to be had: a picture
+    // that cannot be made is reported by its caller with a false, never by an exception.
+    static std::unique_ptr<uint8_t[]> AllocatePixels(uint32_t size);
+    // Gives up what the picture held and takes header and pixels as its own.
+    void Adopt(const ImageHeader& header, std::unique_ptr<uint8_t[]> pixels, uint32_t size);
     void Free();
     // Forgets the runs: the pixels may change.
     void DropRuns();
@@ -136,10 +151,11 @@ class CImage24 {
     void CopyRows(CImage24* dest, int dx, int dy, int w, int h, int sx, int sy, ColourValue key,
                   bool mirrored) const;
 
-    ImageHeader* m_Header = nullptr;
+    std::optional<ImageHeader> m_Header;
+    // The pixels: m_OwnedPixels, or someone else's memory after Attach.
     uint8_t* m_Pixels = nullptr;
+    std::unique_ptr<uint8_t[]> m_OwnedPixels;
     uint32_t m_ImageSize = 0;
-    bool m_OwnsPixels = false;
     mutable std::unique_ptr<KeyRuns> m_Runs;
     mutable std::unique_ptr<KeyRuns> m_MirroredRuns;
 };

@@ -2,6 +2,7 @@
 
 #include "base/GdiHandles.h"
 #include "base/Log.h"
+#include "render/DIBHeader.h"
 #include "render/PrintImage.h"
 
 COffScreenBufferView::COffScreenBufferView() = default;
@@ -39,7 +40,7 @@ bool COffScreenBufferView::CreateOffScreen(HWND window, const CImage24* backgrou
     // The section takes exactly the background's size and format; nothing else is read
     // from the header block.
     ImageHeader header = *background->GetHeader();
-    header.size = IMAGE_INFO_HEADER_SIZE;
+    header.size = DIB_INFO_HEADER_SIZE;
     header.planes = 1;
     header.compression = 0;
     header.imageSize = 0;

@@ -182,31 +182,32 @@ LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT mes
     case WM_MOUSEMOVE:
         if (!inside) {
             // Pressed here and pulled out: the sticker goes with the pointer (once a press).
-            const bool pulledOut =
-                (wParam & MK_LBUTTON) && self->m_MouseState == 2 && GetCapture() == window;
+            const bool pulledOut = (wParam & MK_LBUTTON) &&
+                                   self->m_MouseState == FACE_STATE_PRESSED &&
+                                   GetCapture() == window;
             SendMessageA(window, WM_MOUSELEAVE, 0, 0);
             if (pulledOut) {
-                self->m_MouseState = 3;
+                self->m_MouseState = FACE_STATE_CHOSEN;
                 PostMessageA(GetParent(window), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(window), STICKER_BUTTON_PULLED_OUT),
                              reinterpret_cast<LPARAM>(window));
             }
         } else if (self->m_Tracking == 0) {
-            self->m_MouseState = (wParam & MK_LBUTTON) ? 2 : 1;
+            self->m_MouseState = (wParam & MK_LBUTTON) ? FACE_STATE_PRESSED : FACE_STATE_OVER;
             TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 1};
             self->m_Tracking = TrackMouseEvent(&track);
             Invalidate(window);
         }
         break;
     case WM_LBUTTONDOWN:
-        self->m_MouseState = 2;
+        self->m_MouseState = FACE_STATE_PRESSED;
         break;
     case WM_LBUTTONUP:
-        self->m_MouseState = inside ? 3 : 0;
+        self->m_MouseState = inside ? FACE_STATE_CHOSEN : FACE_STATE_UP;
         break;
     case WM_MOUSELEAVE:
         self->m_Tracking = 0;
-        self->m_MouseState = 0;
+        self->m_MouseState = FACE_STATE_UP;
         Invalidate(window);
         break;
     default:

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "album/Catalogue.h"
+#include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
 
 // One row of a group's layout: where the window sits, and the window once created.
@@ -38,7 +39,7 @@ class CButtonSubclass {
     virtual ~CButtonSubclass() = default;
     virtual int Attach(HWND window) = 0;
 
-    int m_MouseState = 0;
+    int m_MouseState = FACE_STATE_UP;
     int m_Tracking = 0;
     HWND m_Window = nullptr;
     WNDPROC m_PreviousProc = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/FloatingPicture.h"
 
 #include "base/Log.h"
+#include "render/DIBHeader.h"
 
 #include <cstring>
 
@@ -75,7 +76,7 @@ bool CFloatingPicture::SetPicture(HWND owner, const CImage24& picture, ColourVal
     m_Height = h;
     m_Pixels.assign(picture.GetPixels(), picture.GetPixels() + picture.GetImageSize());
     std::memset(&m_Header, 0, sizeof m_Header);
-    m_Header.size = IMAGE_INFO_HEADER_SIZE;
+    m_Header.size = DIB_INFO_HEADER_SIZE;
     m_Header.width = w;
     m_Header.height = h;
     m_Header.planes = 1;

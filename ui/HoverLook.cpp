@@ -1,5 +1,7 @@
 #include "ui/HoverLook.h"
 
+#include "base/GdiHandles.h"
+
 namespace {
 const char* const HOVER_PROPERTY = "PastelleHover";
 constexpr int RING_WIDTH = 3;
@@ -35,15 +37,12 @@ bool IsHovered(HWND button) {
 }
 
 void DrawHoverRing(HDC dc, const RECT& bounds) {
-    const HPEN pen = CreatePen(PS_SOLID, RING_WIDTH, HOVER_RING_COLOUR);
-    if (pen == nullptr)
+    const CGdiObject<HPEN> pen(CreatePen(PS_SOLID, RING_WIDTH, HOVER_RING_COLOUR));
+    if (pen.Get() == nullptr)
         return;
-    const HGDIOBJ oldPen = SelectObject(dc, pen);
-    const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const CSelectedObject ringPen(dc, pen.Get());
+    const CSelectedObject noFill(dc, GetStockObject(NULL_BRUSH));
     // The pen is centred on the outline: keep all of it inside the button.
     RoundRect(dc, bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1,
               RING_ROUNDING, RING_ROUNDING);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
 }

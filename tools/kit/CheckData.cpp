@@ -60,7 +60,7 @@ std::string Image24Problem(const unsigned char* head, long long headBytes, long 
     if (problem == IMAGE24_FILE_SHORT_PIXELS)
         return "file too short for its " + Sides(shape.width, shape.height) + " pixels";
     if ((problem == IMAGE24_FILE_SHORT_INFO || problem == IMAGE24_FILE_NOT_K2) &&
-        size < IMAGE_HEADERS_SIZE)
+        size < DIB_HEADERS_SIZE)
         return "too short for a picture header (" + std::to_string(size) + " bytes)";
     return ProblemText(problem);
 }
@@ -111,8 +111,8 @@ std::string PictureProblem(const std::string& path, const Need& need, bool tiled
     const long long size = static_cast<long long>(in.tellg());
     if (size < 0)
         return "does not read";
-    unsigned char head[IMAGE_HEADERS_SIZE] = {};
-    const long long headBytes = size < IMAGE_HEADERS_SIZE ? size : IMAGE_HEADERS_SIZE;
+    unsigned char head[DIB_HEADERS_SIZE] = {};
+    const long long headBytes = size < DIB_HEADERS_SIZE ? size : DIB_HEADERS_SIZE;
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(head), headBytes))
         return "does not read";
