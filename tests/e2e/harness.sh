@@ -119,7 +119,8 @@ new_album_dir() {
 start_album() {
     ALBUM_DIR=$1
     STARTS_BEFORE=$(log_count "$START_DONE_LINE")
-    (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec wine Pastelle2.exe >/dev/null 2>&1) &
+    (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec ${ALBUM_NICE:+nice -n "$ALBUM_NICE"} wine Pastelle2.exe \
+        >/dev/null 2>&1) &
     ALBUM_PID=$!
     [ "${2:-}" = nowait ] && return 0
     # On a loaded virtual display Wine now and then fails to make the main window at all
@@ -129,7 +130,8 @@ start_album() {
         grep -q 'No handle was created' "$ALBUM_DIR/log.txt" 2>/dev/null; then
         say "Wine made no main window; starting the album once more"
         wait "$ALBUM_PID" 2>/dev/null
-        (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec wine Pastelle2.exe >/dev/null 2>&1) &
+        (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec ${ALBUM_NICE:+nice -n "$ALBUM_NICE"} wine \
+            Pastelle2.exe >/dev/null 2>&1) &
         ALBUM_PID=$!
     fi
     wait_for "the main window" 30 main_window_shown

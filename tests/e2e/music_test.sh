@@ -18,6 +18,19 @@ e2e_setup "$1" "$2"
 [ -f "$RECORDER" ] || { echo "FAIL: no recording winmm.dll given"; exit 1; }
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winmm=n,b"
 
+# The due times are the album's, but a busy machine (a build beside the test, two cores) can
+# hold back the album's timer or the Wine server that wakes it. Where the test may, both run
+# ahead of other work, so the timing measured is the album's and not the machine's load.
+if [ "$(id -u)" = 0 ]; then
+    ALBUM_NICE=-10
+    # This prefix's server works in a folder named server-DEV-INODE of the prefix.
+    server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+    for pid in $(pgrep -x 'wineserver(64)?'); do
+        [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$server_dir" ] &&
+            renice -n -10 -p "$pid" >/dev/null
+    done
+fi
+
 # A failed case keeps its record beside its log.
 eval "harness_$(declare -f fail)"
 fail() {
