@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!input.Written())
         return 0;
     MidiSong song;
-    const char* problem = ReadMidiFile(MidiFuzzFile::Path().c_str(), &song);
-    if (problem != nullptr) {
+    if (!ReadMidiFile(MidiFuzzFile::Path().c_str(), &song)) {
         if (!song.tracks.empty())
             std::abort(); // a refusal releases the tracks
         return 0;
@@ -25,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t j = 0; j < song.tracks.size(); ++j) {
         MidiTrack& track = song.tracks[j];
         // A track the reader kept checks again the same way.
-        if (CheckTrack(&song, &track, int(j)) != nullptr)
+        if (!CheckTrack(&song, &track, int(j)))
             std::abort();
     }
     FreeTracks(&song);

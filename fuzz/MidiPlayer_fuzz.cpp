@@ -50,7 +50,7 @@ double AllowedStray(const MidiSong& song, double milliseconds) {
         for (;;) {
             const int32_t delta = ReadVarLen(position, track.End());
             MidiEvent event;
-            if (delta < 0 || ReadMidiEvent(position, track.End(), status, &event) != nullptr ||
+            if (delta < 0 || !ReadMidiEvent(position, track.End(), status, &event) ||
                 event.IsEndOfTrack())
                 break;
             tick += delta;
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const MidiFuzzFile input(data, size);
         if (!input.Written())
             return 0;
-        reads = ReadMidiFile(MidiFuzzFile::Path().c_str(), &song) == nullptr;
+        reads = bool(ReadMidiFile(MidiFuzzFile::Path().c_str(), &song));
     }
     CheckingSink sink;
     MidiEventPlayer player(sink);

@@ -87,6 +87,9 @@ bool SkipBytes(const uint8_t*& position, const uint8_t* end, int32_t count) {
     return true;
 }
 
+// The largest value that takes one more seven-bit group and still fits in 32 bits.
+constexpr int32_t VARLEN_MOST_BEFORE_GROUP = 0x7FFFFF;
+
 // Track texts are built here and stay valid until this thread's next check.
 thread_local char t_TrackText[80];
 thread_local char t_FileText[256];
@@ -99,85 +102,103 @@ const char* TrackProblem(const char* format, int index, const MidiTrack* track,
 }
 
 bool IsDataByte(int b) {
-    return b >= 0 && b < 128;
+    return b >= 0 && b < MIDI_STATUS_BIT;
 }
 
-const char* ReadTrackChunk(MidiInput& input, MidiSong* song, int index) {
-    uint8_t chunk[8];
+MidiReadResult Refused(const char* problem) {
+    return MidiReadResult::Refused(problem);
+}
+
+// The four-letter id, then the data's length.
+constexpr int CHUNK_LENGTH_AT = MIDI_CHUNK_ID_BYTES;
+// Where the header chunk's format, track count and division lie.
+constexpr int HEADER_FORMAT_AT = MIDI_CHUNK_HEAD_BYTES;
+constexpr int HEADER_TRACK_COUNT_AT = HEADER_FORMAT_AT + 2;
+constexpr int HEADER_DIVISION_AT = HEADER_FORMAT_AT + 4;
+
+MidiReadResult ReadTrackChunk(MidiInput& input, MidiSong* song, int index) {
+    uint8_t chunk[MIDI_CHUNK_HEAD_BYTES];
     // Chunks of other kinds may come between the tracks; a reader passes over them.
     for (;;) {
         if (!input.Read(chunk, sizeof chunk))
-            return TEXT_TRACK_CHUNK;
-        if (std::memcmp(chunk, "MTrk", 4) == 0)
+            return Refused(TEXT_TRACK_CHUNK);
+        if (std::memcmp(chunk, "MTrk", MIDI_CHUNK_ID_BYTES) == 0)
             break;
-        if (!input.Skip(BigEndian32(chunk + 4)))
-            return TEXT_TRACK_CHUNK;
+        if (!input.Skip(BigEndian32(chunk + CHUNK_LENGTH_AT)))
+            return Refused(TEXT_TRACK_CHUNK);
     }
-    const uint32_t length = BigEndian32(chunk + 4);
+    const uint32_t length = BigEndian32(chunk + CHUNK_LENGTH_AT);
     // A length beyond the end of the file is a short read, whatever it says.
     if (length > input.Remaining() || length > uint32_t(std::numeric_limits<int32_t>::max()))
-        return TEXT_TRACK_CHUNK;
+        return Refused(TEXT_TRACK_CHUNK);
     MidiTrack& track = song->tracks[index];
     try {
         track.data.assign(length, 0);
     } catch (const std::bad_alloc&) {
-        return TEXT_MEMORY;
+        return Refused(TEXT_MEMORY);
     }
     track.length = static_cast<int32_t>(length);
     if (length > 0 && !input.Read(track.data.data(), length))
-        return TEXT_TRACK_CHUNK;
+        return Refused(TEXT_TRACK_CHUNK);
     track.position = track.Begin();
-    if (const char* problem = CheckTrack(song, &track, index)) {
-        std::snprintf(t_FileText, sizeof t_FileText, "Error encountered in file: %s", problem);
-        return t_FileText;
+    const MidiReadResult check = CheckTrack(song, &track, index);
+    if (!check) {
+        std::snprintf(t_FileText, sizeof t_FileText, "Error encountered in file: %s",
+                      check.Problem());
+        return Refused(t_FileText);
     }
-    return nullptr;
+    return MidiReadResult::Read();
 }
 
-const char* ReadSong(MidiInput& input, MidiSong* song) {
+MidiReadResult ReadSong(MidiInput& input, MidiSong* song) {
     if (!input.IsOpen())
-        return TEXT_CANNOT_OPEN;
-    uint8_t header[14];
+        return Refused(TEXT_CANNOT_OPEN);
+    uint8_t header[MIDI_CHUNK_HEAD_BYTES + MIDI_HEADER_DATA_BYTES];
     if (!input.Read(header, sizeof header))
-        return TEXT_FILE_HEADER;
-    if (std::memcmp(header, "RIFF", 4) == 0) {
-        // "RIFF", size, form type, data chunk id and size: the bare file follows.
-        if (!input.Skip(6) || !input.Read(header, sizeof header))
-            return TEXT_FILE_HEADER;
+        return Refused(TEXT_FILE_HEADER);
+    if (std::memcmp(header, "RIFF", MIDI_CHUNK_ID_BYTES) == 0) {
+        // The wrapper's rest lies behind the bytes just read: the bare file follows it.
+        if (!input.Skip(MIDI_RIFF_WRAPPER_BYTES - sizeof header) ||
+            !input.Read(header, sizeof header))
+            return Refused(TEXT_FILE_HEADER);
     }
     // A longer header chunk is a later version's: its first six bytes mean what they always
     // did, and the rest is passed over.
-    const uint32_t headerLength = BigEndian32(header + 4);
-    if (std::memcmp(header, "MThd", 4) != 0 || headerLength < 6 || !input.Skip(headerLength - 6))
-        return TEXT_HEADER_CHUNK;
-    song->format = BigEndian16(header + 8);
-    song->trackCount = BigEndian16(header + 10);
-    song->division = BigEndian16(header + 12);
+    const uint32_t headerLength = BigEndian32(header + CHUNK_LENGTH_AT);
+    if (std::memcmp(header, "MThd", MIDI_CHUNK_ID_BYTES) != 0 ||
+        headerLength < MIDI_HEADER_DATA_BYTES || !input.Skip(headerLength - MIDI_HEADER_DATA_BYTES))
+        return Refused(TEXT_HEADER_CHUNK);
+    song->format = BigEndian16(header + HEADER_FORMAT_AT);
+    song->trackCount = BigEndian16(header + HEADER_TRACK_COUNT_AT);
+    song->division = BigEndian16(header + HEADER_DIVISION_AT);
+    // Bit 15 set: SMPTE frames and ticks instead of ticks per quarter note.
     if (song->division < 0)
-        return TEXT_SMPTE;
+        return Refused(TEXT_SMPTE);
     // No ticks to a quarter note: no delta time would ever pass.
     if (song->division == 0)
-        return TEXT_INCONSISTENT;
+        return Refused(TEXT_INCONSISTENT);
     song->tempo = MIDI_DEFAULT_TEMPO;
-    if (song->format < 0 || song->format > 2 || (song->format == 0 && song->trackCount != 1))
-        return TEXT_INCONSISTENT;
-    if (song->format == 2)
-        return TEXT_FORMAT;
+    if (song->format < MIDI_FORMAT_SINGLE_TRACK || song->format > MIDI_FORMAT_SEQUENTIAL ||
+        (song->format == MIDI_FORMAT_SINGLE_TRACK && song->trackCount != 1))
+        return Refused(TEXT_INCONSISTENT);
+    if (song->format == MIDI_FORMAT_SEQUENTIAL)
+        return Refused(TEXT_FORMAT);
     if (song->trackCount < 0)
-        return TEXT_MEMORY;
+        return Refused(TEXT_MEMORY);
     try {
         song->tracks.resize(static_cast<size_t>(song->trackCount));
     } catch (const std::bad_alloc&) {
-        return TEXT_MEMORY;
+        return Refused(TEXT_MEMORY);
     }
     for (int j = 0; j < song->trackCount; ++j) {
-        if (const char* problem = ReadTrackChunk(input, song, j))
-            return problem;
+        const MidiReadResult track = ReadTrackChunk(input, song, j);
+        if (!track)
+            return track;
     }
     // Shorter than the finest timer period: it would end, and be read again, at every wake.
     if (MidiSongSeconds(*song) < 0.001)
-        return TEXT_NO_TIME;
-    return nullptr;
+        return Refused(TEXT_NO_TIME);
+    return MidiReadResult::Read();
 }
 
 } // namespace
@@ -196,10 +217,10 @@ int32_t ReadVarLen(const uint8_t*& position, const uint8_t* end) {
         if (b < 0)
             return -1;
         // Checked before the shift: four full groups pass, a longer quantity only while small.
-        if (value > 0x7FFFFF)
+        if (value > VARLEN_MOST_BEFORE_GROUP)
             return -1;
-        value = value * 128 + (b & 127);
-    } while (b >= 128);
+        value = value * MIDI_VARLEN_BASE + (b & MIDI_VARLEN_BITS);
+    } while (b & MIDI_VARLEN_MORE);
     return value;
 }
 
@@ -213,72 +234,72 @@ void FreeTracks(MidiSong* song) {
     song->tracks.shrink_to_fit();
 }
 
-const char* ReadMidiEvent(const uint8_t*& position, const uint8_t* end, uint8_t& runningStatus,
-                          MidiEvent* event) {
+MidiReadResult ReadMidiEvent(const uint8_t*& position, const uint8_t* end, uint8_t& runningStatus,
+                             MidiEvent* event) {
     *event = MidiEvent();
     const int b = ReadByte(position, end);
     if (b < 0)
-        return "Track %i Offset %i: First byte problem.";
-    if (b == 255) {
+        return Refused("Track %i Offset %i: First byte problem.");
+    if (b == MIDI_META) {
         event->kind = MidiEvent::META;
         const int type = ReadByte(position, end);
         if (type < 0)
-            return "Track %i Offset %i: Second byte problem on meta-event.";
+            return Refused("Track %i Offset %i: Second byte problem on meta-event.");
         event->metaType = type;
-        if (type == 47)
-            return nullptr;
+        if (type == MIDI_META_END_OF_TRACK)
+            return MidiReadResult::Read();
         // Every meta length is a variable-length quantity; the texts keep the two families.
-        const bool textFamily = type < 7 || type == 127;
+        const bool textFamily = type <= MIDI_META_MARKER || type == MIDI_META_SEQUENCER_SPECIFIC;
         const int32_t n = ReadVarLen(position, end);
         if (n < 0)
-            return textFamily ? "Track %i Offset %i: Variable-length problem on meta-event."
-                              : "Track %i Offset %i: Length problem on meta-event.";
+            return Refused(textFamily ? "Track %i Offset %i: Variable-length problem on meta-event."
+                                      : "Track %i Offset %i: Length problem on meta-event.");
         const uint8_t* const data = position;
         if (!SkipBytes(position, end, n))
-            return textFamily ? "Track %i Offset %i: Variable-length data on meta-event."
-                              : "Track %i Offset %i: Data problem on meta-event.";
-        if (type == 81) {
-            // Set tempo is three bytes, and a tempo of zero would make no time pass at all.
-            if (n != 3)
-                return "Track %i Offset %i: Tempo meta-event is not three bytes long.";
+            return Refused(textFamily ? "Track %i Offset %i: Variable-length data on meta-event."
+                                      : "Track %i Offset %i: Data problem on meta-event.");
+        if (type == MIDI_META_SET_TEMPO) {
+            // A tempo of zero would make no time pass at all.
+            if (n != MIDI_TEMPO_BYTES)
+                return Refused("Track %i Offset %i: Tempo meta-event is not three bytes long.");
             event->tempo = (data[0] << 16) | (data[1] << 8) | data[2];
             if (event->tempo == 0)
-                return "Track %i Offset %i: Tempo of zero on meta-event.";
+                return Refused("Track %i Offset %i: Tempo of zero on meta-event.");
         }
-        return nullptr;
+        return MidiReadResult::Read();
     }
-    if (b == 240 || b == 247) {
+    if (b == MIDI_SYSEX || b == MIDI_SYSEX_ESCAPE) {
         event->kind = MidiEvent::SYSEX;
         const int32_t n = ReadVarLen(position, end);
         if (n < 0)
-            return "Track %i Offset %i: Variable-length problem on SysEx message.";
+            return Refused("Track %i Offset %i: Variable-length problem on SysEx message.");
         if (!SkipBytes(position, end, n))
-            return "Track %i Offset %i Variable-Length data on SysEx message.";
-        return nullptr;
+            return Refused("Track %i Offset %i Variable-Length data on SysEx message.");
+        return MidiReadResult::Read();
     }
-    if (b >= 240)
-        return "Track %i Offset %i: Incorrect first byte.";
+    if (b >= MIDI_SYSTEM)
+        return Refused("Track %i Offset %i: Incorrect first byte.");
     int first = b;
-    if (b >= 128) {
+    if (b >= MIDI_STATUS_BIT) {
         first = ReadByte(position, end);
         if (!IsDataByte(first))
-            return "Track %i Offset %i: Message first data byte problem.";
+            return Refused("Track %i Offset %i: Message first data byte problem.");
         runningStatus = static_cast<uint8_t>(b);
-    } else if (runningStatus >= 128 && runningStatus < 240) {
+    } else if (runningStatus >= MIDI_STATUS_BIT && runningStatus < MIDI_SYSTEM) {
         // b is the first data byte under the running status.
     } else {
         // No status to run on: sent as it stands it would go out as a System Reset.
-        return "Track %i Offset %i: Data byte before any status.";
+        return Refused("Track %i Offset %i: Data byte before any status.");
     }
-    const int kind = runningStatus & 240;
+    const int kind = runningStatus & MIDI_KIND_MASK;
     int second = 0;
-    if (kind != 192 && kind != 208) {
+    if (kind != MIDI_PROGRAM_CHANGE && kind != MIDI_CHANNEL_PRESSURE) {
         second = ReadByte(position, end);
         if (!IsDataByte(second))
-            return "Track %i Offset %i: Message second data byte problem.";
+            return Refused("Track %i Offset %i: Message second data byte problem.");
     }
-    event->message = uint32_t(runningStatus) + 256u * uint32_t(first) + 65536u * uint32_t(second);
-    return nullptr;
+    event->message = MidiShortMessage(runningStatus, uint32_t(first), uint32_t(second));
+    return MidiReadResult::Read();
 }
 
 namespace {
@@ -291,33 +312,34 @@ struct TempoChange {
     int32_t tempo;
 };
 
-// Walks a track from its start to its end event: nullptr, or the problem's format with the
-// position where it was met. Gives the tick of the end and, when asked, the tempo changes.
-const char* WalkTrack(const MidiTrack& track, const uint8_t*& position, int64_t* endTick,
-                      std::vector<TempoChange>* changes) {
+// Walks a track from its start to its end event, or is refused with the problem's format and
+// the position where it was met. Gives the tick of the end and, when asked, the tempo changes.
+MidiReadResult WalkTrack(const MidiTrack& track, const uint8_t*& position, int64_t* endTick,
+                         std::vector<TempoChange>* changes) {
     position = track.Begin();
     const uint8_t* const end = track.End();
     int64_t ticks = 0;
-    uint8_t status = 255;
+    uint8_t status = MIDI_NO_STATUS;
     *endTick = 0;
     for (;;) {
         // Data that runs out where an event or its delta would begin lacks only its end.
         if (position == end)
-            return TEXT_NO_END;
+            return Refused(TEXT_NO_END);
         const int32_t delta = ReadVarLen(position, end);
         if (delta < 0)
-            return "Track %i Offset %i: Delta-time problem.";
+            return Refused("Track %i Offset %i: Delta-time problem.");
         ticks += delta;
         if (ticks > std::numeric_limits<int32_t>::max())
-            return "Track %i Offset %i: Total ticks can't fit in integer.";
+            return Refused("Track %i Offset %i: Total ticks can't fit in integer.");
         *endTick = ticks;
         if (position == end)
-            return TEXT_NO_END;
+            return Refused(TEXT_NO_END);
         MidiEvent event;
-        if (const char* problem = ReadMidiEvent(position, end, status, &event))
-            return problem;
+        const MidiReadResult read = ReadMidiEvent(position, end, status, &event);
+        if (!read)
+            return read;
         if (event.IsEndOfTrack())
-            return nullptr;
+            return MidiReadResult::Read();
         if (changes != nullptr && event.tempo > 0)
             changes->push_back({ticks, event.tempo});
     }
@@ -325,13 +347,13 @@ const char* WalkTrack(const MidiTrack& track, const uint8_t*& position, int64_t*
 
 } // namespace
 
-const char* CheckTrack(MidiSong*, MidiTrack* track, int index) {
+MidiReadResult CheckTrack(MidiSong*, MidiTrack* track, int index) {
     const uint8_t* position = nullptr;
     int64_t endTick = 0;
-    const char* problem = WalkTrack(*track, position, &endTick, nullptr);
+    const MidiReadResult walk = WalkTrack(*track, position, &endTick, nullptr);
     track->totalTicks = static_cast<int32_t>(std::min<int64_t>(endTick, INT32_MAX));
-    track->runningStatus = 255;
-    return problem ? TrackProblem(problem, index, track, position) : nullptr;
+    track->runningStatus = MIDI_NO_STATUS;
+    return walk ? walk : Refused(TrackProblem(walk.Problem(), index, track, position));
 }
 
 double MidiSongSeconds(const MidiSong& song) {
@@ -342,7 +364,7 @@ double MidiSongSeconds(const MidiSong& song) {
     for (const MidiTrack& track : song.tracks) {
         const uint8_t* position = nullptr;
         int64_t endTick = 0;
-        if (WalkTrack(track, position, &endTick, &changes) != nullptr)
+        if (!WalkTrack(track, position, &endTick, &changes))
             return 0.0;
         lastTick = std::max(lastTick, endTick);
     }
@@ -362,14 +384,14 @@ double MidiSongSeconds(const MidiSong& song) {
     return microseconds / song.division / 1e6;
 }
 
-const char* ReadMidiFile(const char* path, MidiSong* song) {
+MidiReadResult ReadMidiFile(const char* path, MidiSong* song) {
     FreeTracks(song);
-    const char* problem;
+    MidiReadResult read = MidiReadResult::Read();
     {
         MidiInput input(path);
-        problem = ReadSong(input, song);
+        read = ReadSong(input, song);
     } // the file is closed here, before the tracks go
-    if (problem)
+    if (!read)
         FreeTracks(song);
-    return problem;
+    return read;
 }

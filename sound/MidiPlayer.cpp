@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/WideText_win32.h"
+#include "sound/MidiProtocol.h"
 
 #include <cstdio>
 #include <string>
@@ -12,12 +13,6 @@ const char* const MidiTuneNames[1] = {"KRV02.mid"};
 
 MIDI_SEQUENCER MidiSequencer;
 MIDI_MANAGER MidiManager;
-
-namespace {
-// Set while this thread plays a wake, so that the song's end can tell it is running inside
-// the timer it would otherwise cancel.
-thread_local bool t_InWake = false;
-} // namespace
 
 void CMidiOut::Close() {
     if (m_Handle) {
@@ -73,11 +68,25 @@ HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
     if (midiOutOpen(&device, static_cast<UINT>(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
         return nullptr;
     midiOutReset(device);
-    for (DWORD channel = 0; channel < 16; ++channel) {
-        midiOutShortMsg(device, 192 + channel);
+    for (DWORD channel = 0; channel < MIDI_CHANNEL_COUNT; ++channel) {
+        midiOutShortMsg(device, MidiShortMessage(MIDI_PROGRAM_CHANGE + channel, 0, 0));
         Sleep(10);
     }
     return device;
+}
+
+PlayerTransition MIDI_SEQUENCER::Change(PlayerEvent event) {
+    const PlayerState state = m_State.load();
+    const PlayerTransition change = NextPlayerState(state, event);
+    if (!change.allowed)
+        WriteLog("MIDI_SEQUENCER::Change: %s in %s", PlayerEventName(event),
+                 PlayerStateName(state));
+    if (change.raisesResolution)
+        timeBeginPeriod(m_TimerPeriod);
+    if (change.lowersResolution)
+        timeEndPeriod(m_TimerPeriod);
+    m_State = change.next;
+    return change;
 }
 
 void MIDI_SEQUENCER::TakeSong(MidiSong&& song, bool loop) {
@@ -85,24 +94,36 @@ void MIDI_SEQUENCER::TakeSong(MidiSong&& song, bool loop) {
         m_Events.Loop(std::move(song));
     else
         m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
-    m_Playing = true;
     ++m_SongsStarted;
+    Change(PlayerEvent::SONG_TAKEN);
+}
+
+void MIDI_SEQUENCER::PlayNextRound() {
+    MidiSong song;
+    const MidiReadResult read = ReadMidiFile(m_SongPath.c_str(), &song);
+    if (!read) {
+        WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", m_SongPath.c_str(), read.Problem());
+        Change(PlayerEvent::SONG_UNREADABLE); // the music stops until the next load
+        return;
+    }
+    if (HasDevice())
+        midiOutReset(m_Device.Get());
+    TakeSong(std::move(song), true);
 }
 
 void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
-    if (t_InWake) {
-        // The song's end, inside a wake with the lock held: the wake sets the next timer for
-        // the song's start, or none when the file no longer reads.
-        MidiSong song;
-        if (const char* problem = ReadMidiFile(m_SongPath.c_str(), &song)) {
-            WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", m_SongPath.c_str(), problem);
-            m_Playing = false; // the music stops until the next load
+    {
+        // Only the wake holds the lock through a wake: whoever finds one here is that wake,
+        // at the song's end. It sets the next timer for the song's start, or none when the
+        // file no longer reads; a wake told to stop takes no next round.
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        const PlayerState state = m_State.load();
+        if (state == PlayerState::STOPPING)
+            return;
+        if (IsInsideWake(state)) {
+            PlayNextRound();
             return;
         }
-        if (HasDevice())
-            midiOutReset(m_Device.Get());
-        TakeSong(std::move(song), true);
-        return;
     }
     if (!HasDevice()) {
         WriteLog("MIDI_SEQUENCER::LoadMidiFile: no device, no music");
@@ -119,33 +140,23 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         return;
     MidiSong song;
     // Said once a load: a parent who put another tune in place learns why it stays silent.
-    if (const char* problem = ReadMidiFile(source.c_str(), &song)) {
-        WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", source.c_str(), problem);
+    const MidiReadResult read = ReadMidiFile(source.c_str(), &song);
+    if (!read) {
+        WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", source.c_str(), read.Problem());
         return;
     }
     StopTimer();
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_Lock);
-        m_SongPath = source;
-        TIMECAPS caps = {};
-        m_TimerPeriod =
-            timeGetDevCaps(&caps, sizeof caps) == MMSYSERR_NOERROR && caps.wPeriodMin > 0
-                ? caps.wPeriodMin
-                : 1;
-        TakeSong(std::move(song), false);
-    }
-    StartTimer();
-}
-
-void MIDI_SEQUENCER::StartTimer() {
-    // Held until the id is known: a first wake that comes early waits and then finds it.
+    // Held from the song's taking until the first timer's id is known: a first wake that
+    // comes early waits and then finds it.
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    timeBeginPeriod(m_TimerPeriod);
-    m_PeriodBegun = true;
+    m_SongPath = source;
+    TIMECAPS caps = {};
+    m_TimerPeriod = timeGetDevCaps(&caps, sizeof caps) == MMSYSERR_NOERROR && caps.wPeriodMin > 0
+                        ? caps.wPeriodMin
+                        : 1;
+    TakeSong(std::move(song), false); // the resolution is raised with it
     // The song's first events are due at once: the first wake comes one period from now.
-    m_TimerRunning = SetWake(m_TimerPeriod);
-    if (!m_TimerRunning)
-        EndPeriod();
+    Change(SetWake(m_TimerPeriod) ? PlayerEvent::WAKE_SET : PlayerEvent::NO_WAKE_SET);
 }
 
 bool MIDI_SEQUENCER::SetWake(UINT delay) {
@@ -155,34 +166,26 @@ bool MIDI_SEQUENCER::SetWake(UINT delay) {
     return m_TimerId != 0;
 }
 
-// Also from a wake: the resolution is a plain setting, and a song that stopped must not keep
-// the whole machine's timer fine.
-void MIDI_SEQUENCER::EndPeriod() {
-    if (m_PeriodBegun) {
-        timeEndPeriod(m_TimerPeriod);
-        m_PeriodBegun = false;
-    }
-}
-
-// Never called from a wake (see LoadMidiFile), nor with the lock held: the cancel waits for
-// a running wake, which may be waiting for the lock.
 void MIDI_SEQUENCER::StopTimer() {
     UINT timerId;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_Lock); // a running wake ends first
-        if (!m_TimerRunning && !m_PeriodBegun)
+        // A running wake on the timer thread ends first. Taken inside a wake, the stop only
+        // tells the wake to set no further timer: a cancel would wait for this very wake.
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        if (!Change(PlayerEvent::STOP_ASKED).cancelsTimer)
             return;
-        m_TimerRunning = false;
         timerId = m_TimerId;
         m_TimerId = 0;
     }
-    // A wake that starts from now on finds the timer stopped and returns at once; the
-    // synchronous cancel returns when none runs any more. A one-shot that has already
+    // Outside the lock, which no caller holds (it is this class's own, and none of its
+    // functions holds it around a stop): the cancel waits for a running wake, which may be
+    // waiting for the lock. A wake that starts from now on finds the player stopping and returns at
+    // once; the synchronous cancel returns when none runs any more. A one-shot that has already
     // fired is simply no longer known.
     if (timerId != 0)
         timeKillEvent(timerId);
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    EndPeriod();
+    Change(PlayerEvent::TIMER_CANCELLED); // the resolution goes back
     if (HasDevice())
         midiOutReset(m_Device.Get());
     Sleep(10);
@@ -192,7 +195,6 @@ void MIDI_SEQUENCER::CloseDevice() {
     // Also without a device: a silent timer would go on playing a song that is released.
     StopTimer();
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    m_Playing = false;
     m_Events.Release();
     m_Device.Close();
 }
@@ -204,20 +206,19 @@ void CALLBACK MIDI_SEQUENCER::OnTimer(UINT timerId, UINT, DWORD_PTR sequencer, D
 
 void MIDI_SEQUENCER::PlayWake(UINT timerId) {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    if (!m_TimerRunning || timerId != m_TimerId)
+    // A wake of a timer that was cancelled or replaced plays nothing.
+    if (timerId != m_TimerId || Change(PlayerEvent::TIMER_FIRED).next != PlayerState::WAKING)
         return;
     ++m_WakesPlayed;
-    UINT delay = 0;
-    if (m_Playing) {
-        t_InWake = true;
-        delay = m_Events.Wake(timeGetTime());
-        t_InWake = false;
-    }
+    // At the song's end this takes its next round (LOADING), or stops (STOPPING) when the
+    // file no longer reads.
+    const UINT delay = m_Events.Wake(timeGetTime());
     // The song ended and did not read again: no further timer, and the resolution goes back.
-    if (!m_Playing || delay == 0 || !SetWake(delay)) {
-        m_TimerRunning = false;
+    if (m_State.load() != PlayerState::STOPPING && delay != 0 && SetWake(delay)) {
+        Change(PlayerEvent::WAKE_SET);
+    } else {
         m_TimerId = 0;
-        EndPeriod();
+        Change(PlayerEvent::NO_WAKE_SET);
     }
 }
 

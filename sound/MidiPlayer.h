@@ -4,6 +4,7 @@
 // plays it.
 
 #include "sound/MidiSequencer.h"
+#include "sound/PlayerState.h"
 
 #include <windows.h>
 
@@ -53,6 +54,8 @@ class MIDI_SEQUENCER : private MidiSink {
     // Reads the song (nullptr: the one loaded last) and plays it from its start. A song
     // that does not read changes nothing; without a device nothing is read or played.
     void LoadMidiFile(const char* path);
+    // Stops the timer and resets the device. Inside a wake (from the song's end) it only
+    // tells that wake to set no further timer.
     void StopTimer();
     // Stops the timer and releases the song, whether a device is open or not.
     void CloseDevice();
@@ -61,7 +64,7 @@ class MIDI_SEQUENCER : private MidiSink {
                                  DWORD_PTR);
     int ProcessEvent(int track);
 
-    bool IsTimerRunning() const { return m_TimerRunning.load(); }
+    bool IsTimerRunning() const { return ::IsTimerRunning(m_State.load()); }
     bool HasDevice() const { return m_Device.Get() != nullptr; }
     int DeviceId() const { return m_DeviceId; }
     // Wakes played, songs started and timers set so far.
@@ -78,27 +81,26 @@ class MIDI_SEQUENCER : private MidiSink {
     void SendShortMessage(uint32_t message) override;
     void SongEnded() override;
     void PlayWake(UINT timerId);
-    void StartTimer();
     // Sets the one-shot timer for the next wake; false when none could be set. Lock held.
     bool SetWake(UINT delay);
-    // Gives back the raised timer resolution, if raised. Lock held.
-    void EndPeriod();
-    // The next round of the tune (loop, within a wake) or a fresh start.
+    // The one place the state changes, raising or giving back the timer resolution as the
+    // change asks. Lock held.
+    PlayerTransition Change(PlayerEvent event);
+    // The next round of the tune (loop, within a wake) or a fresh start. Lock held.
     void TakeSong(MidiSong&& song, bool loop);
+    // The song's end, inside its wake: reads the file again and takes its next round, or
+    // stops the music when it no longer reads. Lock held.
+    void PlayNextRound();
 
-    // Held by every wake for its whole run and by whoever changes the song; reentrant
-    // because a wake that ends the song loads it again.
+    // Held by every wake for its whole run and by whoever changes the song or the state;
+    // reentrant because a wake that ends the song loads it again.
     std::recursive_mutex m_Lock;
     CMidiOut m_Device;
     MidiEventPlayer m_Events{*this};
     UINT m_TimerPeriod = 1;
-    // A wake is set or running.
-    std::atomic<bool> m_TimerRunning{false};
+    // Changed only by Change, under the lock; atomic so that IsTimerRunning can look without it.
+    std::atomic<PlayerState> m_State{PlayerState::STOPPED};
     UINT m_TimerId = 0;
-    // The timer resolution is raised to m_TimerPeriod.
-    bool m_PeriodBegun = false;
-    // The song plays; cleared when it ended and would not read again.
-    bool m_Playing = false;
     int m_DeviceId = -1;
     // A copy of the path, so that the timer thread's reload never reads a text the user
     // interface thread is rewriting.

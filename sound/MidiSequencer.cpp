@@ -16,7 +16,7 @@ void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
         track.waiting = 0;
         track.ended = 0;
         track.remaining = 0.0f;
-        track.runningStatus = 255;
+        track.runningStatus = MIDI_NO_STATUS;
     }
     m_Woken = false;
 }
@@ -145,7 +145,7 @@ int MidiEventPlayer::ProcessEvent(int j) {
     MidiEvent event;
     // The reader's own walk: a checked track plays exactly as it was checked, and anything
     // the check would refuse ends the track instead of going out.
-    if (ReadMidiEvent(track.position, track.End(), track.runningStatus, &event) != nullptr ||
+    if (!ReadMidiEvent(track.position, track.End(), track.runningStatus, &event) ||
         event.IsEndOfTrack()) {
         EndTrack(track);
     } else if (event.kind == MidiEvent::CHANNEL) {

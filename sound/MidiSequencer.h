@@ -11,7 +11,7 @@
 class MidiSink {
   public:
     virtual ~MidiSink() = default;
-    // status + 256 × first data byte + 65536 × second data byte
+    // A channel message, as MidiShortMessage packs it.
     virtual void SendShortMessage(uint32_t message) = 0;
     // Every track has played its end; called at the end of that same timer period.
     virtual void SongEnded() = 0;

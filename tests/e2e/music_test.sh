@@ -76,7 +76,10 @@ case_tune_loops_stops_and_comes_back() {
     # A whole loop and three seconds of the next.
     local want=$((TUNE_MS + 3000))
     say "playing the ${TUNE_MS} ms tune for ${want} ms"
-    wait_for "the tune to play ${want} ms" $((want / 1000 + 30)) covered 0 "$want"
+    # Nothing of the test's own runs while the tune is timed: on two cores a check started
+    # every fifth of a second would hold back the album's timer now and then.
+    sleep $((want / 1000 + 1))
+    wait_for "the tune to play ${want} ms" 30 covered 0 "$want"
     check_play "$(record)" "$TUNE" 0 "$want"
 
     # Another program takes the front: every note stops at once and the device closes.

@@ -17,8 +17,9 @@ const char* const MEMORY = "Error encountered when allocating memory for this fi
 const char* const NO_TIME = "The song in this file takes no time to play.";
 const std::string NO_END = "Track data ends without an end-of-track event.";
 
-std::string Describe(const char* text) {
-    return text ? text : "(none)";
+// "(none)" when it read, else the problem's text.
+std::string Describe(const MidiReadResult& result) {
+    return result ? "(none)" : result.Problem();
 }
 
 // Writes the bytes to a file and reads it; the result's text or "(none)".
@@ -118,8 +119,9 @@ TEST(ReadMidiFile, RefusesBrokenFilesWithTheirTexts) {
 TEST(ReadMidiFile, MissingFileCannotBeLoaded) {
     TempDir dir;
     MidiSong song;
-    EXPECT_STREQ(ReadMidiFile(dir.File("absent.mid").c_str(), &song),
-                 "File cannot be loaded for reading.");
+    const MidiReadResult read = ReadMidiFile(dir.File("absent.mid").c_str(), &song);
+    EXPECT_FALSE(read);
+    EXPECT_STREQ(read.Problem(), "File cannot be loaded for reading.");
 }
 
 TEST(ReadMidiFile, FillsTheSongFromTheFile) {

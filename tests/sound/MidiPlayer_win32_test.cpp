@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 namespace {
@@ -40,6 +41,19 @@ template <class Condition> bool Eventually(Condition condition) {
 class DeviceSequencer : public MIDI_SEQUENCER {
   protected:
     HMIDIOUT ChooseAndOpen() override { return reinterpret_cast<HMIDIOUT>(uintptr_t(0xBAD0)); }
+};
+
+// Stops the timer from inside the wake at the song's end, as a stop from the timer thread
+// itself would: the stop must not wait for the wake it runs in.
+class StopAtTheEndSequencer : public DeviceSequencer {
+  public:
+    std::atomic<unsigned> endings{0};
+
+  private:
+    void SongEnded() override {
+        ++endings;
+        StopTimer();
+    }
 };
 
 // The timer has stopped: nothing wakes over a while.
@@ -174,6 +188,23 @@ TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheTimer) {
     EXPECT_EQ(sequencer.SongsStarted(), started);
     EXPECT_TRUE(log.Contains("MIDI_SEQUENCER::LoadMidiFile: " + path +
                              ": File cannot be loaded for reading."));
+}
+
+TEST_F(MidiPlayer, AStopFromTheWakeItselfEndsTheMusicAndALoadStartsItAgain) {
+    const std::string path = dir.File("tune.mid");
+    WriteBytes(path, ShortSong());
+    StopAtTheEndSequencer stopping;
+    stopping.OpenDevice();
+    for (unsigned round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        stopping.LoadMidiFile(path.c_str());
+        ASSERT_TRUE(Eventually([&] { return stopping.endings == round; }));
+        EXPECT_TRUE(Eventually([&] { return !stopping.IsTimerRunning(); }));
+        ExpectSilentTimer(stopping);
+        EXPECT_EQ(stopping.SongsStarted(), round) << "the song's end took no next round";
+    }
+    stopping.CloseDevice();
+    EXPECT_FALSE(stopping.HasDevice());
 }
 
 TEST_F(MidiPlayer, StoppingWhileEveryWakeReloadsNeitherHangsNorCrashes) {

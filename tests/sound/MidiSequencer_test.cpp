@@ -47,8 +47,8 @@ MidiSong Song(int division, std::initializer_list<Bytes> tracks) {
         MidiTrack track;
         track.data = data;
         track.length = int32_t(data.size());
-        const char* problem = CheckTrack(&song, &track, index++);
-        EXPECT_STREQ(problem ? problem : "", "");
+        const MidiReadResult check = CheckTrack(&song, &track, index++);
+        EXPECT_TRUE(check) << check.Problem();
         song.tracks.push_back(std::move(track));
     }
     return song;

@@ -293,8 +293,8 @@ TEST(DatasetResources, SoundsArePcmMono22050Of8Bits) {
 TEST(DatasetMusic, ReadsAsTheProgramReadsIt) {
     MidiSong song;
     const std::string path = DatasetPath("/KRV02.mid");
-    const char* error = ReadMidiFile(path.c_str(), &song);
-    ASSERT_EQ(error, nullptr) << error;
+    const MidiReadResult read = ReadMidiFile(path.c_str(), &song);
+    ASSERT_TRUE(read) << read.Problem();
     EXPECT_EQ(song.format, 1);
     EXPECT_GE(song.trackCount, 3);
     const double seconds = MidiSongSeconds(song);
