@@ -40,8 +40,9 @@ WPARAM RunMessageLoop(HWND window) {
     MSG message = {};
     bool started = false;
     for (;;) {
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (GetMessageA(&message, nullptr, 0, 0) == 0)
+        // Taken in one call: a drag brings a message every few milliseconds.
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
                 break;
             TranslateMessage(&message);
             DispatchMessageA(&message);
