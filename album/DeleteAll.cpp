@@ -8,7 +8,6 @@
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
-#include <filesystem>
 
 int DeleteAll::ms_Alive = 0;
 
@@ -30,8 +29,7 @@ bool DeleteAll::ClearAllPages() {
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
         const char* name = PageFileNames[static_cast<size_t>(page)];
         // A page file beyond this run's pages still holds stickers the registry counts.
-        std::error_code error;
-        if (page >= pages && !std::filesystem::exists(CFileManager::MakeFullPath(name), error))
+        if (page >= pages && !CFileManager::PathExists(CFileManager::MakeFullPath(name)))
             continue;
         cleared = ClearPage(name) && cleared;
     }

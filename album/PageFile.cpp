@@ -8,7 +8,6 @@
 #include <bitset>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 
 bool IsPlaceOnPage(int32_t x, int32_t y) {
     // A sticker may hang over an edge by its own size; a full page beyond is no place.
@@ -69,8 +68,7 @@ void ReadRecords(MemoryDeSerializer& in, PageFileContent& content, const std::st
 
 PageFileContent ReadPageFile(const std::string& fullPath) {
     PageFileContent content;
-    std::error_code error;
-    if (!std::filesystem::exists(fullPath, error))
+    if (!CFileManager::PathExists(fullPath))
         return content;
     if (CFileManager::IsDirectory(fullPath.c_str())) {
         content.state = PageFileState::WHOLE;
@@ -103,6 +101,10 @@ PageFileContent ReadPlainPageFile(const std::string& fullPath) {
         MarkDamaged(content, fullPath, "it does not read");
     }
     return content;
+}
+
+std::string KeepDamagedPageAside(const std::string& fullPath) {
+    return CFileManager::KeepAside(fullPath, PAGE_FILE_DAMAGED_SUFFIX);
 }
 
 bool WritePageFile(const std::string& fullPath, const std::vector<PageRecord>& records) {

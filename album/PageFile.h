@@ -46,6 +46,10 @@ PageFileContent ReadPageFile(const std::string& fullPath);
 // The same for a path the caller knows to name a plain file (from a folder listing): it
 // skips asking the file system what the path is.
 PageFileContent ReadPlainPageFile(const std::string& fullPath);
+// Keeps a copy of a damaged page file (a folder in its place: the folder) beside it, under
+// "pageNN.sav.damaged", or ".damaged2" and on where older copies are kept; the page file
+// itself stays until a safe replacement writes over it. The copy's path, or empty.
+std::string KeepDamagedPageAside(const std::string& fullPath);
 // Writes the page file through a serializer; false when it could not be written whole.
 bool WritePageFile(const std::string& fullPath, const std::vector<PageRecord>& records);
 // Whether a sticker at (x, y) can lie on a page at all: far outside it is no place.

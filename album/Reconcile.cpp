@@ -7,7 +7,6 @@
 #include "files/FileManager.h"
 #include "files/FolderNames.h"
 
-#include <filesystem>
 #include <vector>
 
 ReconcileResult ReconcileAlbum(StickersUsed& registry) {
@@ -38,15 +37,16 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
             kept.push_back(record);
         }
         if (content.state == PageFileState::DAMAGED) {
-            // Whatever was in it stays on the disk for a closer look.
-            const bool aside = CFileManager::MoveAside(path, PAGE_FILE_DAMAGED_SUFFIX);
-            WriteLog("ReconcileAlbum: page %i damaged (%s), %s; %i stickers kept",
+            // Whatever was in it stays on the disk for a closer look. A copy, not a move:
+            // until the repaired page has replaced it, the damaged file is still the page.
+            const std::string aside = KeepDamagedPageAside(path);
+            WriteLog("ReconcileAlbum: page %i damaged (%s), %s%s; %i stickers kept",
                      static_cast<int>(page), content.problem.c_str(),
-                     aside ? "kept aside" : "could not be kept aside",
+                     aside.empty() ? "could not be kept aside" : "kept aside as ", aside.c_str(),
                      static_cast<int>(kept.size()));
             ++result.repairs;
             changed = true;
-            if (!aside) {
+            if (aside.empty()) {
                 // Writing over it would lose it for good.
                 result.allWritten = false;
                 continue;
@@ -59,13 +59,12 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
     }
 
     const bool registryRead = registry.ReadStickersUsed() == 1;
-    std::error_code error;
-    if (!std::filesystem::exists(registry.GetFileName(), error)) {
+    if (!CFileManager::PathExists(registry.GetFileName())) {
         // A first start: the album's pages begin as empty page files.
         for (int32_t page = 0; page < GetAlbumPageCount(); ++page) {
             const std::string path =
                 CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
-            if (!std::filesystem::exists(path, error) && !WritePageFile(path, {}))
+            if (!CFileManager::PathExists(path) && !WritePageFile(path, {}))
                 result.allWritten = false;
         }
     }

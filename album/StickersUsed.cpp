@@ -66,8 +66,7 @@ void StickersUsed::DeSerialize(DeSerializer& in) {
     WriteLog("StickersUsed::DeSerialize: stickers left %i", ms_StickersLeft);
 }
 
-void StickersUsed::ReadStickersUsedFile() {
-    DeSerializer in(ms_FileName);
+void StickersUsed::ReadHeader(DeSerializer& in) {
     const std::string version = in.GetString();
     if (version != SU_VER)
         ThrowFormatted("StickersUsed::ReadStickersUsed: SU_VER is wrong: %s", version);
@@ -78,7 +77,27 @@ void StickersUsed::ReadStickersUsedFile() {
     if (number != VER_NUMBER)
         ThrowFormatted("StickersUsed::ReadStickersUsed: VER_NUMBER is wrong: %s",
                        std::to_string(number));
+}
+
+void StickersUsed::ReadStickersUsedFile() {
+    DeSerializer in(ms_FileName);
+    ReadHeader(in);
     DeSerialize(in);
+}
+
+bool StickersUsed::IsWholeFile(const std::string& fullPath) {
+    try {
+        DeSerializer in(fullPath);
+        ReadHeader(in);
+        for (int32_t index = 0; index < NUMBEROFSTICKERGRAPHICS; ++index) {
+            const int32_t entry = in.GetLong();
+            if (entry != SU_NOT_USED && entry != SU_USED)
+                return false;
+        }
+        return in.Remaining() == 0;
+    } catch (...) {
+        return false;
+    }
 }
 
 int StickersUsed::ReadStickersUsed() {
@@ -120,9 +139,26 @@ int StickersUsed::SetStickerUsed(int32_t stickerIndex) {
         WriteLog("StickersUsed::SetStickerUsed: out of range: %i", stickerIndex);
         return 0;
     }
-    ms_Entries[static_cast<size_t>(stickerIndex)] = SU_USED;
-    --ms_StickersLeft;
+    // A sticker already used is not counted twice.
+    if (ms_Entries[static_cast<size_t>(stickerIndex)] != SU_USED) {
+        ms_Entries[static_cast<size_t>(stickerIndex)] = SU_USED;
+        --ms_StickersLeft;
+    }
     return WriteStickersUsed();
+}
+
+int32_t StickersUsed::MarkUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& onPage) {
+    int32_t marked = 0;
+    for (size_t i = 0; i < ms_Entries.size(); ++i) {
+        if (!onPage[i] || ms_Entries[i] == SU_USED)
+            continue;
+        ms_Entries[i] = SU_USED;
+        --ms_StickersLeft;
+        ++marked;
+    }
+    if (marked > 0)
+        WriteStickersUsed();
+    return marked;
 }
 
 void StickersUsed::UndoStickerUsed(int32_t stickerIndex) {

@@ -38,9 +38,15 @@ class StickersUsed : public CSerializable, public CValidatable {
     // texts and resets nothing: the kit inspects a save folder with it.
     void ReadStickersUsedFile();
     int WriteStickersUsed();
+    // Whether the file at fullPath is a whole stickers-used file, exactly as the album writes
+    // one: the texts, the version and 224 entries of 0 or 1, and nothing after them.
+    static bool IsWholeFile(const std::string& fullPath);
     // Marks the sticker used and writes the file; the result of that write (0 for an index
     // out of range).
     int SetStickerUsed(int32_t stickerIndex);
+    // Marks the given stickers used where they are not yet, and writes the file when one
+    // was not; how many were not (the file's write failing is logged).
+    int32_t MarkUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& onPage);
     // Takes back a SetStickerUsed whose write failed: memory only, as the file never held it.
     void UndoStickerUsed(int32_t stickerIndex);
     // Exactly the given stickers used, then the file written; the result of the write.
@@ -55,6 +61,8 @@ class StickersUsed : public CSerializable, public CValidatable {
 
   private:
     StickersUsed();
+    // Reads and checks the texts and the version; throws the formatted texts.
+    static void ReadHeader(DeSerializer& in);
     friend StickersUsed* GetStickersUsed();
 
     static std::array<int32_t, NUMBEROFSTICKERGRAPHICS> ms_Entries;

@@ -66,7 +66,7 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;
     case WM_LBUTTONUP:
-        AnimView.OnLButtonUp();
+        AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
         return 0;
     case WM_CAPTURECHANGED:
         // lParam is the window that takes the mouse; a drag cannot go on without it.

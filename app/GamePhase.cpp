@@ -1,10 +1,15 @@
 #include "app/GamePhase.h"
 
+#include "album/AlbumPages.h"
+#include "album/CurrentPage.h"
+#include "album/PageMarks.h"
 #include "album/StickersUsed.h"
 #include "app/ChildWindow.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
+#include "base/GdiHandles.h"
 #include "page/AnimView.h"
+#include "render/ButtonMarks.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
 
@@ -29,6 +34,17 @@ void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, i
     Draw(group, item, state, face);
     if ((state == BUTTON_STATE_UP || state == BUTTON_STATE_RESET) && IsHovered(item->hwndItem))
         DrawHoverRing(item->hDC, item->rcItem);
+}
+
+// The main window, found from the page window under it; null before the page window exists.
+HWND MainWindow() {
+    const HWND page = GetChildWindowHandle();
+    return page != nullptr ? GetParent(page) : nullptr;
+}
+
+void Invalidate(HWND button) {
+    if (button != nullptr)
+        InvalidateRect(button, nullptr, FALSE);
 }
 
 } // namespace
@@ -114,6 +130,8 @@ void CPlayingPhase::LoadBitmaps(HWND window) {
 
 void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
+    if (m_Way.IsLit())
+        DrawPageLabel(dc);
     AnimView.Refresh();
 }
 
@@ -133,11 +151,16 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
         const int state = (item->itemState & ODS_SELECTED) ? BUTTON_STATE_PRESSED : BUTTON_STATE_UP;
         DrawWithHover(CommandButtonGroup, item, state, id - IDM_QUIT);
+        if (id == m_Way.Button(GetCurrentPage(), GetAlbumPageCount()))
+            DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
             SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
-        if (state >= 0)
-            DrawWithHover(SheetTabGroup, item, state, id - IDM_SHEET1);
+        if (state < 0)
+            return;
+        DrawWithHover(SheetTabGroup, item, state, id - IDM_SHEET1);
+        if (IsSheetMarked(id - IDM_SHEET1, GetCurrentPage()))
+            DrawButtonMark(item->hDC, MARK_SHEET);
     }
 }
 
@@ -149,6 +172,8 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
     Draw(StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
+    if (!used && IsStickerMarked(index, GetCurrentPage()))
+        DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
 }
 
@@ -171,13 +196,15 @@ void CPlayingPhase::StickerStuck(HWND pageWindow) {
         m_Panel.DrawStickersLeft(dc);
         ReleaseDC(mainWindow, dc);
     }
+    // Its button loses the mark with its used look; its sheet's tab may lose one too.
+    RedrawMarks();
     PostMessageA(pageWindow, WM_STICKERPLACED, 0, 0);
 }
 
 void CPlayingPhase::RedrawPageLabel(HWND pageWindow) {
     const HWND mainWindow = GetParent(pageWindow);
     if (const HDC dc = GetDC(mainWindow)) {
-        m_Panel.DrawPageCaption(dc);
+        DrawPageLabel(dc);
         ReleaseDC(mainWindow, dc);
     }
 }
@@ -187,8 +214,51 @@ HWND CPlayingPhase::FindPageWindow() const {
 }
 
 void CPlayingPhase::AlbumNotSaved() {
-    const HWND page = GetChildWindowHandle();
-    TellAlbumNotSaved(page != nullptr ? GetParent(page) : nullptr);
+    TellAlbumNotSaved(MainWindow());
+}
+
+void CPlayingPhase::StickerFlewBack(int stickerIndex) {
+    m_Way.StickerFlewBack(stickerIndex, GetCurrentPage(), GetAlbumPageCount());
+    RedrawWay();
+}
+
+void CPlayingPhase::PageShown() {
+    m_Way.PageShown(GetCurrentPage());
+    RedrawWay();
+    RedrawMarks();
+}
+
+void CPlayingPhase::StickerTaken() {
+    if (!m_Way.IsLit())
+        return;
+    m_Way.StickerTaken();
+    RedrawWay();
+}
+
+void CPlayingPhase::RedrawMarks() {
+    for (int id = IDM_SHEET1; id <= IDM_SHEET8; ++id)
+        Invalidate(SheetTabGroup.WindowOf(id));
+    for (int id = IDM_STICKERBTN1; id <= IDM_STICKERBTN28; ++id)
+        Invalidate(StickerButtonGroup.WindowOf(id));
+}
+
+void CPlayingPhase::RedrawWay() {
+    Invalidate(CommandButtonGroup.WindowOf(IDM_PREVPAGE));
+    Invalidate(CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
+    if (const HWND mainWindow = MainWindow()) {
+        CWindowDC dc(mainWindow);
+        if (dc.Get() != nullptr)
+            DrawPageLabel(dc.Get());
+    }
+}
+
+void CPlayingPhase::DrawPageLabel(HDC dc) {
+    if (!m_Way.IsLit()) {
+        m_Panel.DrawPageCaption(dc);
+        return;
+    }
+    m_Panel.DrawPageLabel(dc, m_Way.Target());
+    DrawButtonMark(dc, MARK_LABEL_WAY, PAGE_LABEL_X, PAGE_LABEL_Y);
 }
 
 void CPlayingPhase::PrepareButtons(HWND window) {

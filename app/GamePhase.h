@@ -3,6 +3,7 @@
 // with the frame, the command buttons, the sheet tabs and the sticker buttons.
 #include <windows.h>
 
+#include "album/PageWay.h"
 #include "page/PageViewHost.h"
 #include "render/TiledBitmap.h"
 #include "ui/ButtonGroupHost.h"
@@ -68,6 +69,18 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     HWND FindPageWindow() const override;
     void RedrawPageLabel(HWND pageWindow) override;
     void AlbumNotSaved() override;
+    void StickerFlewBack(int stickerIndex) override;
+
+    // The marks and the way follow what the child does (they are drawn with the buttons).
+    // Another page is shown: the way may end there, and the marks are this page's.
+    void PageShown();
+    // A sticker was taken from its sheet: the way to the last one's page goes out.
+    void StickerTaken();
+    // Every button and tab draws its mark afresh (a sticker used or given back).
+    void RedrawMarks();
+    // The page label: the current page's, or the page the way leads to, lit.
+    void DrawPageLabel(HDC dc);
+    const CPageWay& GetWay() const { return m_Way; }
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);
@@ -83,6 +96,11 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     int m_FocusedSheetTab = PHASE_NO_BUTTON;
     int m_SheetTabPressed = 0;
     int m_StkrBtnPressed = PHASE_NO_BUTTON;
+
+  private:
+    // The page buttons and the label show the way as it stands now.
+    void RedrawWay();
+    CPageWay m_Way;
 };
 
 // The state a sheet tab is drawn in, or -1 for none; updates the focused tab.

@@ -16,6 +16,35 @@ void SetSharedMainWindow(HWND window) {
     SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
 }
 
+namespace {
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindOwnedWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<OwnedSearch*>(data);
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window))
+        return TRUE;
+    for (HWND owner = GetWindow(window, GW_OWNER); owner != nullptr;
+         owner = GetWindow(owner, GW_OWNER)) {
+        if (owner == search->owner) {
+            search->found = window;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+} // namespace
+
+HWND WindowToBringForward(HWND mainWindow) {
+    // Top-level windows come in their order from the front; the first one the main window
+    // owns is the question, message or screen that waits for an answer.
+    OwnedSearch search = {mainWindow, nullptr};
+    EnumWindows(FindOwnedWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr ? search.found : mainWindow;
+}
+
 CMutexHandle::~CMutexHandle() {
     if (m_Mutex != nullptr)
         CloseHandle(m_Mutex);
@@ -36,7 +65,11 @@ bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexTe
         return false;
     if (IsIconic(other))
         ShowWindow(other, SW_RESTORE);
-    SetForegroundWindow(other);
-    EnableWindow(other, TRUE);
+    const HWND front = WindowToBringForward(other);
+    SetForegroundWindow(front);
+    // While a question is open the main window is disabled by it; enabling it then would
+    // let the album be played behind the question.
+    if (front == other)
+        EnableWindow(other, TRUE);
     return false;
 }

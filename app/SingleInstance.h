@@ -21,6 +21,10 @@ class CSingleInstance : public CMutexHandle {
     bool IsFirstInstance(const char* className, const char* mutexText);
 };
 
+// What a later copy brings to the front of the running one: the window the main window owns
+// that is open in front (a question, a message, a screen), or the main window itself.
+HWND WindowToBringForward(HWND mainWindow);
+
 extern const char* const MUTEX_TEXT;
 extern CSingleInstance SingleInstance;
 

@@ -6,6 +6,7 @@
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
+#include "album/CutShortSaves.h"
 #include "album/DeleteAll.h"
 #include "album/Initialization.h"
 #include "album/Reconcile.h"
@@ -13,9 +14,12 @@
 #include "app/Application.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
+#include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
+#include "base/MessageText.h"
+#include "base/WideText_win32.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
@@ -40,11 +44,9 @@ void SendSetState(HWND button, BOOL state) {
 
 // A sticker still hanging on the mouse must go back to its sheet before anything saves,
 // changes or tears down the page: otherwise it would be written as stuck, or the view
-// would keep a sprite the document has deleted.
+// would keep a sprite the document has deleted. One flying back lands at once.
 void DropHangingSticker(bool releaseButton) {
-    HWND child = GetChildWindowHandle();
-    if (AnimView.IsDragging())
-        AnimView.AbandonDrag(child, releaseButton);
+    AnimView.Interrupt(GetChildWindowHandle(), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
 }
 
 // The album's own files, whose temporary files a cut-short save may have left.
@@ -57,6 +59,15 @@ std::vector<std::string> AlbumFilePaths() {
     return paths;
 }
 
+// Letters a line of a message box may hold on the album's screen.
+constexpr size_t MESSAGE_LINE_LETTERS = 60;
+
+// A message to the parent; the paths in it show as Windows spells them, in lines that fit.
+void ShowErrorMessage(HWND window, const std::string& text) {
+    MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(), L"Error",
+                MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 void TellAlbumNotSaved(HWND window) {
@@ -67,7 +78,7 @@ void TellAlbumNotSaved(HWND window) {
     const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
     WriteLog("TellAlbumNotSaved: %s", folder.c_str());
     const std::string text = "The album cannot be saved in the folder (" + folder + ").";
-    MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
+    ShowErrorMessage(window, text);
 }
 
 int CommandForKey(unsigned key) {
@@ -106,7 +117,9 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CFileManager files(true);
     files.CheckForAndCreateDirectory("save002");
     const std::string startPath = CFileManager::MakeFullPath("");
-    // A write cut short by a crash leaves its temporary file behind; the real file is intact.
+    // A write cut short by a crash leaves its temporary file behind; the real file is intact,
+    // unless the medium's replace lost it: then a complete temporary file takes its place.
+    KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
@@ -117,7 +130,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         if (check.IsMissing()) {
             const std::string text =
                 "A file (" + check.GetMissingPath() + ") needed for Pastelle 2 is missing.";
-            MessageBoxA(window, text.c_str(), "Error", MB_ICONEXCLAMATION);
+            ShowErrorMessage(window, text);
             return -1;
         }
     }
@@ -196,7 +209,7 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     // Going to the back ends a drag: the mouse belongs to another program now, and the
     // sticker must not hang hidden over the frame when the album comes back.
     if (wParam == 0)
-        DropHangingSticker(true);
+        AnimView.Interrupt(GetChildWindowHandle(), CARRY_DEACTIVATE);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
     return 0;
@@ -250,12 +263,15 @@ LRESULT MESSAGES::WM_Enterphase(HWND window) {
 
 LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
     CreateChildWindow(window);
-    return WM_Enterphase(window);
+    const LRESULT result = WM_Enterphase(window);
+    // The page and every button of the playing screen exist now.
+    KeepTouchAsMouse(window);
+    return result;
 }
 
 // --- commands ---
 
-LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
+LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_START)
         return OnStart(window);
     if (id == IDM_QUIT) {
@@ -275,7 +291,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int) {
     if (id >= IDM_SHEET1 && id <= IDM_SHEET8)
         return OnSheet(window, id);
     if (id >= IDM_STICKERBTN1 && id <= IDM_STICKERBTN28)
-        return OnStickerButton(window, id);
+        return OnStickerButton(window, id, notification == STICKER_BUTTON_PULLED_OUT);
     return 0;
 }
 
@@ -326,7 +342,8 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         CWindowDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
         // A filled page's star goes with its stickers.
-        PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
+        PlayingPhase.DrawPageLabel(dc.Get());
+        PlayingPhase.RedrawMarks();
         if (!saved)
             TellAlbumNotSaved(window);
     }
@@ -346,12 +363,20 @@ LRESULT MESSAGES::OnInfo(HWND window) {
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
     DropHangingSticker(true);
-    if (!AnimDoc.ChangePage(direction))
-        TellAlbumNotSaved(window);
-    {
+    const StickersUsed* stickersUsed = GetStickersUsed();
+    const int32_t leftBefore = stickersUsed->GetStickersLeft();
+    const bool saved = AnimDoc.ChangePage(direction);
+    // A page file copied in while the album ran brings stickers the registry did not count:
+    // their buttons and the counter show them used now.
+    const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
+    if (countChanged) {
+        RedrawStickerButtons();
         CWindowDC dc(window);
-        PlayingPhase.m_Panel.DrawPageCaption(dc.Get());
+        PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     }
+    if (!saved)
+        TellAlbumNotSaved(window);
+    PlayingPhase.PageShown();
     SetFocus(window);
     return 1;
 }
@@ -371,14 +396,17 @@ LRESULT MESSAGES::OnSheet(HWND window, int id) {
     return 1;
 }
 
-LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
+LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
         return 1;
     const int index = PlayingPhase.StickerIndexOf(id);
-    if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED)
+    // While a question waits nothing is taken from the sheets.
+    if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED || IsBitmapDialogOpen())
         return 1;
+    // The pick's own time, before the hint can take any.
+    const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
     // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
     DropHangingSticker(false);
     const int previous = PlayingPhase.GetStkrBtnPressed();
@@ -387,6 +415,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
         WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     PlayingPhase.m_StkrBtnPressed = id;
+    PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
         CInitialization options;
@@ -402,8 +431,10 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id) {
     ScreenToClient(child, &point);
     CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
+    // Held still, the release is the drop; the hint may have taken the release already.
+    const bool held = pulledOut && GetKeyState(VK_LBUTTON) < 0;
     if (sprite != nullptr)
-        AnimView.StartDrag(child, point.x, point.y, sprite);
+        AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
         PlayingPhase.ReleaseStickerButton();
     SetFocus(window);

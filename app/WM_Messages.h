@@ -48,7 +48,8 @@ class MESSAGES {
     LRESULT OnInfo(HWND window);
     LRESULT OnPageChange(HWND window, int direction);
     LRESULT OnSheet(HWND window, int id);
-    LRESULT OnStickerButton(HWND window, int id);
+    // pulledOut: the button was left with the left button held rather than clicked.
+    LRESULT OnStickerButton(HWND window, int id, bool pulledOut);
 };
 
 extern MESSAGES Messages;

@@ -1,6 +1,7 @@
 #include "files/FileManager.h"
 
 #include "base/Log.h"
+#include "files/FilePath.h"
 #include "files/SafeReplace.h"
 #include "files/Serializer.h"
 
@@ -53,10 +54,8 @@ void CFileManager::CheckForAndCreateDirectory(const char* path) {
 int CFileManager::RemoveLeftoverTemporaryFiles(const std::vector<std::string>& fullPaths) {
     int removed = 0;
     for (const std::string& path : fullPaths) {
-        const std::filesystem::path leftover = path + SERIALIZER_TEMP_SUFFIX;
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(leftover, ignored) &&
-            std::filesystem::remove(leftover, ignored))
+        const std::string leftover = path + SERIALIZER_TEMP_SUFFIX;
+        if (IsPlainFile(leftover) && RemoveFile(leftover))
             ++removed;
     }
     return removed;
@@ -66,8 +65,8 @@ bool CFileManager::MoveAside(const std::string& path, const char* suffix) {
     const std::string target = path + suffix;
     std::error_code ignored;
     // An older folder of that name cannot be replaced in one move; it goes first.
-    if (std::filesystem::is_directory(target, ignored))
-        std::filesystem::remove_all(target, ignored);
+    if (IsDirectory(target.c_str()))
+        std::filesystem::remove_all(FileSystemPath(target), ignored);
     return MoveFileOver(path, target);
 }
 

@@ -37,7 +37,15 @@ class CFileManager : public CFile {
     static std::string MakeFullPath(const char* relativeName);
     // A relative name ("\folder\file") in the platform's separator.
     static std::string NativeName(const char* relativeName);
+    // Full paths are UTF-8 in both builds; the Windows half hands them to the wide calls.
     static bool IsDirectory(const char* path);
+    // True when anything (a file or a folder) is at the path.
+    static bool PathExists(const std::string& path);
+    static bool IsPlainFile(const std::string& path);
+    // The size of the file at the path, or -1 when it cannot be asked.
+    static long long FileSize(const std::string& path);
+    // Deletes a plain file; false when it is not there or cannot be deleted.
+    static bool RemoveFile(const std::string& path);
     static bool MakeDirectory(const char* path);
     static void CheckForAndCreateDirectory(const char* path);
     // Removes the temporary files an interrupted save left for the files at `fullPaths`
@@ -46,6 +54,16 @@ class CFileManager : public CFile {
     // Moves the file or folder at `path` to `path` + suffix, over an older file of that
     // name; false when it cannot be moved.
     static bool MoveAside(const std::string& path, const char* suffix);
+    // Keeps what lies at `path` aside under the first free one of `AsideName`'s names, so an
+    // older copy is never written over: a plain file is copied (`path` stays as it was, and
+    // the copy is on the disk before this returns), a folder is moved. The name it was kept
+    // under, or empty when it could not be kept.
+    static std::string KeepAside(const std::string& path, const char* suffix);
+    // The number-th name for keeping `path` aside: `path` + suffix for 1, then `path` +
+    // suffix + "2", "3", …
+    static std::string AsideName(const std::string& path, const char* suffix, int number);
+    // Whether a file name is one of `AsideName`'s names for the file name `kept`.
+    static bool IsAsideName(const std::string& name, const std::string& kept, const char* suffix);
     // The names of the plain files in a folder, in one listing; false when it cannot be read.
     static bool ListPlainFiles(const std::string& folder, std::vector<std::string>& names);
     // A file name as the platform compares names (Windows folds case).

@@ -51,6 +51,27 @@ bool CFileManager::MakeDirectory(const char* path) {
     return mkdir(path, 0777) == 0;
 }
 
+bool CFileManager::PathExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+bool CFileManager::IsPlainFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+long long CFileManager::FileSize(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+bool CFileManager::RemoveFile(const std::string& path) {
+    return unlink(path.c_str()) == 0;
+}
+
 int CFileManager::OpenForRead(const char* relativeName) {
     const std::string path = MakeFullPath(relativeName);
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

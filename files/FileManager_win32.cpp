@@ -2,6 +2,9 @@
 
 #include "files/FileManager.h"
 
+#include "base/WideText_win32.h"
+#include "files/WidePath_win32.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -32,26 +35,51 @@ std::string CFileManager::NativeName(const char* relativeName) {
 }
 
 void CFileManager::StoreStartDirectory() {
-    const DWORD length = GetCurrentDirectoryA(0, nullptr);
+    // The wide name: the ANSI one turns every letter its code page lacks into '?'.
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
     if (length == 0)
         return;
-    std::vector<char> buffer(length + 1, '\0');
-    GetCurrentDirectoryA(length, buffer.data());
-    ms_StartDirectory = buffer.data();
+    std::vector<wchar_t> buffer(length + 1, L'\0');
+    const DWORD got = GetCurrentDirectoryW(length, buffer.data());
+    if (got == 0 || got >= length)
+        return;
+    ms_StartDirectory = Utf8FromWide(buffer.data(), got);
 }
 
 bool CFileManager::IsDirectory(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool CFileManager::MakeDirectory(const char* path) {
-    return CreateDirectoryA(path, nullptr) != 0;
+    return CreateDirectoryW(WidePath(path).c_str(), nullptr) != 0;
+}
+
+bool CFileManager::PathExists(const std::string& path) {
+    return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool CFileManager::IsPlainFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+long long CFileManager::FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return -1;
+    return static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) |
+                                  data.nFileSizeLow);
+}
+
+bool CFileManager::RemoveFile(const std::string& path) {
+    return DeleteFileW(WidePath(path).c_str()) != 0;
 }
 
 int CFileManager::OpenForRead(const char* relativeName) {
     const std::string path = MakeFullPath(relativeName);
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
@@ -67,7 +95,7 @@ int CFileManager::OpenForRead(const char* relativeName) {
     m_Size = static_cast<int32_t>(size);
     if (!m_UseMapping || m_Size == 0)
         return 1;
-    const HANDLE mapping = CreateFileMappingA(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
     if (mapping == nullptr)
         return 0;
     m_Mapping = FromHandle(mapping);
@@ -80,7 +108,7 @@ int CFileManager::OpenForRead(const char* relativeName) {
 
 int CFileManager::OpenForWrite(const char* relativeName) {
     const std::string path = MakeFullPath(relativeName);
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
@@ -135,18 +163,18 @@ bool CFileManager::WriteAt(intptr_t file, int32_t position, const void* buffer, 
 }
 
 bool CFileManager::ListPlainFiles(const std::string& folder, std::vector<std::string>& names) {
-    WIN32_FIND_DATAA found;
+    WIN32_FIND_DATAW found;
     std::string pattern = folder;
     if (pattern.empty() || LastSeparator(pattern) != pattern.size() - 1)
         pattern += '\\';
     pattern += '*';
-    const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    const HANDLE search = FindFirstFileW(WidePath(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return false;
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.emplace_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
+            names.emplace_back(Utf8FromWide(found.cFileName, wcslen(found.cFileName)));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return true;
 }

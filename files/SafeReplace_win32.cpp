@@ -1,11 +1,13 @@
-// Complete-or-nothing replace on Win32: FlushFileBuffers, then MoveFileExA.
+// Complete-or-nothing replace on Win32: FlushFileBuffers, then MoveFileExW.
 
 #include "files/SafeReplace.h"
+
+#include "files/WidePath_win32.h"
 
 #include <windows.h>
 
 bool FlushFileToDisk(const std::string& path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
@@ -15,6 +17,6 @@ bool FlushFileToDisk(const std::string& path) {
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(),
+    return MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }

@@ -1,6 +1,8 @@
 #include "files/Serializer.h"
 
 #include "base/Log.h"
+#include "files/FileManager.h"
+#include "files/FilePath.h"
 #include "files/SafeReplace.h"
 
 #include <cstdio>
@@ -30,7 +32,7 @@ int32_t DecodeLong(const unsigned char* bytes) {
 
 Serializer::Serializer(const std::string& fileName)
     : m_FileName(fileName), m_TemporaryName(fileName + SERIALIZER_TEMP_SUFFIX) {
-    open(m_TemporaryName, std::ios::out | std::ios::binary | std::ios::trunc);
+    open(FileSystemPath(m_TemporaryName), std::ios::out | std::ios::binary | std::ios::trunc);
     if (is_open())
         return;
     WriteLog("Serializer::Serializer: unable to open: %s", fileName.c_str());
@@ -42,7 +44,7 @@ Serializer::~Serializer() {
         return;
     if (is_open())
         close();
-    std::remove(m_TemporaryName.c_str());
+    CFileManager::RemoveFile(m_TemporaryName);
 }
 
 bool Serializer::WriteBytes(const char* bytes, size_t count) {
@@ -78,14 +80,14 @@ void Serializer::Commit() {
     ok = ok && !fail() && FlushFileToDisk(m_TemporaryName) &&
          MoveFileOver(m_TemporaryName, m_FileName);
     if (!ok) {
-        std::remove(m_TemporaryName.c_str());
+        CFileManager::RemoveFile(m_TemporaryName);
         throw "Serializer::Commit: file write failed";
     }
     m_Committed = true;
 }
 
 DeSerializer::DeSerializer(const std::string& fileName) {
-    open(fileName, std::ios::in | std::ios::binary);
+    open(FileSystemPath(fileName), std::ios::in | std::ios::binary);
     if (is_open()) {
         seekg(0, std::ios::end);
         m_FileSize = static_cast<long long>(tellg());
@@ -137,7 +139,7 @@ std::string DeSerializer::GetString() {
 }
 
 MemoryDeSerializer::MemoryDeSerializer(const std::string& fileName) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    std::FILE* file = OpenFile(fileName, "rb");
     if (file == nullptr)
         ThrowUnableToOpen(fileName);
     unsigned char chunk[4096];

@@ -7,10 +7,11 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteMidiFuzzInput(data, size))
+    const MidiFuzzFile input(data, size);
+    if (!input.Written())
         return 0;
     MidiSong song;
-    const char* problem = ReadMidiFile(MidiFuzzPath().c_str(), &song);
+    const char* problem = ReadMidiFile(MidiFuzzFile::Path().c_str(), &song);
     if (problem != nullptr) {
         if (!song.tracks.empty())
             std::abort(); // a refusal releases the tracks

@@ -86,12 +86,17 @@ int64_t PlayOnClock(MidiEventPlayer& player, CheckingSink& sink) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteMidiFuzzInput(data, size))
-        return 0;
     MidiSong song;
+    bool reads = false;
+    {
+        const MidiFuzzFile input(data, size);
+        if (!input.Written())
+            return 0;
+        reads = ReadMidiFile(MidiFuzzFile::Path().c_str(), &song) == nullptr;
+    }
     CheckingSink sink;
     MidiEventPlayer player(sink);
-    if (ReadMidiFile(MidiFuzzPath().c_str(), &song) == nullptr) {
+    if (reads) {
         const double seconds = MidiSongSeconds(song);
         const double stray = AllowedStray(song, seconds * 1000.0);
         player.Start(std::move(song), 1);

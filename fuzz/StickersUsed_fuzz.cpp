@@ -1,6 +1,7 @@
 // The stickers-used file: any content reads as a registry whose entries are 0 or 1 and
-// whose count agrees with them; a file that reads must hold all 224 entries; and the
-// start-up reconciling turns any registry into exactly the stickers on the pages.
+// whose count agrees with them; a file that reads must hold all 224 entries, one taken as
+// whole exactly them; and the start-up reconciling turns any registry into exactly the
+// stickers on the pages.
 #include "album/Catalogue.h"
 #include "album/PageFile.h"
 #include "album/Reconcile.h"
@@ -22,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(registry->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS - used);
     if (read == 1)
         FUZZ_CHECK(size >= 6 + 12 + 4 + 4 * size_t(NUMBEROFSTICKERGRAPHICS));
+    // A file that a start would put in a missing registry's place is one the album wrote.
+    if (StickersUsed::IsWholeFile(path))
+        FUZZ_CHECK(read == 1 && size == 6 + 12 + 4 + 4 * size_t(NUMBEROFSTICKERGRAPHICS));
 
     // Sticker 3 lies on the first page, sticker 40 on the second: nothing else is used.
     FUZZ_CHECK(WritePageFile(CFileManager::MakeFullPath(PageFileNames[0]), {{3, 10, 20, 11, 0}}));

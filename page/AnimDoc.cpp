@@ -1,15 +1,16 @@
 #include "page/AnimDoc.h"
 
 #include "album/PageFile.h"
+#include "album/StickersUsed.h"
+#include "base/Assert.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 #include "page/PageView.h"
 
+#include <bitset>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 CAnimDocBase::CAnimDocBase() = default;
 
@@ -142,8 +143,11 @@ int CAnimDoc::WriteSprites(const std::string& fullPath) {
 int CAnimDoc::ReadSprites(const std::string& fullPath) {
     const PageFileContent content = ReadPageFile(fullPath);
     if (content.state == PageFileState::DAMAGED) {
-        // The next save writes over it: what could not be read stays on the disk aside.
-        CFileManager::MoveAside(fullPath, PAGE_FILE_DAMAGED_SUFFIX);
+        // What could not be read stays on the disk in a copy; only then is the page replaced
+        // with what reads of it, so a crash in between still finds the damaged file. Without
+        // a copy the file stays as it is until the page is saved.
+        if (!KeepDamagedPageAside(fullPath).empty() && !WritePageFile(fullPath, content.records))
+            WriteLog("CAnimDoc::ReadSprites: %s could not be repaired", fullPath.c_str());
     }
     for (const PageRecord& record : content.records) {
         CSprite* sprite = CreateSprite(StickerSpriteFileNames[record.stickerIndex],
@@ -165,9 +169,8 @@ std::vector<int32_t> CAnimDoc::StickerRecords() {
 
 bool CAnimDoc::FileHolds(const std::string& fullPath, const std::vector<int32_t>& records) {
     const std::string text = PAGE_FILE_TEXT;
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(fullPath, error);
-    if (error || size != 4 + text.size() + 4 + 4 * records.size())
+    const long long size = CFileManager::FileSize(fullPath);
+    if (size < 0 || static_cast<size_t>(size) != 4 + text.size() + 4 + 4 * records.size())
         return false;
     try {
         DeSerializer in(fullPath);
@@ -199,6 +202,32 @@ void CAnimDoc::LoadPage() {
     if (!m_PageSetUp)
         return;
     ReadSprites(CFileManager::MakeFullPath(name));
+    CountStickersAsUsed();
+}
+
+void CAnimDoc::CountStickersAsUsed() {
+    std::bitset<NUMBEROFSTICKERGRAPHICS> onPage;
+    for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
+        if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH && IsValidStickerIndex(s->GetGraphicIndex()))
+            onPage.set(static_cast<size_t>(s->GetGraphicIndex()));
+    StickersUsed* stickersUsed = GetStickersUsed();
+    ASSERT_VALID(stickersUsed, "AnimDoc", 217);
+    if (stickersUsed == nullptr)
+        return;
+    const int32_t marked = stickersUsed->MarkUsed(onPage);
+    if (marked > 0)
+        WriteLog("CAnimDoc::LoadPage: %i stickers lie on the page but were free, now used",
+                 static_cast<int>(marked));
+}
+
+bool CAnimDoc::HoldsOtherCopy(const CSprite* sticker) {
+    if (sticker == nullptr)
+        return false;
+    for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
+        if (s != sticker && s->GetDepth() > SPRITE_MAX_FIXED_DEPTH &&
+            s->GetGraphicIndex() == sticker->GetGraphicIndex())
+            return true;
+    return false;
 }
 
 void CAnimDoc::ReloadPage() {

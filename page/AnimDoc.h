@@ -65,7 +65,12 @@ class CAnimDoc : public CAnimDocBase {
     // already holds exactly these stickers. False when the page could not be written (the
     // file on the disk is then as it was).
     bool SavePage();
+    // Reads the current page's file; the stickers on it count as used from then on (the
+    // registry is written when it did not count one: a page file copied in while the album
+    // runs brings its stickers with it).
     void LoadPage();
+    // Whether another sticker on the page shows the same sticker as `sticker`.
+    bool HoldsOtherCopy(const CSprite* sticker);
     // Sets the current page up again and loads it from its file, saving nothing first.
     void ReloadPage();
     // 0 previous, 1 next, anything else the same page: save, step, set up, load. The result
@@ -78,6 +83,8 @@ class CAnimDoc : public CAnimDocBase {
     void SetMainWindow(void* mainWindow) { m_MainWindow = mainWindow; }
 
   private:
+    // Marks every sticker on the page used in the registry.
+    void CountStickersAsUsed();
     // The saved fields of the stickers, in the order the file holds them.
     std::vector<int32_t> StickerRecords();
     // Whether the file at fullPath is what WriteSprites would write for these records.

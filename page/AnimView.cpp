@@ -10,6 +10,7 @@
 #include "render/ComposePage.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
+#include "ui/BitmapDialog.h"
 #include "ui/CursorState.h"
 
 // The view first: the document's sprites still report to it while the document goes away.
@@ -32,8 +33,7 @@ void CAnimView::Render(const Rect* clip) {
     if (m_Document == nullptr)
         return;
     CImage24* buffer = GetBuffer();
-    const Rect r =
-        ComposePage(buffer, m_Document->GetBackground(), m_Document->GetSprites(), clip);
+    const Rect r = ComposePage(buffer, m_Document->GetBackground(), m_Document->GetSprites(), clip);
     if (!RectIsEmpty(r))
         DrawCues(buffer, r);
 }
@@ -57,8 +57,55 @@ void CAnimView::OnSpriteAdded(CSprite* sprite) {
 }
 
 void CAnimView::StartDrag(HWND window, int x, int y, CSprite* sprite) {
+    Take(window, x, y, sprite, false, static_cast<uint32_t>(GetMessageTime()));
+}
+
+void CAnimView::Take(HWND window, int x, int y, CSprite* sprite, bool held, uint32_t time) {
     if (sprite == nullptr)
         return;
+    // The system's own rule, read at every pick: its settings may have changed it.
+    m_Carry.doubleClick = DoubleClickRule{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
+                                          GetSystemMetrics(SM_CYDOUBLECLK)};
+    Feed(window, CarryInput{CARRY_NEW_PICK, time});
+    Feed(window, CarryInput{held ? CARRY_PICK_HELD : CARRY_PICK_CLICK, time, x, y}, sprite);
+}
+
+void CAnimView::Feed(HWND window, const CarryInput& input, CSprite* taken) {
+    const CarryStep step = NextCarry(m_Carry, input);
+    m_Carry = step.state;
+    switch (step.action) {
+    case CARRY_TAKE:
+        Hang(window, input.x, input.y, taken);
+        break;
+    case CARRY_FOLLOW:
+        Follow(window, input.x, input.y, m_Carry.mode == CARRY_DOUBLE_CLICK);
+        break;
+    case CARRY_DROP:
+        Drop(window, input);
+        break;
+    case CARRY_PUT_BACK:
+    case CARRY_GIVE_WAY:
+        AbandonDrag(window, step.action == CARRY_PUT_BACK);
+        break;
+    case CARRY_FLY_BACK:
+        FlyBack(window);
+        break;
+    case CARRY_FLY_ON:
+        MoveFlight(input.time);
+        break;
+    case CARRY_LAND:
+        Land();
+        break;
+    case CARRY_DO_NOTHING:
+        break;
+    }
+}
+
+void CAnimView::Hang(HWND window, int x, int y, CSprite* sprite) {
+    if (sprite == nullptr) {
+        m_Carry.mode = CARRY_NONE;
+        return;
+    }
     m_PageWindow = window;
     m_Dragging = 1;
     SetCapture(window);
@@ -70,10 +117,16 @@ void CAnimView::StartDrag(HWND window, int x, int y, CSprite* sprite) {
 }
 
 void CAnimView::OnMouseMove(HWND window, UINT, int x, int y) {
+    Feed(window, CarryInput{CARRY_MOVE, static_cast<uint32_t>(GetMessageTime()), x, y});
+}
+
+void CAnimView::Follow(HWND window, int x, int y, bool loose) {
     if (!m_Dragging || m_CapturedSprite == nullptr)
         return;
     m_CapturedSprite->SetPosition(x - m_GrabX, y - m_GrabY);
-    if (x < 0 || x > PAGE_WIDTH || y < 0 || y > PAGE_HEIGHT) {
+    // Right after a click on its button the pointer stays where it is, so that the second
+    // press of a double-click lands where the first one did.
+    if (!loose && (x < 0 || x > PAGE_WIDTH || y < 0 || y > PAGE_HEIGHT)) {
         POINT point = {Clamp(x, 0, PAGE_WIDTH), Clamp(y, 0, PAGE_HEIGHT)};
         ClientToScreen(window, &point);
         SetCursorPos(point.x, point.y);
@@ -83,21 +136,36 @@ void CAnimView::OnMouseMove(HWND window, UINT, int x, int y) {
     ShowHomeCue();
 }
 
-void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
+void CAnimView::OnLButtonDown(HWND window, UINT, int x, int y) {
+    Feed(window, CarryInput{CARRY_PRESS, static_cast<uint32_t>(GetMessageTime()), x, y});
+}
+
+void CAnimView::OnLButtonUp(HWND window, UINT, int x, int y) {
+    Feed(window, CarryInput{CARRY_RELEASE, static_cast<uint32_t>(GetMessageTime()), x, y});
+}
+
+void CAnimView::Drop(HWND window, const CarryInput& input) {
+    // A finger that taps somewhere new brings no moves before it: the sticker is dropped
+    // where the press is.
+    if (m_Dragging && m_CapturedSprite != nullptr)
+        m_CapturedSprite->SetPosition(input.x - m_GrabX, input.y - m_GrabY);
     StickerOverPosition* stickerPosition = new StickerOverPosition;
     ASSERT_VALID(stickerPosition, "AnimView", 552);
-    // A page whose background did not load is never saved, so it takes no sticker.
-    const bool pageTakesStickers = m_Document == nullptr || m_Document->IsPageSetUp();
+    // A page whose background did not load is never saved, so it takes no sticker; nor does
+    // a page behind an open question.
+    const bool pageTakesStickers =
+        (m_Document == nullptr || m_Document->IsPageSetUp()) && !IsBitmapDialogOpen();
     if (pageTakesStickers && stickerPosition->SnapToHome() == 1) {
         // Read before EndDrag forgets the sprite; the ids are the phase's.
         const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
         CSprite* stuck = m_CapturedSprite;
         EndDrag(window);
-        CSoundEffect stickSound(window, SOUND_STICK);
         if (StickOnDisk(stuck, index)) {
+            // Heard only once the disk holds the sticker: an undone stick makes no sound.
+            CSoundEffect stickSound(window, SOUND_STICK);
             if (m_Host != nullptr)
                 m_Host->StickerStuck(window);
-            CelebrateIfFilled(window, index);
+            CelebrateIfFilled(window, index, stuck);
         } else {
             // The screen never shows what the disk does not hold: back to its sheet, shown
             // so before the parent is told.
@@ -109,8 +177,7 @@ void CAnimView::OnLButtonDown(HWND window, UINT, int, int) {
         }
         Update(window);
     } else {
-        FlyBack(window);
-        AbandonDrag(window, true);
+        Feed(window, CarryInput{CARRY_MISSED, GetTickCount()});
     }
     delete stickerPosition;
 }
@@ -120,6 +187,16 @@ bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
     ASSERT_VALID(stickersUsed, "AnimView", 574);
     if (m_Document == nullptr)
         return true;
+    if (m_Document->HoldsOtherCopy(stuck)) {
+        // The page holds this sticker already (its file was replaced while the album ran):
+        // the one just stuck joins it rather than lying on the page twice.
+        WriteLog("CAnimView::StickOnDisk: sticker %i is on the page already", index);
+        RemoveWithRedraw(stuck);
+        if (stickersUsed != nullptr && index >= 0 &&
+            stickersUsed->GetStickerUsed(index) == SU_NOT_USED)
+            stickersUsed->SetStickerUsed(index);
+        return true;
+    }
     // The page goes to disk first: it is what the album keeps, the registry follows it.
     if (!m_Document->SavePage()) {
         RemoveWithRedraw(stuck);
@@ -156,17 +233,27 @@ void CAnimView::OnRButtonDown(HWND window, UINT, int, int) {
     if (!m_Dragging)
         return;
     WriteLog("OnRButtonDown: ReleaseCapture");
-    AbandonDrag(window, true);
+    Feed(window, CarryInput{CARRY_RIGHT_PRESS, static_cast<uint32_t>(GetMessageTime())});
 }
 
 void CAnimView::OnCaptureLost(HWND window) {
     if (!m_Dragging)
         return;
     WriteLog("CAnimView::OnCaptureLost: the sticker goes back to its sheet");
-    AbandonDrag(window, true);
+    Feed(window, CarryInput{CARRY_CAPTURE_LOST, GetTickCount()});
+}
+
+void CAnimView::Interrupt(HWND window, CarryEvent event) {
+    Feed(window, CarryInput{event, GetTickCount()});
+    // Nothing of the album stays above another program: the star lands at once.
+    if (event == CARRY_DEACTIVATE && !m_StarLanded) {
+        m_SparkleElapsed = STAR_SHINE_MS + STAR_FLIGHT_MS;
+        MoveStar(window);
+    }
 }
 
 void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
+    m_Carry.mode = CARRY_NONE;
     CancelDrag(window);
     EndDrag(window);
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
@@ -180,6 +267,8 @@ void CAnimView::EndDrag(HWND) {
     // Ended before the capture goes: giving it up reports a lost capture, which must find
     // no drag left to end.
     m_Dragging = 0;
+    if (IsCarried(m_Carry.mode))
+        m_Carry.mode = CARRY_NONE;
     m_CapturedSprite = nullptr;
     // Only the page's own capture: one that another window has taken is not ours to end.
     if (GetCapture() != nullptr && GetCapture() == m_PageWindow)

@@ -1,6 +1,7 @@
 // The page's cues, beside the drag they follow: a lit home, a sticker flying back to its
-// button, and the sparkles of a filled page. Each runs on the page window's own timer, so
-// it moves on whatever the main loop does between messages.
+// button, and the sparkles and star of a filled page. Each runs on the page window's own
+// timer, so it moves on whatever the main loop does between messages; the flights leave the
+// page, so they are drawn by pictures above the whole screen.
 #include "page/AnimView.h"
 
 #include "album/Catalogue.h"
@@ -9,11 +10,17 @@
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
 #include "page/StickerOverPosition.h"
+#include "render/PageStar.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
+#include "ui/CursorState.h"
+
+#include <algorithm>
 
 namespace {
-constexpr UINT CUE_TICK_MS = 30;
+constexpr UINT CUE_TICK_MS = 20;
+// The largest side of a sticker as its button shows it.
+constexpr int32_t FLY_BACK_LANDING_SIDE = 50;
 // The chime waits for the stick sound's pop to end, so both are heard.
 constexpr int32_t REWARD_SOUND_DELAY_MS = 60;
 
@@ -26,9 +33,9 @@ Rect WholeBuffer(COffScreenBufferView& view) {
 
 void CAnimView::ShowHomeCue() {
     CSprite* sprite = m_CapturedSprite;
-    const bool nearHome = m_Dragging && sprite != nullptr &&
-                      StickerOverPosition::IsNearHome(sprite->GetGraphicIndex(), sprite->GetX(),
-                                                      sprite->GetY());
+    const bool nearHome =
+        m_Dragging && sprite != nullptr &&
+        StickerOverPosition::IsNearHome(sprite->GetGraphicIndex(), sprite->GetX(), sprite->GetY());
     if (nearHome && m_GlowIndex != sprite->GetGraphicIndex()) {
         m_HomeGlow = std::make_unique<CImage24>();
         if (!MakeHomeGlow(*sprite, sprite->GetColourKey(), m_HomeGlow.get()))
@@ -55,28 +62,58 @@ void CAnimView::HideHomeCue() {
 void CAnimView::FlyBack(HWND window) {
     CSprite* sprite = m_CapturedSprite;
     const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
-    if (!m_Dragging || sprite == nullptr || m_Document == nullptr || index < 0)
-        return;
     // Off the page at once, so nothing can save it there; the view owns it in flight.
-    if (m_Document->GetSprites().Remove(sprite) == nullptr)
+    if (!m_Dragging || sprite == nullptr || m_Document == nullptr || index < 0 ||
+        m_Document->GetSprites().Remove(sprite) == nullptr) {
+        AbandonDrag(window, true);
         return;
+    }
     Rect r;
     sprite->GetRect(&r);
     AddUpdateRect(r);
-    if (m_Flying != nullptr) {
-        m_Flying->GetRect(&r);
-        AddUpdateRect(r);
-    }
+    m_CapturedSprite = nullptr;
+    EndDrag(window);
+    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     m_Flying.reset(sprite);
+    // Screen coordinates: the flight crosses the frame, outside the page window.
+    POINT from = {sprite->GetX(), sprite->GetY()};
+    ClientToScreen(window, &from);
     const ButtonPlace& place = StickerButtonPlaces[static_cast<size_t>(index % STICKERSPERSHEET)];
-    m_FlyFrom = CuePoint{sprite->GetX(), sprite->GetY()};
-    m_FlyTo = CuePoint{place.x + place.width / 2 - PAGE_LEFT - sprite->GetWidth() / 2,
-                       place.y + place.height / 2 - PAGE_TOP - sprite->GetHeight() / 2};
-    m_FlyStart = GetTickCount();
+    POINT to = {place.x + place.width / 2, place.y + place.height / 2};
+    ClientToScreen(GetParent(window), &to);
+    const int32_t w = sprite->GetWidth(), h = sprite->GetHeight();
+    // It lands the size of the sticker on its button's face.
+    const int32_t side = std::max(w, h), inside = FLY_BACK_LANDING_SIDE;
+    m_FlySize = CuePoint{w, h};
+    m_LandSize = side > inside
+                     ? CuePoint{std::max(1, w * inside / side), std::max(1, h * inside / side)}
+                     : m_FlySize;
+    m_FlyFrom = CuePoint{from.x, from.y};
+    m_FlyTo = CuePoint{to.x - m_LandSize.x / 2, to.y - m_LandSize.y / 2};
+    if (m_FlightPicture.SetPicture(GetParent(window), *sprite, sprite->GetColourKey()))
+        m_FlightPicture.Place(from.x, from.y, w, h);
+    Update(window);
+    if (m_Host != nullptr)
+        m_Host->StickerFlewBack(index);
     StartCueTimer(window);
 }
 
-void CAnimView::CelebrateIfFilled(HWND window, int index) {
+void CAnimView::MoveFlight(uint32_t now) {
+    const int32_t elapsed = static_cast<int32_t>(now - m_Carry.since);
+    const CuePoint at = FlyBackPosition(m_FlyFrom, m_FlyTo, elapsed);
+    const double p = FlightProgress(elapsed, FLY_BACK_MS);
+    m_FlightPicture.Place(at.x, at.y, Between(m_FlySize.x, m_LandSize.x, p),
+                          Between(m_FlySize.y, m_LandSize.y, p));
+}
+
+void CAnimView::Land() {
+    m_FlightPicture.Hide();
+    m_Flying.reset();
+    if (m_Host != nullptr)
+        m_Host->ReleaseStickerButton();
+}
+
+void CAnimView::CelebrateIfFilled(HWND window, int index, const CSprite* stuck) {
     if (index < 0 || index >= NUMBEROFSTICKERGRAPHICS)
         return;
     const int page = StickerHomes[static_cast<size_t>(index)].page - 1;
@@ -87,7 +124,40 @@ void CAnimView::CelebrateIfFilled(HWND window, int index) {
     m_SparkleStart = GetTickCount();
     m_SparkleElapsed = 0;
     AddUpdateRect(WholeBuffer(*this));
+    POINT middle = {PAGE_WIDTH / 2, PAGE_HEIGHT / 2};
+    if (stuck != nullptr)
+        middle =
+            POINT{stuck->GetX() + stuck->GetWidth() / 2, stuck->GetY() + stuck->GetHeight() / 2};
+    ClientToScreen(window, &middle);
+    m_StarFrom = CuePoint{middle.x, middle.y};
+    if (!m_StarMade)
+        m_StarMade = MakePageStarPicture(&m_Star);
+    m_StarLanded =
+        !m_StarMade || !m_StarPicture.SetPicture(GetParent(window), m_Star, MAGENTA_COLOUR_KEY);
+    MoveStar(window);
     StartCueTimer(window);
+}
+
+void CAnimView::MoveStar(HWND window) {
+    if (m_StarLanded)
+        return;
+    const int32_t elapsed = m_SparkleElapsed;
+    const int32_t w = m_Star.GetWidth(), h = m_Star.GetHeight();
+    if (elapsed >= STAR_SHINE_MS + STAR_FLIGHT_MS) {
+        // The label's own star takes the picture's place.
+        m_StarLanded = true;
+        if (m_Host != nullptr)
+            m_Host->RedrawPageLabel(window);
+        m_StarPicture.Hide();
+        return;
+    }
+    POINT label = {PAGE_STAR_X + w / 2, PAGE_STAR_Y + h / 2};
+    ClientToScreen(GetParent(window), &label);
+    const double p = FlightProgress(elapsed - STAR_SHINE_MS, STAR_FLIGHT_MS);
+    const int32_t cw = Between(w * STAR_START_SCALE, w, p),
+                  ch = Between(h * STAR_START_SCALE, h, p);
+    m_StarPicture.Place(Between(m_StarFrom.x, label.x, p) - cw / 2,
+                        Between(m_StarFrom.y, label.y, p) - ch / 2, cw, ch);
 }
 
 void CAnimView::StartCueTimer(HWND window) {
@@ -102,32 +172,20 @@ void CAnimView::OnTimer(HWND window, UINT_PTR timer) {
     if (timer != CUE_TIMER)
         return;
     const DWORD now = GetTickCount();
-    if (m_Flying != nullptr) {
-        const int32_t elapsed = static_cast<int32_t>(now - m_FlyStart);
-        Rect before, after;
-        m_Flying->GetRect(&before);
-        const CuePoint at = FlyBackPosition(m_FlyFrom, m_FlyTo, elapsed);
-        m_Flying->SetPosition(at.x, at.y);
-        m_Flying->GetRect(&after);
-        AddUpdateRect(before);
-        AddUpdateRect(after);
-        if (elapsed >= FLY_BACK_MS)
-            m_Flying.reset();
-    }
+    if (m_Carry.mode == CARRY_FLYING)
+        Feed(window, CarryInput{CARRY_TICK, now});
     if (m_Sparkling) {
         m_SparkleElapsed = static_cast<int32_t>(now - m_SparkleStart);
         if (m_RewardSoundDue && m_SparkleElapsed >= REWARD_SOUND_DELAY_MS) {
             m_RewardSoundDue = false;
             CSoundEffect rewardSound(window, SOUND_REWARD);
         }
+        MoveStar(window);
         AddUpdateRect(WholeBuffer(*this));
-        if (m_SparkleElapsed >= SPARKLES_MS) {
+        if (m_SparkleElapsed >= SPARKLES_MS)
             m_Sparkling = false;
-            if (m_Host != nullptr)
-                m_Host->RedrawPageLabel(window);
-        }
     }
-    if (m_Flying == nullptr && !m_Sparkling) {
+    if (m_Carry.mode != CARRY_FLYING && !m_Sparkling) {
         KillTimer(window, CUE_TIMER);
         m_CueTimer = false;
     }
@@ -140,26 +198,26 @@ void CAnimView::StopCues() {
             KillTimer(window, CUE_TIMER);
         m_CueTimer = false;
     }
-    if (m_Flying != nullptr) {
-        Rect r;
-        m_Flying->GetRect(&r);
-        AddUpdateRect(r);
-        m_Flying.reset();
-    }
+    if (m_Carry.mode == CARRY_FLYING)
+        Feed(PageWindow(), CarryInput{CARRY_COMMAND, GetTickCount()});
     if (m_Sparkling)
         AddUpdateRect(WholeBuffer(*this));
     m_Sparkling = false;
     m_RewardSoundDue = false;
+    m_StarLanded = true;
+    m_StarPicture.Hide();
     HideHomeCue();
 }
 
 void CAnimView::DrawCues(CImage24* buffer, const Rect& clip) {
     Rect r;
-    if (m_HomeLit && m_HomeGlow != nullptr && RectIntersect(&r, m_GlowRect, clip))
+    // Under the hanging sticker, which is drawn again over it: the glow shows around it.
+    if (m_HomeLit && m_HomeGlow != nullptr && RectIntersect(&r, m_GlowRect, clip)) {
         m_HomeGlow->Blit(buffer, r.left, r.top, r.Width(), r.Height(), r.left - m_GlowRect.left,
                          r.top - m_GlowRect.top, MAGENTA_COLOUR_KEY);
-    if (m_Flying != nullptr)
-        m_Flying->Draw(buffer, &clip);
+        if (m_CapturedSprite != nullptr)
+            m_CapturedSprite->Draw(buffer, &clip);
+    }
     if (m_Sparkling)
         DrawSparkles(buffer, clip, m_SparkleElapsed);
 }

@@ -17,6 +17,8 @@ class CPageViewHost {
     virtual void RedrawPageLabel(HWND pageWindow) = 0;
     // A save failed: the parent is to be told that the album cannot be saved.
     virtual void AlbumNotSaved() = 0;
+    // A dropped sticker started flying back to its button (it was not stuck).
+    virtual void StickerFlewBack(int stickerIndex) = 0;
 
   protected:
     ~CPageViewHost() = default;

@@ -50,6 +50,8 @@ DIBShape CheckDIBShape(const unsigned char* block, size_t blockSize) {
     default:
         return DIB_SHAPE_BAD_SIZE;
     }
+    if (ReadLE16(block + DIB_INFO_PLANES) != 1)
+        return DIB_SHAPE_BAD_PLANES;
     // The section's size is a 32-bit number and one read's count.
     if (DIBImageSize(width, height, bitCount) > INT32_MAX)
         return DIB_SHAPE_BAD_SIZE;
@@ -60,4 +62,43 @@ DIBShape CheckDIBShape(const unsigned char* block, size_t blockSize) {
             return DIB_SHAPE_SHORT_COLOUR_TABLE;
     }
     return DIB_SHAPE_OK;
+}
+
+DIBFileProblem CheckDIBFile(const unsigned char* head, int64_t headBytes, int64_t fileSize,
+                            DIBFileShape* shape) {
+    if (headBytes < DIB_FILE_HEADER_SIZE)
+        return DIB_FILE_SHORT_HEADER;
+    if (ReadLE16(head) != DIB_SIGNATURE)
+        return DIB_FILE_NOT_K2;
+    shape->offset = ReadLE32(head + 10);
+    // A fitting offset leaves a whole info header inside the file, so headBytes holds it
+    // whenever the caller gave the first 54 bytes of the file.
+    if (!PixelOffsetFits(shape->offset, fileSize - DIB_FILE_HEADER_SIZE) ||
+        headBytes < DIB_HEADERS_SIZE)
+        return DIB_FILE_BAD_OFFSET;
+    const unsigned char* info = head + DIB_FILE_HEADER_SIZE;
+    shape->infoSize = ReadLE32(info + DIB_INFO_SIZE);
+    shape->width = static_cast<int32_t>(ReadLE32(info + DIB_INFO_WIDTH));
+    shape->height = static_cast<int32_t>(ReadLE32(info + DIB_INFO_HEIGHT));
+    shape->planes = ReadLE16(info + DIB_INFO_PLANES);
+    shape->bitCount = ReadLE16(info + DIB_INFO_BITCOUNT);
+    if (ReadLE32(info + DIB_INFO_COMPRESSION) != 0)
+        return DIB_FILE_COMPRESSED;
+    if (shape->infoSize != uint32_t(DIB_INFO_HEADER_SIZE))
+        return DIB_FILE_NOT_40;
+    switch (CheckDIBShape(info, size_t(shape->offset) - DIB_FILE_HEADER_SIZE)) {
+    case DIB_SHAPE_OK:
+        break;
+    case DIB_SHAPE_BAD_SIZE:
+        return DIB_FILE_BAD_SIZE;
+    case DIB_SHAPE_BAD_PLANES:
+        return DIB_FILE_BAD_PLANES;
+    case DIB_SHAPE_SHORT_COLOUR_TABLE:
+        return DIB_FILE_SHORT_COLOUR_TABLE;
+    }
+    const int64_t imageSize = DIBImageSize(shape->width, shape->height, shape->bitCount);
+    shape->imageSize = static_cast<uint32_t>(imageSize);
+    if (imageSize > fileSize - int64_t(shape->offset))
+        return DIB_FILE_SHORT_PIXELS;
+    return DIB_FILE_OK;
 }

@@ -5,6 +5,8 @@
 #include "files/FileManager.h"
 #include "render/DIBHeader.h"
 
+#include <cstring>
+
 CDIBSection::~CDIBSection() {
     CDIBSection::Release();
 }
@@ -31,52 +33,31 @@ int32_t CDIBSection::GetHeight() const {
     return static_cast<int32_t>(ReadLE32(m_InfoBlock.data() + DIB_INFO_HEIGHT));
 }
 
-bool CDIBSection::ComputeMetrics() {
-    const unsigned char* info = m_InfoBlock.data();
-    if (ReadLE32(info + DIB_INFO_SIZE) != uint32_t(DIB_INFO_HEADER_SIZE)) {
-        WriteLog("CDIBSection::ComputeMetrics: Not a valid Windows bitmap -- probably an OS/2 "
-                 "bitmap\n");
-        return false;
-    }
-    const int64_t size = DIBImageSize(static_cast<int32_t>(ReadLE32(info + DIB_INFO_WIDTH)),
-                                      static_cast<int32_t>(ReadLE32(info + DIB_INFO_HEIGHT)),
-                                      ReadLE16(info + DIB_INFO_BITCOUNT));
-    m_ImageSize = size > 0 && size <= INT32_MAX ? static_cast<uint32_t>(size) : 0;
-    return true;
-}
-
 bool CDIBSection::ReadSection(CFile& file, HWND window) {
     Release();
-    return ReadInfoBlock(file) && CheckInfoBlock() && PixelsInFile(file) &&
+    unsigned char head[DIB_HEADERS_SIZE] = {};
+    int64_t fileSize = 0;
+    return ReadInfoBlock(file, head, &fileSize) && CheckInfoBlock(head, fileSize) &&
            CreateSection(window) && ReadPixels(file);
 }
 
-bool CDIBSection::PixelsInFile(CFile& file) {
-    // The section is as large as the header says: the file must hold it first.
-    if (int64_t(m_ImageSize) > int64_t(file.GetSize()) - file.GetPosition()) {
-        WriteLog("CDIBSection::ReadSection: Bad bitmap image read.");
-        return false;
-    }
-    return true;
-}
-
-bool CDIBSection::ReadInfoBlock(CFile& file) {
-    unsigned char header[DIB_FILE_HEADER_SIZE] = {};
+bool CDIBSection::ReadInfoBlock(CFile& file, unsigned char* head, int64_t* fileSize) {
     int32_t got = 0;
-    file.Read(header, DIB_FILE_HEADER_SIZE, &got);
+    file.Read(head, DIB_FILE_HEADER_SIZE, &got);
     if (got < DIB_FILE_HEADER_SIZE) {
         WriteLog("CDIBSection::ReadSection: Bad file read.");
         return false;
     }
-    if (ReadLE16(header) != DIB_SIGNATURE) {
+    if (ReadLE16(head) != DIB_SIGNATURE) {
         WriteLog("CDIBSection::ReadSection: Not the correct file type.");
         return false;
     }
 
     // The header is not trusted: the info block must hold a whole info header and must lie
     // inside the file before anything is allocated for it.
-    const uint32_t offset = ReadLE32(header + 10);
+    const uint32_t offset = ReadLE32(head + 10);
     const int64_t remaining = int64_t(file.GetSize()) - file.GetPosition();
+    *fileSize = remaining + DIB_FILE_HEADER_SIZE; // counted from the file header on
     if (!PixelOffsetFits(offset, remaining)) {
         WriteLog("CDIBSection::ReadSection: Bad pixel data offset.");
         return false;
@@ -89,33 +70,47 @@ bool CDIBSection::ReadInfoBlock(CFile& file) {
         WriteLog("CDIBSection::ReadSection: Bad file read.");
         return false;
     }
+    std::memcpy(head + DIB_FILE_HEADER_SIZE, m_InfoBlock.data(), DIB_INFO_HEADER_SIZE);
     return true;
 }
 
-bool CDIBSection::CheckInfoBlock() {
+// The check the kit makes too, each problem with its own line.
+bool CDIBSection::CheckInfoBlock(const unsigned char* head, int64_t fileSize) {
     unsigned char* info = m_InfoBlock.data();
     WriteLE32(info + DIB_INFO_XRESOLUTION, 0);
     WriteLE32(info + DIB_INFO_YRESOLUTION, 0);
     WriteLE32(info + DIB_INFO_COLOURSUSED, 0);
     WriteLE32(info + DIB_INFO_COLOURSIMPORTANT, 0);
 
-    if (ReadLE32(info + DIB_INFO_COMPRESSION) != 0) {
-        WriteLog("CDIBSection::ReadSection: Not an uncompressed format.");
-        return false;
-    }
-    if (!ComputeMetrics()) {
-        WriteLog("CDIBSection::ReadSection: BITMAPINFOHEADER size problem.");
-        return false;
-    }
-    switch (CheckDIBShape(info, m_InfoBlock.size())) {
-    case DIB_SHAPE_OK:
+    DIBFileShape shape;
+    switch (CheckDIBFile(head, DIB_HEADERS_SIZE, fileSize, &shape)) {
+    case DIB_FILE_OK:
+        m_ImageSize = shape.imageSize;
         return true;
-    case DIB_SHAPE_BAD_SIZE:
+    case DIB_FILE_SHORT_HEADER:
+    case DIB_FILE_NOT_K2:
+    case DIB_FILE_BAD_OFFSET:
+        break; // told while the block was read
+    case DIB_FILE_COMPRESSED:
+        WriteLog("CDIBSection::ReadSection: Not an uncompressed format.");
+        break;
+    case DIB_FILE_NOT_40:
+        WriteLog("CDIBSection::ComputeMetrics: Not a valid Windows bitmap -- probably an OS/2 "
+                 "bitmap\n");
+        WriteLog("CDIBSection::ReadSection: BITMAPINFOHEADER size problem.");
+        break;
+    case DIB_FILE_BAD_SIZE:
         WriteLog("CDIBSection::ReadSection: Bad image size.");
-        return false;
-    case DIB_SHAPE_SHORT_COLOUR_TABLE:
+        break;
+    case DIB_FILE_BAD_PLANES:
+        WriteLog("CDIBSection::ReadSection: Planes field %u is not 1.", unsigned(shape.planes));
+        break;
+    case DIB_FILE_SHORT_COLOUR_TABLE:
         WriteLog("CDIBSection::ReadSection: Colour table too short.");
-        return false;
+        break;
+    case DIB_FILE_SHORT_PIXELS:
+        WriteLog("CDIBSection::ReadSection: Bad bitmap image read.");
+        break;
     }
     return false;
 }

@@ -36,12 +36,12 @@ class CDIBSection {
 
   private:
     // The steps of ReadSection, each logging its own failure.
-    bool ReadInfoBlock(CFile& file);
-    bool CheckInfoBlock();
+    // Reads the file header and the info block; head gets the first 54 bytes of the file,
+    // fileSize its length counted from the file header.
+    bool ReadInfoBlock(CFile& file, unsigned char* head, int64_t* fileSize);
+    bool CheckInfoBlock(const unsigned char* head, int64_t fileSize);
     bool CreateSection(HWND window);
     bool ReadPixels(CFile& file);
-    bool PixelsInFile(CFile& file);
-    bool ComputeMetrics();
 
     HBITMAP m_Bitmap = nullptr;
     void* m_Bits = nullptr;

@@ -26,11 +26,10 @@ uint32_t NextRandom(uint32_t* state) {
     return *state >> 8;
 }
 
-constexpr int SPARKLE_COUNT = 64;
+constexpr int SPARKLE_COUNT = 128;
 constexpr int SPARKLE_LIFE_MS = 560;
 // Gold, pink, sky blue, lime and orange (red + 256 green + 65536 blue).
-const ColourValue SPARKLE_COLOURS[] = {0x0028C8FF, 0x00C878FF, 0x00FFC85A, 0x003CE696,
-                                       0x0030A0FF};
+const ColourValue SPARKLE_COLOURS[] = {0x0028C8FF, 0x00C878FF, 0x00FFC85A, 0x003CE696, 0x0030A0FF};
 
 struct Sparkle {
     int x, y, bornMs, size;
@@ -109,19 +108,27 @@ bool MakeHomeGlow(const CImage24& sticker, ColourValue key, CImage24* glow) {
                             nearest = dx * dx + dy * dy;
             ColourValue c = MAGENTA_COLOUR_KEY;
             if (!isOpaque(x, y) && nearest <= r * r)
-                c = nearest <= 4 ? HOME_GLOW_RIM : HOME_GLOW_COLOUR;
+                c = nearest <= HOME_GLOW_RIM_REACH * HOME_GLOW_RIM_REACH ? HOME_GLOW_RIM
+                                                                         : HOME_GLOW_COLOUR;
             glow->SetPixel(gx, gy, c);
         }
     return true;
 }
 
+double FlightProgress(int32_t elapsedMs, int32_t durationMs) {
+    if (durationMs <= 0 || elapsedMs >= durationMs)
+        return 1;
+    const double t = std::max(0, elapsedMs) / static_cast<double>(durationMs);
+    return t * t * (3 - 2 * t);
+}
+
+int32_t Between(int32_t a, int32_t b, double progress) {
+    return a + static_cast<int32_t>(std::lround((b - a) * progress));
+}
+
 CuePoint FlyBackPosition(CuePoint from, CuePoint to, int32_t elapsedMs) {
-    if (elapsedMs >= FLY_BACK_MS)
-        return to;
-    const double t = std::max(0, elapsedMs) / static_cast<double>(FLY_BACK_MS);
-    const double eased = 1 - (1 - t) * (1 - t);
-    return CuePoint{from.x + static_cast<int32_t>(std::lround((to.x - from.x) * eased)),
-                    from.y + static_cast<int32_t>(std::lround((to.y - from.y) * eased))};
+    const double p = FlightProgress(elapsedMs, FLY_BACK_MS);
+    return CuePoint{Between(from.x, to.x, p), Between(from.y, to.y, p)};
 }
 
 void DrawSparkles(CImage24* dest, const Rect& clip, int32_t elapsedMs) {

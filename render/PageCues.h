@@ -7,14 +7,22 @@
 
 #include <cstdint>
 
-// How far the glow reaches beyond the sticker's outline, in pixels.
-constexpr int32_t HOME_GLOW_REACH = 6;
+// How far the glow reaches beyond the sticker's outline, in pixels: the glow lies under the
+// hanging sticker, which is up to 19 pixels off its home, so it must reach out beyond it.
+constexpr int32_t HOME_GLOW_REACH = 16;
 // The glow's colours: a white rim next to the outline, gold beyond it.
-constexpr ColourValue HOME_GLOW_RIM = 0x00F0FFFF;    // red 255, green 255, blue 240
+constexpr int32_t HOME_GLOW_RIM_REACH = 5;
+constexpr ColourValue HOME_GLOW_RIM = 0x00FFFFFF;
 constexpr ColourValue HOME_GLOW_COLOUR = 0x0000D6FF; // red 255, green 214, blue 0
 
-constexpr int32_t FLY_BACK_MS = 300;
-constexpr int32_t SPARKLES_MS = 1500;
+// Long enough for a child's eyes to follow the sticker home.
+constexpr int32_t FLY_BACK_MS = 650;
+constexpr int32_t SPARKLES_MS = 2500;
+// The reward's star: it shines large over the page, then flies into the page label, where
+// it stays once it lands.
+constexpr int32_t STAR_SHINE_MS = 500;
+constexpr int32_t STAR_FLIGHT_MS = 1000;
+constexpr int32_t STAR_START_SCALE = 3;
 
 // A ring around the opaque pixels of sticker (pixels of the key are clear), HOME_GLOW_REACH
 // wide, into glow: HOME_GLOW_REACH larger than the sticker on every side, magenta where
@@ -24,8 +32,13 @@ bool MakeHomeGlow(const CImage24& sticker, ColourValue key, CImage24* glow);
 struct CuePoint {
     int32_t x, y;
 };
-// Where a sticker flying from `from` to `to` is after elapsed of FLY_BACK_MS milliseconds:
-// fast at first, settling at the end; `to` from FLY_BACK_MS on.
+// How far along a flight of durationMs is after elapsedMs, 0 to 1: it sets off gently,
+// speeds up and settles at the end.
+double FlightProgress(int32_t elapsedMs, int32_t durationMs);
+// Between a and b at progress 0 to 1.
+int32_t Between(int32_t a, int32_t b, double progress);
+// Where a sticker flying from `from` to `to` is after elapsed of FLY_BACK_MS milliseconds;
+// `to` from FLY_BACK_MS on.
 CuePoint FlyBackPosition(CuePoint from, CuePoint to, int32_t elapsedMs);
 
 // The sparkles that shine elapsed milliseconds after a page was filled, drawn into dest

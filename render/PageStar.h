@@ -4,9 +4,13 @@
 #include <windows.h>
 
 #include "album/Catalogue.h"
+#include "render/Image24.h"
 
 // Where the star sits: the right end of the page label.
 constexpr int32_t PAGE_STAR_X = PAGE_LABEL_X + 154, PAGE_STAR_Y = PAGE_LABEL_Y + 6;
 
 // False when the pictures are not among the program's resources (nothing is drawn).
 bool DrawPageStar(HDC dc, int x, int y);
+// The star as a picture of its own, magenta (the sprites' key) around it, for drawing it
+// elsewhere than on the label. False when the pictures are not there.
+bool MakePageStarPicture(CImage24* out);

@@ -13,7 +13,7 @@ PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   libcairo2-dev fonts-dejavu-core libsdl2-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fluidsynth fluid-soundfont-gm alsa-utils zip nsis openbox
-  clang-14 libclang-rt-14-dev inotify-tools e2fsprogs"
+  clang-14 libclang-rt-14-dev inotify-tools e2fsprogs locales"
 
 log() { printf '== %s\n' "$*" >&2; }
 

@@ -9,11 +9,28 @@
 #     as a common mouse reports, and prints the processor seconds that process PID took.
 # Both begin with the pointer at A and the follower drawn there.
 import os, random, sys, time
-from xscreen import Screen
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11_screen import block, move_pointer, open_root, pixel
 
 # Half the side of the block around each place where a pixel of the follower is looked for.
 REACH = 40
 SETTLE = 0.5
+
+
+class Screen:
+    def __init__(self):
+        self.display, self.root = open_root()
+        if not self.display:
+            sys.exit('no display')
+
+    def grab(self, x, y, width, height):
+        return block(self.display, self.root, x, y, width, height)
+
+    def pixel(self, x, y):
+        return pixel(self.display, self.root, x, y)
+
+    def move_pointer(self, x, y):
+        move_pointer(self.display, x, y)
 
 
 def find_mark(screen, a, b):

@@ -1,14 +1,15 @@
 #include "sound/MidiFile.h"
 
+#include "files/FileManager.h"
+#include "files/FilePath.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -33,10 +34,10 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // allocated before the bytes behind it are known to exist.
 class MidiInput {
   public:
-    explicit MidiInput(const char* path) : m_File(std::fopen(path, "rb")) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        m_Remaining = error ? std::numeric_limits<std::uintmax_t>::max() : size;
+    explicit MidiInput(const char* path) : m_File(OpenFile(path, "rb")) {
+        const long long size = CFileManager::FileSize(path);
+        m_Remaining = size < 0 ? std::numeric_limits<std::uintmax_t>::max()
+                               : static_cast<std::uintmax_t>(size);
     }
     bool IsOpen() const { return m_File != nullptr; }
     std::uintmax_t Remaining() const { return m_Remaining; }
@@ -46,11 +47,19 @@ class MidiInput {
         m_Remaining = got < m_Remaining ? m_Remaining - got : 0;
         return got == count;
     }
-    bool Skip(long count) {
-        if (std::fseek(m_File.get(), count, SEEK_CUR) != 0)
+    // Skips count bytes; false when the file does not hold that many more.
+    bool Skip(std::uintmax_t count) {
+        if (count > m_Remaining)
             return false;
-        const std::uintmax_t skipped = static_cast<std::uintmax_t>(count);
-        m_Remaining = skipped < m_Remaining ? m_Remaining - skipped : 0;
+        // In steps a long holds: a long is 32 bits on Windows.
+        constexpr std::uintmax_t STEP = std::numeric_limits<int32_t>::max();
+        for (std::uintmax_t left = count; left > 0;) {
+            const std::uintmax_t step = left < STEP ? left : STEP;
+            if (std::fseek(m_File.get(), static_cast<long>(step), SEEK_CUR) != 0)
+                return false;
+            left -= step;
+        }
+        m_Remaining -= count;
         return true;
     }
 
@@ -95,8 +104,15 @@ bool IsDataByte(int b) {
 
 const char* ReadTrackChunk(MidiInput& input, MidiSong* song, int index) {
     uint8_t chunk[8];
-    if (!input.Read(chunk, sizeof chunk) || std::memcmp(chunk, "MTrk", 4) != 0)
-        return TEXT_TRACK_CHUNK;
+    // Chunks of other kinds may come between the tracks; a reader passes over them.
+    for (;;) {
+        if (!input.Read(chunk, sizeof chunk))
+            return TEXT_TRACK_CHUNK;
+        if (std::memcmp(chunk, "MTrk", 4) == 0)
+            break;
+        if (!input.Skip(BigEndian32(chunk + 4)))
+            return TEXT_TRACK_CHUNK;
+    }
     const uint32_t length = BigEndian32(chunk + 4);
     // A length beyond the end of the file is a short read, whatever it says.
     if (length > input.Remaining() || length > uint32_t(std::numeric_limits<int32_t>::max()))
@@ -129,7 +145,10 @@ const char* ReadSong(MidiInput& input, MidiSong* song) {
         if (!input.Skip(6) || !input.Read(header, sizeof header))
             return TEXT_FILE_HEADER;
     }
-    if (std::memcmp(header, "MThd", 4) != 0 || BigEndian32(header + 4) != 6)
+    // A longer header chunk is a later version's: its first six bytes mean what they always
+    // did, and the rest is passed over.
+    const uint32_t headerLength = BigEndian32(header + 4);
+    if (std::memcmp(header, "MThd", 4) != 0 || headerLength < 6 || !input.Skip(headerLength - 6))
         return TEXT_HEADER_CHUNK;
     song->format = BigEndian16(header + 8);
     song->trackCount = BigEndian16(header + 10);
@@ -264,6 +283,9 @@ const char* ReadMidiEvent(const uint8_t*& position, const uint8_t* end, uint8_t&
 
 namespace {
 
+const char* const TEXT_NO_END =
+    "Track %i Offset %i: Track data ends without an end-of-track event.";
+
 struct TempoChange {
     int64_t tick;
     int32_t tempo;
@@ -279,6 +301,9 @@ const char* WalkTrack(const MidiTrack& track, const uint8_t*& position, int64_t*
     uint8_t status = 255;
     *endTick = 0;
     for (;;) {
+        // Data that runs out where an event or its delta would begin lacks only its end.
+        if (position == end)
+            return TEXT_NO_END;
         const int32_t delta = ReadVarLen(position, end);
         if (delta < 0)
             return "Track %i Offset %i: Delta-time problem.";
@@ -286,6 +311,8 @@ const char* WalkTrack(const MidiTrack& track, const uint8_t*& position, int64_t*
         if (ticks > std::numeric_limits<int32_t>::max())
             return "Track %i Offset %i: Total ticks can't fit in integer.";
         *endTick = ticks;
+        if (position == end)
+            return TEXT_NO_END;
         MidiEvent event;
         if (const char* problem = ReadMidiEvent(position, end, status, &event))
             return problem;

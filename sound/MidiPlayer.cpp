@@ -1,6 +1,7 @@
 #include "sound/MidiPlayer.h"
 
 #include "base/Log.h"
+#include "base/WideText_win32.h"
 
 #include <cstdio>
 #include <string>
@@ -79,8 +80,11 @@ HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
     return device;
 }
 
-void MIDI_SEQUENCER::TakeSong(MidiSong&& song) {
-    m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
+void MIDI_SEQUENCER::TakeSong(MidiSong&& song, bool loop) {
+    if (loop)
+        m_Events.Loop(std::move(song));
+    else
+        m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
     m_Playing = true;
     ++m_SongsStarted;
 }
@@ -90,13 +94,14 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         // The song's end, inside a wake with the lock held: the wake sets the next timer for
         // the song's start, or none when the file no longer reads.
         MidiSong song;
-        if (ReadMidiFile(m_SongPath.c_str(), &song)) {
+        if (const char* problem = ReadMidiFile(m_SongPath.c_str(), &song)) {
+            WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", m_SongPath.c_str(), problem);
             m_Playing = false; // the music stops until the next load
             return;
         }
         if (HasDevice())
             midiOutReset(m_Device.Get());
-        TakeSong(std::move(song));
+        TakeSong(std::move(song), true);
         return;
     }
     if (!HasDevice()) {
@@ -110,9 +115,14 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         std::lock_guard<std::recursive_mutex> lock(m_Lock);
         source = m_SongPath;
     }
-    MidiSong song;
-    if (source.empty() || ReadMidiFile(source.c_str(), &song))
+    if (source.empty())
         return;
+    MidiSong song;
+    // Said once a load: a parent who put another tune in place learns why it stays silent.
+    if (const char* problem = ReadMidiFile(source.c_str(), &song)) {
+        WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", source.c_str(), problem);
+        return;
+    }
     StopTimer();
     {
         std::lock_guard<std::recursive_mutex> lock(m_Lock);
@@ -122,7 +132,7 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
             timeGetDevCaps(&caps, sizeof caps) == MMSYSERR_NOERROR && caps.wPeriodMin > 0
                 ? caps.wPeriodMin
                 : 1;
-        TakeSong(std::move(song));
+        TakeSong(std::move(song), false);
     }
     StartTimer();
 }
@@ -227,13 +237,17 @@ void MIDI_SEQUENCER::SongEnded() {
 
 void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
     m_TuneNames = tuneNames;
-    char directory[MAX_PATH] = {};
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
-    if (length == 0 || length >= MAX_PATH)
-        directory[0] = '\0';
+    // The wide name, so that a folder's letters outside the ANSI code page survive.
+    std::vector<wchar_t> directory(GetCurrentDirectoryW(0, nullptr) + 1, L'\0');
+    const DWORD length =
+        GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data());
     MIDI_TUNE& tune = m_Tunes[0];
     tune.fileName = tuneNames[0];
-    std::snprintf(tune.fullPath, sizeof tune.fullPath, "%s\\%s", directory, tune.fileName);
+    tune.fullPath = length == 0 || length >= directory.size()
+                        ? std::string()
+                        : Utf8FromWide(directory.data(), length);
+    tune.fullPath += '\\';
+    tune.fullPath += tune.fileName;
     MidiSequencer.OpenDevice();
     PlayMIDI();
 }
@@ -241,7 +255,7 @@ void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
 void MIDI_MANAGER::PlayMIDI() {
     WriteLog("PlayMIDI BattleMode %i", BattleMode);
     if (m_Active)
-        MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath);
+        MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath.c_str());
 }
 
 void MIDI_MANAGER::ActivateApp(int flag, HWND window) {

@@ -83,7 +83,8 @@ class MIDI_SEQUENCER : private MidiSink {
     bool SetWake(UINT delay);
     // Gives back the raised timer resolution, if raised. Lock held.
     void EndPeriod();
-    void TakeSong(MidiSong&& song);
+    // The next round of the tune (loop, within a wake) or a fresh start.
+    void TakeSong(MidiSong&& song, bool loop);
 
     // Held by every wake for its whole run and by whoever changes the song; reentrant
     // because a wake that ends the song loads it again.
@@ -112,7 +113,8 @@ class MIDI_TUNE {
   public:
     virtual ~MIDI_TUNE() = default;
     const char* fileName = nullptr;
-    char fullPath[MAX_PATH] = {};
+    // UTF-8: a folder's name in any language.
+    std::string fullPath;
 };
 
 class MIDI_MANAGER {

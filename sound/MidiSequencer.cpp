@@ -1,5 +1,6 @@
 #include "sound/MidiSequencer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -18,6 +19,27 @@ void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
         track.runningStatus = 255;
     }
     m_Woken = false;
+}
+
+void MidiEventPlayer::Loop(MidiSong&& song) {
+    const bool woken = m_Woken;
+    const uint32_t lastWake = m_LastWake;
+    Start(std::move(song), m_TimerPeriod);
+    m_Woken = woken;
+    m_LastWake = lastWake;
+    // Each track's first delta is read now, so that the time until the next wake counts
+    // against it as it does against every later delta; and the round began when the one
+    // before was due to end, before the wake that found it ended.
+    const long double early = TicksIn(m_EndLate);
+    for (MidiTrack& track : m_Song.tracks) {
+        const int32_t delta = ReadVarLen(track.position, track.End());
+        if (delta < 0) {
+            EndTrack(track);
+            continue;
+        }
+        track.remaining = static_cast<float>(delta - early);
+        track.waiting = 1;
+    }
 }
 
 long double MidiEventPlayer::TicksPerPeriod() const {
@@ -73,6 +95,7 @@ int MidiEventPlayer::Step(long double milliseconds) {
     // event played in this step counts from now on.
     const long double passed = TicksIn(milliseconds);
     int live = 0;
+    long double endLate = -1.0L;
     for (int j = 0; j < static_cast<int>(m_Song.tracks.size()); ++j) {
         MidiTrack& track = m_Song.tracks[j];
         if (track.ended)
@@ -94,6 +117,10 @@ int MidiEventPlayer::Step(long double milliseconds) {
         // The negative rest is carried into the next delta, so no fraction of a tick is lost.
         while (!(track.remaining > DUE_TOLERANCE)) {
             if (ProcessEvent(j)) {
+                // How long ago its end was due: the song ended at the latest of these.
+                const long double late =
+                    std::max(0.0L, -static_cast<long double>(track.remaining)) / TicksIn(1.0L);
+                endLate = endLate < 0.0L ? late : std::min(endLate, late);
                 --live;
                 break;
             }
@@ -106,8 +133,10 @@ int MidiEventPlayer::Step(long double milliseconds) {
             track.remaining += static_cast<float>(delta);
         }
     }
-    if (live == 0)
+    if (live == 0) {
+        m_EndLate = std::max(endLate, 0.0L);
         m_Sink.SongEnded();
+    }
     return live;
 }
 

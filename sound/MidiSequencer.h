@@ -33,6 +33,10 @@ class MidiEventPlayer {
     // Replaces the song (releasing the one before) and rewinds it: default tempo, every
     // track at its start, tempo scale 1.
     void Start(MidiSong&& song, uint32_t timerPeriod);
+    // Start for the tune's next round, from within the wake that ended the round before: the
+    // new round is timed from that wake, so looping keeps the beat instead of losing a wake's
+    // delay at every end.
+    void Loop(MidiSong&& song);
     void Release() { FreeTracks(&m_Song); }
 
     // One timer period: plays every event that falls due; returns the number of live tracks.
@@ -68,6 +72,8 @@ class MidiEventPlayer {
     uint32_t m_TimerPeriod = 1;
     bool m_Woken = false; // the song has had its first wake
     uint32_t m_LastWake = 0;
+    // Milliseconds between the song's end falling due and the wake that played it.
+    long double m_EndLate = 0.0L;
 };
 
 // The output device to use: the first whose name lacks "401" (a null name is a device whose

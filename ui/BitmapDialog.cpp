@@ -4,6 +4,9 @@
 #include "base/GlobalMemory.h"
 
 namespace {
+// Dialogs open inside one another's message loops (a hint, then a message) count up.
+int g_OpenDialogs = 0;
+
 HBITMAP LoadResourceBitmap(const char* name) {
     return static_cast<HBITMAP>(
         LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
@@ -77,8 +80,16 @@ INT_PTR ShowBitmapDialog(HWND owner, int templateIndex, DLGPROC procedure,
     HINSTANCE instance = owner != nullptr
                              ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE))
                              : GetModuleHandleA(nullptr);
-    return DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(block.Get()), owner,
-                                   procedure, reinterpret_cast<LPARAM>(backgroundName));
+    ++g_OpenDialogs;
+    const INT_PTR result =
+        DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(block.Get()), owner,
+                                procedure, reinterpret_cast<LPARAM>(backgroundName));
+    --g_OpenDialogs;
+    return result;
+}
+
+bool IsBitmapDialogOpen() {
+    return g_OpenDialogs > 0;
 }
 
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

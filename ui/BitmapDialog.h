@@ -9,6 +9,9 @@
 // not show the dialog.
 INT_PTR ShowBitmapDialog(HWND owner, int templateIndex, DLGPROC procedure,
                          const char* backgroundName);
+// Whether one of these dialogs is open: the album's question or screen waits, and nothing
+// on the page may change behind it.
+bool IsBitmapDialogOpen();
 // A complete template in global memory, or null; the caller frees it with GlobalFree.
 HGLOBAL BuildDialogTemplate(int templateIndex);
 

@@ -181,7 +181,16 @@ LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT mes
         break;
     case WM_MOUSEMOVE:
         if (!inside) {
+            // Pressed here and pulled out: the sticker goes with the pointer (once a press).
+            const bool pulledOut =
+                (wParam & MK_LBUTTON) && self->m_MouseState == 2 && GetCapture() == window;
             SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+            if (pulledOut) {
+                self->m_MouseState = 3;
+                PostMessageA(GetParent(window), WM_COMMAND,
+                             MAKEWPARAM(GetDlgCtrlID(window), STICKER_BUTTON_PULLED_OUT),
+                             reinterpret_cast<LPARAM>(window));
+            }
         } else if (self->m_Tracking == 0) {
             self->m_MouseState = (wParam & MK_LBUTTON) ? 2 : 1;
             TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 1};

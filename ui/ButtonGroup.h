@@ -23,6 +23,9 @@ enum {
     SHEET_TAB_WIDTH = 60,
     SHEET_TAB_HEIGHT = 65,
     BUTTON_STYLE = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+    // The notification of a sticker button pulled out of with the left button held, which
+    // takes its sticker as a click does.
+    STICKER_BUTTON_PULLED_OUT = 0x0100,
 };
 
 class CButtonSubclass {

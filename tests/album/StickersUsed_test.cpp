@@ -1,6 +1,7 @@
 #include "album/StickersUsed.h"
 
 #include "album/AlbumPages.h"
+#include "album/CutShortSaves.h"
 #include "album/DeleteAll.h"
 #include "album/Reconcile.h"
 #include "files/FileManager.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <map>
 #include <set>
 
@@ -195,13 +197,28 @@ TEST_F(Album, StrangeEntriesAreUsedEverywhereWithOneLogLine) {
 }
 
 TEST_F(Album, EachStickerStuckRewritesTheFile) {
-    for (int32_t index : {4, 0, 223})
+    for (int32_t index : {4, 0, 223, 4}) // the same one twice counts once
         registry->SetStickerUsed(index);
     EXPECT_EQ(registry->GetStickersLeft(), 221);
     EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile({{0, 1}, {4, 1}, {223, 1}}));
     EXPECT_EQ(registry->ResetAll(), 1);
     EXPECT_EQ(registry->GetStickersLeft(), 224);
     EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
+}
+
+TEST_F(Album, StickersOnAPageReadCountAsUsedAndWriteOnlyWhenNew) {
+    registry->SetStickerUsed(4);
+    std::bitset<NUMBEROFSTICKERGRAPHICS> onPage;
+    onPage.set(4);
+    EXPECT_EQ(registry->MarkUsed(onPage), 0);
+    std::filesystem::remove(RegistryPath());
+    EXPECT_EQ(registry->MarkUsed(onPage), 0);
+    EXPECT_FALSE(FileExists(RegistryPath())); // nothing new, nothing written
+    onPage.set(9);
+    onPage.set(223);
+    EXPECT_EQ(registry->MarkUsed(onPage), 2);
+    EXPECT_EQ(registry->GetStickersLeft(), 221);
+    EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile({{4, 1}, {9, 1}, {223, 1}}));
 }
 
 TEST_F(Album, OutOfRangeIndexesChangeNothing) {
@@ -366,6 +383,119 @@ TEST_F(Album, DamagedPageIsKeptAsideAndWhatReadsOfItStays) {
         std::vector<int32_t> kept(c.used.begin(), c.used.end());
         EXPECT_EQ(ReadBytes(PagePath(0)), Page(kept));
         EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries(c.used)));
+    }
+}
+
+TEST_F(Album, ASecondDamageKeepsTheOlderCopies) {
+    Bytes cut = Page({3, 4});
+    cut.resize(cut.size() - 6);
+    const Bytes older = {1, 2, 3};
+    WriteBytes(PagePath(0), cut);
+    WriteBytes(PagePath(0) + ".damaged", older);
+    LogCapture log;
+    EXPECT_TRUE(ReconcileAlbum(*registry).allWritten);
+    EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), older);
+    EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged2"), cut);
+    EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
+    EXPECT_TRUE(log.Contains("ReconcileAlbum: page 0 damaged (the file ends inside a record), "
+                             "kept aside as " +
+                             PagePath(0) + ".damaged2; 1 stickers kept"));
+}
+
+// Whatever moment a start is stopped at while it keeps a damaged page aside, the page still
+// has a file that holds its readable stickers, and the next start finishes the repair.
+TEST_F(Album, KeepingADamagedPageAsideNeverLeavesThePageWithoutItsStickers) {
+    Bytes cut = Page({3, 4});
+    cut.resize(cut.size() - 6);
+    {
+        SCOPED_TRACE("stopped after the copy, before the page was replaced");
+        WriteBytes(PagePath(0), cut);
+        WriteBytes(PagePath(0) + ".damaged", cut);
+        WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
+        EXPECT_TRUE(ReconcileAlbum(*registry).allWritten);
+        EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
+        EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged2"), cut);
+        EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({3})));
+    }
+    std::filesystem::remove_all(dir.File("save002"));
+    std::filesystem::create_directory(dir.File("save002"));
+    {
+        SCOPED_TRACE("the repaired page cannot be written (a full disk)");
+        WriteBytes(PagePath(0), cut);
+        WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
+        if (MakeDiskFullFor(PagePath(0))) {
+            EXPECT_FALSE(ReconcileAlbum(*registry).allWritten);
+            EXPECT_EQ(ReadBytes(PagePath(0)), cut); // still the page, sticker 3 readable
+            EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), cut);
+            EXPECT_EQ(registry->GetStickerUsed(3), SU_USED);
+            // The space comes back: the next start repairs the page.
+            EXPECT_TRUE(ReconcileAlbum(*registry).allWritten);
+            EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
+            EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({3})));
+        }
+    }
+}
+
+TEST_F(Album, AStartTakesACompleteTemporaryFileForAMissingOne) {
+    Bytes cutPage = Page({3, 4});
+    cutPage.resize(cutPage.size() - 6);
+    Bytes shortRegistry = RegistryFile(UsedEntries({3}));
+    shortRegistry.resize(shortRegistry.size() - 4);
+    Bytes longRegistry = RegistryFile(UsedEntries({3}));
+    longRegistry.push_back(0);
+    const std::string page = PageFileNames[1];
+    const std::string reg = StickersUsedFileName;
+    const struct {
+        const char* what;
+        std::string name; // relative name of the file
+        Bytes file;       // empty: missing
+        Bytes temporary;
+        bool taken;
+    } cases[] = {
+        {"a page file missing, its temporary whole", page, {}, Page({3, 4}), true},
+        {"a page file missing, its temporary header only", page, {}, EMPTY_PAGE, true},
+        {"a page file missing, its temporary cut in a record", page, {}, cutPage, false},
+        {"a page file missing, its temporary holding one sticker twice",
+         page,
+         {},
+         Page({3, 3}),
+         false},
+        {"a page file missing, its temporary empty", page, {}, {}, false},
+        {"a page file there", page, Page({5}), Page({3, 4}), false},
+        {"the registry missing, its temporary whole",
+         reg,
+         {},
+         RegistryFile(UsedEntries({3})),
+         true},
+        {"the registry missing, its temporary short", reg, {}, shortRegistry, false},
+        {"the registry missing, its temporary too long", reg, {}, longRegistry, false},
+        {"the registry missing, its temporary with an entry 7",
+         reg,
+         {},
+         RegistryFile({{3, 7}}),
+         false},
+        {"the registry there", reg, RegistryFile(), RegistryFile(UsedEntries({3})), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.File("save002"));
+        std::filesystem::create_directory(dir.File("save002"));
+        const std::string path = CFileManager::MakeFullPath(c.name.c_str());
+        if (!c.file.empty())
+            WriteBytes(path, c.file);
+        WriteBytes(path + SERIALIZER_TEMP_SUFFIX, c.temporary);
+        LogCapture log;
+        EXPECT_EQ(KeepCompleteTemporaryFiles(), c.taken ? 1 : 0);
+        if (c.taken) {
+            EXPECT_EQ(ReadBytes(path), c.temporary);
+            EXPECT_FALSE(FileExists(path + SERIALIZER_TEMP_SUFFIX));
+            EXPECT_TRUE(log.Contains("KeepCompleteTemporaryFiles: " + path +
+                                     " taken from its complete temporary file"));
+        } else {
+            EXPECT_EQ(FileExists(path), !c.file.empty());
+            EXPECT_EQ(ReadBytes(path), c.file);
+            EXPECT_EQ(ReadBytes(path + SERIALIZER_TEMP_SUFFIX), c.temporary);
+        }
     }
 }
 

@@ -26,7 +26,6 @@ E=$(choose 28 55 1)
 for s in "$A" "$B" "$C" "$D" "$E"; do [ -n "$s" ] || exit 1; done
 button_of() { echo $((1015 + $1 % 28)); }
 tab_of() { echo $((1007 + $1 / 28)); }
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; } # a stuck sticker's page record
 say "stickers: A=$A B=$B C=$C (page 1), D=$D (page 2), E=$E (sheet 2); $PAGES pages"
 
 # The stickers of each page as the album holds them, front first, each "index:depth". A
@@ -84,16 +83,6 @@ away_from() {
     local i=$1
     if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
 }
-
-# The page shows its background where sticker i would lie at (x, y), i.e. no sticker there.
-nothing_at() {
-    local i=$1 x=$2 y=$3 w h
-    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
-    shot
-    shows_tile "$(picture "$(data_file "$(printf 'p%04d' $(($4 + 1)))")")" "$x" "$y" "$w" "$h" \
-        $((90 + x)) $((90 + y))
-}
-expect_nothing_at() { wait_for "an empty page at $2,$3" 10 nothing_at "$@"; }
 
 # Dialog backgrounds are resources of the program, made from the pictures in E2E_RES.
 expect_dialog_picture() {
@@ -304,6 +293,7 @@ case_play() {
     # Next page: the second page takes its own sticker.
     key Next
     CUR_PAGE=1
+    SHOWN_PAGE=1
     expect_page_label 1
     expect_file "$(page_file 0)" saved_page 0
     expect_page_background 1
@@ -320,6 +310,7 @@ case_play() {
         expect_page_label "$p"
     done
     CUR_PAGE=0
+    SHOWN_PAGE=0
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     expect_file "$(page_file 1)" saved_page 1
     for n in $(seq 0 $((PAGES - 1))); do
@@ -395,12 +386,7 @@ case_again() {
     went "$B"
     expect_nothing_at "$B" "$bx" "$by" 0
 
-    (cd "$dir" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
-    local second=$! code
-    wait "$second"
-    code=$?
-    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
-    album_running || fail "the first copy ended when the second started"
+    start_second_copy "$dir"
     read_windows
     [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
     probe foreground | grep -q ' KRVClass02 ' || fail "the first copy is not in front"

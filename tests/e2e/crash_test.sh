@@ -53,11 +53,6 @@ arm_kill() {
     READER_PID=$!
     sleep 0.3 # inotifywait is listening
 }
-disarm() {
-    kill "$WATCH_PID" 2>/dev/null
-    wait "$WATCH_PID" 2>/dev/null
-    wait "$READER_PID" 2>/dev/null
-}
 died() { ! album_running; }
 
 case_crash() {

@@ -6,9 +6,7 @@
 #
 #   cues_test.sh <windows build folder> <probe.exe> <folder of the resource pictures>
 #
-# The sounds are caught with an ALSA default device that writes to a file: a HOME of the
-# test's own holds an .asoundrc whose device appends every playback, header and samples, to
-# played.wav; Wine is told to play through ALSA.
+# The sounds are caught as the harness's sound capture says.
 
 source "$(dirname "$0")/harness.sh"
 e2e_setup "$@"
@@ -46,62 +44,6 @@ prepare_album() {
     expected_page "${recs[@]}" >"$dir/$(page_file 0)"
     expected_options 0 >"$dir/options02.dta"
     USED_BEFORE=("${used[@]}")
-}
-
-# --- sound capture ----------------------------------------------------------------------
-
-PLAYED="$E2E_WORK/played.wav"
-AUDIO_HOME="$E2E_WORK/home"
-setup_sound_capture() {
-    mkdir -p "$AUDIO_HOME"
-    cat >"$AUDIO_HOME/.asoundrc" <<EOF
-pcm.!default {
-    type file
-    slave.pcm "null"
-    file "|cat >>$PLAYED"
-    format "wav"
-}
-ctl.!default { type hw card 0 }
-EOF
-    : >"$PLAYED"
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
-}
-
-# Whether the captured output holds the samples of the named resource sound, whole: every
-# playback appends a WAVE header and its data; the sound's data must lie within one.
-played() {
-    python3 - "$PLAYED" "$E2E_RES/$1" <<'EOF'
-import sys
-
-def chunks(blob):
-    """The data of every RIFF WAVE in blob, in order."""
-    out, at = [], 0
-    while True:
-        at = blob.find(b"RIFF", at)
-        if at < 0:
-            return out
-        d = blob.find(b"data", at + 12)
-        if d < 0:
-            return out
-        size = int.from_bytes(blob[d + 4:d + 8], "little")
-        nxt = blob.find(b"RIFF", d + 8)
-        end = len(blob) if nxt < 0 else nxt
-        # A device writing a stream may leave the size open (0 or all ones).
-        if 0 < size < end - d - 8:
-            end = d + 8 + size
-        out.append(blob[d + 8:end])
-        at = d + 8
-
-captured = chunks(open(sys.argv[1], "rb").read())
-wanted = chunks(open(sys.argv[2], "rb").read())
-if not wanted:
-    sys.exit(2)
-sys.exit(0 if any(wanted[0] in c for c in captured) else 1)
-EOF
-}
-expect_played() {
-    local file=$1 what=$2
-    wait_for "the $what sound ($file) in the sound output" 5 played "$file"
 }
 
 # --- what the screen shows --------------------------------------------------------------
@@ -195,20 +137,28 @@ case_cues() {
     hang_at $((HOME_X[$LAST] + 30)) $((HOME_Y[$LAST] + 10))
     wait_for "the light to go out with the sticker 30 px off" 5 home_dark
 
-    # Stuck, the page is filled: sparkles over it, a chime, and the star from then on.
+    # Stuck, the page is filled: sparkles over it for about 2.5 s, a chime, and the star
+    # that flies from the page into the label, where it stays. The screen is watched from
+    # the click on; only the strip of frame between the page and the bottom row of buttons
+    # is counted, which the star crosses on its way down.
     hang_at $((HOME_X[$LAST] + 5)) $((HOME_Y[$LAST] + 5))
-    import -window root "$E2E_WORK/before.png" 2>/dev/null
-    xdotool click 1
-    sleep 0.4
-    shot
+    local result most last
+    result=$(python3 "$(dirname "$0")/flight_frames.py" 3.5 "$E2E_WORK/reward" \
+        "0 0 1023 677;0 695 1023 767" 0.4 xdotool click 1) || fail "the screen could not be watched"
+    read -r most last _ <<<"$result"
+    say "the star covered $most pixels of the frame below the page; the screen last changed after ${last}s"
+    convert "$E2E_WORK/reward-at.ppm" "$E2E_WORK/sparkles.png"
+    convert "$E2E_WORK/reward-most.ppm" "$E2E_OUT/star-on-its-way.png"
+    SHOT="$E2E_WORK/sparkles.png"
     keep_shot sparkles
-    cp "$SHOT" "$E2E_WORK/sparkles.png"
+    [ "$most" -ge 100 ] || fail "the star was not seen on its way from the page into the label ($most pixels)"
+    awk -v t="$last" 'BEGIN { exit !(t >= 2.2 && t <= 3.2) }' ||
+        fail "the reward moved for ${last}s, not about 2.5 s"
     expect_played stick.wav "stick"
     expect_played reward.wav "reward"
     expect_file_soon save002/page00.sav expected_used "${USED_BEFORE[@]}" "$LAST"
     expect_star
     park_mouse
-    sleep 0.3
     shot
     keep_shot page-filled
     local during after

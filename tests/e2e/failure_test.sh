@@ -4,37 +4,20 @@
 # (random bytes, cut short, empty, a folder). Checks the screen, the message to the
 # parent, and the files after a restart.
 #
-#   failure_test.sh <windows build folder> <probe.exe> <pastelle-kit>
+#   failure_test.sh <windows build folder> <probe.exe> <pastelle-kit> [resource folder]
+#
+# With the folder of the resource sounds, the sounds are caught too: a stick that cannot be
+# saved makes no stick sound.
 
 source "$(dirname "$0")/harness.sh"
 KIT=$3
-e2e_setup "$1" "$2"
+e2e_setup "$1" "$2" "${4:-}"
 [ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
 
-# Two stickers at home on the first page and two on the second, from the first sheet, wholly
-# on their page.
-pick_two() {
-    local page=$1 i out=()
-    for i in $(seq 0 27); do fits_page "$i" "$page" && out+=("$i"); done
-    echo "${out[0]} ${out[1]}"
-}
 read -r A B <<<"$(pick_two 1)"
 read -r D D2 <<<"$(pick_two 2)"
 say "stickers: A=$A B=$B (page 1), D=$D D2=$D2 (page 2)"
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
 
-# An album that has been played before: the hint shown, the given files.
-played_album() {
-    local dir
-    dir=$(new_album_dir "$1")
-    mkdir -p "$dir/save002"
-    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
-    echo "$dir"
-}
-write_save() {
-    local dir=$1
-    expected_used "${@:2}" >"$dir/save002/page00.sav"
-}
 
 expect_not_saved_message() {
     expect_error_box "the message that the album cannot be saved" \
@@ -45,16 +28,35 @@ expect_not_saved_message() {
 }
 keep_shot_now() { shot; keep_shot "$1"; }
 
+# Starts the album catching its sounds when the resource sounds are there to compare.
+start_album_listening() {
+    if [ -n "$E2E_RES" ]; then
+        setup_sound_capture
+        HOME=$AUDIO_HOME start_album "$1"
+    else
+        start_album "$1"
+    fi
+}
+
 # Sticks sticker i at its home; the save fails, so the sticker goes back to its sheet.
 stick_fails() {
     local i=$1 message=$2
     click_button $((1015 + i % 28))
     drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
+    if [ -n "$PLAYED" ]; then
+        expect_played peel.wav "peel"
+        clear_played
+    fi
     xdotool click 1
     if [ "$message" = message ]; then
         expect_not_saved_message
     else
         stays_false "the message came a second time in one run" 3 dialog_open
+    fi
+    # The stick was undone: it makes no sound.
+    if [ -n "$PLAYED" ]; then
+        sleep 0.5
+        ! played stick.wav || fail "the stick sound played although the sticker could not be saved"
     fi
     park_mouse
     expect_nothing_at "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}" 0
@@ -67,11 +69,6 @@ quit_album() {
     expect_dialog 0 0 1024 768 "the ending screen"
     key Return
     expect_exit 0
-}
-
-kit_says_ok() {
-    "$KIT" show-save "$ALBUM_DIR" >"$E2E_OUT/$E2E_CASE-kit.txt" ||
-        fail "the kit finds the album damaged: $(tr '\n' '|' <"$E2E_OUT/$E2E_CASE-kit.txt")"
 }
 
 # After a restart the album shows what its files hold: nothing of the failed sticks.
@@ -98,7 +95,7 @@ case_full_disk() {
     expected_page >"$dir/save002/page01.sav"
     expected_page >"$dir/save002/page02.sav"
     dd if=/dev/zero of="$dir/save002/filler" bs=4k 2>/dev/null
-    start_album "$dir"
+    start_album_listening "$dir"
     start_playing Return
     stick_fails "$A" message
     keep_shot_now full-disk-after
@@ -125,7 +122,7 @@ immutable_case() {
         return 0
     }
     trap "chattr -i '$file' 2>/dev/null" EXIT
-    start_album "$dir"
+    start_album_listening "$dir"
     start_playing Return
     stick_fails "$A" message
     stop_album

@@ -138,6 +138,24 @@ start_album() {
 
 main_window_or_exit() { main_window_shown || ! album_running; }
 
+# Starts a second copy in $1 while the album runs: it must end by itself with exit code 0 and
+# leave the first copy running.
+start_second_copy() {
+    (cd "$1" && PASTELLE_LOG=1 exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1) &
+    local second=$! code
+    wait "$second"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the second copy ended with $code"
+    album_running || fail "the first copy ended when the second started"
+}
+
+# Ends the save-folder watcher ($WATCH_PID) and its reader ($READER_PID).
+disarm() {
+    kill "$WATCH_PID" 2>/dev/null
+    wait "$WATCH_PID" 2>/dev/null
+    wait "$READER_PID" 2>/dev/null
+}
+
 # The album finishes its start once the title is drawn: the registry made to agree with the
 # pages, the page read, the music started. Who reads the save folder after a start waits.
 START_DONE_LINE="MidiManager.InitializedMIDI() ******;"
@@ -272,6 +290,70 @@ log_count() {
 log_count_is() { [ "$(log_count "$2")" -eq "$1" ]; }
 log_has() { [ "$(log_count "$1")" -gt 0 ]; }
 
+# --- sound capture ----------------------------------------------------------------------
+
+# The sounds are caught with an ALSA default device that writes to a file: a HOME of the
+# test's own (AUDIO_HOME, to start the album with) holds an .asoundrc whose device appends
+# every playback, header and samples, to PLAYED; Wine is told to play through ALSA. The
+# sounds are compared with the resource sounds in E2E_RES.
+PLAYED=""
+AUDIO_HOME=""
+setup_sound_capture() {
+    PLAYED="$E2E_WORK/played.wav"
+    AUDIO_HOME="$E2E_WORK/home"
+    mkdir -p "$AUDIO_HOME"
+    cat >"$AUDIO_HOME/.asoundrc" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "|cat >>$PLAYED"
+    format "wav"
+}
+ctl.!default { type hw card 0 }
+EOF
+    : >"$PLAYED"
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+}
+
+# Whether the captured output holds the samples of the named resource sound, whole: every
+# playback appends a WAVE header and its data; the sound's data must lie within one.
+played() {
+    python3 - "$PLAYED" "$E2E_RES/$1" <<'EOF'
+import sys
+
+def chunks(blob):
+    """The data of every RIFF WAVE in blob, in order."""
+    out, at = [], 0
+    while True:
+        at = blob.find(b"RIFF", at)
+        if at < 0:
+            return out
+        d = blob.find(b"data", at + 12)
+        if d < 0:
+            return out
+        size = int.from_bytes(blob[d + 4:d + 8], "little")
+        nxt = blob.find(b"RIFF", d + 8)
+        end = len(blob) if nxt < 0 else nxt
+        # A device writing a stream may leave the size open (0 or all ones).
+        if 0 < size < end - d - 8:
+            end = d + 8 + size
+        out.append(blob[d + 8:end])
+        at = d + 8
+
+captured = chunks(open(sys.argv[1], "rb").read())
+wanted = chunks(open(sys.argv[2], "rb").read())
+if not wanted:
+    sys.exit(2)
+sys.exit(0 if any(wanted[0] in c for c in captured) else 1)
+EOF
+}
+expect_played() {
+    local file=$1 what=$2
+    wait_for "the $what sound ($file) in the sound output" 5 played "$file"
+}
+# Forgets what was played so far.
+clear_played() { : >"$PLAYED"; }
+
 # --- pictures -----------------------------------------------------------------------------
 
 SHOT="" # the last screenshot
@@ -359,13 +441,63 @@ expect_page_background() {
         "$(picture "$(data_file "$(printf 'p%04d' $((page + 1)))")")" "$x" "$y" 120 60 $((90 + x)) $((90 + y))
 }
 
-# Sticker button id shows face `index` in look `state` (0 up, 4 used).
+# --- marks --------------------------------------------------------------------------------
+
+# The page the album shows, counted from 0: a sticker button whose unused sticker is at home
+# there carries the mark. The cases that turn pages keep it up to date.
+SHOWN_PAGE=0
+# The marks are pictures of the program's resources, made from the data set's NAME.bmp (the
+# mark on black) and NAMEMask.bmp; the test run names their folder.
+MARKS_DIR=${E2E_MARKS_DIR:-${E2E_RES:-}}
+# Where each mark sits on the button it goes over.
+declare -A MARK_AT=([StickerMark]="0 0" [SheetMark]="35 2" [PageWayMark]="0 0" [LabelWayMark]="0 0")
+
+# The mark as a PNG, transparent around it.
+mark_picture() {
+    local name=$1 png="$E2E_WORK/mark-$1.png"
+    if [ ! -f "$png" ]; then
+        [ -f "$MARKS_DIR/$name.bmp" ] || { echo "FAIL: no picture of the mark $name in '$MARKS_DIR'" >&2; return 1; }
+        convert "$MARKS_DIR/$name.bmp" \( "$MARKS_DIR/${name}Mask.bmp" -negate \) -alpha off \
+            -compose CopyOpacity -composite "$png" || return 1
+    fi
+    echo "$png"
+}
+
+# The tile (tx, ty, w, h) of a picture with a mark over it, as a PNG of its own (tile at 0, 0).
+marked_tile() {
+    local png=$1 tx=$2 ty=$3 w=$4 h=$5 mark=$6 out="$E2E_WORK/marked-$6-$(basename "$1" .png)-$2-$3.png"
+    local markpng mx my
+    if [ ! -f "$out" ]; then
+        markpng=$(mark_picture "$mark") || return 1
+        read -r mx my <<<"${MARK_AT[$mark]}"
+        convert "$png" -crop "${w}x${h}+${tx}+${ty}" +repage "$markpng" -geometry "+${mx}+${my}" \
+            -compose Over -composite "$out" || return 1
+    fi
+    echo "$out"
+}
+
+# Is sticker index marked on the shown page while in look state (4 is used: never marked)?
+marked_sticker() { [ "$2" -ne 4 ] && [ "${HOME_PAGE[$1]}" -eq $((SHOWN_PAGE + 1)) ]; }
+
+# What sticker button id must show for face `index` in look `state`: "png tx ty w h".
+button_face_tile() {
+    local id=$1 index=$2 state=$3 png
+    png=$(picture "$(data_file "$(printf 'b%02d%02d' $((index / 28 + 1)) $((index % 28 + 1)))")")
+    if marked_sticker "$index" "$state"; then
+        echo "$(marked_tile "$png" $((60 * state)) 0 60 60 StickerMark) 0 0 60 60"
+    else
+        echo "$png $((60 * state)) 0 60 60"
+    fi
+}
+
+# Sticker button id shows face `index` in look `state` (0 up, 4 used), with the mark when
+# its sticker belongs on the shown page.
 expect_button_face() {
-    local id=$1 index=$2 state=$3 sheet pos
-    sheet=$((index / 28 + 1)) pos=$((index % 28 + 1))
-    expect_tile "sticker button $id with face $index in look $state" \
-        "$(picture "$(data_file "$(printf 'b%02d%02d' "$sheet" "$pos")")")" $((60 * state)) 0 60 60 \
-        "${PLACE_X[$id]}" "${PLACE_Y[$id]}"
+    local id=$1 index=$2 state=$3 tile
+    tile=$(button_face_tile "$id" "$index" "$state") || fail "no picture for sticker button $id"
+    # shellcheck disable=SC2086
+    expect_tile "sticker button $id with face $index in look $state$(marked_sticker "$index" "$state" && echo ', marked')" \
+        $tile "${PLACE_X[$id]}" "${PLACE_Y[$id]}"
 }
 
 sprite_file() { data_file "$(printf 's%02d%02d' $(($1 / 28 + 1)) $(($1 % 28 + 1)))"; }
@@ -381,6 +513,16 @@ sticker_shows_at() {
 expect_sticker_at() {
     wait_for "sticker $1 at page position $2,$3" 10 sticker_shows_at "$@"
 }
+
+# The page shows its background where sticker i would lie at (x, y), i.e. no sticker there.
+nothing_at() {
+    local i=$1 x=$2 y=$3 w h
+    read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
+    shot
+    shows_tile "$(picture "$(data_file "$(printf 'p%04d' $(($4 + 1)))")")" "$x" "$y" "$w" "$h" \
+        $((90 + x)) $((90 + y))
+}
+expect_nothing_at() { wait_for "an empty page at $2,$3" 10 nothing_at "$@"; }
 
 # --- playing ------------------------------------------------------------------------------
 
@@ -424,6 +566,7 @@ start_playing() {
     button) click_button 1000 ;;
     esac
     expect_page_label 0
+    SHOWN_PAGE=0
     park_mouse
 }
 
@@ -498,6 +641,33 @@ expect_file_soon() {
 }
 
 page_file() { printf 'save002/page%02d.sav' $(($1 + 1)); }
+
+# An album that has been played before: the hint shown, the given files.
+played_album() {
+    local dir
+    dir=$(new_album_dir "$1")
+    mkdir -p "$dir/save002"
+    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
+    echo "$dir"
+}
+write_save() {
+    local dir=$1
+    expected_used "${@:2}" >"$dir/save002/page00.sav"
+}
+# Sticker i at its home as a page record of the given depth.
+record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
+# Two stickers at home on the page (counted from 1), from the first sheet, wholly on it.
+pick_two() {
+    local page=$1 i out=()
+    for i in $(seq 0 27); do fits_page "$i" "$page" && out+=("$i"); done
+    echo "${out[0]} ${out[1]}"
+}
+
+# The kit ($KIT) finds nothing wrong in the album's save folder.
+kit_says_ok() {
+    "$KIT" show-save "$ALBUM_DIR" >"$E2E_OUT/$E2E_CASE-kit.txt" ||
+        fail "the kit finds the album damaged: $(tr '\n' '|' <"$E2E_OUT/$E2E_CASE-kit.txt")"
+}
 
 # Every page file empty (16 bytes).
 expect_all_pages_empty() {

@@ -79,7 +79,6 @@ first_page_sticker() {
 A=$(first_page_sticker 0)
 B=$(first_page_sticker $((A + 1)))
 [ -n "$A" ] && [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit the first page"; exit 1; }
-record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
 
 # A page position of sticker i's size far from its home.
 away_from() {
@@ -110,6 +109,8 @@ case_silent_install() {
     diff -rq "$BIN/data002" "$INST/data002" >/dev/null || fail "the installed data002 differs from the built one"
     grep -q $'\r$' "$INST/ReadMe.txt" || fail "the read-me has no Windows line endings"
     [ -e "$INST/save002" ] && fail "the setup program made an album"
+    # The music test's recording winmm.dll is test equipment, never shipped.
+    ls "$INST" | grep -qi '\.dll$' && fail "the install folder holds a DLL: $(ls "$INST" | grep -i '\.dll$')"
 
     local lnk out
     for lnk in "$MENU_LNK" "$DESK_LNK"; do

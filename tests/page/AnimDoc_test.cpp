@@ -1,4 +1,5 @@
 #include "album/AlbumPages.h"
+#include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "support/FakePageView.h"
@@ -49,6 +50,10 @@ class AnimDoc : public ::testing::Test {
         for (int index = 0; index < 4; ++index)
             WriteData(StickerSpriteFileNames[index], k2::Solid(10 + index, 10, 0x000000FFu));
         m_Doc.SetView(&m_View);
+        // The registry of this album, nothing used.
+        GetStickersUsed();
+        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        GetStickersUsed()->ResetAll();
         SetCurrentPage(0);
         m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
     }
@@ -161,14 +166,68 @@ TEST_F(AnimDoc, ShortLastRecordIsDroppedAndLogged) {
                                " is damaged: the file ends inside a record"));
 }
 
+// A sticker stuck before its home moved lies where its page file has it, and saving the page
+// leaves the file as it was: the bus stuck at (-12, 381), its home now at (-2, 381).
+TEST_F(AnimDoc, AStickerStaysWhereItsFilePutItWhenItsHomeHasMoved) {
+    constexpr int32_t BUS = 111;
+    ASSERT_NE(StickerHomes[BUS].x, -12);
+    WriteData(StickerSpriteFileNames[BUS], k2::Solid(12, 10, 0x000000FFu));
+    const Bytes file = PageFile({{BUS, -12, 381, 11, 0}});
+    WriteBytes(PagePath(0), file);
+    m_Doc.LoadPage();
+    CSprite* bus = m_Doc.GetSprites().Last();
+    while (bus != nullptr && bus->GetGraphicIndex() != BUS)
+        bus = m_Doc.GetSprites().Previous();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->GetX(), -12);
+    EXPECT_EQ(bus->GetY(), 381);
+    m_Doc.SavePage();
+    EXPECT_EQ(ReadBytes(PagePath(0)), file);
+}
+
 TEST_F(AnimDoc, BadVersionLoadsEmptyAndIsKeptAsideBeforeTheSave) {
     WriteBytes(PagePath(0), PageFile({{1, 1, 1, 11, 0}}, 511));
     m_Doc.LoadPage();
     EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), PageFile({{1, 1, 1, 11, 0}}, 511));
     EXPECT_TRUE(Stickers().empty());
     EXPECT_TRUE(m_Log.Contains("\\save002\\page01.sav"));
-    m_Doc.SavePage();
     EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({}));
+}
+
+// A page file damaged while the album runs: turning to it keeps a copy beside the older
+// copies and replaces the file at once with what reads of it, so the page always has a file
+// that holds its readable stickers.
+TEST_F(AnimDoc, ADamagedPageIsCopiedAsideThenReplacedOnThePageTurn) {
+    Bytes cut = PageFile({{0, 1, 0, 11, 0}, {1, 2, 0, 12, 0}});
+    cut.resize(cut.size() - 8);
+    WriteBytes(PagePath(1), cut);
+    WriteBytes(PagePath(1) + ".damaged", {9});
+    m_Doc.ChangePage(1);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
+    EXPECT_EQ(ReadBytes(PagePath(1) + ".damaged"), Bytes({9}));
+    EXPECT_EQ(ReadBytes(PagePath(1) + ".damaged2"), cut);
+    EXPECT_EQ(ReadBytes(PagePath(1)), PageFile({{0, 1, 0, 11, 0}}));
+}
+
+TEST_F(AnimDoc, APageFileCopiedInBringsItsStickersIntoTheRegistry) {
+    StickersUsed* registry = GetStickersUsed();
+    registry->SetStickerUsed(1);
+    WriteBytes(PagePath(1), PageFile({{1, 5, 5, 12, 0}, {2, 6, 6, 11, 0}}));
+    m_Doc.ChangePage(1);
+    EXPECT_EQ(registry->GetStickerUsed(2), SU_USED);
+    EXPECT_EQ(registry->GetStickersLeft(), 222);
+    EXPECT_TRUE(StickersUsed::IsWholeFile(registry->GetFileName()));
+    EXPECT_TRUE(m_Log.Contains("CAnimDoc::LoadPage: 1 stickers lie on the page but were free, "
+                               "now used"));
+    // A sticker stuck once more where it lies already is one sticker on the page.
+    CSprite* again = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 6, 6);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(m_Doc.HoldsOtherCopy(again));
+    const std::vector<CSprite*> order = FrontToBack(m_Doc.GetSprites());
+    ASSERT_EQ(order.size(), 7u);
+    EXPECT_TRUE(m_Doc.HoldsOtherCopy(order.at(5))); // the one that was there
+    EXPECT_EQ(order.at(6)->GetGraphicIndex(), 1);
+    EXPECT_FALSE(m_Doc.HoldsOtherCopy(order.at(6)));
 }
 
 TEST_F(AnimDoc, APageIsWrittenOnlyWhenItsFileWouldChange) {

@@ -11,6 +11,7 @@
 #include "render/PageCues.h"
 #include "support/AssertRecorder.h"
 #include "support/TempDir.h"
+#include "ui/BitmapDialog.h"
 #include "ui/CursorState.h"
 
 namespace {
@@ -110,8 +111,15 @@ class AnimViewTest : public ::testing::Test {
         EXPECT_TRUE(sprite->Create(61, 40));
         m_Doc.GetSprites().Add(sprite);
         PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + index;
-        m_View.StartDrag(m_Page, x, y, sprite);
+        // Long before the presses that follow: none of them is the rest of a double-click.
+        m_View.Take(m_Page, x, y, sprite, false, static_cast<uint32_t>(GetMessageTime()) - 10000);
         return sprite;
+    }
+    // The first page's file holds its header and one record, of this sticker.
+    void ExpectPageFileHoldsOnly(int index) {
+        const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
+        ASSERT_EQ(page.size(), 16u + 20u);
+        EXPECT_EQ(page[16], index);
     }
     // A sticker whose home is on the first page.
     static int StickerHomedOnFirstPage() {
@@ -172,7 +180,49 @@ TEST_F(AnimViewTest, DropAwayFromHomeThrowsTheStickerAway) {
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
     EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_NOT_USED);
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
+    // On its way back its button still shows it taken; a command lands it at once.
+    EXPECT_TRUE(m_View.IsFlyingBack());
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), IDM_STICKERBTN1 + index);
+    m_View.Interrupt(m_Page, CARRY_COMMAND);
+    EXPECT_FALSE(m_View.IsFlyingBack());
     EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+}
+
+// Pulled out of its button with the button held: the release is the drop.
+TEST_F(AnimViewTest, AStickerTakenHeldIsDroppedByTheRelease) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    CSprite* sprite = new CSprite(index, index, 0, 0);
+    ASSERT_TRUE(sprite->Create(61, 40));
+    m_Doc.GetSprites().Add(sprite);
+    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + index;
+    m_View.Take(m_Page, 0, 0, sprite, true, static_cast<uint32_t>(GetMessageTime()));
+    EXPECT_EQ(m_View.GetCarryMode(), CARRY_HELD);
+    m_View.OnMouseMove(m_Page, MK_LBUTTON, home.x + 30, home.y + 20);
+    EXPECT_TRUE(m_View.IsDragging());
+    m_View.OnLButtonUp(m_Page, 0, home.x + 30, home.y + 20);
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
+    EXPECT_EQ(sprite->GetX(), home.x);
+}
+
+// The second press of a double-click on the button lands on the page (it has the mouse);
+// it does not drop the sticker just taken.
+TEST_F(AnimViewTest, TheSecondPressOfADoubleClickKeepsTheSticker) {
+    CSprite* sprite = new CSprite(3, 3, 0, 0);
+    ASSERT_TRUE(sprite->Create(61, 40));
+    m_Doc.GetSprites().Add(sprite);
+    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 3;
+    m_View.Take(m_Page, -40, 300, sprite, false, static_cast<uint32_t>(GetMessageTime()));
+    m_View.OnLButtonDown(m_Page, 0, -40, 300);
+    EXPECT_TRUE(m_View.IsDragging());
+    EXPECT_EQ(m_View.GetCarryMode(), CARRY_CLICKED);
+    m_View.OnLButtonUp(m_Page, 0, -40, 300);
+    EXPECT_TRUE(m_View.IsDragging());
+    m_View.OnLButtonDown(m_Page, 0, 400, 300);
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_TRUE(m_View.IsFlyingBack());
 }
 
 TEST_F(AnimViewTest, DropNearHomeSticksAndTheSavedPageHoldsIt) {
@@ -187,9 +237,61 @@ TEST_F(AnimViewTest, DropNearHomeSticksAndTheSavedPageHoldsIt) {
     EXPECT_EQ(sprite->GetY(), home.y);
     EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
     // The page file was written when the sticker was stuck: header and one record.
-    const std::vector<unsigned char> page = ReadBytes(m_Dir.File("save002/page01.sav"));
-    ASSERT_EQ(page.size(), 16u + 20u);
-    EXPECT_EQ(page[16], index);
+    ExpectPageFileHoldsOnly(index);
+}
+
+// A page file copied in while the album ran may hold a sticker whose button is free: stuck
+// once more, it is still one sticker on the page and in its file.
+TEST_F(AnimViewTest, AStickerStuckWhereItLiesAlreadyIsWrittenOnce) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    CSprite* there = new CSprite(index, index, home.x, home.y);
+    ASSERT_TRUE(there->Create(61, 40));
+    m_Doc.GetSprites().Add(there);
+    Pick(index, home.x + 30, home.y + 20);
+    m_View.OnLButtonDown(m_Page, 0, home.x + 30, home.y + 20);
+    EXPECT_FALSE(m_View.IsDragging());
+    ASSERT_EQ(m_Doc.GetSprites().GetCount(), 1);
+    EXPECT_EQ(m_Doc.GetSprites().Front(), there);
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
+    EXPECT_EQ(GetStickersUsed()->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS - 1);
+    m_Doc.SavePage();
+    ExpectPageFileHoldsOnly(index);
+}
+
+// Nothing is stuck behind an open question: the click on the page comes from a window that
+// should not have had the input, and the sticker goes back to its sheet.
+TEST_F(AnimViewTest, NothingIsStuckWhileAQuestionIsOpen) {
+    const int index = StickerHomedOnFirstPage();
+    ASSERT_GE(index, 0);
+    const StickerHome& home = StickerHomes[index];
+    Pick(index, home.x + 30, home.y + 20);
+    // The click arrives while the dialog's own loop runs.
+    struct Click {
+        CAnimView* view;
+        HWND page;
+        int x, y;
+        bool open;
+    };
+    static Click click;
+    click = {&m_View, m_Page, home.x + 30, home.y + 20, false};
+    const DLGPROC clickThenClose = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message != WM_INITDIALOG)
+            return FALSE;
+        click.open = IsBitmapDialogOpen();
+        click.view->OnLButtonDown(click.page, 0, click.x, click.y);
+        EndDialog(dialog, 1);
+        return TRUE;
+    };
+    EXPECT_EQ(ShowBitmapDialog(m_Main, DIALOG_TEMPLATE_YESNO, clickThenClose, "ClearAllDialogBkg"),
+              1);
+    EXPECT_TRUE(click.open);
+    EXPECT_FALSE(IsBitmapDialogOpen());
+    EXPECT_FALSE(m_View.IsDragging());
+    EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_NOT_USED);
+    EXPECT_FALSE(FileExists(m_Dir.File("save002/page01.sav")));
 }
 
 TEST_F(AnimViewTest, AbandonedDragDeletesTheStickerAndShowsThePointer) {
@@ -230,13 +332,24 @@ TEST_F(AnimViewTest, MissedStickerFliesBackToItsButton) {
     m_View.OnLButtonDown(m_Page, 0, 400, 300);
     EXPECT_FALSE(m_View.IsDragging());
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
     EXPECT_TRUE(m_View.IsFlyingBack());
+    // Drawn above the screen, starting where the sticker was dropped.
+    ASSERT_TRUE(m_View.GetFlightPicture().IsShown());
+    RECT r;
+    GetWindowRect(m_View.GetFlightPicture().GetWindow(), &r);
+    POINT dropped = {400 - 30, 300 - 20};
+    ClientToScreen(m_Page, &dropped);
+    EXPECT_EQ(r.left, dropped.x);
+    EXPECT_EQ(r.top, dropped.y);
     m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
     EXPECT_TRUE(m_View.IsFlyingBack());
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), IDM_STICKERBTN1 + 3);
     Sleep(FLY_BACK_MS + 30);
     m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
     EXPECT_FALSE(m_View.IsFlyingBack());
+    EXPECT_FALSE(m_View.GetFlightPicture().IsShown());
+    // Landed: the button shows its sticker again.
+    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
 }
 
 // Only the sticker that fills its page brings the reward; a new page ends it.

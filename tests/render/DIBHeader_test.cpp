@@ -12,7 +12,21 @@ std::vector<unsigned char> Info(int32_t width, int32_t height, uint16_t bits, si
     WriteLE32(&b[DIB_INFO_HEIGHT], static_cast<uint32_t>(height));
     b[DIB_INFO_BITCOUNT] = static_cast<unsigned char>(bits);
     b[DIB_INFO_BITCOUNT + 1] = static_cast<unsigned char>(bits >> 8);
+    b[DIB_INFO_PLANES] = 1;
     return b;
+}
+std::vector<unsigned char> Planes(std::vector<unsigned char> block, uint16_t planes) {
+    block[DIB_INFO_PLANES] = static_cast<unsigned char>(planes);
+    block[DIB_INFO_PLANES + 1] = static_cast<unsigned char>(planes >> 8);
+    return block;
+}
+
+// A whole file's first bytes: the file header with the offset, then the info block.
+std::vector<unsigned char> FileHead(uint32_t offset, const std::vector<unsigned char>& block) {
+    std::vector<unsigned char> head = {'K', '2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    WriteLE32(&head[10], offset);
+    head.insert(head.end(), block.begin(), block.begin() + DIB_INFO_HEADER_SIZE);
+    return head;
 }
 } // namespace
 
@@ -75,9 +89,63 @@ TEST(DIBHeader, ShapeRefusesWhatNoSectionCanHold) {
         {"largest square", Info(0x7FFFFFFF, 0x7FFFFFFF, 32), DIB_SHAPE_BAD_SIZE},
         {"largest side", Info(16384, 1, 24), DIB_SHAPE_OK},
         {"over the side limit", Info(16385, 1, 24), DIB_SHAPE_BAD_SIZE},
+        {"no planes", Planes(Info(10, 10, 24), 0), DIB_SHAPE_BAD_PLANES},
+        {"30000 planes", Planes(Info(10, 10, 24), 30000), DIB_SHAPE_BAD_PLANES},
+        {"two planes", Planes(Info(10, 10, 8, 40 + 1024), 2), DIB_SHAPE_BAD_PLANES},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CheckDIBShape(c.block.data(), c.block.size()), c.shape);
+    }
+}
+
+// The whole file's verdict, in the order the section reader meets its problems, with the
+// pixels counted against the file's length.
+TEST(DIBHeader, FileCheckJudgesTheHeadersAndTheLength) {
+    const std::vector<unsigned char> info24 = Info(10, 2, 24), info8 = Info(10, 2, 8);
+    auto with = [](std::vector<unsigned char> block, size_t at, uint32_t value) {
+        WriteLE32(&block[at], value);
+        return block;
+    };
+    const struct {
+        const char* name;
+        std::vector<unsigned char> head;
+        int64_t fileSize;
+        DIBFileProblem problem;
+    } cases[] = {
+        {"24 bits, pixels whole", FileHead(54, info24), 54 + 64, DIB_FILE_OK},
+        {"24 bits, longer file", FileHead(54, info24), 1000, DIB_FILE_OK},
+        {"24 bits, a byte short", FileHead(54, info24), 54 + 63, DIB_FILE_SHORT_PIXELS},
+        {"8 bits with its table", FileHead(1078, info8), 1078 + 24, DIB_FILE_OK},
+        {"8 bits, table cut", FileHead(1074, info8), 1074 + 24, DIB_FILE_SHORT_COLOUR_TABLE},
+        {"13 bytes", std::vector<unsigned char>(13, 'K'), 13, DIB_FILE_SHORT_HEADER},
+        {"another signature",
+         [&] {
+             auto h = FileHead(54, info24);
+             h[0] = 'B';
+             return h;
+         }(),
+         118, DIB_FILE_NOT_K2},
+        {"offset in the info header", FileHead(53, info24), 118, DIB_FILE_BAD_OFFSET},
+        {"offset past the end", FileHead(200, info24), 118, DIB_FILE_BAD_OFFSET},
+        {"compressed", FileHead(54, with(info24, DIB_INFO_COMPRESSION, 1)), 118,
+         DIB_FILE_COMPRESSED},
+        {"compressed and 108 bytes",
+         FileHead(54, with(with(info24, DIB_INFO_COMPRESSION, 3), DIB_INFO_SIZE, 108)), 118,
+         DIB_FILE_COMPRESSED},
+        {"108-byte info header", FileHead(54, with(info24, DIB_INFO_SIZE, 108)), 118,
+         DIB_FILE_NOT_40},
+        {"planes 0", FileHead(54, Planes(info24, 0)), 118, DIB_FILE_BAD_PLANES},
+        {"odd depth", FileHead(54, Info(10, 2, 12)), 118, DIB_FILE_BAD_SIZE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DIBFileShape shape;
+        EXPECT_EQ(CheckDIBFile(c.head.data(), int64_t(c.head.size()), c.fileSize, &shape),
+                  c.problem);
+        if (c.problem == DIB_FILE_OK) {
+            const uint32_t rows = c.head[28] == 8 ? 12 : 32; // 10 or 30 bytes, padded
+            EXPECT_EQ(shape.imageSize, 2 * rows);
+        }
     }
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // A 20 by 20 sticker, keyed all over but for a 4 by 4 square at 8..11.
 class HomeGlowTest : public ::testing::Test {
   protected:
@@ -34,17 +33,17 @@ TEST_F(HomeGlowTest, RingsTheOutlineAndLeavesTheStickerAndFarPixelsClear) {
         int x, y;
         ColourValue want;
     } cases[] = {
-        {9, 9, MAGENTA_COLOUR_KEY},        // over the sticker: it shows through
-        {7, 9, HOME_GLOW_RIM},             // next to the outline
-        {6, 10, HOME_GLOW_RIM},            // two away
-        {5, 9, HOME_GLOW_COLOUR},          // three away
-        {8 - r, 9, HOME_GLOW_COLOUR},      // at the reach
-        {8 - r - 1, 9, MAGENTA_COLOUR_KEY}, // beyond it
+        {9, 9, MAGENTA_COLOUR_KEY},                         // over the sticker: it shows through
+        {7, 9, HOME_GLOW_RIM},                              // next to the outline
+        {8 - HOME_GLOW_RIM_REACH, 9, HOME_GLOW_RIM},        // at the rim's reach
+        {8 - HOME_GLOW_RIM_REACH - 1, 9, HOME_GLOW_COLOUR}, // beyond it
+        {8 - r, 9, HOME_GLOW_COLOUR},                       // at the reach
+        {8 - r - 1, 9, MAGENTA_COLOUR_KEY},                 // beyond it
         {12 + r - 1, 11, HOME_GLOW_COLOUR},
         {12 + r, 11, MAGENTA_COLOUR_KEY},
-        {4, 4, HOME_GLOW_COLOUR},          // diagonal, within the reach
-        {3, 3, MAGENTA_COLOUR_KEY},        // diagonal, beyond it
-        {0, 0, MAGENTA_COLOUR_KEY},
+        {-3, -3, HOME_GLOW_COLOUR},   // diagonal, 11 each way: within the reach of 16
+        {-4, -4, MAGENTA_COLOUR_KEY}, // 12 each way: beyond it
+        {0, 0, HOME_GLOW_COLOUR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sticker pixel " << c.x << "," << c.y);
@@ -57,14 +56,18 @@ TEST(HomeGlow, AnEmptyStickerGivesNoGlow) {
     EXPECT_FALSE(MakeHomeGlow(sticker, MAGENTA_COLOUR_KEY, &glow));
 }
 
-TEST(FlyBack, LeavesAtOnceAndSettlesOnTheButton) {
+TEST(FlyBack, SetsOffGentlyAndSettlesOnTheButton) {
+    ASSERT_GE(FLY_BACK_MS, 500) << "a child's eyes must be able to follow it";
     const CuePoint from{100, 200}, to{-60, 500};
     EXPECT_EQ(FlyBackPosition(from, to, 0).x, 100);
     EXPECT_EQ(FlyBackPosition(from, to, 0).y, 200);
     EXPECT_EQ(FlyBackPosition(from, to, FLY_BACK_MS).x, -60);
     EXPECT_EQ(FlyBackPosition(from, to, FLY_BACK_MS + 500).y, 500);
-    // More than half the way in the first half of the time, and never back again.
-    EXPECT_LT(FlyBackPosition(from, to, FLY_BACK_MS / 2).x, 20);
+    // Eased at both ends: little of the way in the first and the last tenth, half of it at
+    // half the time, and never back again.
+    EXPECT_LT(FlyBackPosition(from, to, FLY_BACK_MS / 10).y, 200 + 300 / 10);
+    EXPECT_GT(FlyBackPosition(from, to, FLY_BACK_MS * 9 / 10).y, 500 - 300 / 10);
+    EXPECT_NEAR(FlyBackPosition(from, to, FLY_BACK_MS / 2).y, 350, 2);
     int lastY = 200;
     for (int t = 0; t <= FLY_BACK_MS; t += 10) {
         const CuePoint at = FlyBackPosition(from, to, t);
@@ -94,7 +97,10 @@ TEST(Sparkles, ShineOnlyWithinTheClipAndOnlyForTheirTime) {
         Rect clip;
         bool shines;
     } cases[] = {
-        {-1, whole, false}, {100, whole, true}, {750, whole, true}, {750, half, true},
+        {-1, whole, false},
+        {100, whole, true},
+        {750, whole, true},
+        {750, half, true},
         {SPARKLES_MS - 1, whole, false}, // the last ones have faded
         {SPARKLES_MS, whole, false},
     };

@@ -15,6 +15,7 @@ const char* const INCONSISTENT = "Error due to inconsistent information in MIDI 
 const char* const TRACK_CHUNK = "Error encountered when reading track chunk.";
 const char* const MEMORY = "Error encountered when allocating memory for this file.";
 const char* const NO_TIME = "The song in this file takes no time to play.";
+const std::string NO_END = "Track data ends without an end-of-track event.";
 
 std::string Describe(const char* text) {
     return text ? text : "(none)";
@@ -51,8 +52,15 @@ TEST(ReadMidiFile, RefusesBrokenFilesWithTheirTexts) {
         {"RIFF with nothing behind", Prefix(RiffWrapped(good), 24), FILE_HEADER},
         {"wrong tag", Concat({{'M', 'T', 'h', 'x'}, Bytes(good.begin() + 4, good.end())}),
          HEADER_CHUNK},
-        {"header length 7",
-         Concat({{'M', 'T', 'h', 'd', 0, 0, 0, 7}, Bytes(good.begin() + 8, good.end())}),
+        {"header length 5",
+         Concat({{'M', 'T', 'h', 'd', 0, 0, 0, 5}, Bytes(good.begin() + 8, good.end())}),
+         HEADER_CHUNK},
+        {"header longer than the file",
+         Concat({{'M', 'T', 'h', 'd', 0, 0, 0, 0xFF}, Bytes(good.begin() + 8, good.end())}),
+         HEADER_CHUNK},
+        {"header length 0xFFFFFFFF",
+         Concat(
+             {{'M', 'T', 'h', 'd', 0xFF, 0xFF, 0xFF, 0xFF}, Bytes(good.begin() + 8, good.end())}),
          HEADER_CHUNK},
         {"RIFF inside RIFF", RiffWrapped(RiffWrapped(good)), HEADER_CHUNK},
         {"SMPTE division", Concat({HeaderChunk(0, 1, 0xE728), TrackChunk(SimpleTrack())}),
@@ -80,7 +88,14 @@ TEST(ReadMidiFile, RefusesBrokenFilesWithTheirTexts) {
         {"negative track length",
          Concat({HeaderChunk(0, 1, 96), TrackChunk(END_OF_TRACK, 0xFFFFFFF0)}), TRACK_CHUNK},
         {"note on without end of track", MidiFileBytes(0, 96, {{0x00, 0x90, 0x3C, 0x64}}),
-         "Error encountered in file: Track 0 Offset 4: Delta-time problem."},
+         "Error encountered in file: Track 0 Offset 4: Track data ends without an end-of-track "
+         "event."},
+        {"unknown chunk running past the end",
+         Concat(
+             {HeaderChunk(0, 1, 96), {'X', 'F', 'I', 'H', 0, 0, 0, 9}, TrackChunk(END_OF_TRACK)}),
+         TRACK_CHUNK},
+        {"only unknown chunks", Concat({HeaderChunk(0, 1, 96), {'X', 'F', 'I', 'H', 0, 0, 0, 0}}),
+         TRACK_CHUNK},
         {"second track broken", MidiFileBytes(1, 96, {SimpleTrack(), {0x00, 0xF4}}),
          "Error encountered in file: Track 1 Offset 2: Incorrect first byte."},
         {"division 0", MidiFileBytes(0, 0, {SimpleTrack()}), INCONSISTENT},
@@ -144,6 +159,42 @@ TEST(ReadMidiFile, ReadsOnlyTheAnnouncedTracks) {
     EXPECT_EQ(song.tracks.size(), 1u);
 }
 
+// What the file format allows beyond the plain layout: a longer header chunk and chunks of
+// unknown kinds, before, between and after the tracks, all passed over.
+TEST(ReadMidiFile, SkipsTheExtraHeaderBytesAndUnknownChunks) {
+    const Bytes second = {0x00, 0xC1, 0x05, 0x83, 0x00, 0x91, 0x40, 0x50, 0x00, 0xFF, 0x2F, 0x00};
+    Bytes longHeader = HeaderChunk(1, 2, 480);
+    longHeader[7] = 8;
+    Append(longHeader, {'M', 'T'}); // two bytes more, which a reader of six must pass over
+    const Bytes alien = {'X', 'F', 'I', 'H', 0, 0, 0, 3, 'M', 'T', 'r'};
+    const Bytes empty = {'X', 'F', 'K', 'M', 0, 0, 0, 0};
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"8-byte header", Concat({longHeader, TrackChunk(SimpleTrack()), TrackChunk(second)})},
+        {"unknown chunk between the tracks",
+         Concat({HeaderChunk(1, 2, 480), TrackChunk(SimpleTrack()), alien, TrackChunk(second)})},
+        {"unknown chunks before the first track",
+         Concat({HeaderChunk(1, 2, 480), empty, alien, TrackChunk(SimpleTrack()),
+                 TrackChunk(second)})},
+        {"both, and an unknown chunk at the end",
+         Concat({longHeader, TrackChunk(SimpleTrack()), alien, TrackChunk(second), alien})},
+        {"both inside RIFF",
+         RiffWrapped(Concat({longHeader, alien, TrackChunk(SimpleTrack()), TrackChunk(second)}))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MidiSong song;
+        ASSERT_EQ(ReadBytesAsSong(c.bytes, &song), "(none)");
+        EXPECT_EQ(song.format, 1);
+        EXPECT_EQ(song.division, 480);
+        ASSERT_EQ(song.tracks.size(), 2u);
+        EXPECT_EQ(song.tracks[0].data, SimpleTrack());
+        EXPECT_EQ(song.tracks[1].data, second);
+    }
+}
+
 TEST(FreeTracks, ReleasesEverythingAndCanRunTwice) {
     MidiSong song;
     ASSERT_EQ(ReadBytesAsSong(MidiFileBytes(1, 96, {SimpleTrack(), SimpleTrack()}), &song),
@@ -196,12 +247,17 @@ TEST(CheckTrack, NamesTheTrackTheOffsetAndTheProblem) {
          "(none)"},
         {"padded delta, small value", {0x80, 0x80, 0x80, 0x80, 0x7F, 0xFF, 0x2F, 0x00}, "(none)"},
         {"bytes after the end are ignored", {0x00, 0xFF, 0x2F, 0x00, 0xF4, 0xF4}, "(none)"},
-        {"empty track", {}, "Track 0 Offset 0: Delta-time problem."},
+        {"empty track", {}, "Track 0 Offset 0: " + NO_END},
+        {"note off as the last event",
+         {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00},
+         "Track 0 Offset 8: " + NO_END},
+        {"a delta after the last event", {0x00, 0xC0, 0x05, 0x10}, "Track 0 Offset 4: " + NO_END},
+        {"a delta cut short", {0x00, 0xC0, 0x05, 0x81}, "Track 0 Offset 4: Delta-time problem."},
         {"five-byte delta",
          {0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00},
          "Track 0 Offset 5: Delta-time problem."},
         {"total ticks overflow", overflow, "Track 0 Offset 60: Total ticks can't fit in integer."},
-        {"no event after the delta", {0x00}, "Track 0 Offset 1: First byte problem."},
+        {"no event after the delta", {0x00}, "Track 0 Offset 1: " + NO_END},
         {"meta without type", {0x00, 0xFF}, "Track 0 Offset 2: Second byte problem on meta-event."},
         {"text meta without length",
          {0x00, 0xFF, 0x01},

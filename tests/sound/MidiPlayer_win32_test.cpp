@@ -129,14 +129,23 @@ TEST_F(MidiPlayer, WakesOnlyForTheSongsEvents) {
     EXPECT_LE(sequencer.WakesPlayed() - wakes, 4u);
 }
 
-TEST_F(MidiPlayer, MissingOrBrokenTuneGivesNoMusic) {
+// With a device there, a tune that does not read is said in the log, with the reader's text.
+TEST_F(MidiPlayer, MissingOrBrokenTuneGivesNoMusicAndALogLine) {
+    const std::string path = dir.File("KRV02.mid");
+    LogCapture log;
     sequencer.OpenDevice();
-    sequencer.LoadMidiFile(dir.File("KRV02.mid").c_str());
+    sequencer.LoadMidiFile(path.c_str());
     EXPECT_FALSE(sequencer.IsTimerRunning());
-    WriteBytes(dir.File("KRV02.mid"), {'M', 'T', 'h', 'd'});
-    sequencer.LoadMidiFile(dir.File("KRV02.mid").c_str());
+    WriteBytes(path, MidiFileBytes(0, 96, {{0x00, 0x90, 0x3C, 0x64}}));
+    sequencer.LoadMidiFile(path.c_str());
     EXPECT_FALSE(sequencer.IsTimerRunning());
     EXPECT_EQ(sequencer.TimersSet(), 0u);
+    const std::vector<std::string> expected = {
+        "MIDI_SEQUENCER::LoadMidiFile: " + path + ": File cannot be loaded for reading.",
+        "MIDI_SEQUENCER::LoadMidiFile: " + path +
+            ": Error encountered in file: Track 0 Offset 4: Track data ends without an "
+            "end-of-track event."};
+    EXPECT_EQ(log.Lines(), expected);
 }
 
 TEST_F(MidiPlayer, BrokenTuneLeavesThePlayingSongPlaying) {
@@ -154,6 +163,7 @@ TEST_F(MidiPlayer, BrokenTuneLeavesThePlayingSongPlaying) {
 TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheTimer) {
     const std::string path = dir.File("tune.mid");
     WriteBytes(path, SongAtTempo(50000));
+    LogCapture log;
     sequencer.OpenDevice();
     sequencer.LoadMidiFile(path.c_str());
     const unsigned started = sequencer.SongsStarted();
@@ -162,6 +172,8 @@ TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheTimer) {
     EXPECT_TRUE(Eventually([&] { return !sequencer.IsTimerRunning(); }));
     ExpectSilentTimer(sequencer);
     EXPECT_EQ(sequencer.SongsStarted(), started);
+    EXPECT_TRUE(log.Contains("MIDI_SEQUENCER::LoadMidiFile: " + path +
+                             ": File cannot be loaded for reading."));
 }
 
 TEST_F(MidiPlayer, StoppingWhileEveryWakeReloadsNeitherHangsNorCrashes) {

@@ -236,6 +236,36 @@ TEST_F(ClockedSequencer, RestartedSongWakesAtOnceAndEndedSongStopsTheTimer) {
     EXPECT_EQ(wakes.back(), 1502u);
 }
 
+TEST_F(ClockedSequencer, LoopedSongKeepsTheBeatAcrossItsEnds) {
+    // The same song looped from within the wake that ends it: every round is timed from its
+    // end before, so the third round still ends on the beat, even with every wake late.
+    const Bytes track = {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    for (const uint32_t late : {0u, 2u}) {
+        SCOPED_TRACE(late);
+        sink = RecordingSink();
+        wakes.clear();
+        player.Start(Song(96, {track}), 1);
+        int rounds = 2;
+        sink.onEnd = [&] {
+            if (rounds-- > 0)
+                player.Loop(Song(96, {track}));
+        };
+        RunOnClock(10000, late);
+        ASSERT_EQ(sink.endings.size(), 3u);
+        ASSERT_EQ(sink.sent.size(), 6u);
+        for (int round = 0; round < 3; ++round) {
+            // The note on at the first wake of the round (a period and the lateness after the
+            // late wake that ended the round before), the note off and the end on the beat
+            // plus the lateness and a millisecond where a delay is rounded up: never more,
+            // round after round.
+            const int start = 500 * round, end = 500 * (round + 1), slack = int(late) + 1;
+            EXPECT_LE(sink.sent[2 * round].callback - start, slack + 1 + int(late)) << round;
+            EXPECT_LE(sink.sent[2 * round + 1].callback - end, slack) << round;
+            EXPECT_LE(sink.endings[size_t(round)] - end, slack) << round;
+        }
+    }
+}
+
 TEST(ChooseOutputDevice, PassesOverDevicesNamed401) {
     const struct {
         std::vector<const char*> names;

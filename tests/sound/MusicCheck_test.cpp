@@ -43,7 +43,20 @@ TEST(CheckMusicFile, ReportsTheTuneOrTheReadersText) {
         {"truncated track", Concat({HeaderChunk(0, 1, 96), TrackChunk(END_OF_TRACK, 1000)}), 1,
          "Error encountered when reading track chunk."},
         {"track without its end", MidiFileBytes(1, 96, {TEMPO_TRACK, {0x00, 0x90, 0x3C, 0x64}}), 1,
-         "Error encountered in file: Track 1 Offset 4: Delta-time problem."},
+         "Error encountered in file: Track 1 Offset 4: Track data ends without an end-of-track "
+         "event."},
+        {"8-byte header",
+         Concat({{'M', 'T', 'h', 'd', 0, 0, 0, 8, 0, 1, 0, 2, 0, 96, 0, 0},
+                 TrackChunk(TEMPO_TRACK),
+                 TrackChunk(NOTE_TRACK)}),
+         0, "music OK: format 1, 2 tracks, division 96, 2.0 seconds"},
+        {"unknown chunk between the tracks",
+         Concat({HeaderChunk(1, 2, 96),
+                 TrackChunk(TEMPO_TRACK),
+                 {'X', 'Y', 'Z', 'W', 0, 0, 0, 2},
+                 {0xFF, 0x2F},
+                 TrackChunk(NOTE_TRACK)}),
+         0, "music OK: format 1, 2 tracks, division 96, 2.0 seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

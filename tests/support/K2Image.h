@@ -56,6 +56,30 @@ inline std::vector<unsigned char> Solid(int width, int height, uint32_t colour) 
     return Make(width, height, [colour](int, int) { return colour; });
 }
 
+constexpr size_t PLANE_COUNT = 26;
+
+// A picture of any depth with zeroed pixels: a whole colour table of grey steps for 8 bits or
+// fewer, rows of ceil(width * bitCount / 32) * 4 bytes.
+inline std::vector<unsigned char> Blank(int width, int height, int bitCount) {
+    const size_t entries = bitCount <= 8 ? size_t(1) << bitCount : 0;
+    const size_t offset = 54 + 4 * entries;
+    const size_t stride = ((size_t(width) * bitCount + 31) / 32) * 4;
+    std::vector<unsigned char> b(offset + stride * height, 0);
+    b[0] = 'K';
+    b[1] = '2';
+    Put32(b, 2, static_cast<uint32_t>(b.size()));
+    Put32(b, PIXEL_OFFSET, static_cast<uint32_t>(offset));
+    Put32(b, INFO_SIZE, 40);
+    Put32(b, WIDTH, static_cast<uint32_t>(width));
+    Put32(b, HEIGHT, static_cast<uint32_t>(height));
+    Put16(b, PLANE_COUNT, 1);
+    Put16(b, BIT_COUNT, static_cast<uint32_t>(bitCount));
+    for (size_t i = 0; i < entries; ++i)
+        b[54 + 4 * i] = b[55 + 4 * i] = b[56 + 4 * i] =
+            static_cast<unsigned char>(i * 255 / entries);
+    return b;
+}
+
 } // namespace k2
 
 // A CFile over bytes in memory, for the readers.

@@ -30,6 +30,17 @@ TEST(CheckMusicCommand, PrintsOneLineAndExitsWithTheVerdict) {
     const std::string good = dir.File("good.mid"), broken = dir.File("broken.mid");
     WriteBytes(good, MidiFileBytes(0, 96, {SimpleTrack()}));
     WriteBytes(broken, MidiFileBytes(0, 96, {SimpleTrack(), SimpleTrack()}));
+    // What the file format allows besides: a header chunk of 8 bytes, a chunk of its own kind.
+    const std::string longHeader = dir.File("long-header.mid"), alien = dir.File("alien.mid");
+    Bytes header = HeaderChunk(0, 1, 96);
+    header[7] = 8;
+    Append(header, {0, 0});
+    Append(header, TrackChunk(SimpleTrack()));
+    WriteBytes(longHeader, header);
+    Bytes withAlien = HeaderChunk(0, 1, 96);
+    Append(withAlien, {'X', 'S', 'E', 'Q', 0, 0, 0, 3, 1, 2, 3});
+    Append(withAlien, TrackChunk(SimpleTrack()));
+    WriteBytes(alien, withAlien);
     const struct {
         std::string path;
         int code;
@@ -38,6 +49,8 @@ TEST(CheckMusicCommand, PrintsOneLineAndExitsWithTheVerdict) {
         {good, 0, "music OK: format 0, 1 tracks, division 96, 0.5 seconds\n"},
         {broken, 1, "Error due to inconsistent information in MIDI header chunk.\n"},
         {dir.File("absent.mid"), 1, "File cannot be loaded for reading.\n"},
+        {longHeader, 0, "music OK: format 0, 1 tracks, division 96, 0.5 seconds\n"},
+        {alien, 0, "music OK: format 0, 1 tracks, division 96, 0.5 seconds\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -5,6 +5,7 @@
 #include "album/CheckFile.h"
 #include "files/FileManager.h"
 
+#include "support/K2Image.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ void PutLong(Bytes& bytes, uint32_t value) {
 }
 
 // A picture file: the K2 header and zeroed 24-bit pixels.
-Bytes Picture(int32_t width, int32_t height, uint16_t bits = 24) {
+Bytes Picture(int32_t width, int32_t height, uint16_t bits = 24, uint16_t planes = 1) {
     Bytes bytes = {'K', '2'};
     const uint32_t stride = (3u * static_cast<uint32_t>(width) + 3) / 4 * 4;
     const uint32_t pixels = stride * static_cast<uint32_t>(height);
@@ -47,7 +48,8 @@ Bytes Picture(int32_t width, int32_t height, uint16_t bits = 24) {
     PutLong(bytes, 40);
     PutLong(bytes, static_cast<uint32_t>(width));
     PutLong(bytes, static_cast<uint32_t>(height));
-    bytes.push_back(1), bytes.push_back(0);
+    bytes.push_back(static_cast<unsigned char>(planes));
+    bytes.push_back(static_cast<unsigned char>(planes >> 8));
     bytes.push_back(static_cast<unsigned char>(bits)), bytes.push_back(0);
     for (int i = 0; i < 6; ++i)
         PutLong(bytes, 0);
@@ -123,7 +125,8 @@ TEST(KitCheckData, PassesACompleteSetAndNamesEveryProblem) {
         {"\\data002\\p0002.dat", Picture(800, PAGE_HEIGHT), "picture is 800x588, must be 844x588"},
         {"\\data002\\p0003.dat", Picture(PAGE_WIDTH, 1), "picture is 844x1, must be 844x588"},
         {"\\data002\\b0020.dat", truncated, "file too short for its 30x5328 pixels"},
-        {"\\data002\\m0001.dat", Picture(460, 468, 16), "not a 24-bit uncompressed picture"},
+        {"\\data002\\m0001.dat", Picture(460, 468, 24, 0), "planes field is 0, must be 1"},
+        {"\\data002\\s0103.dat", Picture(8, 8, 16), "not a 24-bit uncompressed picture"},
         // The album's side limit holds for the kit too.
         {"\\data002\\s0102.dat", Picture(16385, 1), "size 16385x1 is not one the album takes"},
         {"\\data002\\m0006.dat", Bytes(m0006.begin(), m0006.begin() + 20),
@@ -147,6 +150,69 @@ TEST(KitCheckData, PassesACompleteSetAndNamesEveryProblem) {
     }
     EXPECT_EQ(static_cast<size_t>(std::count(result.out.begin(), result.out.end(), '\n')), lines)
         << result.out;
+}
+
+// A tiled picture is drawn from a DIB section of any uncompressed depth; a sticker, a page
+// and the corners are copied by the 24-bit loader, which takes 24 bits only.
+TEST(KitCheckData, TiledPicturesTakeEveryDepthASectionDraws) {
+    TempDir dir;
+    const std::string path = dir.File("picture.dat");
+    const auto withPlanes = [](int bits, uint32_t planes) {
+        Bytes b = k2::Blank(5, 3, bits);
+        k2::Put16(b, k2::PLANE_COUNT, planes);
+        return b;
+    };
+    const struct {
+        const char* name;
+        Bytes bytes;
+        std::string tiled, other;
+    } cases[] = {
+        {"1 bit", k2::Blank(5, 3, 1), "", "not a 24-bit uncompressed picture"},
+        {"4 bits", k2::Blank(5, 3, 4), "", "not a 24-bit uncompressed picture"},
+        {"8 bits", k2::Blank(5, 3, 8), "", "not a 24-bit uncompressed picture"},
+        {"16 bits", k2::Blank(5, 3, 16), "", "not a 24-bit uncompressed picture"},
+        {"24 bits", k2::Blank(5, 3, 24), "", ""},
+        {"32 bits", k2::Blank(5, 3, 32), "", "not a 24-bit uncompressed picture"},
+        {"2 bits", k2::Blank(5, 3, 2), "size 5x3 at 2 bits is not one the album takes",
+         "not a 24-bit uncompressed picture"},
+        {"planes 0", withPlanes(24, 0), "planes field is 0, must be 1", ""},
+        {"planes 30000", withPlanes(24, 30000), "planes field is 30000, must be 1", ""},
+        {"8 bits with half a colour table",
+         [] {
+             Bytes b = k2::Blank(5, 3, 8);
+             k2::Put32(b, k2::PIXEL_OFFSET, 54 + 512);
+             return b;
+         }(),
+         "colour table too short for 8 bits", "not a 24-bit uncompressed picture"},
+        {"32 bits cut short",
+         [] {
+             Bytes b = k2::Blank(5, 3, 32);
+             b.pop_back();
+             return b;
+         }(),
+         "file too short for its 5x3 pixels", "not a 24-bit uncompressed picture"},
+        {"compressed",
+         [] {
+             Bytes b = k2::Blank(5, 3, 8);
+             k2::Put32(b, k2::COMPRESSION, 1);
+             return b;
+         }(),
+         "compressed; the album draws uncompressed pictures only",
+         "not a 24-bit uncompressed picture"},
+        {"108-byte info header",
+         [] {
+             Bytes b = k2::Blank(5, 3, 24);
+             k2::Put32(b, k2::INFO_SIZE, 108);
+             return b;
+         }(),
+         "info header is 108 bytes, not 40", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(PictureProblem(path, PictureNeed{}, true), c.tiled);
+        EXPECT_EQ(PictureProblem(path, PictureNeed{}, false), c.other);
+    }
 }
 
 TEST(KitCheckData, RefusesAMissingFolderOrWrongArguments) {
@@ -207,6 +273,25 @@ TEST_F(SavedAlbum, ShowsTheRegistryAndEveryPage) {
                           "  sticker 5 at 10,20 depth 12 flipped 0\n"
                           "  sticker 17 at 300,40 depth 11 flipped 1\n"
                           "page 1 (\\save002\\page02.sav): no file, an empty page\n");
+}
+
+TEST_F(SavedAlbum, ReportsEveryCopyOfADamagedPageInTheOrderTheyWereKept) {
+    Put(StickersUsedFileName, Registry({5}));
+    Put(PageFileNames[0], Page({{5, 10, 20, 11, 0}}));
+    const std::string page = dir.Path() + CFileManager::NativeName(PageFileNames[0]);
+    for (const char* suffix : {".damaged10", ".damaged", ".damaged2", ".damagedx", ".damaged1"})
+        WriteBytes(page + suffix, {1});
+    std::filesystem::create_directory(page + ".damaged3");
+    const Result result = Show();
+    EXPECT_EQ(result.code, 0); // the copies are kept on purpose: nothing is wrong
+    EXPECT_NE(result.out.find("  sticker 5 at 10,20 depth 11 flipped 0\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged2\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged3\n"
+                              "  a damaged earlier file is kept as page01.sav.damaged10\n"
+                              "page 1"),
+              std::string::npos)
+        << result.out;
 }
 
 TEST_F(SavedAlbum, SaysWhyAFileDoesNotRead) {

@@ -117,11 +117,21 @@ TEST_F(ButtonGroupTest, StickerButtonFollowsEnterPressAndLeave) {
     SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, At(20, 30));
     EXPECT_EQ(Sticker(0).m_MouseState, 2);
 
-    // Dragged out: the button hears its own leave notice at once.
+    // Pulled out with the button held: the button hears its own leave notice at once, keeps
+    // the chosen look and asks for its sticker to be taken.
+    ASSERT_EQ(GetCapture(), button);
     SendMessageA(button, WM_MOUSEMOVE, MK_LBUTTON, At(61, 30));
-    EXPECT_EQ(Sticker(0).m_MouseState, 0);
+    EXPECT_EQ(Sticker(0).m_MouseState, 3);
     EXPECT_EQ(Sticker(0).m_Tracking, 0);
     EXPECT_TRUE(TakeRepaintRequest(button));
+    MSG taken;
+    ASSERT_TRUE(PeekMessageA(&taken, m_Parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(LOWORD(taken.wParam), IDM_STICKERBTN1);
+    EXPECT_EQ(HIWORD(taken.wParam), STICKER_BUTTON_PULLED_OUT);
+    // Once a press: further moves outside ask for nothing more.
+    SendMessageA(button, WM_MOUSEMOVE, MK_LBUTTON, At(70, 30));
+    EXPECT_EQ(Sticker(0).m_MouseState, 0);
+    EXPECT_FALSE(PeekMessageA(&taken, m_Parent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
 
     // Back in with the button held: pressed, tracked again.
     SendMessageA(button, WM_MOUSEMOVE, MK_LBUTTON, At(30, 30));

@@ -350,7 +350,14 @@ void Milk(cairo_t* cr) {
     Fill(cr, 0x6EC6FF, 2);
     RoundRectPath(cr, 30, 48, 40, 28, 6);
     Fill(cr, 0x8FD3FF, 2);
-    CentredText(cr, "MILK", 50, 62, 11, 0xFFFFFF);
+    // A drop of milk on the label: the carton says what it holds without a word.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 50, 51);
+    cairo_curve_to(cr, 55, 58, 59, 62, 59, 66);
+    cairo_arc(cr, 50, 66, 9, 0, PI);
+    cairo_curve_to(cr, 41, 62, 45, 58, 50, 51);
+    cairo_close_path(cr);
+    Fill(cr, 0xFFFFFF, 2);
 }
 void Sandwich(cairo_t* cr) {
     PolyPath(cr, {8, 76, 92, 76, 50, 20});

@@ -248,16 +248,27 @@ void Mushroom(cairo_t* cr) {
     Eye(cr, 56, 70, 3);
     Smile(cr, 50, 77, 5, 2);
 }
-void Tree(cairo_t* cr) {
-    RoundRectPath(cr, 42, 56, 16, 40, 4);
+// A fir tree with snow on its branches: the tree that belongs in a winter scene.
+void SnowyFir(cairo_t* cr) {
+    RoundRectPath(cr, 43, 78, 14, 18, 3);
     Fill(cr, 0x9A6238);
-    const double pos[][3] = {{50, 24, 20}, {30, 40, 18}, {70, 40, 18}, {50, 50, 20}};
-    for (const auto& p : pos)
-        Circle(cr, p[0], p[1], p[2], 0x5CB84A);
-    Circle(cr, 50, 40, 22, 0x5CB84A, 0);
-    Circle(cr, 36, 36, 4, 0xF0443E, 1.5);
-    Circle(cr, 62, 28, 4, 0xF0443E, 1.5);
-    Circle(cr, 58, 52, 4, 0xF0443E, 1.5);
+    for (int k = 0; k < 3; ++k) {
+        const double top = 4 + k * 22, half = 20 + k * 9, bottom = top + 34;
+        PolyPath(cr, {50 - half, bottom, 50, top, 50 + half, bottom});
+        Fill(cr, 0x3F9A64);
+        // Snow lying along the tier's lower edge and on its tip.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 50 - half + 2, bottom - 1);
+        for (int b = 0; b < 4; ++b) {
+            const double x0 = 50 - half + 2 + b * (2 * half - 4) / 4;
+            cairo_curve_to(cr, x0 + 2, bottom - 8, x0 + (2 * half - 4) / 4 - 2, bottom - 8,
+                           x0 + (2 * half - 4) / 4, bottom - 1);
+        }
+        cairo_close_path(cr);
+        Fill(cr, 0xFFFFFF, 1.5);
+    }
+    PolyPath(cr, {43, 16, 50, 4, 57, 16, 50, 13});
+    Fill(cr, 0xFFFFFF, 1.5);
 }
 void OakLeaf(cairo_t* cr) {
     Saved s(cr);
@@ -433,7 +444,7 @@ const SheetArt& GardenArt() {
         {"beetle", 78, Beetle},
         {"watering can", 88, WateringCan},
         {"mushroom", 80, Mushroom},
-        {"tree", 96, Tree},
+        {"snowy fir", 96, SnowyFir},
         {"leaf", 78, OakLeaf},
         {"acorn", 74, Acorn},
         {"robin", 80, Robin},

@@ -62,14 +62,21 @@ void Blocks(cairo_t* cr) {
     const struct {
         double x, y;
         uint32_t c;
-        const char* letter;
-    } b[] = {{8, 52, 0xF0504A, "A"}, {52, 52, 0x4C8DF0, "B"}, {30, 10, 0xFFD23F, "C"}};
+        int shape; // a heart, a star or a ball on the block's face: pictures, no letters
+    } b[] = {{8, 52, 0xF0504A, 0}, {52, 52, 0x4C8DF0, 1}, {30, 10, 0xFFD23F, 2}};
     for (const auto& k : b) {
         RoundRectPath(cr, k.x, k.y, 40, 40, 5);
         Fill(cr, k.c);
         RoundRectPath(cr, k.x + 6, k.y + 6, 28, 28, 3);
         Fill(cr, 0xFFFFFF, 1.5);
-        CentredText(cr, k.letter, k.x + 20, k.y + 21, 22, Darker(k.c, 0.2));
+        const double cx = k.x + 20, cy = k.y + 20;
+        if (k.shape == 0)
+            HeartPath(cr, cx, cy + 1, 16);
+        else if (k.shape == 1)
+            StarPath(cr, cx, cy + 1, 11, 5, 5);
+        else
+            CirclePath(cr, cx, cy, 8);
+        Fill(cr, Darker(k.c, 0.2), 1.5);
     }
 }
 void Kite(cairo_t* cr) {

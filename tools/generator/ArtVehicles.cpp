@@ -99,7 +99,8 @@ void RaceCar(cairo_t* cr) {
     Fill(cr, 0x4CC26B);
     Circle(cr, 56, 50, 6, 0xFFD23F, 2);
     Circle(cr, 32, 62, 7, 0xFFFFFF, 2);
-    CentredText(cr, "7", 32, 62, 10, INK);
+    StarPath(cr, 32, 62, 5, 2.2, 5);
+    Fill(cr, 0xF0504A, 1);
     Wheel(cr, 22, 74, 12);
     Wheel(cr, 78, 74, 12);
 }
@@ -137,8 +138,15 @@ void Bus(cairo_t* cr, uint32_t colour, bool school) {
     Glass(cr, 82, 32, 10, 22);
     cairo_rectangle(cr, 5, 58, 90, 4);
     FillPlain(cr, school ? INK : 0xFFFFFF);
-    if (school)
-        CentredText(cr, "SCHOOL", 44, 67, 9, INK);
+    if (school) {
+        // A red stop sign folded out at the side, as on a school bus.
+        cairo_new_path(cr);
+        for (int k = 0; k < 8; ++k)
+            cairo_line_to(cr, 44 + 7 * std::cos(PI / 8 + k * PI / 4),
+                          68 + 7 * std::sin(PI / 8 + k * PI / 4));
+        cairo_close_path(cr);
+        Fill(cr, 0xF0504A, 2);
+    }
     Wheel(cr, 22, 78, 11);
     Wheel(cr, 76, 78, 11);
 }

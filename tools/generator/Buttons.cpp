@@ -108,6 +108,8 @@ void IconRight(cairo_t* cr, double w, double h) {
     Arrow(cr, w, h, true);
 }
 
+} // namespace
+
 void IconSweep(cairo_t* cr, double w, double h) {
     // A page with its stickers, a sponge wiping, bubbles: everything comes off.
     const double cx = w / 2, cy = h / 2;
@@ -132,8 +134,6 @@ void IconSweep(cairo_t* cr, double w, double h) {
         Stroke(cr, 0xFFFFFF, 1.6);
     }
 }
-
-} // namespace
 
 void IconTick(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h / 2;

@@ -23,3 +23,4 @@ Raster MakeOneLook(int w, int h, uint32_t ground, uint32_t colour, bool down, Ic
 void IconTick(cairo_t* cr, double w, double h);
 void IconCross(cairo_t* cr, double w, double h);
 void IconDoor(cairo_t* cr, double w, double h);
+void IconSweep(cairo_t* cr, double w, double h); // a page wiped clean: clear all

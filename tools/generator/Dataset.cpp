@@ -5,6 +5,7 @@
 #include "tools/generator/Buttons.h"
 #include "tools/generator/Dialogs.h"
 #include "tools/generator/Frame.h"
+#include "tools/generator/Marks.h"
 #include "tools/generator/Music.h"
 #include "tools/generator/Paint.h"
 #include "tools/generator/Review.h"
@@ -145,6 +146,7 @@ void WriteDataset(const std::string& folder) {
     for (int s = 0; s < static_cast<int>(SoundTable.size()); ++s)
         WriteFile(folder + "/res/" + SoundFileName(s), MakeSoundWave(s));
     WriteRewardPictures(folder + "/res");
+    WriteMarkPictures(folder + "/res");
     WriteFile(folder + "/KRV02.mid", MakeMusic());
 
     ReviewInput review{stickers,     faces, plain,    pages, frame,  titlePicture,

@@ -80,25 +80,75 @@ void BigArrow(cairo_t* cr, double x, double y, double len, uint32_t c) {
     Fill(cr, c, 2);
 }
 
+// Strokes the current path in dashes of `on` pixels with gaps of `off`; the path is consumed.
+void DashedStroke(cairo_t* cr, uint32_t c, double width, double on, double off) {
+    SetColour(cr, c);
+    const double dash[] = {on, off};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// An open album with nothing on its pages.
+void EmptyAlbum(cairo_t* cr, double x, double y, double w, double h) {
+    RoundRectPath(cr, x - 6, y - 4, w + 12, h + 12, 8);
+    Fill(cr, 0xE58DB0, 2);
+    for (int side = 0; side < 2; ++side) {
+        const double px = x + side * w / 2;
+        RoundRectPath(cr, px + (side ? 1 : 0), y, w / 2 - 1, h, 5);
+        Fill(cr, 0xFFFDF6, 2);
+        // The faint, empty places where stickers were.
+        for (int k = 0; k < 2; ++k) {
+            RoundRectPath(cr, px + 12 + k * 22, y + 16 + k * 30, 18, 18, 4);
+            DashedStroke(cr, 0xE9DDD0, 1.5, 3, 3);
+        }
+    }
+    Line(cr, x + w / 2, y + 2, x + w / 2, y + h - 2, 0xD9C8B8, 2);
+}
+
+// A warning sign of shapes only: an orange triangle with a bar and a dot.
+void Warning(cairo_t* cr, double cx, double cy, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - s);
+    cairo_line_to(cr, cx + s * 1.1, cy + s * 0.8);
+    cairo_line_to(cr, cx - s * 1.1, cy + s * 0.8);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, 0xFFB347);
+    cairo_fill_preserve(cr);
+    SetColour(cr, DIALOG_INK);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    RoundRectPath(cr, cx - s * 0.11, cy - s * 0.5, s * 0.22, s * 0.75, s * 0.1);
+    FillPlain(cr, DIALOG_INK);
+    CirclePath(cr, cx, cy + s * 0.5, s * 0.13);
+    FillPlain(cr, DIALOG_INK);
+}
+
+// The question before every page is emptied: the stickers fly off the page, the album is
+// left empty, and a warning sign. No reward's sparkles: nothing here is worth a yes.
 Raster ClearAll(const std::vector<Sticker>& st, const std::vector<Raster>& scenes) {
     Canvas c(360, 360, CAIRO_FORMAT_RGB24);
     cairo_t* cr = c.Cr();
     Panel(cr, 360, 360);
-    // A full page, an arrow with a sponge, an empty page.
-    // The first page with stickers of its own, an arrow, the page empty again.
-    PaintPage(cr, scenes[0], 22, 72, 130, 92);
-    PaintSticker(cr, st[0], 50, 104, 34, -0.1);
-    PaintSticker(cr, st[32], 98, 96, 32, 0.1);
-    PaintSticker(cr, st[1], 126, 120, 32, 0.0);
-    PaintSticker(cr, st[20], 80, 142, 30, 0.05);
-    BigArrow(cr, 160, 118, 42, 0xFFC94D);
-    PaintPage(cr, scenes[0], 208, 72, 130, 92);
-    for (int i = 0; i < 5; ++i) {
-        StarPath(cr, 220 + i * 27, 180 + (i % 2) * 8, 7, 3, 4);
-        FillPlain(cr, 0xFFD24D);
+    PaintPage(cr, scenes[0], 22, 92, 130, 92);
+    // Two stickers still on the page, two on their way off it with streaks behind them.
+    PaintSticker(cr, st[0], 52, 124, 32, -0.1);
+    PaintSticker(cr, st[20], 84, 160, 28, 0.05);
+    const struct {
+        int sticker;
+        double x, y, angle;
+    } leaving[] = {{32, 116, 64, 0.5}, {1, 150, 86, -0.4}};
+    for (const auto& l : leaving) {
+        for (int k = 1; k <= 3; ++k)
+            Line(cr, l.x - 10 - k * 10, l.y + 22 + k * 8, l.x - 2 - k * 10, l.y + 16 + k * 8,
+                 0xC8B8C8, 3);
+        PaintSticker(cr, st[l.sticker], l.x, l.y, 34, l.angle);
     }
-    // A large question mark between the picture and the answers.
-    OutlinedText(cr, "?", 180, 240, 52, 0xB18AE0, DIALOG_INK, 5);
+    BigArrow(cr, 170, 140, 40, 0xFFC94D);
+    EmptyAlbum(cr, 222, 100, 116, 80);
+    Warning(cr, 180, 244, 30);
     return c.ToRaster();
 }
 
@@ -134,12 +184,7 @@ Raster Hint(const std::vector<Sticker>& st) {
     cairo_new_path(cr);
     cairo_move_to(cr, 70, 148);
     cairo_curve_to(cr, 100, 80, 170, 70, 212, 110);
-    SetColour(cr, 0xF0705A);
-    const double dash[] = {8, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    DashedStroke(cr, 0xF0705A, 4, 8, 6);
     PaintSticker(cr, st[0], 248, 130, 62, 0.12);
     // Down onto its own shadow.
     PolyPath(cr, {300, 140, 312, 140, 312, 168, 320, 168, 306, 184, 292, 168, 300, 168});
@@ -205,6 +250,11 @@ Raster Ending(const std::vector<Sticker>& st) {
     return c.ToRaster();
 }
 
+void IconKeep(cairo_t* cr, double w, double h) {
+    HeartPath(cr, w / 2, h / 2 + 1, 22);
+    FillRimmed(cr, 0xFFFFFF, 0xFFFFFF, 2);
+}
+
 } // namespace
 
 Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& stickers,
@@ -218,10 +268,12 @@ Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& sti
     if (name == "EndingScrnDialogBkg")
         return Ending(stickers);
     const bool down = name.find("Down") != std::string::npos;
+    // Yes empties every page: a quiet grey with the clear-all command's own picture. No keeps
+    // the album, the safe answer: the inviting green with the heart the album keeps.
     if (name.rfind("YES", 0) == 0)
-        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick);
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0xB0A4AE, down, IconSweep);
     if (name.rfind("NO", 0) == 0)
-        return MakeOneLook(128, 50, DIALOG_GROUND, 0xF0705A, down, IconCross);
+        return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconKeep);
     if (name.rfind("OK", 0) == 0)
         return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick);
     if (name.rfind("Quit", 0) == 0)

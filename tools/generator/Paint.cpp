@@ -294,3 +294,16 @@ uint32_t Random::Next() {
     m_State ^= m_State << 5;
     return m_State;
 }
+
+void WriteMaskedPicture(const Canvas& canvas, const std::string& folder, const std::string& name) {
+    const int w = canvas.Width(), h = canvas.Height();
+    Raster picture(w, h, 0), mask(w, h, WHITE);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (canvas.AlphaAt(x, y) >= 110) {
+                picture.At(x, y) = canvas.OverWhite(x, y);
+                mask.At(x, y) = 0;
+            }
+    WriteFile(folder + "/" + name + ".bmp", EncodeBitmap(picture, "BM"));
+    WriteFile(folder + "/" + name + "Mask.bmp", EncodeBitmap(mask, "BM"));
+}

@@ -115,6 +115,12 @@ double TextWidth(cairo_t* cr, const std::string& text, double size);
 void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, double size,
                   uint32_t fill, uint32_t outline, double width);
 
+// Writes what is drawn on the canvas as folder/NAME.bmp (the picture on black) and
+// folder/NAMEMask.bmp (black where it is, white around it), for the resource script. Edge
+// pixels count as the picture where they are mostly covered, so it keeps a crisp edge over
+// whatever it is laid on.
+void WriteMaskedPicture(const Canvas& canvas, const std::string& folder, const std::string& name);
+
 // Deterministic pseudo-random numbers: the same sequence on every machine.
 class Random {
   public:

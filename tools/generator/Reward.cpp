@@ -58,13 +58,5 @@ void WriteRewardPictures(const std::string& resFolder) {
     SetColour(cr, 0xFFF6C8);
     cairo_fill(cr);
 
-    Raster star(STAR_SIZE, STAR_SIZE, 0), mask(STAR_SIZE, STAR_SIZE, WHITE);
-    for (int y = 0; y < STAR_SIZE; ++y)
-        for (int x = 0; x < STAR_SIZE; ++x)
-            if (canvas.AlphaAt(x, y) >= 110) {
-                star.At(x, y) = canvas.OverWhite(x, y);
-                mask.At(x, y) = 0;
-            }
-    WriteFile(resFolder + "/PageStar.bmp", EncodeBitmap(star, "BM"));
-    WriteFile(resFolder + "/PageStarMask.bmp", EncodeBitmap(mask, "BM"));
+    WriteMaskedPicture(canvas, resFolder, "PageStar");
 }

@@ -98,9 +98,13 @@ void HouseAt(cairo_t* cr, double x, double y, double w, double h, uint32_t wall,
 }
 
 void Flowers(cairo_t* cr, Random& rnd, double y0, double y1, int n) {
+    FlowersIn(cr, rnd, 10, W - 10, y0, y1, n);
+}
+
+void FlowersIn(cairo_t* cr, Random& rnd, double x0, double x1, double y0, double y1, int n) {
     const uint32_t c[] = {0xFFFFFF, 0xFFE066, 0xFF9EC0, 0xC9A8FF};
     for (int k = 0; k < n; ++k) {
-        const double x = rnd.Range(10, W - 10), y = rnd.Range(y0, y1);
+        const double x = rnd.Range(x0, x1), y = rnd.Range(y0, y1);
         const uint32_t col = c[rnd.Int(0, 3)];
         for (int p = 0; p < 5; ++p) {
             CirclePath(cr, x + 4 * std::cos(p * 2 * PI / 5), y + 4 * std::sin(p * 2 * PI / 5), 3);

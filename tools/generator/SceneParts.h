@@ -23,6 +23,7 @@ void TreeAt(cairo_t* cr, double x, double y, double s, uint32_t leaves = 0x6CC26
 void PineAt(cairo_t* cr, double x, double y, double s, uint32_t c = 0x4FA86A, bool snow = false);
 void HouseAt(cairo_t* cr, double x, double y, double w, double h, uint32_t wall, uint32_t roof);
 void Flowers(cairo_t* cr, Random& rnd, double y0, double y1, int n);
+void FlowersIn(cairo_t* cr, Random& rnd, double x0, double x1, double y0, double y1, int n);
 void Grass(cairo_t* cr, Random& rnd, double y0, double y1, int n, uint32_t c);
 void Stars(cairo_t* cr, Random& rnd, double y1, int n);
 void Waves(cairo_t* cr, double y, double amp, uint32_t c, double phase = 0);

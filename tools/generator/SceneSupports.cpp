@@ -4,18 +4,24 @@
 #include "tools/generator/Paint.h"
 #include "tools/generator/SceneParts.h"
 #include "tools/generator/StickerArt.h"
+#include "tools/generator/Stickers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace {
 
 constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
 
+// The band a road (with its kerbs) or rails take across the page, for wheels at `bottom`.
+constexpr double ROAD_ABOVE = 36, ROAD_BELOW = 16, RAILS_ABOVE = 8, RAILS_BELOW = 10;
+
 // A road across the page whose far lane the wheels stand on.
 void Road(cairo_t* cr, double bottom) {
-    const double top = bottom - 30, low = bottom + 10;
+    const double top = bottom - (ROAD_ABOVE - 6), low = bottom + (ROAD_BELOW - 6);
     cairo_rectangle(cr, -4, top - 6, W + 8, 6);
     Soft(cr, 0xE4DED6, 1);
     cairo_rectangle(cr, -4, top, W + 8, low - top);
@@ -30,7 +36,7 @@ void Road(cairo_t* cr, double bottom) {
 }
 
 void Rails(cairo_t* cr, double bottom) {
-    cairo_rectangle(cr, -4, bottom - 8, W + 8, 18);
+    cairo_rectangle(cr, -4, bottom - RAILS_ABOVE, W + 8, RAILS_ABOVE + RAILS_BELOW);
     Soft(cr, 0xB7A48C, 0);
     for (double x = 0; x < W; x += 22) {
         cairo_rectangle(cr, x, bottom - 6, 10, 16);
@@ -52,17 +58,31 @@ void Mound(cairo_t* cr, const HomeBox& b, double ground, uint32_t land) {
         cairo_curve_to(cr, b.Cx() + rx * 0.45, top, b.Cx() + rx * 0.7, top + (base - top) * 0.3,
                        b.Cx() + rx + 30, base);
     };
-    // Filled down to just below the ground line and outlined only along its top, so it
-    // joins the land there without covering what lies further down.
+    // Filled a little below the ground line and outlined only along its top. Its foot fades
+    // out, so where the land below is another shade it melts into it with no flat edge, and
+    // it covers nothing that lies further down.
+    const double foot = base + 52;
+    auto fading = [&](uint32_t c, double from, double to) {
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, from, 0, to);
+        const double r = ((c >> 16) & 0xFF) / 255.0, g = ((c >> 8) & 0xFF) / 255.0,
+                     bl = (c & 0xFF) / 255.0;
+        cairo_pattern_add_color_stop_rgba(fade, 0, r, g, bl, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, r, g, bl, 0);
+        cairo_set_source(cr, fade);
+        cairo_pattern_destroy(fade); // the context keeps its own reference
+    };
     cairo_new_path(cr);
     ridge();
-    cairo_line_to(cr, b.Cx() + rx + 30, base + 6);
-    cairo_line_to(cr, b.Cx() - rx - 30, base + 6);
+    // The foot curves back up to the ridge's ends: no side of it stands upright.
+    cairo_curve_to(cr, b.Cx() + rx * 0.6, foot, b.Cx() - rx * 0.6, foot, b.Cx() - rx - 30, base);
     cairo_close_path(cr);
-    FillPlain(cr, land);
+    fading(land, base + 2, base + 40);
+    cairo_fill(cr);
     cairo_new_path(cr);
     ridge();
-    Stroke(cr, Darker(land, 0.25), 1.5);
+    fading(Darker(land, 0.25), top + (base - top) * 0.5, base);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
 }
 
 void Rock(cairo_t* cr, const HomeBox& b, uint32_t rock) {
@@ -89,9 +109,9 @@ void Quay(cairo_t* cr, const HomeBox& b, uint32_t stone) {
     }
 }
 
-void Branch(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+// A branch from the nearer side of the page to just past the home, along y.
+void BranchAt(cairo_t* cr, const HomeBox& b, double y, uint32_t wood) {
     const bool fromLeft = b.Cx() < W / 2;
-    const double y = b.Bottom() - 6;
     const double edge = fromLeft ? -10 : W + 10;
     const double tip = fromLeft ? b.x + b.w + 20 : b.x - 20;
     cairo_new_path(cr);
@@ -135,6 +155,17 @@ void Table(cairo_t* cr, const HomeBox& b, uint32_t wood) {
     Soft(cr, wood, 2);
 }
 
+void Branch(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+    BranchAt(cr, b, b.Bottom() - 6, wood);
+}
+
+// A branch above the home and the thread from it down to the top of the sticker's own.
+void Thread(cairo_t* cr, const HomeBox& b, uint32_t wood) {
+    const double y = std::max(14.0, b.y - 34);
+    Line(cr, b.Cx(), y, b.Cx(), b.y + 6, 0x9AA6B8, 2);
+    BranchAt(cr, b, y, wood);
+}
+
 // A toy box for what stands on the floor but higher up the page than the floor.
 void Crate(cairo_t* cr, const HomeBox& b, uint32_t wood) {
     const double top = b.Bottom() - 10;
@@ -163,10 +194,52 @@ bool ClearOfHomes(int page, double x0, double y0, double x1, double y1) {
     return true;
 }
 
+bool ClearOfRoads(int page, double y0, double y1) {
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+        if (StickerHomes[i].page != page + 1)
+            continue;
+        const double bottom = HomeBoxOf(i).Bottom();
+        const Support s = SupportOf(i);
+        if (s == Support::Road && y1 > bottom - ROAD_ABOVE && y0 < bottom + ROAD_BELOW)
+            return false;
+        if (s == Support::Rail && y1 > bottom - RAILS_ABOVE && y0 < bottom + RAILS_BELOW)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The bounds of a sticker's cut shape inside its square picture, made once per sticker: a
+// wide picture leaves key colour above and below its shape, and what it stands on must meet
+// the shape, not the picture's edge.
+struct ShapeBounds {
+    int x0, y0, x1, y1; // right and bottom outside
+};
+
+ShapeBounds ShapeBoundsOf(int index) {
+    static std::array<std::once_flag, NUMBEROFSTICKERGRAPHICS> once;
+    static std::array<ShapeBounds, NUMBEROFSTICKERGRAPHICS> bounds;
+    std::call_once(once[static_cast<size_t>(index)], [index] {
+        const Sticker s = MakeSticker(index);
+        ShapeBounds b{s.picture.width, s.picture.height, 0, 0};
+        for (int y = 0; y < s.picture.height; ++y)
+            for (int x = 0; x < s.picture.width; ++x)
+                if (s.Opaque(x, y))
+                    b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x + 1),
+                         std::max(b.y1, y + 1)};
+        bounds[static_cast<size_t>(index)] = b;
+    });
+    return bounds[static_cast<size_t>(index)];
+}
+
+} // namespace
+
 HomeBox HomeBoxOf(int index) {
     const StickerHome& h = StickerHomes[index];
-    const double s = ArtOfSticker(index).size;
-    return {static_cast<double>(h.x), static_cast<double>(h.y), s, s};
+    const ShapeBounds s = ShapeBoundsOf(index);
+    return {static_cast<double>(h.x + s.x0), static_cast<double>(h.y + s.y0),
+            static_cast<double>(s.x1 - s.x0), static_cast<double>(s.y1 - s.y0)};
 }
 
 namespace {
@@ -221,6 +294,9 @@ void DrawSupport(cairo_t* cr, int index, const SupportLook& look) {
         break;
     case Support::Hang:
         Hang(cr, b);
+        break;
+    case Support::Thread:
+        Thread(cr, b, look.wood);
         break;
     case Support::Floor:
         if (b.Bottom() - 14 < look.ground)

@@ -1,414 +1,360 @@
 #include "tools/generator/Scenes.h"
 
-#include "album/Catalogue.h"
-#include "tools/generator/Paint.h"
-#include "tools/generator/SceneParts.h"
+#include "tools/generator/SceneOutdoors.h"
 #include "tools/generator/SceneRooms.h"
-#include "tools/generator/SceneSupports.h"
 
-#include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
-
-void Meadow(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 380, 0x8FD3FF, 0xDDF4FF);
-    SunAt(cr, 720, 90, 46);
-    CloudAt(cr, 200, 100, 1.3);
-    CloudAt(cr, 480, 70, 1.0);
-    Hill(cr, 330, 40, 2, 0.5, 0xB5E59A);
-    Hill(cr, 400, 30, 3, 2.0, 0x9CDB7A);
-    TreeAt(cr, 760, 380, 1.3);
-    Grass(cr, r, 420, 580, 70, 0x7CC25E);
-    Flowers(cr, r, 410, 580, 50);
-}
-void Beach(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 300, 0x7CCBFF, 0xE2F6FF);
-    SunAt(cr, 120, 80, 44);
-    CloudAt(cr, 560, 80, 1.1);
-    Gradient(cr, 250, 360, 0x4FB3E8, 0x9FDDF5);
-    for (int k = 0; k < 8; ++k)
-        Line(cr, 60 + k * 100, 280 + (k % 3) * 20, 100 + k * 100, 280 + (k % 3) * 20, 0xFFFFFF, 3);
-    Waves(cr, 360, 6, 0xF6DFA0);
-    for (int k = 0; k < 30; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(400, 580), r.Range(1.5, 3));
-        Soft(cr, 0xE8C88A, 0);
-    }
-    // A palm tree at the side.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 780, 580);
-    cairo_curve_to(cr, 790, 480, 760, 400, 730, 300);
-    Stroke(cr, 0xB08050, 18);
-    for (int k = 0; k < 5; ++k) {
-        Saved s(cr);
-        cairo_translate(cr, 730, 300);
-        cairo_rotate(cr, -PI * 0.9 + k * 0.45);
-        EllipsePath(cr, 60, 0, 62, 16);
-        Soft(cr, 0x5DBB63);
-    }
-}
-void NightSky(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, H, 0x1D2457, 0x5A5FA8);
-    Stars(cr, r, 430, 120);
-    Hill(cr, 480, 30, 2, 1.0, 0x36557A);
-    Hill(cr, 530, 20, 3, 0.2, 0x2C4868);
-    for (int k = 0; k < 5; ++k) {
-        cairo_rectangle(cr, 80 + k * 170, 470, 22, 16);
-        Soft(cr, 0xFFE27A, 0);
-    }
-}
-void Farm(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 340, 0x9AD8FF, 0xE6F7FF);
-    CloudAt(cr, 450, 90, 1.2);
-    Hill(cr, 330, 24, 2, 1.2, 0xC3E59A);
-    // A red barn.
-    cairo_rectangle(cr, 560, 180, 200, 170);
-    Soft(cr, 0xE8645A);
-    PolyPath(cr, {540, 190, 660, 110, 780, 190});
-    Soft(cr, 0xB8484A);
-    cairo_rectangle(cr, 620, 250, 80, 100);
-    Soft(cr, 0xFFFFFF);
-    Line(cr, 620, 250, 700, 350, 0xE8645A, 5);
-    Line(cr, 700, 250, 620, 350, 0xE8645A, 5);
-    for (int x = 0; x < 520; x += 40) {
-        cairo_rectangle(cr, x + 10, 300, 10, 60);
-        Soft(cr, 0xFFF3DE, 1.5);
-    }
-    Line(cr, 0, 318, 520, 318, 0xFFF3DE, 6);
-    Line(cr, 0, 342, 520, 342, 0xFFF3DE, 6);
-    Hill(cr, 380, 6, 1, 0, 0xA9D77E);
-    Grass(cr, r, 400, 580, 60, 0x86C460);
-}
-void Town(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 420, 0xA7DCFF, 0xEAF7FF);
-    CloudAt(cr, 160, 70, 1.0);
-    CloudAt(cr, 650, 60, 1.2);
-    const uint32_t walls[] = {0xFFD6A8, 0xC9E6FF, 0xFFC2D6, 0xD6F2C2, 0xFFF0A8};
-    for (int k = 0; k < 5; ++k) {
-        const double x = 20 + k * 168, h = 150 + r.Range(0, 110);
-        cairo_rectangle(cr, x, 420 - h, 140, h);
-        Soft(cr, walls[k]);
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 3; ++col)
-                if (420 - h + 20 + row * 44 < 380) {
-                    cairo_rectangle(cr, x + 16 + col * 42, 420 - h + 20 + row * 44, 26, 26);
-                    Soft(cr, 0xCFEFFF, 1.5);
-                }
-    }
-    cairo_rectangle(cr, 0, 420, W, 60);
-    Soft(cr, 0xD9D9DE, 0);
-    cairo_rectangle(cr, 0, 480, W, H - 480);
-    Soft(cr, 0x8E8E9A, 0);
-    for (int x = 20; x < W; x += 120) {
-        cairo_rectangle(cr, x, 530, 60, 8);
-        Soft(cr, 0xFFFFFF, 0);
-    }
-}
-void Forest(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 380, 0xA4DCF0, 0xE2F5E8);
-    for (int k = 0; k < 9; ++k)
-        PineAt(cr, 30 + k * 100, 330, 1.4, 0x8CC9A0);
-    Hill(cr, 360, 10, 2, 0, 0x8FCB72);
-    for (int k = 0; k < 5; ++k)
-        TreeAt(cr, 80 + k * 180 + r.Range(-20, 20), 440, 1.1, 0x5CB85C);
-    Grass(cr, r, 440, 580, 50, 0x6AAE55);
-    for (int k = 0; k < 6; ++k) {
-        const double x = r.Range(20, W - 20), y = r.Range(470, 570);
-        cairo_new_path(cr);
-        cairo_arc(cr, x, y, 10, PI, 2 * PI);
-        Soft(cr, 0xF0605A, 1.5);
-    }
-}
-void Snow(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 380, 0xBFD9F2, 0xF2F8FF);
-    Hill(cr, 300, 60, 1.5, 0.3, 0xE6EEF8);
-    Hill(cr, 380, 30, 2.5, 1.5, 0xF8FBFF);
-    for (int k = 0; k < 4; ++k)
-        PineAt(cr, 80 + k * 240, 380, 1.3, 0x5FA88A, true);
-    for (int k = 0; k < 90; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(0, H), r.Range(1.5, 4));
-        SetColour(cr, 0xFFFFFF, 0.9);
-        cairo_fill(cr);
-    }
-}
-void Mountains(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 420, 0x8FC8FF, 0xE5F2FF);
-    CloudAt(cr, 150, 90, 1.1);
-    const double peaks[][3] = {{180, 150, 260}, {440, 90, 300}, {700, 160, 260}};
-    for (const auto& p : peaks) {
-        PolyPath(cr, {p[0] - p[2], 440, p[0], p[1], p[0] + p[2], 440});
-        Soft(cr, 0xA9B8D8);
-        PolyPath(cr, {p[0] - 50, p[1] + 60, p[0], p[1], p[0] + 50, p[1] + 60, p[0] + 20, p[1] + 48,
-                      p[0], p[1] + 64, p[0] - 20, p[1] + 48});
-        Soft(cr, 0xFFFFFF, 0);
-    }
-    Hill(cr, 430, 20, 2, 0.5, 0x9FCF88);
-    for (int k = 0; k < 6; ++k)
-        PineAt(cr, 60 + k * 150 + r.Range(-20, 20), 480, 0.9);
-    Grass(cr, r, 480, 580, 40, 0x86C460);
-}
-void Garden(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 370, 0x9ED8FF, 0xEAF8FF);
-    SunAt(cr, 100, 90, 40);
-    CloudAt(cr, 600, 80, 1.1);
-    HouseAt(cr, 560, 330, 220, 150, 0xFFE6C2, 0xE8645A);
-    cairo_rectangle(cr, 0, 330, W, H - 330);
-    Soft(cr, 0x8ED36E, 0);
-    for (int x = 0; x < W; x += 36) {
-        PolyPath(cr, {x + 4.0, 370, x + 4.0, 318, x + 16.0, 306, x + 28.0, 318, x + 28.0, 370});
-        Soft(cr, 0xFFFFFF, 1.5);
-    }
-    Line(cr, 0, 332, W, 332, 0xFFFFFF, 6);
-    for (int k = 0; k < 3; ++k) {
-        RoundRectPath(cr, 60 + k * 260, 440, 180, 60, 24);
-        Soft(cr, 0xA87A50, 1.5);
-    }
-    Flowers(cr, r, 420, 580, 80);
-}
-void Park(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 390, 0x99D5FF, 0xE8F6FF);
-    CloudAt(cr, 400, 70, 1.3);
-    Hill(cr, 380, 14, 2, 0, 0x9AD67C);
-    TreeAt(cr, 100, 400, 1.6);
-    TreeAt(cr, 720, 390, 1.5, 0x7CCB6B);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 300, H);
-    cairo_curve_to(cr, 380, 500, 360, 440, 440, 390);
-    cairo_line_to(cr, 500, 390);
-    cairo_curve_to(cr, 440, 450, 480, 500, 460, H);
-    cairo_close_path(cr);
-    Soft(cr, 0xF2DDB0, 1.5);
-    // A pond and a bench.
-    EllipsePath(cr, 640, 500, 140, 46);
-    Soft(cr, 0x8FD3F0);
-    cairo_rectangle(cr, 160, 440, 120, 12);
-    Soft(cr, 0xB8845A);
-    cairo_rectangle(cr, 160, 416, 120, 10);
-    Soft(cr, 0xB8845A);
-    Line(cr, 170, 452, 170, 476, SOFT_INK, 4);
-    Line(cr, 270, 452, 270, 476, SOFT_INK, 4);
-    Grass(cr, r, 420, 580, 50, 0x7CC25E);
-}
-// Roads over green land seen from a hill, and a sandy building site at the bottom.
-void BusyStreet(cairo_t* cr, Random& r, int page) {
-    Gradient(cr, 0, H, 0xB8E49A, 0x9CD47E);
-    const uint32_t walls[] = {0xFFD6A8, 0xC9E6FF, 0xFFC2D6, 0xFFF0A8};
-    for (int k = 0; k < 30; ++k) {
-        const double x = r.Range(0, W - 60), y = r.Range(0, 420);
-        if (!ClearOfHomes(page, x - 6, y - 30, x + 66, y + 50))
-            continue;
-        HouseAt(cr, x, y + 44, 56, 40, walls[k % 4], 0xD8645A);
-    }
-    cairo_rectangle(cr, 0, 430, W, H - 430);
-    Soft(cr, 0xE8CC8A, 0);
-    for (int k = 0; k < 40; ++k) {
-        CirclePath(cr, r.Range(0, W), r.Range(440, 580), r.Range(1.5, 3));
-        Soft(cr, 0xC8A868, 0);
-    }
-    // Red and white barriers round the site.
-    for (double x = 0; x < W; x += 60)
-        if (ClearOfHomes(page, x, 420, x + 50, 440)) {
-            cairo_rectangle(cr, x, 424, 50, 10);
-            Soft(cr, (static_cast<int>(x) / 60) % 2 ? 0xFFFFFF : 0xF0504A, 1.5);
-        }
-}
-void AutumnWood(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
-    Gradient(cr, 0, 400, 0xFFD6A5, 0xFFF1DC);
-    Hill(cr, 390, 14, 2, 0, 0xE8B070);
-    const uint32_t leaves[] = {0xF09A3A, 0xE8645A, 0xFFC44D};
-    for (int k = 0; k < 6; ++k)
-        TreeAt(cr, 60 + k * 150 + r.Range(-20, 20), 420 + (k % 2) * 40, 1.3, leaves[k % 3]);
-    for (int k = 0; k < 60; ++k) {
-        Saved s(cr);
-        cairo_translate(cr, r.Range(0, W), r.Range(430, 580));
-        cairo_rotate(cr, r.Range(0, PI));
-        EllipsePath(cr, 0, 0, 8, 4);
-        Soft(cr, leaves[k % 3], 0);
-    }
-}
-
-// Sunbeams, bubbles and a sandy floor: the sea seen from inside.
-void SeaWater(cairo_t* cr, Random& r, int page, double floorY) {
-    Gradient(cr, 0, H, 0x5FC4E8, 0x2478B0);
-    for (int k = 0; k < 6; ++k) {
-        PolyPath(cr, {60.0 + k * 150, 0, 110.0 + k * 150, 0, 40.0 + k * 150 + 30, H * 0.8,
-                      20.0 + k * 150, H * 0.8});
-        SetColour(cr, 0xFFFFFF, 0.07);
-        cairo_fill(cr);
-    }
-    Hill(cr, floorY, 14, 4, 0, 0xE9D39A);
-    // Weed only where no sticker lives, so nothing grows across a silhouette.
-    for (int k = 0; k < 14; ++k) {
-        const double x = 30 + k * 60 + r.Range(-15, 15), top = floorY - 60 - r.Range(0, 70);
-        if (!ClearOfHomes(page, x - 28, top - 10, x + 28, floorY + 20))
-            continue;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, floorY + 20);
-        cairo_curve_to(cr, x - 20, floorY - 30, x + 20, top + 30, x, top);
-        Stroke(cr, k % 2 ? 0x5DBB63 : 0x3FA860, 9);
-    }
-    for (int k = 0; k < 40; ++k) {
-        const double x = r.Range(0, W), y = r.Range(0, floorY - 20), d = r.Range(2, 7);
-        if (!ClearOfHomes(page, x - d, y - d, x + d, y + d))
-            continue;
-        CirclePath(cr, x, y, d);
-        SetColour(cr, 0xFFFFFF, 0.35);
-        cairo_fill(cr);
-    }
-}
-void UnderSea(cairo_t* cr, Random& r, int page) {
-    SeaWater(cr, r, page, 530);
-}
-void CoralReef(cairo_t* cr, Random& r, int page) {
-    SeaWater(cr, r, page, 560);
-    const uint32_t coral[] = {0xFF8FA8, 0xFFB347, 0xB07AE8};
-    for (int k = 0; k < 10; ++k) {
-        const double x = 20 + k * 86 + r.Range(-10, 10);
-        if (!ClearOfHomes(page, x - 26, 500, x + 26, H))
-            continue;
-        for (int b = -1; b <= 1; ++b)
-            Line(cr, x, 580, x + b * 18, 520 + std::abs(b) * 14, coral[k % 3], 9);
-    }
-}
-void Harbour(cairo_t* cr, Random& r, int page) {
-    constexpr double SEA = 262;
-    Gradient(cr, 0, SEA, 0x8ECBFF, 0xE0F3FF);
-    // Houses along the far shore, each with its roof, door and windows.
-    const uint32_t walls[] = {0xFFD6A8, 0x9FC8F0, 0xFFB8C8, 0xC8E8A8, 0xFFE08A};
-    for (int k = 0; k < 7; ++k) {
-        const double x = 130 + k * 100, h = 40 + (k % 3) * 14;
-        cairo_rectangle(cr, x, SEA - h, 76, h);
-        Soft(cr, walls[k % 5], 2);
-        PolyPath(cr, {x - 6, SEA - h, x + 38, SEA - h - 26, x + 82, SEA - h});
-        Soft(cr, 0xD8645A, 2);
-        for (int w = 0; w < 2; ++w) {
-            cairo_rectangle(cr, x + 12 + w * 34, SEA - h + 10, 16, 14);
-            Soft(cr, 0xFFFFFF, 1.5);
-        }
-    }
-    Gradient(cr, SEA, H, 0x6FBCE8, 0x3D8FC8);
-    Line(cr, 0, SEA, W, SEA, 0xFFFFFF, 3);
-    for (int k = 0; k < 24; ++k) {
-        const double x = r.Range(0, W), y = r.Range(SEA + 20, 580);
-        if (ClearOfHomes(page, x, y - 3, x + 30, y + 3))
-            Line(cr, x, y, x + 30, y, 0xFFFFFF, 2.5);
-    }
-}
-void Savanna(cairo_t* cr, Random& r, int page) {
-    Gradient(cr, 0, 330, 0xFFD9A0, 0xFFF4D8);
-    Hill(cr, 300, 16, 1.5, 0.4, 0xE8C870);
-    Hill(cr, 340, 12, 2.2, 2.2, 0xE0BC60);
-    // Flat-topped trees on the skyline.
-    for (double x : {90.0, 560.0, 800.0}) {
-        if (!ClearOfHomes(page, x - 70, 180, x + 70, 320))
-            continue;
-        Line(cr, x, 320, x, 240, 0x8A6A4A, 8);
-        EllipsePath(cr, x, 230, 70, 18);
-        Soft(cr, 0x7AAE4A);
-    }
-    for (int k = 0; k < 60; ++k) {
-        const double x = r.Range(0, W), y = r.Range(360, 580);
-        if (ClearOfHomes(page, x - 6, y - 14, x + 6, y))
-            Line(cr, x, y, x + r.Range(-4, 4), y - 12, 0xC8A048, 2.5);
-    }
-}
-void Jungle(cairo_t* cr, Random& r, int page) {
-    // Far trees in a pale green, nearer ones darker, so the jungle has depth.
-    Gradient(cr, 0, H, 0xC8EFD0, 0x8ACB7A);
-    for (int k = 0; k < 8; ++k)
-        TreeAt(cr, 40 + k * 110, 300 + (k % 2) * 20, 1.6, 0xA8DCA0);
-    Hill(cr, 330, 18, 3, 0.5, 0x9AD07A);
-    for (int k = 0; k < 7; ++k) {
-        const double x = 20 + k * 135 + r.Range(-15, 15);
-        if (!ClearOfHomes(page, x - 30, 0, x + 30, 260))
-            continue;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, -4);
-        cairo_curve_to(cr, x + 30, 80, x - 30, 160, x + 8, 240);
-        Stroke(cr, 0x5E8A30, 5);
-        for (int l = 0; l < 4; ++l)
-            Leaf(cr, x + (l % 2 ? 10 : -10), 50 + l * 50, l % 2 ? 0.8 : -0.8, 1.2, 0x4CA84A);
-    }
-    // Big fronds along the bottom and the sides.
-    for (int k = 0; k < 18; ++k) {
-        const double x = r.Range(0, W), y = r.Range(470, 600);
-        if (!ClearOfHomes(page, x - 70, y - 40, x + 70, y + 30))
-            continue;
-        Saved s(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, r.Range(-PI * 0.8, -PI * 0.2));
-        EllipsePath(cr, 50, 0, 60, 18);
-        Soft(cr, k % 2 ? 0x3F9A4A : 0x5DB85A, 1.5);
-    }
-    for (int k = 0; k < 12; ++k) {
-        const double x = r.Range(0, W), y = r.Range(360, 580);
-        if (!ClearOfHomes(page, x - 8, y - 8, x + 8, y + 8))
-            continue;
-        CirclePath(cr, x, y, 6);
-        Soft(cr, k % 2 ? 0xFF7FA8 : 0xFFB347, 1);
-    }
-}
-void Moon(cairo_t* cr, Random& r, int page) {
-    Gradient(cr, 0, H, 0x0E1233, 0x2C2A66);
-    for (int k = 0; k < 160; ++k) {
-        const double x = r.Range(0, W), y = r.Range(0, 440);
-        if (ClearOfHomes(page, x - 4, y - 4, x + 4, y + 4)) {
-            CirclePath(cr, x, y, r.Range(1, 2.4));
-            SetColour(cr, 0xFFFFFF, 0.8);
-            cairo_fill(cr);
-        }
-    }
-    Hill(cr, 470, 16, 2, 0.6, 0xB8B8C8);
-    for (int k = 0; k < 9; ++k) {
-        const double x = r.Range(0, W), y = r.Range(500, 575), rx = r.Range(16, 34);
-        if (!ClearOfHomes(page, x - rx, y - 10, x + rx, y + 10))
-            continue;
-        EllipsePath(cr, x, y, rx, rx * 0.3);
-        Soft(cr, 0x9898AC, 1.5);
-    }
-}
-
-struct SceneEntry {
-    const char* name;
-    void (*draw)(cairo_t*, Random&, int);
-    SupportLook look; // ground level, land, rock, wood, water
-};
-
 constexpr uint32_t GRASS = 0x9CDB7A, STONE = 0xB8B0C0, WOOD = 0xC8945E, POND = 0x8FD3F0;
 
-const SceneEntry SCENES[SCENE_COUNT] = {
-    {"meadow", Meadow, {360, GRASS, STONE, 0xA87A50, POND}},
-    {"beach", Beach, {360, 0xF6DFA0, 0xA8A0B0, WOOD, POND}},
-    {"under the sea", UnderSea, {520, 0xE9D39A, 0x8A8CA8, WOOD, POND}},
-    {"night sky", NightSky, {480, 0x36557A, 0x4A5A7A, WOOD, POND}},
-    {"farm", Farm, {380, 0xA9D77E, STONE, 0xA87A50, POND}},
-    {"town", Town, {420, 0xD9D9DE, STONE, WOOD, POND}},
-    {"forest", Forest, {440, 0x8FCB72, STONE, 0x9A6A44, POND}},
-    {"snow", Snow, {380, 0xF8FBFF, STONE, 0x9A6A44, POND}},
-    {"jungle", Jungle, {340, 0x9AD07A, STONE, 0x8A6A44, POND}},
-    {"kitchen", Kitchen, {ROOM_FLOOR, 0xD9B58E, STONE, 0xB8845A, POND}},
-    {"bedroom", Bedroom, {ROOM_FLOOR, 0xC9A88E, STONE, 0xE0A070, POND}},
-    {"music room", MusicRoom, {ROOM_FLOOR, 0xC9966A, STONE, 0xA87A50, POND}},
-    {"playroom", Playroom, {ROOM_FLOOR, 0xE0BC90, STONE, 0xF0A050, POND}},
-    {"harbour", Harbour, {262, 0x6FBCE8, 0xC9B49A, WOOD, 0x6FBCE8}},
-    {"mountains", Mountains, {430, 0x9FCF88, STONE, WOOD, POND}},
-    {"garden", Garden, {330, 0x8ED36E, STONE, 0xA87A50, POND}},
-    {"park", Park, {380, 0x9AD67C, STONE, 0xE0A070, POND}},
-    {"castle hall", CastleHall, {ROOM_FLOOR, 0xB89A7A, STONE, 0x9A6A44, POND}},
-    {"savanna", Savanna, {320, 0xE0BC60, 0xB8A088, WOOD, 0x8FC8E0}},
-    {"greengrocer", Greengrocer, {ROOM_FLOOR, 0xC9A88E, STONE, 0xB8845A, POND}},
-    {"coral reef", CoralReef, {550, 0xE9D39A, 0x9A8CB0, WOOD, POND}},
-    {"busy street", BusyStreet, {430, 0xD8B878, STONE, WOOD, POND}},
-    {"autumn wood", AutumnWood, {400, 0xE8B070, STONE, 0x9A6A44, POND}},
-    {"moon", Moon, {470, 0xB8B8C8, 0x9898AC, WOOD, POND}},
-    {"party room", PartyRoom, {ROOM_FLOOR, 0xE8B98F, STONE, 0xE0A070, POND}},
+// What a home stands on, short enough for the table.
+constexpr Support SKY = Support::Sky, WATER = Support::Water, GROUND = Support::Ground,
+                  ROCK = Support::Rock, BRANCH = Support::Branch, ROAD = Support::Road,
+                  RAIL = Support::Rail, FLOAT = Support::Float, QUAY = Support::Quay,
+                  SHELF = Support::Shelf, TABLE = Support::Table, FLOOR = Support::Floor,
+                  HANG = Support::Hang, THREAD = Support::Thread;
+
+// Every page once: its scene, the look its supports take, and each of its homes as the
+// sticker index, the sticker's picture and what the picture stands on.
+const PageDescription PAGES[SCENE_COUNT] = {
+    {"meadow",
+     Meadow,
+     {360, GRASS, STONE, 0xA87A50, POND},
+     {{0, "bee", SKY},
+      {1, "dog", GROUND},
+      {20, "rabbit", GROUND},
+      {32, "red butterfly", SKY},
+      {33, "blue butterfly", SKY},
+      {67, "sunflower", GROUND},
+      {88, "daisy", GROUND}}},
+    {"beach",
+     Beach,
+     {360, 0xF6DFA0, 0xA8A0B0, WOOD, POND},
+     {{8, "sea shell", GROUND},
+      {13, "starfish", ROCK},
+      {17, "sand castle", GROUND},
+      {18, "seagull", SKY},
+      {63, "beach ball", GROUND},
+      {64, "bucket and spade", GROUND},
+      {65, "lighthouse", ROCK}}},
+    {"under the sea",
+     UnderSea,
+     {520, 0xE9D39A, 0x8A8CA8, WOOD, POND},
+     {{7, "clownfish", WATER},
+      {39, "crab", GROUND},
+      {77, "shark", WATER},
+      {91, "octopus", ROCK},
+      {135, "jellyfish", WATER},
+      {140, "turtle", WATER},
+      {141, "yellow fish", WATER}}},
+    {"night sky",
+     NightSky,
+     {480, 0x36557A, 0x4A5A7A, WOOD, POND},
+     {{9, "flying saucer", SKY},
+      {10, "cat", GROUND},
+      {11, "comet", SKY},
+      {14, "red planet", SKY},
+      {76, "ringed planet", SKY},
+      {136, "telescope", GROUND},
+      {145, "full moon", SKY},
+      {199, "shooting star", SKY},
+      {221, "star", SKY}}},
+    {"farm",
+     Farm,
+     {380, 0xA9D77E, STONE, 0xA87A50, POND},
+     {{5, "cow", GROUND},
+      {6, "horse", GROUND},
+      {48, "sheep", GROUND},
+      {57, "tractor", GROUND},
+      {121, "sun and cloud", SKY},
+      {186, "pig", GROUND}}},
+    {"town",
+     Town,
+     {420, 0xD9D9DE, STONE, WOOD, POND},
+     {{25, "scooter", ROAD},
+      {103, "police car", ROAD},
+      {110, "fire engine", ROAD},
+      {111, "bus", ROAD},
+      {118, "ambulance", ROAD},
+      {119, "bicycle", ROAD},
+      {160, "tram", RAIL},
+      {161, "aeroplane", SKY},
+      {220, "taxi", ROAD}}},
+    {"forest",
+     Forest,
+     {440, 0x8FCB72, STONE, 0x9A6A44, POND},
+     {{15, "bear", GROUND},
+      {16, "deer", GROUND},
+      {29, "bird house", BRANCH},
+      {30, "owl", BRANCH},
+      {47, "leaf", SKY},
+      {55, "acorn", BRANCH},
+      {198, "fox", GROUND},
+      {200, "raccoon", GROUND}}},
+    {"snow",
+     Snow,
+     {380, 0xF8FBFF, STONE, 0x9A6A44, POND},
+     {{58, "penguin", GROUND},
+      {59, "robin", BRANCH},
+      {60, "storm cloud", SKY},
+      {61, "snowflake", SKY},
+      {93, "jeep", ROAD},
+      {123, "snowy fir", GROUND}}},
+    {"jungle",
+     Jungle,
+     {340, 0x9AD07A, STONE, 0x8A6A44, POND},
+     {{54, "pineapple", GROUND},
+      {84, "panda", GROUND},
+      {85, "banana", BRANCH},
+      {87, "frog", GROUND},
+      {124, "monkey", BRANCH},
+      {157, "tiger", GROUND},
+      {193, "koala", BRANCH}}},
+    {"kitchen",
+     Kitchen,
+     {ROOM_FLOOR, 0xD9B58E, STONE, 0xB8845A, POND},
+     {{31, "doughnut", TABLE},
+      {44, "pizza", SHELF},
+      {62, "sandwich", TABLE},
+      {72, "bread", SHELF},
+      {74, "fried egg", TABLE},
+      {75, "cookie", SHELF},
+      {114, "pancakes", TABLE},
+      {115, "cheese", SHELF},
+      {149, "teapot", SHELF},
+      {197, "milk", SHELF}}},
+    {"bedroom",
+     Bedroom,
+     {ROOM_FLOOR, 0xC9A88E, STONE, 0xE0A070, POND},
+     {{28, "rocking horse", FLOOR},
+      {43, "doll", TABLE},
+      {45, "teddy bear", FLOOR},
+      {50, "blocks", FLOOR},
+      {117, "dinosaur", FLOOR},
+      {196, "cactus", SHELF},
+      {201, "toy soldier", SHELF},
+      {215, "robot", SHELF},
+      {219, "rattle", SHELF}}},
+    {"music room",
+     MusicRoom,
+     {ROOM_FLOOR, 0xC9966A, STONE, 0xA87A50, POND},
+     {{36, "drum", FLOOR},
+      {56, "keyboard", FLOOR},
+      {192, "guitar", SHELF},
+      {202, "headphones", SHELF},
+      {203, "maracas", TABLE},
+      {205, "trumpet", TABLE},
+      {206, "microphone", SHELF},
+      {207, "music notes", SKY},
+      {208, "radio", TABLE},
+      {209, "harmonica", TABLE},
+      {211, "tambourine", TABLE},
+      {212, "xylophone", TABLE}}},
+    {"playroom",
+     Playroom,
+     {ROOM_FLOOR, 0xE0BC90, STONE, 0xF0A050, POND},
+     {{23, "spinning top", FLOOR},
+      {70, "marbles", FLOOR},
+      {71, "hamster", FLOOR},
+      {89, "dice", SHELF},
+      {90, "stacking rings", TABLE},
+      {116, "puzzle piece", FLOOR},
+      {122, "magic wand", SHELF},
+      {134, "jack-in-the-box", FLOOR},
+      {158, "crayons", SHELF},
+      {159, "paint palette", SHELF}}},
+    {"harbour",
+     Harbour,
+     {262, 0x6FBCE8, 0xC9B49A, WOOD, 0x6FBCE8},
+     {{2, "dolphin", WATER},
+      {26, "ship", FLOAT},
+      {37, "helicopter", SKY},
+      {42, "seal", ROCK},
+      {94, "submarine", FLOAT},
+      {95, "duck", FLOAT},
+      {154, "cloud", SKY},
+      {155, "rainbow", SKY},
+      {170, "sailing boat", FLOAT},
+      {171, "anchor", QUAY}}},
+    {"mountains",
+     Mountains,
+     {430, 0x9FCF88, STONE, WOOD, POND},
+     {{27, "camper van", ROAD},
+      {40, "race car", ROAD},
+      {73, "steam train", RAIL},
+      {100, "crescent moon", SKY},
+      {104, "motorbike", ROAD},
+      {105, "car", ROAD},
+      {216, "paper plane", SKY}}},
+    {"garden",
+     Garden,
+     {330, 0x8ED36E, STONE, 0xA87A50, POND},
+     {{21, "spade", GROUND},
+      {101, "rose", GROUND},
+      {142, "gnome", GROUND},
+      {143, "dragonfly", SKY},
+      {156, "ladybird", GROUND},
+      {168, "caterpillar", BRANCH},
+      {169, "watering can", SHELF},
+      {217, "tulip", GROUND},
+      {222, "beetle", SKY},
+      {223, "flower pot", SHELF}}},
+    {"park",
+     Park,
+     {380, 0x9AD67C, STONE, 0xE0A070, POND},
+     {{24, "kite", SKY},
+      {78, "pinwheel", GROUND},
+      {79, "rubber duck", FLOAT},
+      {80, "ice cream", TABLE},
+      {81, "ice lolly", TABLE},
+      {82, "lollipop", TABLE},
+      {83, "cupcake", TABLE},
+      {96, "skipping rope", GROUND},
+      {97, "sweet", GROUND},
+      {133, "blue flower", GROUND},
+      {148, "chick", BRANCH},
+      {166, "balloons", SKY},
+      {167, "bubbles", SKY},
+      {173, "football", GROUND},
+      {175, "yo-yo", GROUND}}},
+    {"castle hall",
+     CastleHall,
+     {ROOM_FLOOR, 0xB89A7A, STONE, 0x9A6A44, POND},
+     {{41, "triangle", FLOOR},
+      {86, "trophy", TABLE},
+      {92, "candle", SHELF},
+      {98, "crown", SHELF},
+      {99, "mouse", FLOOR},
+      {112, "bell", HANG},
+      {137, "violin", TABLE},
+      {195, "mask", TABLE}}},
+    {"savanna",
+     Savanna,
+     {320, 0xE0BC60, 0xB8A088, WOOD, 0x8FC8E0},
+     {{4, "zebra", GROUND},
+      {19, "hippo", FLOAT},
+      {34, "swallow", SKY},
+      {35, "sun", SKY},
+      {49, "elephant", GROUND},
+      {53, "giraffe", GROUND},
+      {125, "lion", GROUND},
+      {218, "hot-air balloon", SKY}}},
+    {"greengrocer",
+     Greengrocer,
+     {ROOM_FLOOR, 0xC9A88E, STONE, 0xB8845A, POND},
+     {{22, "pear", SHELF},
+      {66, "watermelon", SHELF},
+      {113, "cherries", SHELF},
+      {127, "lemon", SHELF},
+      {128, "tomato", TABLE},
+      {129, "carrot", TABLE},
+      {130, "broccoli", TABLE},
+      {138, "corn", TABLE},
+      {139, "strawberry", SHELF},
+      {204, "orange", SHELF},
+      {213, "grapes", SHELF},
+      {214, "apple", SHELF}}},
+    {"coral reef",
+     CoralReef,
+     {550, 0xE9D39A, 0x9A8CB0, WOOD, POND},
+     {{52, "oyster and pearl", GROUND},
+      {68, "stingray", WATER},
+      {69, "whale", WATER},
+      {102, "blue fish", WATER},
+      {172, "pink fish", WATER},
+      {174, "angelfish", WATER},
+      {176, "seahorse", WATER},
+      {177, "coral", ROCK},
+      {179, "treasure chest", GROUND},
+      {180, "puffer fish", WATER},
+      {190, "lobster", GROUND},
+      {194, "scallop", ROCK},
+      {210, "squid", WATER}}},
+    {"busy street",
+     BusyStreet,
+     {430, 0xD8B878, STONE, WOOD, POND},
+     {{120, "ice-cream van", ROAD},
+      {150, "wheelbarrow", GROUND},
+      {151, "cement mixer", GROUND},
+      {152, "school bus", ROAD},
+      {153, "tow truck", ROAD},
+      {162, "digger", GROUND},
+      {164, "bin lorry", ROAD},
+      {165, "truck", ROAD}}},
+    {"autumn wood",
+     AutumnWood,
+     {400, 0xE8B070, STONE, 0x9A6A44, POND},
+     {{3, "hedgehog", GROUND},
+      {12, "spider", THREAD},
+      {46, "mushroom", GROUND},
+      {178, "pumpkin", GROUND},
+      {181, "raindrop", SKY},
+      {184, "umbrella", GROUND},
+      {187, "worm", GROUND},
+      {188, "rain cloud", SKY},
+      {189, "snail", GROUND},
+      {191, "wind", SKY}}},
+    {"moon",
+     Moon,
+     {470, 0xB8B8C8, 0x9898AC, WOOD, POND},
+     {{38, "blue planet", SKY},
+      {144, "moon buggy", GROUND},
+      {146, "astronaut", GROUND},
+      {147, "satellite", SKY},
+      {163, "rocket", SKY},
+      {182, "earth", SKY},
+      {183, "space station", SKY},
+      {185, "alien", ROCK}}},
+    {"party room",
+     PartyRoom,
+     {ROOM_FLOOR, 0xE8B98F, STONE, 0xE0A070, POND},
+     {{51, "present", FLOOR},
+      {106, "jelly", TABLE},
+      {107, "party horn", SHELF},
+      {108, "birthday cake", TABLE},
+      {109, "party popper", FLOOR},
+      {126, "bunting", HANG},
+      {131, "party hat", SHELF},
+      {132, "lantern", HANG}}},
 };
 
 } // namespace
 
+const PageDescription& DescriptionOf(int page) {
+    return PAGES[page];
+}
+
+const PageHome& HomeOf(int index) {
+    struct Index {
+        const PageHome* homes[NUMBEROFSTICKERGRAPHICS] = {};
+        Index() {
+            for (int page = 0; page < SCENE_COUNT; ++page)
+                for (const PageHome& h : PAGES[page].homes) {
+                    const std::string what = "sticker " + std::to_string(h.sticker) + " (" + h.art +
+                                             ") on page " + std::to_string(page + 1);
+                    if (!IsValidStickerIndex(h.sticker))
+                        throw std::runtime_error(what + ": no such sticker");
+                    if (homes[h.sticker])
+                        throw std::runtime_error(what + ": described twice");
+                    if (StickerHomes[h.sticker].page != page + 1)
+                        throw std::runtime_error(what + ": its home is on page " +
+                                                 std::to_string(StickerHomes[h.sticker].page));
+                    homes[h.sticker] = &h;
+                }
+            for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+                if (!homes[i])
+                    throw std::runtime_error("sticker " + std::to_string(i) + " is on no page");
+        }
+    };
+    static const Index table;
+    return *table.homes[index];
+}
+
 const char* SceneName(int page) {
-    return SCENES[page].name;
+    return PAGES[page].name;
 }
 
 Raster DrawScene(int page) {
@@ -417,7 +363,7 @@ Raster DrawScene(int page) {
     SetColour(cr, 0xFFFFFF);
     cairo_paint(cr);
     Random rnd(0x9A6E0000u + static_cast<uint32_t>(page));
-    SCENES[page].draw(cr, rnd, page);
-    DrawSupports(cr, page, SCENES[page].look);
+    PAGES[page].draw(cr, rnd, page);
+    DrawSupports(cr, page, PAGES[page].look);
     return canvas.ToRaster();
 }

@@ -26,25 +26,33 @@ constexpr int TURN = 150;
 constexpr uint32_t DARK_FILL = 0x5A4A64, DARK_LINE = 0x3A2A48, PALE_FILL = 0xE8E4F4,
                    PALE_LINE = 0xFFFFFF;
 
-// The inside of one sticker's shadow: mostly one flat tone, dark on a light scene and pale on
-// a dark one, so scenery under it does not break the shape up.
+// The inside of one sticker's shadow: one flat tone, the colour of the scene around it taken
+// most of the way to dark on a light scene or to pale on a dark one. Flat, so nothing of the
+// scenery under the shape shows through it and breaks it up.
 uint32_t FillFor(const Raster& scene, int x0, int y0, int w, int h) {
-    long sum = 0, n = 0;
+    long sum[3] = {0, 0, 0}, n = 0;
     for (int y = std::max(0, y0); y < std::min(scene.height, y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(scene.width, x0 + w); ++x) {
-            sum += Luma(scene.At(x, y));
+            const uint32_t p = scene.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                sum[c] += (p >> (8 * c)) & 0xFF;
             ++n;
         }
-    const int mean = n ? static_cast<int>(sum / n) : 128;
-    return mean > TURN ? DARK_FILL : PALE_FILL;
+    uint32_t mean = 0x808080;
+    if (n) {
+        mean = 0;
+        for (int c = 0; c < 3; ++c)
+            mean |= static_cast<uint32_t>(sum[c] / n) << (8 * c);
+    }
+    return Towards(mean, Luma(mean) > TURN ? DARK_FILL : PALE_FILL, 0.6);
 }
 
 } // namespace
 
 void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& stickers) {
     const Raster plain = scene;
-    // Later homes lie over earlier ones, as the stuck stickers will; every home keeps its
-    // own outline, so two overlapping shadows both still read.
+    // Drawn over all of the scene. Later homes lie over earlier ones, as the stuck stickers
+    // will; every home keeps its own outline.
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
         const StickerHome& home = StickerHomes[i];
         if (home.page != page + 1)
@@ -63,8 +71,7 @@ void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& sticker
                 const uint32_t under = plain.At(home.x + x, home.y + y);
                 // The outline turns dark or pale with the scene right under it, so it stands
                 // out even where the scene changes along the shape.
-                const uint32_t line = Luma(under) > TURN ? DARK_LINE : PALE_LINE;
-                uint32_t p = edge ? Towards(under, line, 0.85) : Towards(under, fill, 0.6);
+                uint32_t p = edge ? (Luma(under) > TURN ? DARK_LINE : PALE_LINE) : fill;
                 if (p == under)
                     p ^= 1;
                 scene.At(home.x + x, home.y + y) = p;

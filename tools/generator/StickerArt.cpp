@@ -1,5 +1,7 @@
 #include "tools/generator/StickerArt.h"
 
+#include "tools/generator/Scenes.h"
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -27,33 +29,23 @@ const SheetArt& Family(int f) {
     }
 }
 
-struct Choice {
-    const char* art;
-    Support support;
-};
-
-// Sticker index to picture, chosen for the scene of the index's home page.
-const Choice CHOICES[NUMBEROFSTICKERGRAPHICS] = {
-#include "tools/generator/StickerChoices.inc"
-};
-
+// Sticker index to picture, as its page describes it; the size is the picture's own.
 struct Table {
     std::array<StickerArt, NUMBEROFSTICKERGRAPHICS> art;
     Table() {
         for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+            const char* name = HomeOf(i).art;
             const StickerArt* found = nullptr;
             for (int f = 0; f < NUMBEROFSHEETS && !found; ++f)
                 for (const StickerArt& a : Family(f))
-                    if (std::strcmp(a.name, CHOICES[i].art) == 0)
+                    if (std::strcmp(a.name, name) == 0)
                         found = &a;
             if (!found)
-                throw std::runtime_error(std::string("no picture called ") + CHOICES[i].art);
+                throw std::runtime_error(std::string("no picture called ") + name);
             for (int j = 0; j < i; ++j)
                 if (art[j].draw == found->draw)
                     throw std::runtime_error(std::string("picture chosen twice: ") + found->name);
-            // The size stays the index's own: the homes were laid out for it.
-            const StickerArt& own = Family(i / STICKERSPERSHEET)[i % STICKERSPERSHEET];
-            art[i] = StickerArt{found->name, own.size, found->draw};
+            art[i] = *found;
         }
     }
 };
@@ -66,5 +58,5 @@ const StickerArt& ArtOfSticker(int index) {
 }
 
 Support SupportOf(int index) {
-    return CHOICES[index].support;
+    return HomeOf(index).support;
 }

@@ -42,6 +42,68 @@ const char* ProblemText(Image24FileProblem problem) {
 
 } // namespace
 
+namespace {
+
+std::string Sides(int32_t width, int32_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The 24-bit loader's verdict on a sticker, page or corner picture; its sides on success.
+std::string Image24Problem(const unsigned char* head, long long headBytes, long long size,
+                           int32_t* width, int32_t* height) {
+    Image24FileShape shape;
+    const Image24FileProblem problem = CheckImage24File(head, headBytes, size, &shape);
+    *width = shape.width;
+    *height = shape.height;
+    if (problem == IMAGE24_FILE_BAD_SIZE)
+        return "size " + Sides(shape.width, shape.height) + " is not one the album takes";
+    if (problem == IMAGE24_FILE_SHORT_PIXELS)
+        return "file too short for its " + Sides(shape.width, shape.height) + " pixels";
+    if ((problem == IMAGE24_FILE_SHORT_INFO || problem == IMAGE24_FILE_NOT_K2) &&
+        size < IMAGE_HEADERS_SIZE)
+        return "too short for a picture header (" + std::to_string(size) + " bytes)";
+    return ProblemText(problem);
+}
+
+// The DIB section reader's verdict on a tiled picture (buttons, frame, title, counter).
+std::string TiledProblem(const unsigned char* head, long long headBytes, long long size,
+                         int32_t* width, int32_t* height) {
+    DIBFileShape shape;
+    const DIBFileProblem problem = CheckDIBFile(head, headBytes, size, &shape);
+    *width = shape.width;
+    *height = shape.height;
+    const std::string bits = std::to_string(shape.bitCount) + " bits";
+    switch (problem) {
+    case DIB_FILE_OK:
+        return "";
+    case DIB_FILE_SHORT_HEADER:
+        return "too short for a picture header (" + std::to_string(size) + " bytes)";
+    case DIB_FILE_NOT_K2:
+        return "signature is not K2";
+    case DIB_FILE_BAD_OFFSET:
+        if (size < DIB_HEADERS_SIZE)
+            return "too short for a picture header (" + std::to_string(size) + " bytes)";
+        return "pixel data offset " + std::to_string(shape.offset) +
+               " leaves no room for the headers or lies past the end";
+    case DIB_FILE_COMPRESSED:
+        return "compressed; the album draws uncompressed pictures only";
+    case DIB_FILE_NOT_40:
+        return "info header is " + std::to_string(shape.infoSize) + " bytes, not 40";
+    case DIB_FILE_BAD_SIZE:
+        return "size " + Sides(shape.width, shape.height) + " at " + bits +
+               " is not one the album takes";
+    case DIB_FILE_BAD_PLANES:
+        return "planes field is " + std::to_string(shape.planes) + ", must be 1";
+    case DIB_FILE_SHORT_COLOUR_TABLE:
+        return "colour table too short for " + bits;
+    case DIB_FILE_SHORT_PIXELS:
+        return "file too short for its " + Sides(shape.width, shape.height) + " pixels";
+    }
+    return "not a picture";
+}
+
+} // namespace
+
 std::string PictureProblem(const std::string& path, const Need& need, bool tiled) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
@@ -54,36 +116,18 @@ std::string PictureProblem(const std::string& path, const Need& need, bool tiled
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(head), headBytes))
         return "does not read";
-    // The album's own checks: the 24-bit loader's, and for tiled pictures also the
-    // section's (a 40-byte info header, its shape).
-    Image24FileShape shape;
-    const Image24FileProblem problem = CheckImage24File(head, headBytes, size, &shape);
-    if (problem != IMAGE24_FILE_OK) {
-        const std::string sides = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-        if (problem == IMAGE24_FILE_BAD_SIZE)
-            return "size " + sides + " is not one the album takes";
-        if (problem == IMAGE24_FILE_SHORT_PIXELS)
-            return "file too short for its " + sides + " pixels";
-        if (problem == IMAGE24_FILE_SHORT_INFO || problem == IMAGE24_FILE_NOT_K2)
-            if (size < IMAGE_HEADERS_SIZE)
-                return "too short for a picture header (" + std::to_string(size) + " bytes)";
-        return ProblemText(problem);
-    }
-    if (tiled) {
-        const unsigned char* info = head + DIB_FILE_HEADER_SIZE;
-        if (ReadLE32(info + DIB_INFO_SIZE) != uint32_t(DIB_INFO_HEADER_SIZE))
-            return "info header is " + std::to_string(ReadLE32(info + DIB_INFO_SIZE)) +
-                   " bytes, not 40";
-        if (!PixelOffsetFits(shape.offset, size - DIB_FILE_HEADER_SIZE) ||
-            CheckDIBShape(info, static_cast<size_t>(shape.offset) - DIB_FILE_HEADER_SIZE) !=
-                DIB_SHAPE_OK)
-            return "not a picture a tiled bitmap takes";
-    }
-    const std::string sizeText = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-    const std::string needText = std::to_string(need.width) + "x" + std::to_string(need.height);
-    if (need.exact && (shape.width != need.width || shape.height != need.height))
+    // The album's own checks: the DIB section reader's for tiled pictures, which take any
+    // depth it draws, and the 24-bit loader's for the others.
+    int32_t width = 0, height = 0;
+    const std::string problem = tiled ? TiledProblem(head, headBytes, size, &width, &height)
+                                      : Image24Problem(head, headBytes, size, &width, &height);
+    if (!problem.empty())
+        return problem;
+    const std::string sizeText = Sides(width, height);
+    const std::string needText = Sides(need.width, need.height);
+    if (need.exact && (width != need.width || height != need.height))
         return "picture is " + sizeText + ", must be " + needText;
-    if (shape.width < need.width || shape.height < need.height)
+    if (width < need.width || height < need.height)
         return "picture is " + sizeText + ", its tiles need at least " + needText;
     return "";
 }

@@ -5,14 +5,20 @@
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
+#include "files/FilePath.h"
 #include "files/Serializer.h"
 #include "tools/kit/Commands.h"
 #include "tools/kit/FolderArgument.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +56,27 @@ bool ShowStickersUsed() {
     return ok;
 }
 
+// The names of the damaged earlier files (or folders) kept beside a page file, oldest first.
+std::vector<std::string> DamagedCopies(const std::string& path) {
+    // Names are UTF-8 inside; the folder goes to std::filesystem in its own width.
+    const std::filesystem::path page = FileSystemPath(path);
+    const std::string pageName = page.filename().u8string();
+    const size_t numberAt = pageName.size() + std::strlen(PAGE_FILE_DAMAGED_SUFFIX);
+    std::vector<std::pair<long, std::string>> copies;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(page.parent_path(), error)) {
+        const std::string name = entry.path().filename().u8string();
+        if (CFileManager::IsAsideName(name, pageName, PAGE_FILE_DAMAGED_SUFFIX))
+            copies.emplace_back(name.size() == numberAt ? 1 : std::atol(name.c_str() + numberAt),
+                                name);
+    }
+    std::sort(copies.begin(), copies.end());
+    std::vector<std::string> names;
+    for (const auto& copy : copies)
+        names.push_back(copy.second);
+    return names;
+}
+
 // Prints one page file's records as the album reads them; false when it is damaged.
 bool ShowPage(int32_t page) {
     const char* name = PageFileNames[static_cast<size_t>(page)];
@@ -75,9 +102,8 @@ bool ShowPage(int32_t page) {
         std::printf("  %d records the album skips\n", static_cast<int>(content.skipped));
         ok = false;
     }
-    std::error_code error;
-    if (std::filesystem::exists(path + PAGE_FILE_DAMAGED_SUFFIX, error))
-        std::printf("  a damaged earlier file is kept as %s%s\n", name, PAGE_FILE_DAMAGED_SUFFIX);
+    for (const std::string& copy : DamagedCopies(path))
+        std::printf("  a damaged earlier file is kept as %s\n", copy.c_str());
     return ok;
 }
 
@@ -96,11 +122,9 @@ int ShowSaveCommand(int argc, char** argv) {
     bool ok = ShowStickersUsed();
     const int32_t pages = CountAlbumPages(folder);
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
-        std::error_code error;
         // Page files beyond the data set's pages still count: their stickers are used.
-        if (page >= pages &&
-            !std::filesystem::exists(
-                CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]), error))
+        if (page >= pages && !CFileManager::PathExists(CFileManager::MakeFullPath(
+                                 PageFileNames[static_cast<size_t>(page)])))
             continue;
         ok = ShowPage(page) && ok;
     }

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Plays the two ways a child carries a sticker, with real mouse input: pressing a sticker
+# button and dragging the sticker out onto the page (the release drops it), and clicking it
+# (the next click drops it, also after a double-click on the button). A sticker dropped
+# away from its home flies back over the frame into its button; screenshots taken during
+# the flight show it outside the page.
+#
+#   carry_test.sh <windows build folder> <probe.exe>
+
+source "$(dirname "$0")/harness.sh"
+e2e_setup "$@"
+
+# Stickers of the first sheet at home on the first page, wholly on it.
+declare -a ON_FIRST=()
+for i in $(seq 0 27); do fits_page "$i" 1 && ON_FIRST+=("$i"); done
+[ "${#ON_FIRST[@]}" -ge 3 ] || { echo "FAIL: fewer than three stickers of sheet 1 fit page 1"; exit 1; }
+A=${ON_FIRST[0]} B=${ON_FIRST[1]} C=${ON_FIRST[2]}
+button_of() { echo $((1015 + $1 % 28)); }
+button_middle() { echo "$((PLACE_X[$1] + PLACE_W[$1] / 2)) $((PLACE_Y[$1] + PLACE_H[$1] / 2))"; }
+say "stickers: A=$A B=$B C=$C"
+
+# An album played before: the hint seen, nothing stuck.
+played_album() {
+    local dir
+    dir=$(new_album_dir "$1")
+    mkdir -p "$dir/save002"
+    expected_options 0 >"$dir/options02.dta"
+    echo "$dir"
+}
+
+away_from() {
+    local i=$1
+    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
+}
+
+# A place across the page from sticker i's button, so that its flight back is long.
+far_from_button() {
+    local id=$(($1 % 28 + 1015)) x=560 y=420
+    [ "${PLACE_X[$id]}" -gt 512 ] && x=120
+    [ "${PLACE_Y[$id]}" -gt 384 ] && y=60
+    echo "$x $y"
+}
+
+# Pixels that differ between two screenshots outside the page and outside the control
+# whose id is given (its own look may change).
+frame_changed() {
+    local a=$1 b=$2 id=$3 diff="$E2E_WORK/frame-diff.png"
+    compare -fuzz 3% -metric AE -highlight-color white -lowlight-color black -compose src \
+        "$a" "$b" "$diff" 2>/dev/null
+    convert "$diff" -fill black -draw "rectangle 90,90 933,677" \
+        -draw "rectangle ${PLACE_X[$id]},${PLACE_Y[$id]} $((PLACE_X[$id] + PLACE_W[$id] - 1)),$((PLACE_Y[$id] + PLACE_H[$id] - 1))" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+
+case_press_drag_release() {
+    local dir mx my bx by
+    dir=$(played_album press-drag)
+    start_album "$dir"
+    start_playing Return
+    read -r bx by <<<"$(button_middle "$(button_of "$A")")"
+    read -r mx my <<<"$(sticker_mouse "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}")"
+    xdotool mousemove "$bx" "$by"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    # Out of the button with the button held, across the frame onto the page.
+    local n
+    for n in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
+        sleep 0.05
+    done
+    # Held still: nothing is dropped until the release.
+    DRAG_SOFT=1 drag_to "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}" || {
+        xdotool mouseup 1
+        fail "pulled out of its button with the button held, the sticker does not hang on the pointer"
+    }
+    keep_shot held-over-home
+    [ -f "$dir/save002/page00.sav" ] && cmp -s "$dir/save002/page00.sav" <(expected_used "$A") &&
+        fail "the sticker was stuck before the release"
+    xdotool mouseup 1
+    expect_file_soon save002/page00.sav expected_used "$A"
+    expect_file "$(page_file 0)" expected_page "$A ${HOME_X[$A]} ${HOME_Y[$A]} 11 0"
+    expect_counter 223
+    park_mouse
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    expect_button_face "$(button_of "$A")" "$A" 4
+
+    # Pulled out and released away from its home: it flies back and can be taken again.
+    local ax ay
+    read -r bx by <<<"$(button_middle "$(button_of "$B")")"
+    read -r ax ay <<<"$(away_from "$B")"
+    read -r mx my <<<"$(sticker_mouse "$B" "$ax" "$ay")"
+    xdotool mousemove "$bx" "$by"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for n in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
+        sleep 0.05
+    done
+    drag_to "$B" "$ax" "$ay"
+    xdotool mouseup 1
+    park_mouse
+    expect_button_face "$(button_of "$B")" "$B" 0
+    expect_file save002/page00.sav expected_used "$A"
+    keep_shot after-press-drag-release
+    stop_album
+}
+
+case_double_click() {
+    local dir bx by
+    dir=$(played_album double-click)
+    start_album "$dir"
+    start_playing Return
+    read -r bx by <<<"$(button_middle "$(button_of "$B")")"
+    xdotool mousemove "$bx" "$by"
+    sleep 0.2
+    xdotool click --repeat 2 --delay 120 1
+    # One sticker hangs on the pointer: the second click did not drop it.
+    drag_to "$B" $((HOME_X[$B] + 40)) $((HOME_Y[$B] + 30))
+    keep_shot carried-after-double-click
+    drag_to "$B" $((HOME_X[$B] + 6)) $((HOME_Y[$B] - 5))
+    xdotool click 1
+    expect_file_soon save002/page00.sav expected_used "$B"
+    expect_counter 223
+    park_mouse
+    expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
+    expect_button_face "$(button_of "$B")" "$B" 4
+    no_assertions
+    stop_album
+}
+
+case_fly_back() {
+    local dir ax ay id
+    dir=$(played_album fly-back)
+    start_album "$dir"
+    start_playing Return
+    id=$(button_of "$C")
+    read -r ax ay <<<"$(far_from_button "$C")"
+    click_button "$id"
+    drag_to "$C" "$ax" "$ay"
+    # The click that drops it, and the screen asked for again and again during the flight.
+    local bx0=${PLACE_X[$id]} by0=${PLACE_Y[$id]} result
+    local bx1=$((bx0 + PLACE_W[$id] - 1)) by1=$((by0 + PLACE_H[$id] - 1))
+    result=$(python3 "$(dirname "$0")/flight_frames.py" 1.5 "$E2E_WORK/flight" \
+        "90 90 933 677;$bx0 $by0 $bx1 $by1" 0 xdotool click 1) || fail "the screen could not be watched"
+    local most last frames
+    read -r most last frames <<<"$result"
+    convert "$E2E_WORK/flight-most.ppm" "$E2E_OUT/mid-flight.png"
+    convert "$E2E_WORK/flight-first.ppm" "$E2E_WORK/flight-first.png"
+    say "$frames pictures of the flight; the most frame pixels covered by the sticker in one: $most"
+    [ "$most" -ge 200 ] || fail "no picture shows the sticker over the frame during its flight ($most pixels)"
+    # Early in the flight the button still shows its sticker taken.
+    SHOT="$E2E_WORK/flight-first.png"
+    shows_tile "$(picture "$(data_file "$(printf 'b01%02d' $((C % 28 + 1)))")")" 180 0 60 60 \
+        "${PLACE_X[$id]}" "${PLACE_Y[$id]}" ||
+        fail "the button shows its sticker again before the sticker has flown back"
+    # Once it has landed, the frame is as it was.
+    local before="$E2E_WORK/before-flight.png" after="$E2E_WORK/after-flight.png" changed
+    convert "$E2E_WORK/flight-before.ppm" "$before" 2>/dev/null
+    import -window root "$after" 2>/dev/null
+    changed=$(frame_changed "$before" "$after" "$id")
+    [ "$changed" -le 20 ] || fail "the frame is not as before once the flight is over ($changed pixels)"
+    SHOT=$after
+    keep_shot after-flight
+    park_mouse
+    expect_button_face "$id" "$C" 0
+    no_assertions
+    stop_album
+}
+
+run_case case_press_drag_release
+run_case case_double_click
+run_case case_fly_back
+
+if [ "$E2E_FAILURES" -eq 0 ]; then
+    echo "carry test: all cases passed (screens in $E2E_OUT)"
+else
+    echo "carry test: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
+    exit 1
+fi

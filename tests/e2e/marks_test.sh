@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# Plays the album for the marks that show a child which stickers belong on the page in front
+# of it, and for the way to a sticker's page after a sticker of another page flew back. The
+# screen is compared pixel by pixel with the data set's faces, with the data set's marks laid
+# over exactly the buttons and tabs that the home table and the used stickers call for.
+#
+#   marks_test.sh <windows build folder> <probe.exe> <folder of the resource pictures>
+
+source "$(dirname "$0")/harness.sh"
+e2e_setup "$@"
+[ -n "$MARKS_DIR" ] || { echo "SKIP: no folder of resource pictures given"; exit 77; }
+
+button_of() { echo $((1015 + $1 % 28)); }
+tab_of() { echo $((1007 + $1 / 28)); }
+
+# The stickers stuck so far (index -> 1), the sheet shown (1007 to 1014), and the sticker
+# hanging on the pointer (its button shows the chosen look) or -1.
+declare -A USED=()
+SHEET=1007
+CARRIED=-1
+
+# --- what the screen must show --------------------------------------------------------------
+
+# "png tx ty w h x y what" lines: every sticker button, every sheet tab and both page buttons
+# as they must look now. WAY_PAGE is the page the way leads to, or -1.
+WAY_PAGE=-1
+expected_screen() {
+    local b index state t png tile
+    for b in $(seq 0 27); do
+        index=$(((SHEET - 1007) * 28 + b))
+        state=0
+        [ -n "${USED[$index]:-}" ] && state=4
+        [ "$index" -eq "$CARRIED" ] && state=3
+        echo "$(button_face_tile $((1015 + b)) "$index" "$state") ${PLACE_X[$((1015 + b))]} ${PLACE_Y[$((1015 + b))]} button$((1015 + b))/sticker$index$(marked_sticker "$index" "$state" && echo /marked)"
+    done
+    for t in $(seq 1007 1014); do
+        png=$(picture "$(data_file "$(printf 'b%04d' $((t - 1007 + 4)))")")
+        # The current sheet's tab is down (its second tile).
+        tile="0 $([ "$t" -eq "$SHEET" ] && echo 65 || echo 0) 60 65"
+        if sheet_marked $((t - 1007)); then
+            # shellcheck disable=SC2086
+            echo "$(marked_tile "$png" $tile SheetMark) 0 0 60 65 ${PLACE_X[$t]} ${PLACE_Y[$t]} tab$t/marked"
+        else
+            echo "$png $tile ${PLACE_X[$t]} ${PLACE_Y[$t]} tab$t"
+        fi
+    done
+    local lit
+    lit=$(way_button)
+    for t in 1005 1006; do
+        png=$(picture "$(data_file "$([ "$t" -eq 1005 ] && echo b0018 || echo b0002)")")
+        if [ "$t" = "$lit" ]; then
+            echo "$(marked_tile "$png" 0 0 64 60 PageWayMark) 0 0 64 60 ${PLACE_X[$t]} ${PLACE_Y[$t]} pagebutton$t/lit"
+        else
+            echo "$png 0 0 64 60 ${PLACE_X[$t]} ${PLACE_Y[$t]} pagebutton$t"
+        fi
+    done
+    # The label's last column lies under the next-page button.
+    png=$(picture "$(data_file b0017)")
+    if [ "$WAY_PAGE" -ge 0 ]; then
+        echo "$(marked_tile "$png" 0 $((40 * (WAY_PAGE + 1))) 196 40 LabelWayMark) 0 0 195 40 414 705 label-of-page$WAY_PAGE/lit"
+    else
+        echo "$png 0 $((40 * (SHOWN_PAGE + 1))) 195 40 414 705 label-of-page$SHOWN_PAGE"
+    fi
+}
+
+# A sheet (0 to 7) holds an unused sticker at home on the shown page.
+sheet_marked() {
+    local i
+    for i in $(seq $(($1 * 28)) $(($1 * 28 + 27))); do
+        [ -z "${USED[$i]:-}" ] && [ "${HOME_PAGE[$i]}" -eq $((SHOWN_PAGE + 1)) ] && return 0
+    done
+    return 1
+}
+
+# The page button on the shorter way from the shown page to WAY_PAGE (a tie goes forward).
+way_button() {
+    [ "$WAY_PAGE" -ge 0 ] && [ "$WAY_PAGE" -ne "$SHOWN_PAGE" ] || return 0
+    local forward=$(((WAY_PAGE - SHOWN_PAGE + PAGES) % PAGES))
+    if [ "$forward" -le $((PAGES - forward)) ]; then echo 1006; else echo 1005; fi
+}
+
+# One screenshot holds every button, tab and the label as they must be; MISSES names the
+# ones that differ.
+MISSES=""
+screen_as_expected() {
+    local png tx ty w h x y what
+    MISSES=""
+    shot
+    while read -r png tx ty w h x y what; do
+        shows_tile "$png" "$tx" "$ty" "$w" "$h" "$x" "$y" || MISSES+="$what($MISMATCH/1000) "
+    done <"$E2E_WORK/expected-screen.txt"
+    [ -z "$MISSES" ]
+}
+expect_screen() {
+    local what=$1
+    expected_screen >"$E2E_WORK/expected-screen.txt" || fail "no pictures for the expected screen"
+    park_mouse
+    local end=$((SECONDS + 10))
+    until screen_as_expected; do
+        [ "$SECONDS" -ge "$end" ] && fail "$what: these differ from what they must show: $MISSES"
+        sleep 0.3
+    done
+    say "$what: $(grep -c '/marked' "$E2E_WORK/expected-screen.txt") marked, $(grep -vc '/marked\|/lit' "$E2E_WORK/expected-screen.txt") plain$([ "$WAY_PAGE" -ge 0 ] && echo ", the way to page $WAY_PAGE lit at $(way_button)")"
+    keep_shot "$2"
+}
+
+# --- playing --------------------------------------------------------------------------------
+
+show_sheet() {
+    click_button "$1"
+    SHEET=$1
+}
+turn_page() {
+    click_button "$1"
+    if [ "$1" -eq 1006 ]; then SHOWN_PAGE=$(((SHOWN_PAGE + 1) % PAGES)); else SHOWN_PAGE=$(((SHOWN_PAGE + PAGES - 1) % PAGES)); fi
+    [ "$SHOWN_PAGE" -eq "$WAY_PAGE" ] && WAY_PAGE=-1
+    expect_page_background "$SHOWN_PAGE"
+}
+
+# Picks sticker i (on the shown sheet) and carries it to page position (x, y).
+carry() {
+    click_button "$(button_of "$1")"
+    drag_to "$1" "$2" "$3"
+}
+
+# A sticker of the shown page, wholly on it, that is the only one of its sheet at home there
+# (sticking it takes its tab's mark away); any one wholly on the page if there is none.
+lone_sticker() {
+    local page=$1 i j n best=""
+    for i in $(seq 0 223); do
+        fits_page "$i" "$page" || continue
+        [ -z "$best" ] && best=$i
+        n=0
+        for j in $(seq $((i / 28 * 28)) $((i / 28 * 28 + 27))); do
+            [ "${HOME_PAGE[$j]}" -eq "$page" ] && n=$((n + 1))
+        done
+        [ "$n" -eq 1 ] && { echo "$i"; return; }
+    done
+    echo "$best"
+}
+
+# A place on the page far from sticker i's home.
+away_from() {
+    local i=$1
+    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
+}
+
+# An unused sticker wholly on its page, whose page (counted from 0) passes test "$1".
+sticker_on() {
+    local i
+    for i in $(seq 0 223); do
+        [ -z "${USED[$i]:-}" ] && fits_page "$i" "${HOME_PAGE[$i]}" || continue
+        "$1" $((HOME_PAGE[$i] - 1)) && [ $((HOME_PAGE[$i] - 1)) -lt "$PAGES" ] && { echo "$i"; return; }
+    done
+}
+two_pages_ahead() { [ "$1" -eq $((SHOWN_PAGE + 2)) ]; }
+behind() {
+    local back=$(((SHOWN_PAGE - $1 + PAGES) % PAGES))
+    [ "$1" -ne "$SHOWN_PAGE" ] && [ "$back" -lt $((PAGES - back)) ]
+}
+this_page() { [ "$1" -eq "$SHOWN_PAGE" ]; }
+
+# A sticker of a page that passes test "$1" is taken from its sheet and dropped on the shown
+# page, where it does not belong: it flies back and the way to its page lights up.
+fly_back() {
+    local i
+    i=$(sticker_on "$1")
+    [ -n "$i" ] || fail "no sticker is at home on a page that is $1"
+    show_sheet "$(tab_of "$i")"
+    carry "$i" 380 250
+    xdotool click 1
+    WAY_PAGE=$((HOME_PAGE[$i] - 1))
+    expect_screen "sticker $i of page $WAY_PAGE flew back" "$2"
+}
+
+case_marks() {
+    [ "$PAGES" -ge 4 ] || fail "the data set has $PAGES pages, the way needs four"
+    local dir
+    dir=$(new_album_dir marks)
+    expected_options 0 >"$dir/options02.dta" # the first-sticker hint was seen
+    start_album "$dir"
+    start_playing Return
+    expect_screen "the first page" marks-page-1
+
+    # The next page marks its own stickers; the previous page brings the first one's back.
+    turn_page 1006
+    expect_screen "the second page" marks-page-2
+    turn_page 1005
+    expect_screen "the first page again" marks-page-1-again
+
+    # Another sheet: its buttons carry the marks of its stickers of this page.
+    local lone
+    lone=$(lone_sticker 1)
+    [ -n "$lone" ] || fail "no sticker lies wholly on the first page"
+    show_sheet "$(tab_of "$lone")"
+    expect_screen "sheet $(tab_of "$lone")" marks-other-sheet
+
+    # A stuck sticker loses its mark, and its sheet's tab loses the mark with the last one.
+    carry "$lone" "${HOME_X[$lone]}" "${HOME_Y[$lone]}"
+    xdotool click 1
+    USED[$lone]=1
+    expect_file_soon save002/page00.sav expected_used "$lone"
+    expect_screen "sticker $lone stuck" marks-after-stick
+
+    # A sticker of the page two ahead flies back: the next-page button and the label light
+    # up, and stay lit one page on; its page reached, the way goes out and its button is
+    # marked there.
+    fly_back two_pages_ahead way-lit
+    turn_page 1006
+    expect_screen "one page on the way" way-one-page-on
+    turn_page 1006
+    [ "$WAY_PAGE" -eq -1 ] || fail "the test lost its way"
+    expect_screen "the way's page reached" way-reached
+
+    # The other way round, and out again as soon as another sticker is taken.
+    local taken ax ay
+    fly_back behind way-back-lit
+    # A sticker of this page flying back leaves no way either.
+    taken=$(sticker_on this_page)
+    show_sheet "$(tab_of "$taken")"
+    expect_screen "another sheet, the way still lit" way-after-sheet
+    read -r ax ay <<<"$(away_from "$taken")"
+    carry "$taken" "$ax" "$ay"
+    WAY_PAGE=-1
+    CARRIED=$taken
+    expect_screen "another sticker taken" way-out-on-take
+    drag_to "$taken" "$ax" "$ay"
+    xdotool click 1
+    CARRIED=-1
+    expect_screen "a sticker of this page flew back" way-none-for-this-page
+
+    # Clear all gives every sticker of the page back its mark.
+    key c
+    expect_dialog 332 204 360 360 "the clear-all question"
+    key Return
+    dialog_closes
+    USED=()
+    expect_file_soon save002/page00.sav expected_used
+    expect_screen "after clear all" marks-after-clear-all
+
+    key q
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+}
+
+run_case case_marks
+[ "$E2E_FAILURES" -eq 0 ]

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Plays the album with a MIDI output that records what it receives, and checks the music the
+# child hears: the tune message by message against the file, through a whole loop into the
+# next; all notes off at once when the album loses the front, the tune from its start when it
+# comes back; nothing sent once the album has closed; and with a tune that does not read, a
+# log line and nothing played.
+#
+#   music_test.sh <windows build folder> <probe.exe> <the recording winmm.dll>
+#
+# The recording output is test equipment: a winmm.dll put beside the album in the test's own
+# folder, which Wine loads instead of its own (WINEDLLOVERRIDES winmm=n,b). It gives the album
+# one MIDI output device and writes every call to midi-record.txt beside it, with its time;
+# everything else goes on to Wine's winmm. The album itself is the one that ships.
+
+source "$(dirname "$0")/harness.sh"
+RECORDER=${3:-}
+e2e_setup "$1" "$2"
+[ -f "$RECORDER" ] || { echo "FAIL: no recording winmm.dll given"; exit 1; }
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winmm=n,b"
+
+# A failed case keeps its record beside its log.
+eval "harness_$(declare -f fail)"
+fail() {
+    [ -f "${ALBUM_DIR:-}/midi-record.txt" ] && cp "$ALBUM_DIR/midi-record.txt" "$E2E_OUT/fail-${E2E_CASE}-midi-record.txt"
+    harness_fail "$@"
+}
+
+CHECK="python3 $(dirname "$0")/midi_check.py"
+TUNE="$E2E_BIN/KRV02.mid"
+# The tune's length in milliseconds, as the file's own tempo map gives it.
+TUNE_MS=$(python3 -c "
+import sys; sys.path.insert(0, '$(dirname "$0")')
+import midi_check
+print(int(midi_check.read_tune('$TUNE')[1]))")
+
+music_album_dir() {
+    local dir
+    dir=$(new_album_dir "$1")
+    cp "$RECORDER" "$dir/winmm.dll"
+    echo "$dir"
+}
+record() { echo "$ALBUM_DIR/midi-record.txt"; }
+covered() { $CHECK covered "$(record)" "$TUNE" "$1" "$2" >/dev/null 2>&1; }
+sessions_are() { [ "$(grep -c ' open ' "$(record)" 2>/dev/null)" -eq "$1" ]; }
+check() { $CHECK "$@" || fail "the music check '$1' failed"; }
+# The tune's check, which tells a timing miss (exit 3) from a wrong or missing message.
+check_play() {
+    local code=0
+    $CHECK play "$@" || code=$?
+    [ "$code" -eq 3 ] && touch "$E2E_WORK/timing-miss"
+    [ "$code" -eq 0 ] || fail "the tune did not play as the file says"
+}
+now_us() { date +%s%6N; }
+
+other_program_shown() { xdotool search --onlyvisible --name '^xmessage$' >/dev/null 2>&1; }
+
+case_tune_loops_stops_and_comes_back() {
+    local dir
+    dir=$(music_album_dir music)
+    start_album "$dir"
+    wait_start_finished
+    grep -q ' attach$' "$(record)" 2>/dev/null || fail "the album did not load the recording winmm.dll"
+    # A whole loop and three seconds of the next.
+    local want=$((TUNE_MS + 3000))
+    say "playing the ${TUNE_MS} ms tune for ${want} ms"
+    wait_for "the tune to play ${want} ms" $((want / 1000 + 30)) covered 0 "$want"
+    check_play "$(record)" "$TUNE" 0 "$want"
+
+    # Another program takes the front: every note stops at once and the device closes.
+    local active
+    active=$(log_count "WM_Activateapp: wParam = 1")
+    xmessage -geometry 150x40+870+720 "another program" >/dev/null 2>&1 &
+    local other=$!
+    wait_for "another program's window" 10 other_program_shown
+    local lost
+    lost=$(now_us)
+    xdotool windowfocus --sync "$(xdotool search --name '^xmessage$' | head -n1)"
+    wait_for "the album to go to the back" 10 log_has "WM_Activateapp: wParam = 0"
+    wait_for "the device to close" 10 grep -q ' close$' "$(record)"
+    check stop "$(record)" 0 "$lost"
+    # Nothing plays while the album is at the back.
+    sleep 2
+    sessions_are 1 || fail "the album opened the device again while at the back"
+    check closed "$(record)" 1
+    kill "$other"
+    wait "$other" 2>/dev/null
+
+    # A second start brings the album back to the front: the tune starts from its beginning.
+    (cd "$ALBUM_DIR" && timeout 30 wine Pastelle2.exe >/dev/null 2>&1) ||
+        fail "the second start did not end at once"
+    wait_for "the album back in front" 10 log_count_is $((active + 1)) "WM_Activateapp: wParam = 1"
+    wait_for "the tune to play again" 20 covered 1 5000
+    check_play "$(record)" "$TUNE" 1 5000
+
+    # Quitting: the ending screen, then the music stops with the album, and nothing follows.
+    key alt+F4
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+    local size
+    size=$(stat -c %s "$(record)")
+    sleep 1
+    [ "$(stat -c %s "$(record)")" -eq "$size" ] || fail "the record grew after the album ended"
+    check closed "$(record)" 2
+    cp "$(record)" "$E2E_OUT/midi-record.txt"
+}
+
+case_refused_tune() {
+    local dir
+    dir=$(music_album_dir refused)
+    # A tune whose one track has no end-of-track event: the reader refuses it.
+    printf 'MThd\0\0\0\6\0\0\0\1\0\140MTrk\0\0\0\10\0\220\74\144\140\200\74\0' >"$dir/KRV02.mid"
+    start_album "$dir"
+    wait_start_finished
+    local wanted="KRV02.mid: Error encountered in file: Track 0 Offset 8: Track data ends without an end-of-track event."
+    grep -qF -- "$wanted" "$dir/log.txt" || fail "no log line for the refused tune: $wanted"
+    grep -F -- "$wanted" "$dir/log.txt" | head -n1 | cut -f2- | sed 's/^/   log: /'
+    sleep 2
+    check silent "$(record)" 0
+    key alt+F4
+    expect_dialog 0 0 1024 768 "the ending screen"
+    key Return
+    expect_exit 0
+    check closed "$(record)" 1
+}
+
+# Wine's timer thread is late by several milliseconds now and then on a busy machine: a case
+# whose only miss is a message's timing runs once more, and fails if it misses again.
+run_music_case() {
+    local before=$E2E_FAILURES
+    rm -f "$E2E_WORK/timing-miss"
+    run_case "$1"
+    if [ "$E2E_FAILURES" -gt "$before" ] && [ -f "$E2E_WORK/timing-miss" ]; then
+        say "only the timing missed; the case runs once more"
+        E2E_FAILURES=$before
+        rm -f "$E2E_WORK/timing-miss"
+        run_case "$1"
+    fi
+}
+
+run_music_case case_tune_loops_stops_and_comes_back
+run_case case_refused_tune
+
+if [ "$E2E_FAILURES" -eq 0 ]; then
+    echo "end-to-end music: all cases passed (record in $E2E_OUT)"
+else
+    echo "end-to-end music: $E2E_FAILURES case(s) failed (records and logs in $E2E_OUT)"
+    exit 1
+fi

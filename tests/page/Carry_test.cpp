@@ -1,0 +1,170 @@
+#include "page/Carry.h"
+#include "render/PageCues.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Step {
+    CarryInput input;
+    CarryAction action;
+    CarryMode mode; // after the input
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+CarryInput In(CarryEvent event, uint32_t time = 0, int32_t x = 0, int32_t y = 0) {
+    return CarryInput{event, time, x, y};
+}
+
+// The system's rule as the tests give it: 500 ms, a rectangle of 4 by 4 pixels.
+CarryState Fresh() {
+    CarryState state;
+    state.doubleClick = DoubleClickRule{500, 4, 4};
+    return state;
+}
+
+void Play(const Sequence& sequence, CarryState state = Fresh()) {
+    SCOPED_TRACE(sequence.name);
+    int n = 0;
+    for (const Step& step : sequence.steps) {
+        SCOPED_TRACE(testing::Message() << "input " << n++);
+        const CarryStep next = NextCarry(state, step.input);
+        EXPECT_EQ(next.action, step.action);
+        EXPECT_EQ(next.state.mode, step.mode);
+        state = next.state;
+    }
+}
+
+const uint32_t LATE = 600; // after the double-click time
+const uint32_t FLIGHT = FLY_BACK_MS;
+
+TEST(Carry, TheTwoWaysOfCarryingAndTheirDrops) {
+    const Sequence sequences[] = {
+        {"click, carry, click",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_MOVE, 1050, 31, 301), CARRY_FOLLOW, CARRY_DOUBLE_CLICK},
+          {In(CARRY_MOVE, 1100, 200, 300), CARRY_FOLLOW, CARRY_CLICKED},
+          {In(CARRY_TICK, 1000 + LATE), CARRY_DO_NOTHING, CARRY_CLICKED},
+          {In(CARRY_MOVE, 1700, 400, 300), CARRY_FOLLOW, CARRY_CLICKED},
+          {In(CARRY_RELEASE, 1800, 400, 300), CARRY_DO_NOTHING, CARRY_CLICKED},
+          {In(CARRY_PRESS, 2000, 400, 300), CARRY_DROP, CARRY_NONE}}},
+        {"the double-click time runs out with the pointer still",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_MOVE, 1499, 30, 300), CARRY_FOLLOW, CARRY_DOUBLE_CLICK},
+          {In(CARRY_MOVE, 1500, 30, 300), CARRY_FOLLOW, CARRY_CLICKED},
+          {In(CARRY_PRESS, 1510, 30, 300), CARRY_DROP, CARRY_NONE}}},
+        {"a quick click far from the pick drops at once",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 1200, 400, 300), CARRY_DROP, CARRY_NONE}}},
+        {"press, drag, release",
+         {{In(CARRY_PICK_HELD, 1000, 30, 300), CARRY_TAKE, CARRY_HELD},
+          {In(CARRY_MOVE, 1050, 300, 200), CARRY_FOLLOW, CARRY_HELD},
+          {In(CARRY_TICK, 1000 + LATE), CARRY_DO_NOTHING, CARRY_HELD},
+          {In(CARRY_RELEASE, 1900, 300, 200), CARRY_DROP, CARRY_NONE}}},
+        {"held, but the release went to the hint: the next press drops",
+         {{In(CARRY_PICK_HELD, 1000, 30, 300), CARRY_TAKE, CARRY_HELD},
+          {In(CARRY_PRESS, 3000, 300, 200), CARRY_DROP, CARRY_NONE},
+          {In(CARRY_RELEASE, 3100, 300, 200), CARRY_DO_NOTHING, CARRY_NONE}}},
+        {"double-click takes one sticker, the next click drops it",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 1150, 31, 299), CARRY_DO_NOTHING, CARRY_CLICKED},
+          {In(CARRY_RELEASE, 1200, 31, 299), CARRY_DO_NOTHING, CARRY_CLICKED},
+          {In(CARRY_PRESS, 1300, 31, 299), CARRY_DROP, CARRY_NONE}}},
+        {"a second press at the edge of the rectangle still belongs to the double-click",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 1499, 32, 298), CARRY_DO_NOTHING, CARRY_CLICKED}}},
+        {"a press just outside the rectangle is a drop",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 1100, 33, 300), CARRY_DROP, CARRY_NONE}}},
+        {"a press at the double-click time is a drop",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 1500, 30, 300), CARRY_DROP, CARRY_NONE}}},
+        {"the clock wraps during the double-click time",
+         {{In(CARRY_PICK_CLICK, 0xFFFFFF00u, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 0x40, 30, 300), CARRY_DO_NOTHING, CARRY_CLICKED}}},
+    };
+    for (const Sequence& s : sequences)
+        Play(s);
+}
+
+TEST(Carry, AStickerPutBackOrFlyingBack) {
+    const Sequence sequences[] = {
+        {"a miss flies back and lands after the flight",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PRESS, 2000, 400, 300), CARRY_DROP, CARRY_NONE},
+          {In(CARRY_MISSED, 2000), CARRY_FLY_BACK, CARRY_FLYING},
+          {In(CARRY_TICK, 2030), CARRY_FLY_ON, CARRY_FLYING},
+          {In(CARRY_PRESS, 2100, 400, 300), CARRY_DO_NOTHING, CARRY_FLYING},
+          {In(CARRY_TICK, 2000 + FLIGHT - 1), CARRY_FLY_ON, CARRY_FLYING},
+          {In(CARRY_TICK, 2000 + FLIGHT), CARRY_LAND, CARRY_NONE},
+          {In(CARRY_TICK, 2000 + FLIGHT + 30), CARRY_DO_NOTHING, CARRY_NONE}}},
+        {"right click puts it back at once",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_RIGHT_PRESS, 1100), CARRY_PUT_BACK, CARRY_NONE},
+          {In(CARRY_RIGHT_PRESS, 1200), CARRY_DO_NOTHING, CARRY_NONE}}},
+        {"right click while held",
+         {{In(CARRY_PICK_HELD, 1000, 30, 300), CARRY_TAKE, CARRY_HELD},
+          {In(CARRY_RIGHT_PRESS, 1100), CARRY_PUT_BACK, CARRY_NONE},
+          {In(CARRY_RELEASE, 1200), CARRY_DO_NOTHING, CARRY_NONE}}},
+        {"capture lost",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_TICK, 2000), CARRY_DO_NOTHING, CARRY_CLICKED},
+          {In(CARRY_CAPTURE_LOST, 2100), CARRY_PUT_BACK, CARRY_NONE},
+          {In(CARRY_CAPTURE_LOST, 2200), CARRY_DO_NOTHING, CARRY_NONE}}},
+        {"deactivation while held",
+         {{In(CARRY_PICK_HELD, 1000, 30, 300), CARRY_TAKE, CARRY_HELD},
+          {In(CARRY_DEACTIVATE, 1100), CARRY_PUT_BACK, CARRY_NONE}}},
+        {"deactivation during the flight",
+         {{In(CARRY_MISSED, 1000), CARRY_FLY_BACK, CARRY_FLYING},
+          {In(CARRY_DEACTIVATE, 1100), CARRY_LAND, CARRY_NONE}}},
+        {"a key command mid-carry",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_MOVE, 1100, 300, 300), CARRY_FOLLOW, CARRY_CLICKED},
+          {In(CARRY_COMMAND, 1200), CARRY_PUT_BACK, CARRY_NONE},
+          {In(CARRY_PRESS, 1300, 300, 300), CARRY_DO_NOTHING, CARRY_NONE}}},
+        {"a key command mid-flight",
+         {{In(CARRY_MISSED, 1000), CARRY_FLY_BACK, CARRY_FLYING},
+          {In(CARRY_COMMAND, 1100), CARRY_LAND, CARRY_NONE}}},
+        {"a new pick while one hangs: it gives way",
+         {{In(CARRY_PICK_CLICK, 1000, 30, 300), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+          {In(CARRY_PICK_CLICK, 1100, 30, 400), CARRY_DO_NOTHING, CARRY_DOUBLE_CLICK},
+          {In(CARRY_NEW_PICK, 1100), CARRY_GIVE_WAY, CARRY_NONE},
+          {In(CARRY_PICK_CLICK, 1100, 30, 400), CARRY_TAKE, CARRY_DOUBLE_CLICK}}},
+        {"a new pick during a flight lands it first",
+         {{In(CARRY_MISSED, 1000), CARRY_FLY_BACK, CARRY_FLYING},
+          {In(CARRY_NEW_PICK, 1100), CARRY_LAND, CARRY_NONE},
+          {In(CARRY_PICK_HELD, 1100, 30, 400), CARRY_TAKE, CARRY_HELD}}},
+        {"with nothing carried, the page's mouse means nothing",
+         {{In(CARRY_PRESS, 1000), CARRY_DO_NOTHING, CARRY_NONE},
+          {In(CARRY_RELEASE, 1000), CARRY_DO_NOTHING, CARRY_NONE},
+          {In(CARRY_MOVE, 1000), CARRY_DO_NOTHING, CARRY_NONE},
+          {In(CARRY_CAPTURE_LOST, 1000), CARRY_DO_NOTHING, CARRY_NONE},
+          {In(CARRY_COMMAND, 1000), CARRY_DO_NOTHING, CARRY_NONE},
+          {In(CARRY_NEW_PICK, 1000), CARRY_DO_NOTHING, CARRY_NONE}}},
+    };
+    for (const Sequence& s : sequences)
+        Play(s);
+}
+
+// The rule comes from the system: a longer time and a larger rectangle are honoured.
+TEST(Carry, TheSystemsDoubleClickRuleIsUsed) {
+    CarryState state = Fresh();
+    state.doubleClick = DoubleClickRule{900, 20, 10};
+    Play({"a slow, loose double-click",
+          {{In(CARRY_PICK_CLICK, 1000, 100, 100), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+           {In(CARRY_TICK, 1600), CARRY_DO_NOTHING, CARRY_DOUBLE_CLICK},
+           {In(CARRY_PRESS, 1800, 110, 95), CARRY_DO_NOTHING, CARRY_CLICKED}}},
+         state);
+    Play({"outside the taller side",
+          {{In(CARRY_PICK_CLICK, 1000, 100, 100), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+           {In(CARRY_PRESS, 1100, 100, 106), CARRY_DROP, CARRY_NONE}}},
+         state);
+}
+
+} // namespace
