@@ -1,8 +1,8 @@
 # Resident memory of a process under Wine by part, from /proc/PID/smaps:
 #   resident_parts.py PID
-# The program image is the whole address range its PE header names (Wine reads the sections
-# of an image whose file alignment is below a page into memory of no file, so the file's
-# own mappings show only a part of it); then Wine's libraries, the other libraries, the
+# The program image is the whole address range its PE header names (Wine maps a section from
+# the file or, for some layouts, reads it into memory of no file, so the file's own mappings
+# may show only a part of it); then Wine's libraries, the other libraries, the
 # window surface Wine shares with the X server, other mapped files, and the memory of no file
 # left: heaps and stacks, where a program's pictures live. Then the largest mappings.
 import struct, sys
@@ -34,28 +34,34 @@ def image_range():
 low, high, image = image_range()
 
 
+PARTS = ['the program image', "Wine's libraries and loader", 'other shared libraries',
+         'window surface shared with the X server', 'other mapped files',
+         'no file: heaps, stacks, the pictures held']
+
+
 def part(start, name):
     if low <= start < high:
-        return 'the program image'
+        return PARTS[0]
     if '/wine/' in name or name.endswith('-preloader'):
-        return "Wine's libraries and loader"
+        return PARTS[1]
     if '.so' in name.rsplit('/', 1)[-1]:
-        return 'other shared libraries'
+        return PARTS[2]
     if name.startswith('/SYSV'):
-        return 'window surface shared with the X server'
+        return PARTS[3]
     if name.startswith('/'):
-        return 'other mapped files'
-    return 'no file: heaps, stacks, the pictures held'
+        return PARTS[4]
+    return PARTS[5]
 
 
-parts, largest = {}, {}
+parts, largest = dict.fromkeys(PARTS, 0), {}
 for start, end, name, rss in mappings:
     p = part(start, name)
     parts[p] = parts.get(p, 0) + rss
-    key = image if p == 'the program image' else (name or '(no file) %x-%x' % (start, end))
+    key = image if p == PARTS[0] else (name or '(no file) %x-%x' % (start, end))
     largest[key] = largest.get(key, 0) + rss
 print('%9.1f MB  resident in all' % (sum(parts.values()) / 1024))
-for p, rss in sorted(parts.items(), key=lambda kv: -kv[1]):
+# Always the same parts in the same order, so that two processes' lists line up.
+for p, rss in parts.items():
     print('%9.1f MB  %s' % (rss / 1024, p))
 print('largest mappings:')
 for name, rss in sorted(largest.items(), key=lambda kv: -kv[1])[:12]:
