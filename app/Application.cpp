@@ -29,6 +29,9 @@ CWindowClass::CWindowClass(WNDPROC proc, const char* className, HINSTANCE instan
                            int width, int height, HWND parent)
     : CWindowClass(proc, className, instance, parent) {
     m_Class.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(HELP_CURSOR));
+    // The page window draws a frame every few milliseconds while a sticker is carried: a DC of
+    // its own is not set up afresh for each.
+    m_Class.style |= CS_OWNDC;
     Register();
     m_Style = WS_CHILD | WS_VISIBLE;
     m_X = x;

@@ -101,9 +101,11 @@ void CTitlePhase::Leave() {
         DestroyWindow(StartButtonLayout[0].window);
         StartButtonLayout[0].window = nullptr;
     }
-    // The title never comes back: its two screen-sized pictures are given back.
+    // The title never comes back: its two screen-sized pictures and its button's face are
+    // given back.
     m_Panel.m_TitlePicture.Release();
     m_Panel.m_TitleBackground.Release();
+    StartButtonGroup.ReleaseFaces();
 }
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {

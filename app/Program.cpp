@@ -17,7 +17,8 @@
 namespace {
 const char* const CLASS_NAME = "KRVClass02";
 const int ICON_ID = 100;
-const DWORD IDLE_SLEEP_MS = 10;
+// After a drawn frame the loop waits this long at most for the next message.
+const DWORD FRAME_WAIT_MS = 10;
 
 void LinkDocumentAndView() {
     AnimView.SetDocument(&AnimDoc);
@@ -39,8 +40,9 @@ WPARAM RunMessageLoop(HWND window) {
     MSG message = {};
     bool started = false;
     for (;;) {
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (GetMessageA(&message, nullptr, 0, 0) == 0)
+        // Taken in one call: a drag brings a message every few milliseconds.
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
                 break;
             TranslateMessage(&message);
             DispatchMessageA(&message);
@@ -61,11 +63,14 @@ WPARAM RunMessageLoop(HWND window) {
             drew = !AnimView.GetUpdateRects().IsEmpty();
             AnimView.Update(child);
         }
-        // While something moves, one frame every 10 ms at most, as a drag has always had;
-        // with nothing to draw, sleep until a message comes instead of waking to look. What
-        // moves by itself (the page's cues) does so on a window timer, whose ticks wake it.
+        // While something moves, wait for the next message but take it the moment it comes:
+        // a mouse move is composed and shown at once instead of after a blind sleep (and the
+        // wait is what lets the drawn frame reach the screen). With nothing to draw, sleep
+        // until a message comes instead of waking to look. What moves by itself (the page's
+        // cues) does so on a window timer, whose ticks wake it.
         if (drew)
-            Sleep(IDLE_SLEEP_MS);
+            MsgWaitForMultipleObjectsEx(0, nullptr, FRAME_WAIT_MS, QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
         else
             WaitMessage();
     }

@@ -14,6 +14,7 @@ COffScreenBufferView::~COffScreenBufferView() {
 }
 
 void COffScreenBufferView::DeleteSection() {
+    m_SectionDC.reset();
     if (m_Section != nullptr)
         DeleteObject(m_Section);
     m_Section = nullptr;
@@ -77,11 +78,12 @@ void COffScreenBufferView::CopyToWindow(HWND window, const Rect& rect) {
     Rect block;
     if (dc.Get() == nullptr || !RectIntersect(&block, rect, whole))
         return;
-    CMemoryDC memory(dc.Get(), m_Section);
-    if (memory.Get() == nullptr)
+    if (!m_SectionDC || m_SectionDC->Get() == nullptr)
+        m_SectionDC = std::make_unique<CMemoryDC>(dc.Get(), m_Section);
+    if (m_SectionDC->Get() == nullptr)
         return;
-    BitBlt(dc.Get(), block.left, block.top, block.Width(), block.Height(), memory.Get(), block.left,
-           block.top, SRCCOPY);
+    BitBlt(dc.Get(), block.left, block.top, block.Width(), block.Height(), m_SectionDC->Get(),
+           block.left, block.top, SRCCOPY);
 }
 
 void COffScreenBufferView::Print(HDC printer, const Rect& destination) {

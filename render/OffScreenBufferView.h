@@ -3,6 +3,7 @@
 // update rectangles that must be composed again, and the copies to the window and to the
 // printer. What is drawn is the derived view's Render.
 
+#include "base/GdiHandles.h"
 #include "render/Image24.h"
 #include "render/UpdateRects.h"
 
@@ -43,5 +44,8 @@ class COffScreenBufferView : public CUpdateRectTarget {
 
     std::unique_ptr<CImage24> m_Buffer; // attached to the section's pixels
     HBITMAP m_Section = nullptr;
+    // The section selected for copying, kept while the section lives: a drag copies a frame
+    // every few milliseconds.
+    std::unique_ptr<CMemoryDC> m_SectionDC;
     CUpdateRects m_UpdateRects;
 };

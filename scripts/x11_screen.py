@@ -1,5 +1,6 @@
 # The X server's screen through libX11 itself (no module beyond Python's own): the root
-# window and its pixels, asked for directly so that asking costs little time.
+# window and its pixels, asked for directly so that asking costs little time, and pointer
+# moves as a real mouse makes them.
 import ctypes
 
 x11 = ctypes.CDLL('libX11.so.6')
@@ -53,3 +54,28 @@ def rows(display, root, width, height):
     pixels = ctypes.string_at(data, stride * height)
     free_image(image)
     return pixels, stride
+
+
+def block(display, root, x, y, width, height):
+    """The pixels of a block of the screen as rows of 0xRRGGBB values, or None."""
+    image = x11.XGetImage(display, root, x, y, width, height, 0xFFFFFFFF, ZPIXMAP)
+    if not image:
+        return None
+    seen = [[x11.XGetPixel(image, i, j) & 0xFFFFFF for i in range(width)] for j in range(height)]
+    free_image(image)
+    return seen
+
+
+_xtest = None
+
+
+def move_pointer(display, x, y):
+    """Moves the pointer as the mouse does (the XTEST extension) and sends the move at once."""
+    global _xtest
+    if _xtest is None:
+        _xtest = ctypes.CDLL('libXtst.so.6')
+        _xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                ctypes.c_int, ctypes.c_ulong]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+    _xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
+    x11.XFlush(display)

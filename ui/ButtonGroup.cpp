@@ -232,6 +232,13 @@ void CButtonGroup::LoadFaces(const CTileTable* tables, HWND window) {
     }
 }
 
+void CButtonGroup::ReleaseFaces() {
+    for (int i = 0; i < m_FaceCount; ++i) {
+        m_Faces[i].Release();
+        m_FaceRead[i] = false;
+    }
+}
+
 void CButtonGroup::CreateButtons(HWND parent, ButtonLayout* layout) {
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));

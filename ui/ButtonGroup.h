@@ -119,6 +119,8 @@ class CButtonGroup {
     // first drawn: the sticker faces of sheets never opened cost neither start-up time nor
     // memory.
     void LoadFaces(const CTileTable* tables, HWND window);
+    // Gives back the pictures read; a face drawn later is read again.
+    void ReleaseFaces();
     void CreateButtons(HWND parent, ButtonLayout* layout);
     bool DrawButton(HDC dc, int state, int face, const POINT* position = nullptr);
 

@@ -158,7 +158,8 @@ case_fly_back() {
     convert "$E2E_WORK/flight-first.ppm" "$E2E_WORK/flight-first.png"
     say "$frames pictures of the flight; the most frame pixels covered by the sticker in one: $most"
     [ "$most" -ge 200 ] || fail "no picture shows the sticker over the frame during its flight ($most pixels)"
-    # Early in the flight the button still shows its sticker taken.
+    # Early in the flight the button still shows its sticker taken (with the mark when the
+    # sticker belongs on the page shown).
     SHOT="$E2E_WORK/flight-first.png"
     local taken
     taken=$(button_face_tile "$id" "$C" 3) || fail "no picture for sticker button $id"
