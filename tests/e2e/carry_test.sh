@@ -133,11 +133,14 @@ case_fly_back() {
     convert "$E2E_WORK/flight-first.ppm" "$E2E_WORK/flight-first.png"
     say "$frames pictures of the flight; the most frame pixels covered by the sticker in one: $most"
     [ "$most" -ge 200 ] || fail "no picture shows the sticker over the frame during its flight ($most pixels)"
-    # Early in the flight the button still shows its sticker taken.
+    # Early in the flight the button still shows its sticker taken (look 3, with its mark
+    # when the sticker belongs on this page).
+    local taken
+    taken=$(button_face_tile "$id" "$C" 3) || fail "no picture for sticker button $id"
     SHOT="$E2E_WORK/flight-first.png"
-    shows_tile "$(picture "$(data_file "$(printf 'b01%02d' $((C % 28 + 1)))")")" 180 0 60 60 \
-        "${PLACE_X[$id]}" "${PLACE_Y[$id]}" ||
-        fail "the button shows its sticker again before the sticker has flown back"
+    # shellcheck disable=SC2086
+    shows_tile $taken "${PLACE_X[$id]}" "${PLACE_Y[$id]}" ||
+        fail "the button shows its sticker again before the sticker has flown back ($MISMATCH/1000 pixels differ)"
     # Once it has landed, the frame is as it was.
     local before="$E2E_WORK/before-flight.png" changed
     convert "$E2E_WORK/flight-before.ppm" "$before" 2>/dev/null

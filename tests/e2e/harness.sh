@@ -555,7 +555,8 @@ button_face_tile() {
     local id=$1 index=$2 state=$3 png
     png=$(picture "$(data_file "$(printf 'b%02d%02d' $((index / 28 + 1)) $((index % 28 + 1)))")")
     if marked_sticker "$index" "$state"; then
-        echo "$(marked_tile "$png" $((60 * state)) 0 60 60 StickerMark) 0 0 60 60"
+        png=$(marked_tile "$png" $((60 * state)) 0 60 60 StickerMark) || return 1
+        echo "$png 0 0 60 60"
     else
         echo "$png $((60 * state)) 0 60 60"
     fi
