@@ -24,16 +24,13 @@ C=$(choose $((B + 1)) 27 1)
 D=$(choose 0 27 2)
 E=$(choose 28 55 1)
 for s in "$A" "$B" "$C" "$D" "$E"; do [ -n "$s" ] || exit 1; done
-button_of() { echo $((1015 + $1 % 28)); }
-tab_of() { echo $((1007 + $1 / 28)); }
 say "stickers: A=$A B=$B C=$C (page 1), D=$D (page 2), E=$E (sheet 2); $PAGES pages"
 
 # The stickers of each page as the album holds them, front first, each "index:depth". A
 # sticker taken from its sheet enters in front and all are renumbered 11, 12, ...; one that
 # goes leaves a gap until the next enters; loading a page (every page change, information,
-# print) renumbers them. The page files keep these depths.
+# print) renumbers them. The page files keep these depths. The page shown is SHOWN_PAGE.
 declare -A ON_PAGE
-CUR_PAGE=0
 renumber() {
     local p=$1 out="" n=11 e
     for e in ${ON_PAGE[$p]:-}; do
@@ -43,15 +40,15 @@ renumber() {
     ON_PAGE[$p]=$out
 }
 entered() {
-    ON_PAGE[$CUR_PAGE]="$1:10 ${ON_PAGE[$CUR_PAGE]:-}"
-    renumber "$CUR_PAGE"
+    ON_PAGE[$SHOWN_PAGE]="$1:10 ${ON_PAGE[$SHOWN_PAGE]:-}"
+    renumber "$SHOWN_PAGE"
 }
 went() {
     local out="" e gone=0
-    for e in ${ON_PAGE[$CUR_PAGE]:-}; do
+    for e in ${ON_PAGE[$SHOWN_PAGE]:-}; do
         if [ "$gone" -eq 0 ] && [ "${e%%:*}" = "$1" ]; then gone=1; else out+="$e "; fi
     done
-    ON_PAGE[$CUR_PAGE]=$out
+    ON_PAGE[$SHOWN_PAGE]=$out
 }
 saved_page() {
     local e recs=()
@@ -59,29 +56,18 @@ saved_page() {
     expected_page "${recs[@]}"
 }
 # The page is written and loaded again.
-reloaded() { renumber "$CUR_PAGE"; }
-
-# Picks sticker i from its button (its sheet must be the current one).
-pick() { click_button "$(button_of "$1")"; }
+reloaded() { renumber "$SHOWN_PAGE"; }
 
 # Picks, carries and sticks sticker i at its home; the registry file and the counter follow.
 stick() {
     local i=$1 left=$2
     shift 2
-    pick "$i"
     entered "$i"
-    drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
-    xdotool click 1
+    stick_at_home "$i"
     expect_file_soon save002/page00.sav expected_used "$@"
     expect_counter "$left"
     park_mouse
     expect_button_face "$(button_of "$i")" "$i" 4
-}
-
-# A place on the current page far from sticker i's home.
-away_from() {
-    local i=$1
-    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
 }
 
 # Dialog backgrounds are resources of the program, made from the pictures in E2E_RES.
@@ -111,7 +97,6 @@ case_missing_file() {
     return 0
 }
 
-other_program_shown() { xdotool search --name '^xmessage$' >/dev/null 2>&1; }
 two_dialogs() { read_windows; [ "$(awk '$4 == "#32770"' <<<"$WIN_LINES" | wc -l)" -ge 2 ]; }
 
 case_title_close() {
@@ -124,8 +109,7 @@ case_title_close() {
     # The command keys do nothing on the title screen.
     key c i Next
     stays_false "a command key opened a dialog on the title screen" 2 dialog_open
-    key alt+F4
-    expect_dialog 0 0 1024 768 "the ending screen"
+    ending_screen alt+F4
     [ "$(dialog_buttons)" -eq 1 ] || fail "the ending screen has not exactly one button"
     expect_dialog_picture EndingScrnDialogBkg 690
     keep_shot ending-screen
@@ -161,9 +145,9 @@ case_play() {
     stays_false "clear all asked with no sticker used" 2 dialog_open
 
     # The first sticker ever picked brings the hint, once.
-    pick "$A"
+    take_sticker "$A"
     entered "$A"
-    expect_dialog 332 204 360 360 "the first-sticker hint"
+    expect_box_dialog "the first-sticker hint"
     [ "$(dialog_buttons)" -eq 1 ] || fail "the hint has not exactly one button"
     expect_dialog_picture NewStkrDialogBkg 280
     key Return
@@ -179,10 +163,10 @@ case_play() {
     keep_shot sticker-at-home
 
     # A used sticker cannot be picked again: nothing hangs on the pointer.
-    pick "$A"
+    take_sticker "$A"
     local ax ay
     read -r ax ay <<<"$(away_from "$A")"
-    xdotool mousemove $((90 + ax + 20)) $((90 + ay + 20))
+    xdotool mousemove $((PAGE_X + ax + 20)) $((PAGE_Y + ay + 20))
     sleep 1
     no_dialog || fail "picking a used sticker opened a dialog"
     nothing_at "$A" "$ax" "$ay" 0 || fail "a used sticker was picked up again"
@@ -191,7 +175,7 @@ case_play() {
     expect_file save002/page00.sav expected_used "$A"
 
     # Dropped away from its home, a sticker is thrown away and stays available.
-    pick "$B"
+    take_sticker "$B"
     entered "$B"
     local bx by
     read -r bx by <<<"$(away_from "$B")"
@@ -206,7 +190,7 @@ case_play() {
     stick "$B" 222 "$A" "$B"
 
     # A right click on the page gives the hanging sticker back.
-    pick "$C"
+    take_sticker "$C"
     entered "$C"
     local cx cy
     read -r cx cy <<<"$(away_from "$C")"
@@ -219,21 +203,12 @@ case_play() {
 
     # Another program taking the front while a sticker hangs gives the sticker back to its
     # sheet; a second start of the album brings it back to the front.
-    pick "$C"
+    take_sticker "$C"
     entered "$C"
     drag_to "$C" "$cx" "$cy"
-    local active
-    active=$(log_count "WM_Activateapp: wParam = 1")
-    xmessage -geometry 150x40+870+720 "another program" >/dev/null 2>&1 &
-    local other=$!
-    wait_for "another program's window" 10 other_program_shown
-    xdotool windowfocus --sync "$(xdotool search --name '^xmessage$' | head -n1)"
-    wait_for "the album to go to the back" 10 log_has "WM_Activateapp: wParam = 0"
-    kill "$other"
-    wait "$other" 2>/dev/null
-    (cd "$ALBUM_DIR" && timeout 30 wine Pastelle2.exe >/dev/null 2>&1) ||
-        fail "the second start did not end at once"
-    wait_for "the album back in front" 10 log_count_is $((active + 1)) "WM_Activateapp: wParam = 1"
+    other_program_in_front
+    other_program_gone
+    back_by_second_start
     went "$C"
     expect_nothing_at "$C" "$cx" "$cy" 0
     park_mouse
@@ -255,12 +230,11 @@ case_play() {
     done
     click_button "$(tab_of "$E")"
     stick "$E" 221 "$A" "$B" "$E"
-    click_button 1007
+    click_button "$(tab_of 0)"
 
     # A sticker whose home is on the other page does not stick here.
-    pick "$D"
     entered "$D"
-    drag_to "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
+    carry_to "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
     xdotool click 1
     went "$D"
     expect_nothing_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}" 0
@@ -269,14 +243,14 @@ case_play() {
 
     # Information saves the page first; Return and Escape both close it.
     key i
-    expect_dialog 332 204 360 360 "the information screen"
+    expect_box_dialog "the information screen"
     expect_dialog_picture AboutDialogBkg 280
     expect_file "$(page_file 0)" saved_page 0
     reloaded
     key Return
     dialog_closes
-    click_button 1004
-    expect_dialog 332 204 360 360 "the information screen"
+    click_button $INFO_BUTTON
+    expect_box_dialog "the information screen"
     expect_file "$(page_file 0)" saved_page 0
     key Escape
     dialog_closes
@@ -285,66 +259,48 @@ case_play() {
     park_mouse
     key p
     wait_for "the print attempt in the log" 10 log_has "CPrinter::CPrinter: Unable to get a printer DC"
-    click_button 1002
+    click_button $PRINT_BUTTON
     wait_for "the second print attempt" 10 log_count_is 2 "CPrinter::CPrinter: Unable to get a printer DC"
     no_dialog || fail "printing without a printer showed a dialog"
     park_mouse
 
     # Next page: the second page takes its own sticker.
-    key Next
-    CUR_PAGE=1
-    SHOWN_PAGE=1
-    expect_page_label 1
+    next_page
     expect_file "$(page_file 0)" saved_page 0
     expect_page_background 1
     stick "$D" 220 "$A" "$B" "$E" "$D"
     keep_shot second-page
 
     # Round the album forwards with every next-page control, then backwards.
-    local p=1 n=0
-    while [ "$p" -ne 0 ]; do
-        case $((n % 3)) in 0) key Down ;; 1) click_button 1006 ;; 2) key Next ;; esac
+    local n=0
+    while [ "$SHOWN_PAGE" -ne 0 ]; do
+        case $((n % 3)) in 0) next_page Down ;; 1) next_page button ;; 2) next_page Next ;; esac
         n=$((n + 1))
-        p=$(((p + 1) % PAGES))
-        park_mouse
-        expect_page_label "$p"
     done
-    CUR_PAGE=0
-    SHOWN_PAGE=0
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     expect_file "$(page_file 1)" saved_page 1
     for n in $(seq 0 $((PAGES - 1))); do
-        case $((n % 3)) in 0) key Prior ;; 1) key Up ;; 2) click_button 1005 ;; esac
-        p=$(((p + PAGES - 1) % PAGES))
-        park_mouse
-        expect_page_label "$p"
-        [ "$p" -eq 1 ] && expect_sticker_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
+        case $((n % 3)) in 0) previous_page Prior ;; 1) previous_page Up ;; 2) previous_page button ;; esac
+        [ "$SHOWN_PAGE" -eq 1 ] && expect_sticker_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
     done
     expect_page_background 0
 
     # Clear all: no (by mouse) and Escape keep everything; yes empties every page.
-    click_button 1003
-    expect_dialog 332 204 360 360 "the clear-all question"
+    ask_clear_all button
     [ "$(dialog_buttons)" -eq 2 ] || fail "the clear-all question has not two buttons"
     expect_dialog_picture ClearAllDialogBkg 280
     keep_shot clear-all-question
-    xdotool mousemove $((DLG_X + 196 + 64)) $((DLG_Y + 288 + 25))
-    sleep 0.1
-    xdotool click 1
+    click_at $((DLG_X + 196 + 64)) $((DLG_Y + 288 + 25))
     dialog_closes
     park_mouse
     expect_file save002/page00.sav expected_used "$A" "$B" "$E" "$D"
     expect_counter 220
-    key c
-    expect_dialog 332 204 360 360 "the clear-all question"
+    ask_clear_all
     key Escape
     dialog_closes
     expect_file save002/page00.sav expected_used "$A" "$B" "$E" "$D"
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
-    key c
-    expect_dialog 332 204 360 360 "the clear-all question"
-    key Return
-    dialog_closes
+    clear_all
     expect_file_soon save002/page00.sav expected_used
     expect_all_pages_empty
     ON_PAGE=()
@@ -355,10 +311,7 @@ case_play() {
     # One sticker to keep for the next run, then quit through the ending screen.
     stick "$A" 223 "$A"
     no_dialog || fail "the hint came back after clear all"
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album
     expect_file save002/page00.sav expected_used "$A"
     expect_file "$(page_file 0)" saved_page 0
     expect_file options02.dta expected_options 0
@@ -376,7 +329,7 @@ case_again() {
     expect_button_face "$(button_of "$A")" "$A" 4
     ON_PAGE[0]="$A:11"
 
-    pick "$B"
+    take_sticker "$B"
     entered "$B"
     local bx by
     read -r bx by <<<"$(away_from "$B")"
@@ -391,11 +344,8 @@ case_again() {
     [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
     probe foreground | grep -q ' KRVClass02 ' || fail "the first copy is not in front"
 
-    click_button 1001
-    expect_dialog 0 0 1024 768 "the ending screen"
-    xdotool mousemove $((DLG_X + 450 + 62)) $((DLG_Y + 696 + 26))
-    sleep 0.1
-    xdotool click 1
+    ending_screen button
+    click_at $((DLG_X + 450 + 62)) $((DLG_Y + 696 + 26))
     expect_exit 0
     expect_file save002/page00.sav expected_used "$A"
     expect_file "$(page_file 0)" saved_page 0
@@ -406,9 +356,4 @@ run_case case_title_close
 run_case case_play
 run_case case_again
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "end-to-end: all cases passed (screens in $E2E_OUT)"
-else
-    echo "end-to-end: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
-    exit 1
-fi
+finish_cases end-to-end

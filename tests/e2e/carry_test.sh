@@ -12,30 +12,31 @@ e2e_setup "$@"
 
 # Stickers of the first sheet at home on the first page, wholly on it.
 declare -a ON_FIRST=()
-for i in $(seq 0 27); do fits_page "$i" 1 && ON_FIRST+=("$i"); done
+mapfile -t ON_FIRST < <(sheet_one_fitting 1)
 [ "${#ON_FIRST[@]}" -ge 3 ] || { echo "FAIL: fewer than three stickers of sheet 1 fit page 1"; exit 1; }
 A=${ON_FIRST[0]} B=${ON_FIRST[1]} C=${ON_FIRST[2]}
-button_of() { echo $((1015 + $1 % 28)); }
-button_middle() { echo "$((PLACE_X[$1] + PLACE_W[$1] / 2)) $((PLACE_Y[$1] + PLACE_H[$1] / 2))"; }
 say "stickers: A=$A B=$B C=$C"
 
-# An album played before: the hint seen, nothing stuck.
-played_album() {
-    local dir
-    dir=$(new_album_dir "$1")
-    mkdir -p "$dir/save002"
-    expected_options 0 >"$dir/options02.dta"
-    echo "$dir"
-}
-
-away_from() {
-    local i=$1
-    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
+# Presses sticker i's button and, holding the mouse button down, pulls the sticker out of it
+# across the frame so that it hangs at page position (x, y).
+press_and_pull_out() {
+    local i=$1 bx by mx my n
+    read -r bx by <<<"$(button_middle "$(button_of "$i")")"
+    read -r mx my <<<"$(sticker_mouse "$i" "$2" "$3")"
+    xdotool mousemove "$bx" "$by"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for n in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
+        sleep 0.05
+    done
 }
 
 # A place across the page from sticker i's button, so that its flight back is long.
 far_from_button() {
-    local id=$(($1 % 28 + 1015)) x=560 y=420
+    local id x=560 y=420
+    id=$(button_of "$1")
     [ "${PLACE_X[$id]}" -gt 512 ] && x=120
     [ "${PLACE_Y[$id]}" -gt 384 ] && y=60
     echo "$x $y"
@@ -44,31 +45,22 @@ far_from_button() {
 # Pixels that differ between two screenshots outside the page and outside the control
 # whose id is given (its own look may change).
 frame_changed() {
-    local a=$1 b=$2 id=$3 diff="$E2E_WORK/frame-diff.png"
+    local a=$1 b=$2 id=$3 diff="$E2E_WORK/frame-diff.png" x0 y0 x1 y1
+    read -r x0 y0 x1 y1 <<<"$PAGE_RECT"
     compare -fuzz 3% -metric AE -highlight-color white -lowlight-color black -compose src \
         "$a" "$b" "$diff" 2>/dev/null
-    convert "$diff" -fill black -draw "rectangle 90,90 933,677" \
+    convert "$diff" -fill black -draw "rectangle $x0,$y0 $x1,$y1" \
         -draw "rectangle ${PLACE_X[$id]},${PLACE_Y[$id]} $((PLACE_X[$id] + PLACE_W[$id] - 1)),$((PLACE_Y[$id] + PLACE_H[$id] - 1))" \
         -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
 }
 
 case_press_drag_release() {
-    local dir mx my bx by
+    local dir
     dir=$(played_album press-drag)
     start_album "$dir"
     start_playing Return
-    read -r bx by <<<"$(button_middle "$(button_of "$A")")"
-    read -r mx my <<<"$(sticker_mouse "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}")"
-    xdotool mousemove "$bx" "$by"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
     # Out of the button with the button held, across the frame onto the page.
-    local n
-    for n in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
-        sleep 0.05
-    done
+    press_and_pull_out "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     # Held still: nothing is dropped until the release.
     DRAG_SOFT=1 drag_to "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}" || {
         xdotool mouseup 1
@@ -87,17 +79,8 @@ case_press_drag_release() {
 
     # Pulled out and released away from its home: it flies back and can be taken again.
     local ax ay
-    read -r bx by <<<"$(button_middle "$(button_of "$B")")"
     read -r ax ay <<<"$(away_from "$B")"
-    read -r mx my <<<"$(sticker_mouse "$B" "$ax" "$ay")"
-    xdotool mousemove "$bx" "$by"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    for n in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
-        sleep 0.05
-    done
+    press_and_pull_out "$B" "$ax" "$ay"
     drag_to "$B" "$ax" "$ay"
     xdotool mouseup 1
     park_mouse
@@ -147,7 +130,7 @@ case_fly_back() {
         drag_to "$C" "$ax" "$ay"
         # The click that drops it, and the screen asked for again and again during the flight.
         result=$(python3 "$(dirname "$0")/flight_frames.py" 1.5 "$E2E_WORK/flight" \
-            "90 90 933 677;$bx0 $by0 $bx1 $by1" 0 xdotool click 1) ||
+            "$PAGE_RECT;$bx0 $by0 $bx1 $by1" 0 xdotool click 1) ||
             fail "the screen could not be watched"
         read -r most last frames <<<"$result"
         [ "$most" -ge 200 ] && break
@@ -158,22 +141,20 @@ case_fly_back() {
     convert "$E2E_WORK/flight-first.ppm" "$E2E_WORK/flight-first.png"
     say "$frames pictures of the flight; the most frame pixels covered by the sticker in one: $most"
     [ "$most" -ge 200 ] || fail "no picture shows the sticker over the frame during its flight ($most pixels)"
-    # Early in the flight the button still shows its sticker taken (with the mark when the
-    # sticker belongs on the page shown).
-    SHOT="$E2E_WORK/flight-first.png"
+    # Early in the flight the button still shows its sticker taken (look 3, with its mark
+    # when the sticker belongs on this page).
     local taken
     taken=$(button_face_tile "$id" "$C" 3) || fail "no picture for sticker button $id"
+    SHOT="$E2E_WORK/flight-first.png"
     # shellcheck disable=SC2086
     shows_tile $taken "${PLACE_X[$id]}" "${PLACE_Y[$id]}" ||
-        fail "the button shows its sticker again before the sticker has flown back"
+        fail "the button shows its sticker again before the sticker has flown back ($MISMATCH/1000 pixels differ)"
     # Once it has landed, the frame is as it was.
-    local before="$E2E_WORK/before-flight.png" after="$E2E_WORK/after-flight.png" changed
+    local before="$E2E_WORK/before-flight.png" changed
     convert "$E2E_WORK/flight-before.ppm" "$before" 2>/dev/null
-    import -window root "$after" 2>/dev/null
-    changed=$(frame_changed "$before" "$after" "$id")
+    keep_shot_now after-flight
+    changed=$(frame_changed "$before" "$SHOT" "$id")
     [ "$changed" -le 20 ] || fail "the frame is not as before once the flight is over ($changed pixels)"
-    SHOT=$after
-    keep_shot after-flight
     park_mouse
     expect_button_face "$id" "$C" 0
     no_assertions
@@ -184,9 +165,4 @@ run_case case_press_drag_release
 run_case case_double_click
 run_case case_fly_back
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "carry test: all cases passed (screens in $E2E_OUT)"
-else
-    echo "carry test: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
-    exit 1
-fi
+finish_cases "carry test"

@@ -8,10 +8,9 @@
 # KILLS defaults to 20 (PASTELLE_CRASH_KILLS overrides it, e.g. 250 for a long run).
 
 source "$(dirname "$0")/harness.sh"
-KIT=$3
 KILLS=${PASTELLE_CRASH_KILLS:-${4:-20}}
 e2e_setup "$1" "$2"
-[ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
+need_kit "$3"
 command -v inotifywait >/dev/null || { echo "FAIL: inotifywait (inotify-tools) is missing"; exit 1; }
 
 # The stickers at home on the first page, wholly on it.
@@ -33,33 +32,13 @@ audit() {
 }
 
 # Arms a watcher that kills the album when the n-th temporary file of a save appears.
-arm_kill() {
-    local n=$1 pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
-    rm -f "$fifo"
-    mkfifo "$fifo"
-    inotifywait -m -q -e create --format '%f' "$ALBUM_DIR/save002" >"$fifo" 2>/dev/null &
-    WATCH_PID=$!
-    (
-        exec 3<"$fifo"
-        while read -r name <&3; do
-            case $name in *.writing) n=$((n - 1)) ;; *) continue ;; esac
-            if [ "$n" -le 0 ]; then
-                kill -9 "$pid" 2>/dev/null
-                break
-            fi
-        done
-        cat <&3 >/dev/null # until the watcher goes
-    ) &
-    READER_PID=$!
-    sleep 0.3 # inotifywait is listening
-}
-died() { ! album_running; }
+arm_kill() { kill_at_file '*.writing' "$1"; }
 
 case_crash() {
     local dir
     dir=$(new_album_dir crash)
     # The hint was shown long ago: no dialog comes between the picks.
-    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
+    hint_seen "$dir"
     LATE=0
     DRAGS_LOST=0
     local kills=0 lost=0 twice=0 unreadable=0 missing=0 sticks=0 clears=0 cycle=0
@@ -93,16 +72,16 @@ case_crash() {
             LAST=clear
             clears=$((clears + 1))
             arm_kill $((1 + cycle % (PAGES + 1)))
-            key c
-            expect_dialog 332 204 360 360 "the clear-all question"
+            ask_clear_all
             key Return
         else
             LAST=stick
             sticks=$((sticks + 1))
             local i=${free[$((cycle % ${#free[@]}))]}
-            local tab=$((1007 + i / 28))
-            [ "$tab" -ne 1007 ] && click_button "$tab"
-            click_button $((1015 + i % 28))
+            local tab
+            tab=$(tab_of "$i")
+            [ "$tab" -ne "$(tab_of 0)" ] && click_button "$tab"
+            take_sticker "$i"
             # The page file, then the registry.
             arm_kill $((1 + cycle % 2))
             if DRAG_SOFT=1 drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"; then
@@ -139,16 +118,9 @@ wait_for_death() {
         kill -9 "$ALBUM_PID" 2>/dev/null
         LATE=$((LATE + 1))
     fi
-    wait "$ALBUM_PID" 2>/dev/null
-    ALBUM_PID=""
-    # Wine's server lets go of the dead process's mutex before the next start.
-    sleep 0.3
+    reap_killed_album
 }
 
 run_case case_crash
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "crash test: passed"
-else
-    exit 1
-fi
+finish_cases "crash test"

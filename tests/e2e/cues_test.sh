@@ -24,7 +24,7 @@ LAST=""
 for i in "${ON_FIRST[@]}"; do
     read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
     if [ "${HOME_X[$i]}" -ge 30 ] && [ "${HOME_Y[$i]}" -ge 30 ] &&
-        [ $((HOME_X[$i] + w)) -le 814 ] && [ $((HOME_Y[$i] + h)) -le 558 ]; then LAST=$i; fi
+        [ $((HOME_X[$i] + w)) -le $((PAGE_W - 30)) ] && [ $((HOME_Y[$i] + h)) -le $((PAGE_H - 30)) ]; then LAST=$i; fi
 done
 [ -n "$LAST" ] || { echo "FAIL: no sticker of page 1 lies wholly on it"; exit 1; }
 read -r LAST_W LAST_H <<<"$(picture_size "$(sprite_file "$LAST")")"
@@ -42,7 +42,7 @@ prepare_album() {
     done
     expected_used "${used[@]}" >"$dir/save002/page00.sav"
     expected_page "${recs[@]}" >"$dir/$(page_file 0)"
-    expected_options 0 >"$dir/options02.dta"
+    hint_seen "$dir"
     USED_BEFORE=("${used[@]}")
 }
 
@@ -56,30 +56,26 @@ glow_pixels() {
 # Around LAST's home on the screen, the glow's reach included.
 home_glow_pixels() {
     shot
-    glow_pixels $((90 + HOME_X[$LAST] - 8)) $((90 + HOME_Y[$LAST] - 8)) $((LAST_W + 16)) $((LAST_H + 16))
+    glow_pixels $((PAGE_X + HOME_X[$LAST] - 8)) $((PAGE_Y + HOME_Y[$LAST] - 8)) $((LAST_W + 16)) $((LAST_H + 16))
 }
 home_lit() { [ "$(home_glow_pixels)" -ge 40 ]; }
 home_dark() { ! home_lit; }
 
-# The sticker hangs with its corner at (x, y); the pointer is moved there twice so the page
-# gets a move while the drag is on.
+# The sticker hangs with its corner at (x, y); the pointer is moved there three times so the
+# page gets a move while the drag is on.
 hang_at() {
-    local mx=$((90 + $1 + LAST_W / 2)) my=$((90 + $2 + LAST_H / 2)) n
-    for n in 1 2 3; do
-        xdotool mousemove $((mx + 1)) "$my"
-        sleep 0.05
-        xdotool mousemove "$mx" "$my"
-        sleep 0.15
-    done
+    local mx my n
+    read -r mx my <<<"$(sticker_mouse "$LAST" "$1" "$2")"
+    for n in 1 2 3; do wiggle_to "$mx" "$my"; done
 }
 
 # Share of pixels, in thousandths, that differ between two screenshots within the page.
 page_changed() {
     local a="$E2E_WORK/page-a.png" b="$E2E_WORK/page-b.png" diff
-    convert "$1" -crop 844x588+90+90 +repage "$a"
-    convert "$2" -crop 844x588+90+90 +repage "$b"
+    convert "$1" -crop "$PAGE_CROP" +repage "$a"
+    convert "$2" -crop "$PAGE_CROP" +repage "$b"
     diff=$(compare -metric AE -fuzz 3% "$a" "$b" null: 2>&1 | awk '{print int($1)}')
-    echo $((diff * 1000 / (844 * 588)))
+    echo $((diff * 1000 / (PAGE_W * PAGE_H)))
 }
 
 # The star (PageStar over its mask) at its place on the label: every pixel of the star's
@@ -110,14 +106,14 @@ case_cues() {
     prepare_album "$dir"
     setup_sound_capture
     HOME=$AUDIO_HOME start_album "$dir"
-    click_button 1000
-    expect_page_label 0
-    park_mouse
+    start_playing button
     expect_counter $((224 - ${#USED_BEFORE[@]}))
     no_star || fail "the page label shows a star before the page is filled"
 
     # Another sheet and back: the select sound.
-    local tab=$((1007 + LAST / 28)) other=$((1007 + (LAST / 28 + 1) % 8))
+    local tab other
+    tab=$(tab_of "$LAST")
+    other=$(tab_of $(((LAST + 28) % 224))) # the next sheet's
     click_button "$other"
     sleep 0.3
     click_button "$tab"
@@ -125,7 +121,7 @@ case_cues() {
     park_mouse
 
     # Picked: the peel sound. Far from its home the home stays dark; close to it, it lights.
-    click_button $((1015 + LAST % 28))
+    take_sticker "$LAST"
     expect_played peel.wav "peel"
     local fx=$((HOME_X[$LAST] > 400 ? HOME_X[$LAST] - 150 : HOME_X[$LAST] + 150))
     hang_at "$fx" "${HOME_Y[$LAST]}"
@@ -144,7 +140,7 @@ case_cues() {
     hang_at $((HOME_X[$LAST] + 5)) $((HOME_Y[$LAST] + 5))
     local result most last
     result=$(python3 "$(dirname "$0")/flight_frames.py" 3.5 "$E2E_WORK/reward" \
-        "0 0 1023 677;0 695 1023 767" 0.4 xdotool click 1) || fail "the screen could not be watched"
+        "0 0 $((SCREEN_W - 1)) $((PAGE_Y + PAGE_H - 1));0 695 $((SCREEN_W - 1)) $((SCREEN_H - 1))" 0.4 xdotool click 1) || fail "the screen could not be watched"
     read -r most last _ <<<"$result"
     say "the star covered $most pixels of the frame below the page; the screen last changed after ${last}s"
     convert "$E2E_WORK/reward-at.ppm" "$E2E_WORK/sparkles.png"
@@ -159,8 +155,7 @@ case_cues() {
     expect_file_soon save002/page00.sav expected_used "${USED_BEFORE[@]}" "$LAST"
     expect_star
     park_mouse
-    shot
-    keep_shot page-filled
+    keep_shot_now page-filled
     local during after
     cp "$SHOT" "$E2E_WORK/filled.png"
     during=$(page_changed "$E2E_WORK/sparkles.png" "$E2E_WORK/filled.png")
@@ -172,27 +167,16 @@ case_cues() {
     expect_sticker_at "$LAST" "${HOME_X[$LAST]}" "${HOME_Y[$LAST]}"
 
     # Clear all: its sound, and the star goes with the stickers.
-    click_button 1003
-    expect_dialog 332 204 360 360 "the clear-all question"
-    key Return
-    dialog_closes
+    clear_all button
     expect_played clear.wav "clear all"
     expect_counter 224
     wait_for "the star to go" 10 no_star
 
-    click_button 1001
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album button
     cp "$PLAYED" "$E2E_OUT/played.wav"
 }
 
 command -v python3 >/dev/null || { echo "FAIL: python3 is needed to read the sound output"; exit 1; }
 run_case case_cues
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "end-to-end: all cases passed (screens in $E2E_OUT)"
-else
-    echo "end-to-end: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
-    exit 1
-fi
+finish_cases end-to-end

@@ -10,14 +10,12 @@
 # saved makes no stick sound.
 
 source "$(dirname "$0")/harness.sh"
-KIT=$3
 e2e_setup "$1" "$2" "${4:-}"
-[ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
+need_kit "$3"
 
 read -r A B <<<"$(pick_two 1)"
 read -r D D2 <<<"$(pick_two 2)"
 say "stickers: A=$A B=$B (page 1), D=$D D2=$D2 (page 2)"
-
 
 expect_not_saved_message() {
     expect_error_box "the message that the album cannot be saved" \
@@ -26,7 +24,6 @@ expect_not_saved_message() {
     key Return
     dialog_closes
 }
-keep_shot_now() { shot; keep_shot "$1"; }
 
 # Starts the album catching its sounds when the resource sounds are there to compare.
 start_album_listening() {
@@ -41,8 +38,7 @@ start_album_listening() {
 # Sticks sticker i at its home; the save fails, so the sticker goes back to its sheet.
 stick_fails() {
     local i=$1 message=$2
-    click_button $((1015 + i % 28))
-    drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
+    carry_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
     if [ -n "$PLAYED" ]; then
         expect_played peel.wav "peel"
         clear_played
@@ -60,15 +56,8 @@ stick_fails() {
     fi
     park_mouse
     expect_nothing_at "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}" 0
-    expect_button_face $((1015 + i % 28)) "$i" 0
+    expect_button_face "$(button_of "$i")" "$i" 0
     expect_counter 224
-}
-
-quit_album() {
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
 }
 
 # After a restart the album shows what its files hold: nothing of the failed sticks.
@@ -157,7 +146,7 @@ damaged_case() {
     expect_counter $((223 - ${#kept[@]}))
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     park_mouse
-    expect_button_face $((1015 + A % 28)) "$A" 4
+    expect_button_face "$(button_of "$A")" "$A" 4
     keep_shot_now "damaged-$kind"
     stop_album
     expect_file save002/page00.sav expected_used "$A" "${kept[@]}"
@@ -185,9 +174,4 @@ run_case case_damaged_short
 run_case case_damaged_empty
 run_case case_damaged_folder
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "failure test: all cases passed (screens in $E2E_OUT)"
-else
-    echo "failure test: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
-    exit 1
-fi
+finish_cases "failure test"

@@ -7,15 +7,14 @@
 #   folders_test.sh <windows build folder> <probe.exe> <pastelle-kit>
 
 source "$(dirname "$0")/harness.sh"
-KIT=$3
 e2e_setup "$1" "$2"
-[ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
+need_kit "$3"
 # shellcheck source=../../scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
 set +e
 
 # Two stickers of the first sheet at home on the first page and wholly on it.
-read -r A B <<<"$(for i in $(seq 0 27); do fits_page "$i" 1 && echo "$i"; done | head -n2 | tr '\n' ' ')"
+read -r A B <<<"$(pick_two 1)"
 [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit page 1"; exit 1; }
 say "stickers: A=$A B=$B"
 
@@ -27,29 +26,15 @@ for loc in en_US ru_RU ja_JP; do
         { echo "FAIL: localedef $loc failed"; exit 1; }
 done
 
-quit_album() {
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
-}
-
 stick_home() {
-    local i=$1
-    click_button $((1015 + i % 28))
-    drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
-    xdotool click 1
+    stick_at_home "$1"
     park_mouse
-    expect_button_face $((1015 + i % 28)) "$i" 4
+    expect_button_face "$(button_of "$1")" "$1" 4
 }
 
 turn_there_and_back() {
-    click_button 1006
-    park_mouse
-    expect_page_label 1
-    click_button 1005
-    park_mouse
-    expect_page_label 0
+    next_page button
+    previous_page button
 }
 
 # The kit reads the saved album as the album must have written it.
@@ -66,7 +51,7 @@ three_sessions() {
     local dir
     dir=$(new_album_dir "$1")
     # The hint was shown before: the sessions are about the files, not the first-sticker box.
-    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
+    hint_seen "$dir"
 
     start_album "$dir"
     start_playing Return
@@ -134,5 +119,4 @@ run_case case_cyrillic_english
 run_case case_czech_english
 run_case case_long_path
 
-[ "$E2E_FAILURES" -eq 0 ] || { echo "$E2E_FAILURES case(s) failed"; exit 1; }
-echo "all cases passed"
+finish_cases "folders test"

@@ -103,6 +103,27 @@ count_pages() {
     done
 }
 
+# --- geometry -----------------------------------------------------------------------------
+
+# The album's screen, and the page on it: a page position (x, y) shows at screen position
+# (PAGE_X + x, PAGE_Y + y). scripts/play plays through these helpers too.
+SCREEN_W=1024 SCREEN_H=768
+PAGE_X=90 PAGE_Y=90 PAGE_W=844 PAGE_H=588
+# The page as a rectangle of screen pixels "x0 y0 x1 y1" (inclusive), and as a crop.
+PAGE_RECT="$PAGE_X $PAGE_Y $((PAGE_X + PAGE_W - 1)) $((PAGE_Y + PAGE_H - 1))"
+PAGE_CROP="${PAGE_W}x${PAGE_H}+${PAGE_X}+${PAGE_Y}"
+# The dialogs: the ending screen covers the screen; the hint, the information screen and the
+# clear-all question are the same box in its middle.
+ENDING_SCREEN="0 0 $SCREEN_W $SCREEN_H"
+BOX_DIALOG="332 204 360 360"
+
+# The controls by id: the start button of the title, the command buttons along the top, the
+# page buttons, the eight sheet tabs and the 28 sticker buttons of the sheet shown.
+START_BUTTON=1000 QUIT_BUTTON=1001 PRINT_BUTTON=1002 CLEAR_BUTTON=1003 INFO_BUTTON=1004
+PREVIOUS_BUTTON=1005 NEXT_BUTTON=1006
+button_of() { echo $((1015 + $1 % 28)); } # sticker i's button (on its sheet)
+tab_of() { echo $((1007 + $1 / 28)); }    # sticker i's sheet tab
+
 # --- running the album --------------------------------------------------------------------
 
 # A fresh folder holding the program and its data, as a user would unpack it.
@@ -151,6 +172,30 @@ start_second_copy() {
     album_running || fail "the first copy ended when the second started"
 }
 
+# Kills the album (kill -9, by its PID) the moment the n-th file (1 unless told) matching
+# the pattern appears in the save folder, made or moved there. disarm ends the watch.
+kill_at_file() {
+    local pattern=$1 n=${2:-1} pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    inotifywait -m -q -e create -e moved_to --format '%f' "$ALBUM_DIR/save002" >"$fifo" 2>/dev/null &
+    WATCH_PID=$!
+    (
+        exec 3<"$fifo"
+        while read -r name <&3; do
+            # shellcheck disable=SC2254
+            case $name in $pattern) n=$((n - 1)) ;; *) continue ;; esac
+            if [ "$n" -le 0 ]; then
+                kill -9 "$pid" 2>/dev/null
+                break
+            fi
+        done
+        cat <&3 >/dev/null # until the watcher goes
+    ) &
+    READER_PID=$!
+    sleep 0.3 # inotifywait is listening
+}
+
 # Ends the save-folder watcher ($WATCH_PID) and its reader ($READER_PID).
 disarm() {
     kill "$WATCH_PID" 2>/dev/null
@@ -165,6 +210,14 @@ start_finished() { [ "$(log_count "$START_DONE_LINE")" -gt "$STARTS_BEFORE" ]; }
 wait_start_finished() { wait_for "the album to finish starting" 30 start_finished; }
 
 album_running() { [ -n "$ALBUM_PID" ] && kill -0 "$ALBUM_PID" 2>/dev/null; }
+
+# Reaps the killed album; Wine's server lets go of the dead process's mutex before the next
+# start.
+reap_killed_album() {
+    wait "$ALBUM_PID" 2>/dev/null
+    ALBUM_PID=""
+    sleep 0.3
+}
 
 # Waits for the album to end by itself and checks its exit code.
 expect_exit() {
@@ -250,6 +303,7 @@ expect_dialog() {
     near "$DLG_X" "$x" && near "$DLG_Y" "$y" && near "$DLG_W" "$w" && near "$DLG_H" "$h" ||
         fail "$what: a dialog '$DLG_TITLE' at ${DLG_X},${DLG_Y} ${DLG_W}x${DLG_H}, expected ${x},${y} ${w}x${h}"
 }
+expect_box_dialog() { expect_dialog $BOX_DIALOG "$1"; }
 near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }
 
 dialog_closes() { wait_for "the dialog to close" 10 no_dialog; }
@@ -270,13 +324,25 @@ dialog_buttons() { probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button
 
 key() { xdotool key "$@"; }
 
-# Clicks the middle of a button of the main window by its control id.
-click_button() {
-    local id=$1
-    xdotool mousemove $((PLACE_X[$id] + PLACE_W[$id] / 2)) $((PLACE_Y[$id] + PLACE_H[$id] / 2))
-    sleep 0.1
+# Moves the pointer to screen position (x, y), lets it settle (0.1 s unless told) and clicks.
+click_at() {
+    xdotool mousemove "$1" "$2"
+    sleep "${3:-0.1}"
     xdotool click 1
 }
+
+# The middle of a control of the main window, by its id, as "x y".
+button_middle() { echo "$((PLACE_X[$1] + PLACE_W[$1] / 2)) $((PLACE_Y[$1] + PLACE_H[$1] / 2))"; }
+
+# Clicks the middle of a button of the main window by its control id.
+click_button() {
+    local x y
+    read -r x y <<<"$(button_middle "$1")"
+    click_at "$x" "$y"
+}
+
+# Takes sticker i from its button (its sheet must be the one shown).
+take_sticker() { click_button "$(button_of "$1")"; }
 
 # Leaves the pointer where it hovers over no button and covers nothing that is checked.
 park_mouse() { xdotool mousemove 500 380; }
@@ -364,6 +430,11 @@ shot() {
     import -window root "$SHOT" 2>/dev/null
 }
 keep_shot() { cp "$SHOT" "$E2E_OUT/$1.png"; }
+# A screenshot taken now, kept under the name.
+keep_shot_now() {
+    shot
+    keep_shot "$1"
+}
 
 # A data file as PNG: the image form is the usual one with its own two-letter signature.
 declare -A PNG_CACHE
@@ -440,7 +511,7 @@ expect_page_label() {
 expect_page_background() {
     local page=$1 x=${2:-300} y=${3:-20}
     expect_tile "the background of page $page" \
-        "$(picture "$(data_file "$(printf 'p%04d' $((page + 1)))")")" "$x" "$y" 120 60 $((90 + x)) $((90 + y))
+        "$(picture "$(data_file "$(printf 'p%04d' $((page + 1)))")")" "$x" "$y" 120 60 $((PAGE_X + x)) $((PAGE_Y + y))
 }
 
 # --- marks --------------------------------------------------------------------------------
@@ -486,7 +557,8 @@ button_face_tile() {
     local id=$1 index=$2 state=$3 png
     png=$(picture "$(data_file "$(printf 'b%02d%02d' $((index / 28 + 1)) $((index % 28 + 1)))")")
     if marked_sticker "$index" "$state"; then
-        echo "$(marked_tile "$png" $((60 * state)) 0 60 60 StickerMark) 0 0 60 60"
+        png=$(marked_tile "$png" $((60 * state)) 0 60 60 StickerMark) || return 1
+        echo "$png 0 0 60 60"
     else
         echo "$png $((60 * state)) 0 60 60"
     fi
@@ -510,7 +582,7 @@ sticker_shows_at() {
     file=$(sprite_file "$index")
     read -r w h <<<"$(picture_size "$file")"
     shot
-    shows_tile "$(picture "$file")" 0 0 "$w" "$h" $((90 + x)) $((90 + y))
+    shows_tile "$(picture "$file")" 0 0 "$w" "$h" $((PAGE_X + x)) $((PAGE_Y + y))
 }
 expect_sticker_at() {
     wait_for "sticker $1 at page position $2,$3" 10 sticker_shows_at "$@"
@@ -522,7 +594,7 @@ nothing_at() {
     read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
     shot
     shows_tile "$(picture "$(data_file "$(printf 'p%04d' $(($4 + 1)))")")" "$x" "$y" "$w" "$h" \
-        $((90 + x)) $((90 + y))
+        $((PAGE_X + x)) $((PAGE_Y + y))
 }
 expect_nothing_at() { wait_for "an empty page at $2,$3" 10 nothing_at "$@"; }
 
@@ -534,26 +606,31 @@ fits_page() {
     [ "${HOME_PAGE[$i]}" -eq "$page" ] || return 1
     read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
     [ "${HOME_X[$i]}" -ge 0 ] && [ "${HOME_Y[$i]}" -ge 0 ] &&
-        [ $((HOME_X[$i] + w)) -le 844 ] && [ $((HOME_Y[$i] + h)) -le 588 ]
+        [ $((HOME_X[$i] + w)) -le "$PAGE_W" ] && [ $((HOME_Y[$i] + h)) -le "$PAGE_H" ]
 }
 # The mouse position that puts sticker i's top-left corner at page position (x, y): a picked
 # sticker hangs centred on the pointer.
 sticker_mouse() {
     local w h
     read -r w h <<<"$(picture_size "$(sprite_file "$1")")"
-    echo "$((90 + $2 + w / 2)) $((90 + $3 + h / 2))"
+    echo "$((PAGE_X + $2 + w / 2)) $((PAGE_Y + $3 + h / 2))"
 }
 
-# Moves a hanging sticker to (x, y) and waits until it shows there; the small jiggle gives
-# the page a fresh move if the drag began after the first one.
+# Moves the pointer to screen position (x, y) by way of the pixel beside it: the small jiggle
+# gives the page a fresh move while a drag is on, also if the drag began after the first one.
+wiggle_to() {
+    xdotool mousemove $(($1 + 1)) "$2"
+    sleep 0.05
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+}
+
+# Moves a hanging sticker to (x, y) and waits until it shows there.
 drag_to() {
     local i=$1 x=$2 y=$3 mx my n
     read -r mx my <<<"$(sticker_mouse "$i" "$x" "$y")"
     for n in $(seq 1 25); do
-        xdotool mousemove $((mx + 1)) "$my"
-        sleep 0.05
-        xdotool mousemove "$mx" "$my"
-        sleep 0.15
+        wiggle_to "$mx" "$my"
         sticker_shows_at "$i" "$x" "$y" && return 0
     done
     # DRAG_SOFT=1: the caller copes with a drag that never showed.
@@ -561,15 +638,108 @@ drag_to() {
     fail "sticker $i does not hang on the pointer at $x,$y"
 }
 
+# Takes sticker i from its button and carries it to page position (x, y), where it hangs.
+carry_to() {
+    take_sticker "$1"
+    drag_to "$@"
+}
+
+# Takes sticker i, carries it to its home and sticks it there by a click.
+stick_at_home() {
+    carry_to "$1" "${HOME_X[$1]}" "${HOME_Y[$1]}"
+    xdotool click 1
+}
+
+# A place on the page far from sticker i's home (200 pixels across unless told).
+away_from() {
+    local i=$1 d=${2:-200}
+    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - d)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + d)) ${HOME_Y[$i]}"; fi
+}
+
 # Leaves the title screen by Return, space or the start button and waits for the first page.
 start_playing() {
     case $1 in
     Return | space) key "$1" ;;
-    button) click_button 1000 ;;
+    button) click_button $START_BUTTON ;;
     esac
     expect_page_label 0
     SHOWN_PAGE=0
     park_mouse
+}
+
+# Turns to the next page by a key (Next unless told: Down works too) or by "button", and
+# waits for its label; previous_page likewise (Prior, Up or "button"). SHOWN_PAGE follows.
+next_page() {
+    case ${1:-Next} in
+    button) click_button $NEXT_BUTTON ;;
+    *) key "${1:-Next}" ;;
+    esac
+    SHOWN_PAGE=$(((SHOWN_PAGE + 1) % PAGES))
+    park_mouse
+    expect_page_label "$SHOWN_PAGE"
+}
+previous_page() {
+    case ${1:-Prior} in
+    button) click_button $PREVIOUS_BUTTON ;;
+    *) key "${1:-Prior}" ;;
+    esac
+    SHOWN_PAGE=$(((SHOWN_PAGE + PAGES - 1) % PAGES))
+    park_mouse
+    expect_page_label "$SHOWN_PAGE"
+}
+
+# Opens the clear-all question by C (or "button") and waits for it; clear_all answers yes
+# with Return.
+ask_clear_all() {
+    case ${1:-c} in
+    button) click_button $CLEAR_BUTTON ;;
+    *) key c ;;
+    esac
+    expect_box_dialog "the clear-all question"
+}
+clear_all() {
+    ask_clear_all "$@"
+    key Return
+    dialog_closes
+}
+
+# Asks to quit by Q (or Alt+F4, or the quit "button") and waits for the ending screen;
+# quit_album then presses Return on it and checks that the album ends with 0.
+ending_screen() {
+    case ${1:-q} in
+    button) click_button $QUIT_BUTTON ;;
+    *) key "${1:-q}" ;;
+    esac
+    expect_dialog $ENDING_SCREEN "the ending screen"
+}
+quit_album() {
+    ending_screen "$@"
+    key Return
+    expect_exit 0
+}
+
+# Another program (an xmessage window, OTHER_PID) takes the front and the album goes to the
+# back. ACTIVE_BEFORE counts the album's activations before, FRONT_LOST_US is the time (in
+# microseconds) the front was given away.
+other_program_in_front() {
+    ACTIVE_BEFORE=$(log_count "WM_Activateapp: wParam = 1")
+    xmessage -geometry 150x40+870+720 "another program" >/dev/null 2>&1 &
+    OTHER_PID=$!
+    wait_for "another program's window" 10 other_program_shown
+    FRONT_LOST_US=$(date +%s%6N)
+    xdotool windowfocus --sync "$(xdotool search --name '^xmessage$' | head -n1)"
+    wait_for "the album to go to the back" 10 log_has "WM_Activateapp: wParam = 0"
+}
+other_program_shown() { xdotool search --onlyvisible --name '^xmessage$' >/dev/null 2>&1; }
+other_program_gone() {
+    kill "$OTHER_PID"
+    wait "$OTHER_PID" 2>/dev/null
+}
+# A second start of the album ends at once and brings the running one back to the front.
+back_by_second_start() {
+    (cd "$ALBUM_DIR" && timeout 30 wine Pastelle2.exe >/dev/null 2>&1) ||
+        fail "the second start did not end at once"
+    wait_for "the album back in front" 10 log_count_is $((ACTIVE_BEFORE + 1)) "WM_Activateapp: wParam = 1"
 }
 
 # --- files --------------------------------------------------------------------------------
@@ -644,12 +814,14 @@ expect_file_soon() {
 
 page_file() { printf 'save002/page%02d.sav' $(($1 + 1)); }
 
-# An album that has been played before: the hint shown, the given files.
+# The options of an album whose first-sticker hint was shown long ago.
+hint_seen() { expected_options 0 >"$1/options02.dta"; }
+# An album that has been played before: the hint shown, an empty save folder.
 played_album() {
     local dir
     dir=$(new_album_dir "$1")
     mkdir -p "$dir/save002"
-    { str KRVGOPTN; le32 512 0; } >"$dir/options02.dta"
+    hint_seen "$dir"
     echo "$dir"
 }
 write_save() {
@@ -658,11 +830,22 @@ write_save() {
 }
 # Sticker i at its home as a page record of the given depth.
 record() { echo "$1 ${HOME_X[$1]} ${HOME_Y[$1]} $2 0"; }
-# Two stickers at home on the page (counted from 1), from the first sheet, wholly on it.
+# The stickers of the first sheet at home on the page (counted from 1) and wholly on it, in
+# order, one a line; pick_two gives the first two on one line.
+sheet_one_fitting() {
+    local i
+    for i in $(seq 0 27); do fits_page "$i" "$1" && echo "$i"; done
+}
 pick_two() {
-    local page=$1 i out=()
-    for i in $(seq 0 27); do fits_page "$i" "$page" && out+=("$i"); done
-    echo "${out[0]} ${out[1]}"
+    local fitting=()
+    mapfile -t fitting < <(sheet_one_fitting "$1")
+    echo "${fitting[0]:-} ${fitting[1]:-}"
+}
+
+# The kit of the native build, given to the test as $1: KIT.
+need_kit() {
+    KIT=$1
+    [ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
 }
 
 # The kit ($KIT) finds nothing wrong in the album's save folder.
@@ -680,6 +863,17 @@ expect_all_pages_empty() {
 }
 
 # --- cases --------------------------------------------------------------------------------
+
+# The last line of a test: how its cases went (named as the test calls itself); exits 1 when
+# one failed.
+finish_cases() {
+    if [ "$E2E_FAILURES" -eq 0 ]; then
+        echo "$1: all cases passed (screens in $E2E_OUT)"
+    else
+        echo "$1: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
+        exit 1
+    fi
+}
 
 run_case() {
     # E2E_CASES (a pattern) runs some cases only, while working on them.

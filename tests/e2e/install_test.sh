@@ -67,23 +67,8 @@ lower() { tr '[:upper:]' '[:lower:]' <<<"$1"; }
 entry() { wine reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v { $1 = ""; $2 = ""; sub(/^  /, ""); print }'; }
 
 # Stickers of sheet 1 at home on the first page, lying wholly on it.
-first_page_sticker() {
-    local i w h
-    for i in $(seq "$1" 27); do
-        [ "${HOME_PAGE[$i]}" -eq 1 ] || continue
-        read -r w h <<<"$(picture_size "$(sprite_file "$i")")"
-        [ "${HOME_X[$i]}" -ge 0 ] && [ "${HOME_Y[$i]}" -ge 0 ] && [ $((HOME_X[$i] + w)) -le 844 ] &&
-            [ $((HOME_Y[$i] + h)) -le 588 ] && { echo "$i"; return; }
-    done
-}
-A=$(first_page_sticker 0)
-B=$(first_page_sticker $((A + 1)))
+read -r A B <<<"$(pick_two 1)"
 [ -n "$A" ] && [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit the first page"; exit 1; }
-
-# A page position of sticker i's size far from its home.
-away_from() {
-    if [ "${HOME_X[$1]}" -gt 300 ]; then echo "$((HOME_X[$1] - 220)) ${HOME_Y[$1]}"; else echo "$((HOME_X[$1] + 220)) ${HOME_Y[$1]}"; fi
-}
 # Does sticker i at its home overlap the page rectangle (x, y, w, h)?
 home_overlaps() {
     local i=$1 x=$2 y=$3 w=$4 h=$5 sw sh
@@ -94,9 +79,7 @@ home_overlaps() {
 
 start_installed() {
     start_album "$INST"
-    key Return
-    expect_page_label 0
-    park_mouse
+    start_playing Return
 }
 
 case_silent_install() {
@@ -166,7 +149,7 @@ EOF
 case_play_installed() {
     start_installed
     click_button 1015
-    click_button $((1015 + A))
+    take_sticker "$A"
     sleep 1
     if dialog_open; then
         key Return
@@ -179,10 +162,7 @@ case_play_installed() {
     # While the album is open the setup program leaves it alone and says it failed.
     timeout 60 wine "$SETUP" /S >/dev/null 2>&1 && fail "the setup program ran over the open album"
     album_running || fail "the setup program ended the open album"
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album
     expect_file save002/page01.sav expected_page "$(record "$A" 11)"
     expect_file options02.dta expected_options 0
 }
@@ -193,10 +173,9 @@ case_front_lost_and_back() {
     local vd other
     vd=$(desktop_window)
     [ -n "$vd" ] || fail "no Wine desktop window"
-    click_button $((1015 + B))
     local x y
-    read -r x y <<<"$(away_from "$B")"
-    drag_to "$B" "$x" "$y"
+    read -r x y <<<"$(away_from "$B" 220)"
+    carry_to "$B" "$x" "$y"
     keep_shot front-1-carrying
 
     xmessage -geometry 320x120+300+300 "another window" >/dev/null 2>&1 &
@@ -204,8 +183,7 @@ case_front_lost_and_back() {
     other=$(xdotool search --sync --name '^xmessage$' | head -n1)
     xdotool windowactivate --sync "$other" 2>/dev/null
     wait_for "the other window in front" 10 active_is "$other"
-    shot
-    keep_shot front-2-other-window
+    keep_shot_now front-2-other-window
     # Still whole behind it, not shrunk to a stub.
     local WIDTH HEIGHT X Y SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$vd")"
@@ -218,9 +196,7 @@ case_front_lost_and_back() {
         read -r cx cy <<<"$spot"
         home_overlaps "$B" $((cx - 200)) $((cy - 200)) 220 220 || break
     done
-    xdotool mousemove "$cx" "$cy"
-    sleep 0.3
-    xdotool click 1
+    click_at "$cx" "$cy" 0.3
     wait_for "the album in front after a click" 10 active_is "$vd"
     park_mouse
     # Where the other window was, the page shows again.
@@ -231,7 +207,7 @@ case_front_lost_and_back() {
     expect_page_background 0 "$x" "$y"
     keep_shot front-3-back-by-click
     # The carried sticker went back to its sheet; the album is as it was.
-    expect_button_face $((1015 + B)) "$B" 0
+    expect_button_face "$(button_of "$B")" "$B" 0
     expect_counter 223
     expect_file save002/page00.sav expected_used "$A"
 
@@ -242,15 +218,10 @@ case_front_lost_and_back() {
     kill "$xm" 2>/dev/null
 
     # Still playing: B sticks at its home.
-    click_button $((1015 + B))
-    drag_to "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
-    xdotool click 1
+    stick_at_home "$B"
     expect_file_soon save002/page00.sav expected_used "$A" "$B"
     expect_counter 222
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album
 }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
@@ -299,8 +270,7 @@ case_reinstall_and_remove_all() {
     read -r _ _ _ _ x y w h _ <<<"$line"
     [ -n "$h" ] || fail "no box to tick for the album"
     xdotool mousemove $((x + 7)) $((y + h / 2)) click 1
-    shot
-    keep_shot remove-album-ticked
+    keep_shot_now remove-album-ticked
     key Return
     wait_for "the install folder to go" 30 folder_gone
     key Return
@@ -325,5 +295,4 @@ run_case case_play_installed
 run_case case_front_lost_and_back
 run_case case_install_over_and_remove
 run_case case_reinstall_and_remove_all
-echo "$E2E_FAILURES case(s) failed"
-[ "$E2E_FAILURES" -eq 0 ]
+finish_cases "install test"

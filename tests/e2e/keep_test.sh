@@ -7,9 +7,8 @@
 #   keep_test.sh <windows build folder> <probe.exe> <pastelle-kit>
 
 source "$(dirname "$0")/harness.sh"
-KIT=$3
 e2e_setup "$1" "$2"
-[ -x "$KIT" ] || { echo "FAIL: no kit at $KIT"; exit 1; }
+need_kit "$3"
 command -v inotifywait >/dev/null || { echo "FAIL: inotifywait (inotify-tools) is missing"; exit 1; }
 
 read -r A B <<<"$(pick_two 1)"
@@ -24,26 +23,6 @@ album_with_a() {
     expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
     expected_page >"$dir/save002/page02.sav"
     echo "$dir"
-}
-
-# Kills the album ($ALBUM_PID) the moment a file matching the pattern appears in the save
-# folder, made or moved there.
-kill_when_created() {
-    local pattern=$1 pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
-    rm -f "$fifo"
-    mkfifo "$fifo"
-    inotifywait -m -q -e create -e moved_to --format '%f' "$ALBUM_DIR/save002" >"$fifo" 2>/dev/null &
-    WATCH_PID=$!
-    (
-        exec 3<"$fifo"
-        while read -r name <&3; do
-            # shellcheck disable=SC2254
-            case $name in $pattern) kill -9 "$pid" 2>/dev/null; break ;; esac
-        done
-        cat <&3 >/dev/null
-    ) &
-    READER_PID=$!
-    sleep 0.3 # inotifywait is listening
 }
 
 # The stickers the kit reads on the first page, in order.
@@ -65,14 +44,12 @@ case_kill_keeping_aside() {
     ALBUM_DIR=$dir
     for moment in 'page01.sav.damaged*' 'page01.sav.writing'; do
         start_album "$dir" nowait
-        kill_when_created "$moment"
+        kill_at_file "$moment"
         local end=$((SECONDS + 30))
         while album_running && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
         album_running && fail "the album was not killed at $moment"
-        wait "$ALBUM_PID" 2>/dev/null
-        ALBUM_PID=""
+        reap_killed_album
         disarm
-        sleep 0.3 # Wine's server lets go of the dead process's mutex
         [ -f "$dir/save002/page01.sav" ] || fail "killed at $moment: the first page has no file"
         [ "$(first_page_stickers)" = "$A $B " ] ||
             fail "killed at $moment: the first page holds '$(first_page_stickers)', not $A and $B"
@@ -115,25 +92,18 @@ case_replaced_page() {
     expect_counter 223
     expected_page "$(record "$D" 11)" >"$dir/save002/page02.new"
     mv "$dir/save002/page02.new" "$dir/save002/page02.sav"
-    key Next
-    expect_page_label 1
+    next_page
     expect_sticker_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
     park_mouse
-    expect_button_face $((1015 + D % 28)) "$D" 4
+    expect_button_face "$(button_of "$D")" "$D" 4
     expect_counter 222
     expect_file_soon save002/page00.sav expected_used "$A" "$D"
     # Its button gives nothing: the sticker cannot be stuck a second time.
-    click_button $((1015 + D % 28))
-    xdotool mousemove $(sticker_mouse "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}")
-    sleep 0.3
-    xdotool click 1
+    take_sticker "$D"
+    click_at $(sticker_mouse "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}") 0.3
     sleep 0.5
-    key Prior
-    expect_page_label 0
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    previous_page
+    quit_album
     expect_file "$(page_file 1)" expected_page "$(record "$D" 11)"
     expect_file save002/page00.sav expected_used "$A" "$D"
     kit_says_ok
@@ -147,8 +117,7 @@ case_question_in_front() {
     start_album "$dir"
     start_playing Return
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
-    key c
-    expect_dialog 332 204 360 360 "the clear-all question"
+    ask_clear_all
     question=$DLG_HWND
     start_second_copy "$dir"
     sleep 0.5
@@ -160,13 +129,10 @@ case_question_in_front() {
     [ "$front" = "$question" ] || fail "the main window lies above the question"
     [ "$(awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES")" = 0 ] ||
         fail "the main window takes input while the question is open"
-    shot
-    keep_shot question-in-front
+    keep_shot_now question-in-front
     # Neither a sticker button nor the page answers while the question waits.
-    click_button $((1015 + B % 28))
-    xdotool mousemove $(sticker_mouse "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}")
-    sleep 0.3
-    xdotool click 1
+    take_sticker "$B"
+    click_at $(sticker_mouse "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}") 0.3
     sleep 0.5
     expect_file save002/page00.sav expected_used "$A"
     dialog_open && [ "$DLG_HWND" = "$question" ] || fail "the question went away"
@@ -174,7 +140,7 @@ case_question_in_front() {
     dialog_closes
     park_mouse
     expect_counter 223
-    expect_button_face $((1015 + B % 28)) "$B" 0
+    expect_button_face "$(button_of "$B")" "$B" 0
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     stop_album
     expect_file "$(page_file 0)" expected_page "$(record "$A" 11)"
@@ -185,9 +151,4 @@ run_case case_kill_keeping_aside
 run_case case_replaced_page
 run_case case_question_in_front
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "keep test: all cases passed (screens in $E2E_OUT)"
-else
-    echo "keep test: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
-    exit 1
-fi
+finish_cases "keep test"

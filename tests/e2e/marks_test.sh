@@ -10,9 +10,6 @@ source "$(dirname "$0")/harness.sh"
 e2e_setup "$@"
 [ -n "$MARKS_DIR" ] || { echo "SKIP: no folder of resource pictures given"; exit 77; }
 
-button_of() { echo $((1015 + $1 % 28)); }
-tab_of() { echo $((1007 + $1 / 28)); }
-
 # The stickers stuck so far (index -> 1), the sheet shown (1007 to 1014), and the sticker
 # hanging on the pointer (its button shows the chosen look) or -1.
 declare -A USED=()
@@ -110,17 +107,18 @@ show_sheet() {
     click_button "$1"
     SHEET=$1
 }
+# Turns to the next or previous page by its button; the way ends on its page. The label may
+# show the way's page: expect_screen checks it.
 turn_page() {
-    click_button "$1"
-    if [ "$1" -eq 1006 ]; then SHOWN_PAGE=$(((SHOWN_PAGE + 1) % PAGES)); else SHOWN_PAGE=$(((SHOWN_PAGE + PAGES - 1) % PAGES)); fi
+    if [ "$1" = next ]; then
+        click_button $NEXT_BUTTON
+        SHOWN_PAGE=$(((SHOWN_PAGE + 1) % PAGES))
+    else
+        click_button $PREVIOUS_BUTTON
+        SHOWN_PAGE=$(((SHOWN_PAGE + PAGES - 1) % PAGES))
+    fi
     [ "$SHOWN_PAGE" -eq "$WAY_PAGE" ] && WAY_PAGE=-1
     expect_page_background "$SHOWN_PAGE"
-}
-
-# Picks sticker i (on the shown sheet) and carries it to page position (x, y).
-carry() {
-    click_button "$(button_of "$1")"
-    drag_to "$1" "$2" "$3"
 }
 
 # A sticker of the shown page, wholly on it, that is the only one of its sheet at home there
@@ -137,12 +135,6 @@ lone_sticker() {
         [ "$n" -eq 1 ] && { echo "$i"; return; }
     done
     echo "$best"
-}
-
-# A place on the page far from sticker i's home.
-away_from() {
-    local i=$1
-    if [ "${HOME_X[$i]}" -gt 300 ]; then echo "$((HOME_X[$i] - 200)) ${HOME_Y[$i]}"; else echo "$((HOME_X[$i] + 200)) ${HOME_Y[$i]}"; fi
 }
 
 # An unused sticker wholly on its page, whose page (counted from 0) passes test "$1".
@@ -167,7 +159,7 @@ fly_back() {
     i=$(sticker_on "$1")
     [ -n "$i" ] || fail "no sticker is at home on a page that is $1"
     show_sheet "$(tab_of "$i")"
-    carry "$i" 380 250
+    carry_to "$i" 380 250
     xdotool click 1
     WAY_PAGE=$((HOME_PAGE[$i] - 1))
     expect_screen "sticker $i of page $WAY_PAGE flew back" "$2"
@@ -177,15 +169,15 @@ case_marks() {
     [ "$PAGES" -ge 4 ] || fail "the data set has $PAGES pages, the way needs four"
     local dir
     dir=$(new_album_dir marks)
-    expected_options 0 >"$dir/options02.dta" # the first-sticker hint was seen
+    hint_seen "$dir"
     start_album "$dir"
     start_playing Return
     expect_screen "the first page" marks-page-1
 
     # The next page marks its own stickers; the previous page brings the first one's back.
-    turn_page 1006
+    turn_page next
     expect_screen "the second page" marks-page-2
-    turn_page 1005
+    turn_page previous
     expect_screen "the first page again" marks-page-1-again
 
     # Another sheet: its buttons carry the marks of its stickers of this page.
@@ -196,8 +188,7 @@ case_marks() {
     expect_screen "sheet $(tab_of "$lone")" marks-other-sheet
 
     # A stuck sticker loses its mark, and its sheet's tab loses the mark with the last one.
-    carry "$lone" "${HOME_X[$lone]}" "${HOME_Y[$lone]}"
-    xdotool click 1
+    stick_at_home "$lone"
     USED[$lone]=1
     expect_file_soon save002/page00.sav expected_used "$lone"
     expect_screen "sticker $lone stuck" marks-after-stick
@@ -206,9 +197,9 @@ case_marks() {
     # up, and stay lit one page on; its page reached, the way goes out and its button is
     # marked there.
     fly_back two_pages_ahead way-lit
-    turn_page 1006
+    turn_page next
     expect_screen "one page on the way" way-one-page-on
-    turn_page 1006
+    turn_page next
     [ "$WAY_PAGE" -eq -1 ] || fail "the test lost its way"
     expect_screen "the way's page reached" way-reached
 
@@ -220,7 +211,7 @@ case_marks() {
     show_sheet "$(tab_of "$taken")"
     expect_screen "another sheet, the way still lit" way-after-sheet
     read -r ax ay <<<"$(away_from "$taken")"
-    carry "$taken" "$ax" "$ay"
+    carry_to "$taken" "$ax" "$ay"
     WAY_PAGE=-1
     CARRIED=$taken
     expect_screen "another sticker taken" way-out-on-take
@@ -230,19 +221,13 @@ case_marks() {
     expect_screen "a sticker of this page flew back" way-none-for-this-page
 
     # Clear all gives every sticker of the page back its mark.
-    key c
-    expect_dialog 332 204 360 360 "the clear-all question"
-    key Return
-    dialog_closes
+    clear_all
     USED=()
     expect_file_soon save002/page00.sav expected_used
     expect_screen "after clear all" marks-after-clear-all
 
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album
 }
 
 run_case case_marks
-[ "$E2E_FAILURES" -eq 0 ]
+finish_cases "marks test"

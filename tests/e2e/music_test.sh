@@ -63,9 +63,6 @@ check_play() {
     [ "$code" -eq 3 ] && touch "$E2E_WORK/timing-miss"
     [ "$code" -eq 0 ] || fail "the tune did not play as the file says"
 }
-now_us() { date +%s%6N; }
-
-other_program_shown() { xdotool search --onlyvisible --name '^xmessage$' >/dev/null 2>&1; }
 
 case_tune_loops_stops_and_comes_back() {
     local dir
@@ -83,36 +80,22 @@ case_tune_loops_stops_and_comes_back() {
     check_play "$(record)" "$TUNE" 0 "$want"
 
     # Another program takes the front: every note stops at once and the device closes.
-    local active
-    active=$(log_count "WM_Activateapp: wParam = 1")
-    xmessage -geometry 150x40+870+720 "another program" >/dev/null 2>&1 &
-    local other=$!
-    wait_for "another program's window" 10 other_program_shown
-    local lost
-    lost=$(now_us)
-    xdotool windowfocus --sync "$(xdotool search --name '^xmessage$' | head -n1)"
-    wait_for "the album to go to the back" 10 log_has "WM_Activateapp: wParam = 0"
+    other_program_in_front
     wait_for "the device to close" 10 grep -q ' close$' "$(record)"
-    check stop "$(record)" 0 "$lost"
+    check stop "$(record)" 0 "$FRONT_LOST_US"
     # Nothing plays while the album is at the back.
     sleep 2
     sessions_are 1 || fail "the album opened the device again while at the back"
     check closed "$(record)" 1
-    kill "$other"
-    wait "$other" 2>/dev/null
+    other_program_gone
 
     # A second start brings the album back to the front: the tune starts from its beginning.
-    (cd "$ALBUM_DIR" && timeout 30 wine Pastelle2.exe >/dev/null 2>&1) ||
-        fail "the second start did not end at once"
-    wait_for "the album back in front" 10 log_count_is $((active + 1)) "WM_Activateapp: wParam = 1"
+    back_by_second_start
     wait_for "the tune to play again" 20 covered 1 5000
     check_play "$(record)" "$TUNE" 1 5000
 
     # Quitting: the ending screen, then the music stops with the album, and nothing follows.
-    key alt+F4
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album alt+F4
     local size
     size=$(stat -c %s "$(record)")
     sleep 1
@@ -133,10 +116,7 @@ case_refused_tune() {
     grep -F -- "$wanted" "$dir/log.txt" | head -n1 | cut -f2- | sed 's/^/   log: /'
     sleep 2
     check silent "$(record)" 0
-    key alt+F4
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
+    quit_album alt+F4
     check closed "$(record)" 1
 }
 
@@ -157,9 +137,4 @@ run_music_case() {
 run_music_case case_tune_loops_stops_and_comes_back
 run_case case_refused_tune
 
-if [ "$E2E_FAILURES" -eq 0 ]; then
-    echo "end-to-end music: all cases passed (record in $E2E_OUT)"
-else
-    echo "end-to-end music: $E2E_FAILURES case(s) failed (records and logs in $E2E_OUT)"
-    exit 1
-fi
+finish_cases "end-to-end music"

@@ -73,7 +73,7 @@ case_print() {
     local dir
     dir=$(new_album_dir print)
     start_album "$dir"
-    start_playing_space
+    start_playing space
     MARK="$E2E_WORK/print-mark"
     touch "$MARK"
     sleep 1
@@ -121,16 +121,7 @@ case_print() {
     [ $((h - want_h)) -le 3 ] && [ $((want_h - h)) -le 3 ] ||
         fail "the picture is ${h} pixels high, expected about ${want_h}"
 
-    key q
-    expect_dialog 0 0 1024 768 "the ending screen"
-    key Return
-    expect_exit 0
-}
-
-start_playing_space() {
-    key space
-    expect_page_label 0
-    park_mouse
+    quit_album
 }
 
 trap stop_printing EXIT
@@ -138,4 +129,4 @@ start_printing
 e2e_setup "$@"
 trap 'e2e_teardown; stop_printing' EXIT
 run_case case_print
-[ "$E2E_FAILURES" -eq 0 ]
+finish_cases "print test"
