@@ -3,24 +3,12 @@
 
 #include "files/FileManager.h"
 #include "files/SafeReplace.h"
+#include "files/WidePath_win32.h"
 
 #include <windows.h>
 
 namespace {
 constexpr int MAX_ASIDE_NAMES = 1000;
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty())
-        return std::wstring();
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                           static_cast<int>(utf8.size()), nullptr, 0);
-    if (length <= 0)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
-                        wide.data(), length);
-    return wide;
-}
 
 bool NameTaken() {
     const DWORD error = GetLastError();
@@ -29,7 +17,7 @@ bool NameTaken() {
 } // namespace
 
 std::string CFileManager::KeepAside(const std::string& path, const char* suffix) {
-    const std::wstring from = Wide(path);
+    const std::wstring from = WidePath(path);
     const DWORD attributes =
         from.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(from.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -37,7 +25,7 @@ std::string CFileManager::KeepAside(const std::string& path, const char* suffix)
     const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     for (int number = 1; number <= MAX_ASIDE_NAMES; ++number) {
         const std::string name = AsideName(path, suffix, number);
-        const std::wstring to = Wide(name);
+        const std::wstring to = WidePath(name);
         if (folder) {
             if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
                 return name;

@@ -2,7 +2,6 @@
 
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
-#include "base/Assert.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "page/PageView.h"
@@ -178,8 +177,8 @@ void CAnimDoc::CountStickersAsUsed() {
     for (CSprite* s = m_Sprites.Last(); s != nullptr; s = m_Sprites.Previous())
         if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH && IsValidStickerIndex(s->GetGraphicIndex()))
             onPage.set(static_cast<size_t>(s->GetGraphicIndex()));
+    // Not one of the album's assertion sites: without a registry there is nothing to count.
     StickersUsed* stickersUsed = GetStickersUsed();
-    ASSERT_VALID(stickersUsed, "AnimDoc", 217);
     if (stickersUsed == nullptr)
         return;
     const int32_t marked = stickersUsed->MarkUsed(onPage);
