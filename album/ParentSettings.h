@@ -1,0 +1,53 @@
+#pragma once
+// What a parent (or a school) sets for the album, kept in "\settings02.ini" in the start
+// directory: UTF-8 text of `key = value` lines with `#` comments, so that a school can
+// deploy one file and a parent's window can write the same file.
+
+#include <cstdint>
+#include <string>
+
+enum MusicLevel { MUSIC_NORMAL = 0, MUSIC_QUIET = 1, MUSIC_OFF = 2 };
+enum QuitWay { QUIT_BY_CLICK = 0, QUIT_BY_HOLD = 1 };
+
+struct ParentSettings {
+    static constexpr const char* FILE_NAME = "\\settings02.ini";
+    static constexpr int32_t DEFAULT_PRINT_GAP = 30;
+    // A day: a longer gap is a typing slip, not a wish.
+    static constexpr int32_t MAX_PRINT_GAP = 86400;
+
+    MusicLevel music = MUSIC_NORMAL;
+    bool sounds = true;
+    // The command keys Q, C, P and I; the page keys always work.
+    bool keys = true;
+    bool print = true;
+    // The least number of seconds between two prints; 0 lets every press print.
+    int32_t printGap = DEFAULT_PRINT_GAP;
+    QuitWay quit = QUIT_BY_CLICK;
+    // The system keys (Windows keys, Alt+Tab, Ctrl+Esc) are held back while the album is in
+    // front.
+    bool keepInFront = false;
+    // The mute key: music and sounds silent together, the other choices kept for unmuting.
+    bool mute = false;
+
+    // What is heard once the mute is taken into account.
+    MusicLevel HeardMusic() const { return mute ? MUSIC_OFF : music; }
+    bool HeardSounds() const { return sounds && !mute; }
+
+    bool operator==(const ParentSettings& other) const;
+    bool operator!=(const ParentSettings& other) const { return !(*this == other); }
+};
+
+// The settings a text gives: every known key with a good value sets it, an unknown key is
+// passed over, a bad value leaves the default and writes a log line.
+ParentSettings ReadSettingsText(const std::string& text);
+// The text for `settings`, written over `previous` (the file as it stands): comments,
+// unknown keys and the order of the lines are kept, each known key's value is set, and a key
+// the text lacks is added at the end.
+std::string WriteSettingsText(const ParentSettings& settings, const std::string& previous);
+
+// Reads the file at `path`; a missing, unreadable or damaged file gives the defaults (and a
+// log line when it is there but cannot be read).
+ParentSettings LoadParentSettings(const std::string& path);
+// Writes the file with the album's safe replace, keeping what the file holds besides the
+// settings. False when it could not be written.
+bool SaveParentSettings(const std::string& path, const ParentSettings& settings);
