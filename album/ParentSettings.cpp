@@ -295,3 +295,12 @@ bool SaveParentSettings(const std::string& path, const ParentSettings& settings)
         return false;
     }
 }
+
+bool MayPrintAt(const ParentSettings& settings, bool printedBefore, uint32_t lastMs,
+                uint32_t nowMs) {
+    if (!settings.print)
+        return false;
+    if (!printedBefore || settings.printGap <= 0)
+        return true;
+    return nowMs - lastMs >= static_cast<uint32_t>(settings.printGap) * 1000u;
+}

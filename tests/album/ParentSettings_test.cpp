@@ -159,3 +159,32 @@ TEST(ParentSettings, AFolderInAnyLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParentSettings, PrintsNoSoonerThanTheGapAllows) {
+    const struct {
+        const char* what;
+        bool print;
+        int32_t gap;
+        bool before;
+        uint32_t last, now;
+        bool may;
+    } cases[] = {
+        {"the first print", true, 30, false, 0, 5, true},
+        {"too soon", true, 30, true, 1000, 30999, false},
+        {"the gap passed", true, 30, true, 1000, 31000, true},
+        {"no gap", true, 0, true, 1000, 1001, true},
+        {"over the clock's wrap, too soon", true, 30, true, 0xFFFFF000u, 20000, false},
+        {"over the clock's wrap, passed", true, 30, true, 0xFFFFF000u, 40000, true},
+        {"printing off", false, 0, false, 0, 100000, false},
+    };
+    for (const auto& c : cases) {
+        ParentSettings settings;
+        settings.print = c.print;
+        settings.printGap = c.gap;
+        EXPECT_EQ(MayPrintAt(settings, c.before, c.last, c.now), c.may) << c.what;
+    }
+}
+
+} // namespace
