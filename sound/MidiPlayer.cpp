@@ -199,6 +199,17 @@ void MIDI_SEQUENCER::CloseDevice() {
     m_Device.Close();
 }
 
+void MIDI_SEQUENCER::SetMusicLevel(MusicLevel level) {
+    // Not inside a wake: the new volumes go out between two of them.
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_Events.SetMusicLevel(level);
+}
+
+MusicLevel MIDI_SEQUENCER::GetMusicLevel() {
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    return m_Events.Level();
+}
+
 void CALLBACK MIDI_SEQUENCER::OnTimer(UINT timerId, UINT, DWORD_PTR sequencer, DWORD_PTR,
                                       DWORD_PTR) {
     reinterpret_cast<MIDI_SEQUENCER*>(sequencer)->PlayWake(timerId);
@@ -249,14 +260,33 @@ void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
                         : Utf8FromWide(directory.data(), length);
     tune.fullPath += '\\';
     tune.fullPath += tune.fileName;
+    // With the music off the device stays closed: not a note, not even the opening's.
+    if (m_Level == MUSIC_OFF) {
+        WriteLog("MIDI_MANAGER::StartMIDI: music off");
+        return;
+    }
     MidiSequencer.OpenDevice();
     PlayMIDI();
 }
 
 void MIDI_MANAGER::PlayMIDI() {
     WriteLog("PlayMIDI BattleMode %i", BattleMode);
-    if (m_Active)
+    if (m_Active && m_Level != MUSIC_OFF)
         MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath.c_str());
+}
+
+void MIDI_MANAGER::SetMusicLevel(MusicLevel level, HWND window) {
+    static const char* const names[] = {"normal", "quiet", "off"};
+    if (level < MUSIC_NORMAL || level > MUSIC_OFF)
+        level = MUSIC_NORMAL;
+    WriteLog("MIDI_MANAGER::SetMusicLevel %s", names[level]);
+    const MusicLevel before = m_Level;
+    m_Level = level;
+    MidiSequencer.SetMusicLevel(level);
+    if (level == MUSIC_OFF && before != MUSIC_OFF)
+        StopMIDI(); // all notes off at once, and the device closes
+    else if (level != MUSIC_OFF && before == MUSIC_OFF && m_Active && m_Initialised == 1)
+        StartMIDI(m_TuneNames, window);
 }
 
 void MIDI_MANAGER::ActivateApp(int flag, HWND window) {

@@ -59,6 +59,10 @@ class MIDI_SEQUENCER : private MidiSink {
     void StopTimer();
     // Stops the timer and releases the song, whether a device is open or not.
     void CloseDevice();
+    // The level the tune goes out at, heard at once (MidiEventPlayer::SetMusicLevel); it
+    // holds for every song loaded after it.
+    void SetMusicLevel(MusicLevel level);
+    MusicLevel GetMusicLevel();
 
     static void CALLBACK OnTimer(UINT timerId, UINT message, DWORD_PTR sequencer, DWORD_PTR,
                                  DWORD_PTR);
@@ -128,6 +132,12 @@ class MIDI_MANAGER {
     void InitializedMIDI() { m_Initialised = 1; }
     void ActivateApp(int flag, HWND window);
     void StopMIDI();
+    // Heard at once. Normal and quiet set the volume of the tune in play; off stops it and
+    // keeps the device closed, also when the album comes back to the front; from off back
+    // on, the tune starts from its start if the album is in front and the music was started
+    // once. Set before StartMIDI, the level holds from the first note.
+    void SetMusicLevel(MusicLevel level, HWND window);
+    MusicLevel GetMusicLevel() const { return m_Level; }
 
     int BattleMode = 0;
 
@@ -136,6 +146,7 @@ class MIDI_MANAGER {
     const char* const* m_TuneNames = MidiTuneNames;
     int m_Active = 0;
     int m_Initialised = 0;
+    MusicLevel m_Level = MUSIC_NORMAL;
 };
 
 extern MIDI_SEQUENCER MidiSequencer;

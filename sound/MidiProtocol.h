@@ -8,7 +8,18 @@
 constexpr int MIDI_STATUS_BIT = 0x80;
 // The status's upper nibble is the message kind, the lower one the channel.
 constexpr int MIDI_KIND_MASK = 0xF0;
+constexpr int MIDI_CHANNEL_MASK = 0x0F;
 constexpr int MIDI_CHANNEL_COUNT = 16;
+
+// Channel message kinds (the status's upper nibble) the player looks into: a note on whose
+// velocity is 0 is a note off.
+constexpr int MIDI_NOTE_ON = 0x90;
+constexpr int MIDI_CONTROL_CHANGE = 0xB0;
+// Controllers (a control change's first data byte): the channel's volume, and the value a
+// General MIDI device gives it until a tune sets one.
+constexpr int MIDI_CONTROLLER_CHANNEL_VOLUME = 7;
+constexpr int MIDI_DEFAULT_CHANNEL_VOLUME = 100;
+constexpr int MIDI_DATA_MAX = 0x7F;
 
 // Channel message kinds (the status's upper nibble) that carry one data byte; the others
 // carry two.
@@ -55,4 +66,13 @@ constexpr int MIDI_RIFF_WRAPPER_BYTES = 20;
 // The short message the output takes: status + 256 × first + 65536 × second data byte.
 constexpr uint32_t MidiShortMessage(uint32_t status, uint32_t first, uint32_t second) {
     return status + 256u * first + 65536u * second;
+}
+constexpr uint32_t MidiStatusOf(uint32_t message) {
+    return message & 0xFFu;
+}
+constexpr uint32_t MidiFirstDataOf(uint32_t message) {
+    return (message >> 8) & 0xFFu;
+}
+constexpr uint32_t MidiSecondDataOf(uint32_t message) {
+    return (message >> 16) & 0xFFu;
 }

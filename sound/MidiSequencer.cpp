@@ -5,6 +5,57 @@
 #include <cstring>
 #include <utility>
 
+int MusicLevelPercent(MusicLevel level) {
+    switch (level) {
+    case MUSIC_NORMAL:
+        return MUSIC_NORMAL_PERCENT;
+    case MUSIC_QUIET:
+        return MUSIC_QUIET_PERCENT;
+    case MUSIC_OFF:
+        break;
+    }
+    return 0;
+}
+
+uint32_t ChannelVolumeAtLevel(uint32_t tuneVolume, MusicLevel level) {
+    const uint32_t volume = std::min<uint32_t>(tuneVolume, MIDI_DATA_MAX);
+    // Rounded to the nearest step.
+    return (volume * static_cast<uint32_t>(MusicLevelPercent(level)) + 50u) / 100u;
+}
+
+namespace {
+bool IsChannelVolume(uint32_t message) {
+    return (MidiStatusOf(message) & MIDI_KIND_MASK) == MIDI_CONTROL_CHANGE &&
+           MidiFirstDataOf(message) == MIDI_CONTROLLER_CHANNEL_VOLUME;
+}
+} // namespace
+
+uint32_t MessageAtLevel(uint32_t message, MusicLevel level) {
+    if (!IsChannelVolume(message))
+        return message;
+    return MidiShortMessage(MidiStatusOf(message), MIDI_CONTROLLER_CHANNEL_VOLUME,
+                            ChannelVolumeAtLevel(MidiSecondDataOf(message), level));
+}
+
+void MidiEventPlayer::SetMusicLevel(MusicLevel level) {
+    m_Level = level;
+    // An ended or released song has no notes to make quieter; its next round starts at the
+    // level anyway.
+    const bool playing = std::any_of(m_Song.tracks.begin(), m_Song.tracks.end(),
+                                     [](const MidiTrack& track) { return !track.ended; });
+    if (playing)
+        SendChannelVolumes();
+}
+
+void MidiEventPlayer::SendChannelVolumes() {
+    if (m_Level == MUSIC_OFF)
+        return;
+    for (int channel = 0; channel < MIDI_CHANNEL_COUNT; ++channel)
+        m_Sink.SendShortMessage(MidiShortMessage(
+            static_cast<uint32_t>(MIDI_CONTROL_CHANGE + channel), MIDI_CONTROLLER_CHANNEL_VOLUME,
+            ChannelVolumeAtLevel(m_TuneVolume[channel], m_Level)));
+}
+
 void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
     FreeTracks(&m_Song);
     m_Song = std::move(song);
@@ -19,6 +70,9 @@ void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
         track.runningStatus = MIDI_NO_STATUS;
     }
     m_Woken = false;
+    for (uint8_t& volume : m_TuneVolume)
+        volume = MIDI_DEFAULT_CHANNEL_VOLUME;
+    SendChannelVolumes();
 }
 
 void MidiEventPlayer::Loop(MidiSong&& song) {
@@ -149,7 +203,12 @@ int MidiEventPlayer::ProcessEvent(int j) {
         event.IsEndOfTrack()) {
         EndTrack(track);
     } else if (event.kind == MidiEvent::CHANNEL) {
-        m_Sink.SendShortMessage(event.message);
+        // Kept also while off, so that a level set later scales what the tune asked for.
+        if (IsChannelVolume(event.message))
+            m_TuneVolume[MidiStatusOf(event.message) & MIDI_CHANNEL_MASK] =
+                static_cast<uint8_t>(MidiSecondDataOf(event.message));
+        if (m_Level != MUSIC_OFF)
+            m_Sink.SendShortMessage(MessageAtLevel(event.message, m_Level));
     } else if (event.tempo > 0) {
         m_Song.tempo = event.tempo;
     }

@@ -2,6 +2,7 @@
 // The sequencer's event logic: steps a loaded song one timer period at a time and sends its
 // channel messages to a sink. The device, the timer and the lock live in the player.
 
+#include "album/ParentSettings.h"
 #include "sound/MidiFile.h"
 
 #include <cstdint>
@@ -24,6 +25,22 @@ constexpr uint32_t MIDI_LONGEST_WAKE = 1000;
 // wake was timed for wait one more period.
 constexpr float DUE_TOLERANCE = 1e-4f;
 
+// The tune's loudness at each music level, in percent of what its file asks. The level is a
+// channel volume: it reaches the notes already sounding, so a change is heard at once, and
+// the velocities stay as written, since a synthesiser plays a softer note with another
+// timbre, not only quieter. At normal the tune stays under the sound effects, which play at
+// their full level.
+constexpr int MUSIC_NORMAL_PERCENT = 70;
+constexpr int MUSIC_QUIET_PERCENT = 35;
+
+// The level's share of the tune's loudness in percent; 0 when the music is off.
+int MusicLevelPercent(MusicLevel level);
+// The channel volume the device gets for the tune's own value (0..127) at this level.
+uint32_t ChannelVolumeAtLevel(uint32_t tuneVolume, MusicLevel level);
+// The message as it goes out at this level: a channel volume scaled, anything else as it
+// stands.
+uint32_t MessageAtLevel(uint32_t message, MusicLevel level);
+
 class MidiEventPlayer {
   public:
     explicit MidiEventPlayer(MidiSink& sink) : m_Sink(sink) {}
@@ -31,13 +48,20 @@ class MidiEventPlayer {
     MidiEventPlayer& operator=(const MidiEventPlayer&) = delete;
 
     // Replaces the song (releasing the one before) and rewinds it: default tempo, every
-    // track at its start, tempo scale 1.
+    // track at its start, tempo scale 1; every channel gets its volume at the music level, so
+    // each round begins at the level whatever the device held before.
     void Start(MidiSong&& song, uint32_t timerPeriod);
     // Start for the tune's next round, from within the wake that ended the round before: the
     // new round is timed from that wake, so looping keeps the beat instead of losing a wake's
     // delay at every end.
     void Loop(MidiSong&& song);
     void Release() { FreeTracks(&m_Song); }
+
+    // Heard at once: a song in play gets every channel's volume at the new level, and the
+    // tune's own volume changes go out scaled from now on. Off sends nothing at all; stopping
+    // the notes that sound is the player's reset. The level outlasts the song.
+    void SetMusicLevel(MusicLevel level);
+    MusicLevel Level() const { return m_Level; }
 
     // One timer period: plays every event that falls due; returns the number of live tracks.
     int OnTimer();
@@ -65,6 +89,7 @@ class MidiEventPlayer {
 
   private:
     void EndTrack(MidiTrack& track) { track.ended = 1; }
+    void SendChannelVolumes();
 
     MidiSink& m_Sink;
     MidiSong m_Song;
@@ -74,6 +99,9 @@ class MidiEventPlayer {
     uint32_t m_LastWake = 0;
     // Milliseconds between the song's end falling due and the wake that played it.
     long double m_EndLate = 0.0L;
+    MusicLevel m_Level = MUSIC_NORMAL;
+    // Each channel's volume as the tune last set it in this round.
+    uint8_t m_TuneVolume[MIDI_CHANNEL_COUNT] = {};
 };
 
 // The output device to use: the first whose name lacks "401" (a null name is a device whose

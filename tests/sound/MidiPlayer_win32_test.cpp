@@ -67,6 +67,7 @@ void ExpectSilentTimer(const MIDI_SEQUENCER& sequencer) {
 class MidiPlayer : public testing::Test {
   protected:
     void TearDown() override {
+        MidiManager.SetMusicLevel(MUSIC_NORMAL, nullptr);
         MidiManager.StopMIDI();
         sequencer.CloseDevice();
     }
@@ -110,6 +111,57 @@ TEST_F(MidiPlayer, LogsActivationAndPlaying) {
     const std::vector<std::string> expected = {"WM_ACTIVATEAPP 0", "MIDI_MANAGER::ActivateApp 1",
                                                "PlayMIDI BattleMode 0", "WM_ACTIVATEAPP 1"};
     EXPECT_EQ(lines, expected);
+}
+
+// The manager's lines without the device's own, which vary by machine.
+std::vector<std::string> ManagerLines(const LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Lines())
+        if (line.rfind("MIDI_SEQUENCER::", 0) != 0)
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(MidiPlayer, MusicOffNeverOpensTheDeviceAndOnAgainStartsTheTune) {
+    WriteBytes(dir.File("KRV02.mid"), ShortSong());
+    MidiManager.InitializedMIDI(); // as after an earlier start
+    MidiManager.ActivateApp(0, nullptr);
+    LogCapture log;
+    // Off before the start, as the settings come: neither the start nor the front plays.
+    MidiManager.SetMusicLevel(MUSIC_OFF, nullptr);
+    MidiManager.ActivateApp(1, nullptr);
+    MidiManager.StartMIDI(MidiTuneNames, nullptr);
+    MidiManager.InitializedMIDI();
+    MidiManager.ActivateApp(0, nullptr);
+    MidiManager.ActivateApp(1, nullptr);
+    EXPECT_FALSE(MidiSequencer.HasDevice());
+    EXPECT_FALSE(MidiSequencer.IsTimerRunning());
+    // Quiet while in front: the tune starts; normal then changes only its volume.
+    MidiManager.SetMusicLevel(MUSIC_QUIET, nullptr);
+    MidiManager.SetMusicLevel(MUSIC_NORMAL, nullptr);
+    EXPECT_EQ(MidiManager.GetMusicLevel(), MUSIC_NORMAL);
+    EXPECT_EQ(MidiSequencer.GetMusicLevel(), MUSIC_NORMAL);
+    // Off at the back, on again at the back: nothing starts until the front.
+    MidiManager.ActivateApp(0, nullptr);
+    MidiManager.SetMusicLevel(MUSIC_OFF, nullptr);
+    MidiManager.SetMusicLevel(MUSIC_QUIET, nullptr);
+    const std::vector<std::string> expected = {"MIDI_MANAGER::SetMusicLevel off",
+                                               "WM_ACTIVATEAPP 0",
+                                               "MIDI_MANAGER::ActivateApp 1",
+                                               "MIDI_MANAGER::StartMIDI: music off",
+                                               "MIDI_MANAGER::StartMIDI: music off",
+                                               "WM_ACTIVATEAPP 1",
+                                               "WM_ACTIVATEAPP 0",
+                                               "MIDI_MANAGER::ActivateApp 1",
+                                               "MIDI_MANAGER::StartMIDI: music off",
+                                               "MIDI_MANAGER::SetMusicLevel quiet",
+                                               "PlayMIDI BattleMode 0",
+                                               "MIDI_MANAGER::SetMusicLevel normal",
+                                               "WM_ACTIVATEAPP 1",
+                                               "MIDI_MANAGER::SetMusicLevel off",
+                                               "MIDI_MANAGER::SetMusicLevel quiet"};
+    EXPECT_EQ(ManagerLines(log), expected);
+    EXPECT_EQ(MidiSequencer.GetMusicLevel(), MUSIC_QUIET);
 }
 
 TEST_F(MidiPlayer, WithADeviceTheSongLoopsAndStopsEveryTime) {
@@ -205,6 +257,23 @@ TEST_F(MidiPlayer, AStopFromTheWakeItselfEndsTheMusicAndALoadStartsItAgain) {
     }
     stopping.CloseDevice();
     EXPECT_FALSE(stopping.HasDevice());
+}
+
+TEST_F(MidiPlayer, LevelChangesWhileEveryWakeReloadsKeepTheLevelAndTheMusic) {
+    const std::string path = dir.File("tune.mid");
+    WriteBytes(path, InstantSong());
+    sequencer.OpenDevice();
+    sequencer.LoadMidiFile(path.c_str());
+    for (int round = 0; round < 60; ++round) {
+        const MusicLevel level = round % 2 ? MUSIC_QUIET : MUSIC_NORMAL;
+        sequencer.SetMusicLevel(level);
+        const unsigned started = sequencer.SongsStarted();
+        ASSERT_TRUE(Eventually([&] { return sequencer.SongsStarted() > started; })) << round;
+        EXPECT_EQ(sequencer.GetMusicLevel(), level) << "a new round keeps the level";
+    }
+    EXPECT_TRUE(sequencer.IsTimerRunning());
+    sequencer.CloseDevice();
+    ExpectSilentTimer(sequencer);
 }
 
 TEST_F(MidiPlayer, StoppingWhileEveryWakeReloadsNeitherHangsNorCrashes) {

@@ -1,6 +1,7 @@
 #include "sound/MidiSequencer.h"
 
 #include "sound/MidiBytes.h"
+#include "sound/MidiProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,25 @@ void PrintTo(const SentMessage& sent, std::ostream* out) {
     *out << "{" << sent.callback << ", 0x" << std::hex << sent.message << std::dec << "}";
 }
 
-// Records what goes out in which timer period; the song's end can restart it.
+bool IsChannelVolume(uint32_t message) {
+    return (message & 0xF0) == MIDI_CONTROL_CHANGE &&
+           ((message >> 8) & 0xFF) == MIDI_CONTROLLER_CHANNEL_VOLUME;
+}
+
+// Records what goes out in which timer period, the channel volumes apart from the rest; the
+// song's end can restart it.
 class RecordingSink : public MidiSink {
   public:
-    void SendShortMessage(uint32_t message) override { sent.push_back({callback, message}); }
+    void SendShortMessage(uint32_t message) override {
+        (IsChannelVolume(message) ? volumes : sent).push_back({callback, message});
+    }
     void SongEnded() override {
         endings.push_back(callback);
         if (onEnd)
             onEnd();
     }
     int callback = 0;
-    std::vector<SentMessage> sent;
+    std::vector<SentMessage> sent, volumes;
     std::vector<int> endings;
     std::function<void()> onEnd;
 };
@@ -264,6 +273,144 @@ TEST_F(ClockedSequencer, LoopedSongKeepsTheBeatAcrossItsEnds) {
             EXPECT_LE(sink.endings[size_t(round)] - end, slack) << round;
         }
     }
+}
+
+// Channel volume (controller 7) on a channel.
+uint32_t Volume(int channel, uint32_t value) {
+    return MidiShortMessage(uint32_t(MIDI_CONTROL_CHANGE + channel), MIDI_CONTROLLER_CHANNEL_VOLUME,
+                            value);
+}
+
+// Every channel's volume at one value, sent in that period, but the channels given apart.
+std::vector<SentMessage> VolumesAt(int callback, uint32_t value,
+                                   std::initializer_list<std::pair<int, uint32_t>> apart = {}) {
+    std::vector<SentMessage> volumes;
+    for (int channel = 0; channel < MIDI_CHANNEL_COUNT; ++channel) {
+        uint32_t v = value;
+        for (const auto& [which, other] : apart)
+            if (which == channel)
+                v = other;
+        volumes.push_back({callback, Volume(channel, v)});
+    }
+    return volumes;
+}
+
+std::vector<SentMessage> Joined(std::vector<SentMessage> a, const std::vector<SentMessage>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(MusicLevel, ScalesTheChannelVolumeAndNothingElse) {
+    const struct {
+        uint32_t message;
+        MusicLevel level;
+        uint32_t expected;
+    } cases[] = {
+        // The tune's channel volume, on any channel, rounded to the nearest step.
+        {Volume(0, 100), MUSIC_NORMAL, Volume(0, 70)},
+        {Volume(0, 100), MUSIC_QUIET, Volume(0, 35)},
+        {Volume(0, 100), MUSIC_OFF, Volume(0, 0)},
+        {Volume(9, 127), MUSIC_NORMAL, Volume(9, 89)},
+        {Volume(15, 127), MUSIC_QUIET, Volume(15, 44)},
+        {Volume(3, 1), MUSIC_NORMAL, Volume(3, 1)},
+        {Volume(3, 0), MUSIC_QUIET, Volume(3, 0)},
+        // Notes keep their velocity: a note on of velocity 0 stays a note off.
+        {0x643C90, MUSIC_NORMAL, 0x643C90},
+        {0x7F3C95, MUSIC_QUIET, 0x7F3C95},
+        {0x003C90, MUSIC_QUIET, 0x003C90},
+        {0x403C80, MUSIC_QUIET, 0x403C80},
+        // Other controllers, and a 7 that is no controller number.
+        {0x400AB0, MUSIC_QUIET, 0x400AB0},
+        {0x640BB2, MUSIC_NORMAL, 0x640BB2},
+        {0x0007C0, MUSIC_QUIET, 0x0007C0},
+        {0x6407A0, MUSIC_QUIET, 0x6407A0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageAtLevel(c.message, c.level), c.expected)
+            << std::hex << c.message << " at level " << c.level;
+    // Normal is noticeably under the tune's own volume, quiet clearly under normal.
+    EXPECT_LT(MusicLevelPercent(MUSIC_NORMAL), 80);
+    EXPECT_LE(MusicLevelPercent(MUSIC_QUIET) * 2, MusicLevelPercent(MUSIC_NORMAL));
+    EXPECT_GT(MusicLevelPercent(MUSIC_QUIET), 0);
+    EXPECT_EQ(MusicLevelPercent(MUSIC_OFF), 0);
+}
+
+TEST_F(Sequencer, EveryRoundBeginsWithEveryChannelsVolumeAtTheLevelSetBefore) {
+    // The tune sets channel 1 to 90, then plays a quarter note; looped once.
+    const Bytes track = {0x00, 0xB1, 0x07, 0x5A, 0x00, 0x90, 0x3C, 0x64,
+                         0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    const struct {
+        MusicLevel level;
+        uint32_t all, channel1;
+    } cases[] = {{MUSIC_NORMAL, 70, 63}, {MUSIC_QUIET, 35, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        sink = RecordingSink();
+        player.SetMusicLevel(c.level);
+        player.Start(Song(96, {track}), 1);
+        int rounds = 1;
+        sink.onEnd = [&] {
+            if (rounds-- > 0)
+                player.Loop(Song(96, {track}));
+        };
+        Run(1200, true);
+        // Each round from the tune's default volume: the level of one round's own volume
+        // change does not carry into the next.
+        const std::vector<SentMessage> volumes =
+            Joined(Joined(VolumesAt(0, c.all), {{1, Volume(1, c.channel1)}}),
+                   Joined(VolumesAt(501, c.all), {{502, Volume(1, c.channel1)}}));
+        EXPECT_EQ(sink.volumes, volumes);
+        const std::vector<SentMessage> notes = {
+            {1, NOTE_ON}, {501, NOTE_OFF}, {502, NOTE_ON}, {1001, NOTE_OFF}};
+        EXPECT_EQ(sink.sent, notes);
+    }
+}
+
+TEST_F(Sequencer, MusicOffSendsNothingAndTheSongKeepsItsTime) {
+    player.SetMusicLevel(MUSIC_OFF);
+    player.Start(Song(96, {{0x00, 0xB0, 0x07, 0x64, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00,
+                            0x00, 0xFF, 0x2F, 0x00}}),
+                 1);
+    Run(1000);
+    EXPECT_TRUE(sink.sent.empty());
+    EXPECT_TRUE(sink.volumes.empty());
+    EXPECT_EQ(sink.endings, std::vector<int>{501});
+}
+
+TEST_F(Sequencer, ALevelChangedMidSongIsHeardAtOnce) {
+    // Channel 0 at 80, a note from 0 to 96 ticks, another from 192 to 288.
+    player.Start(
+        Song(96, {{0x00, 0xB0, 0x07, 0x50, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00,
+                   0x60, 0x90, 0x3E, 0x64, 0x60, 0x80, 0x3E, 0x00, 0x00, 0xFF, 0x2F, 0x00}}),
+        1);
+    Run(200);
+    // Quiet while the first note sounds: its channel at once, from the tune's 80.
+    player.SetMusicLevel(MUSIC_QUIET);
+    Run(600);
+    // Off: the second note is never sent.
+    player.SetMusicLevel(MUSIC_OFF);
+    Run(400);
+    // Normal again: the volumes first, then the song goes on where it is.
+    player.SetMusicLevel(MUSIC_NORMAL);
+    Run(1000);
+    const std::vector<SentMessage> volumes = Joined(
+        Joined(Joined(VolumesAt(0, 70), {{1, Volume(0, 56)}}), VolumesAt(200, 35, {{0, 28}})),
+        VolumesAt(1200, 70, {{0, 56}}));
+    EXPECT_EQ(sink.volumes, volumes);
+    const std::vector<SentMessage> notes = {{1, NOTE_ON}, {501, NOTE_OFF}, {1501, 0x003E80}};
+    EXPECT_EQ(sink.sent, notes);
+    EXPECT_EQ(player.Level(), MUSIC_NORMAL);
+}
+
+TEST_F(Sequencer, ALevelSetWithoutASongInPlaySendsNothing) {
+    player.SetMusicLevel(MUSIC_QUIET);
+    player.Start(Song(96, {SimpleTrack()}), 1);
+    Run(1000);
+    sink.volumes.clear();
+    player.SetMusicLevel(MUSIC_NORMAL); // ended
+    player.Release();
+    player.SetMusicLevel(MUSIC_QUIET); // released
+    EXPECT_TRUE(sink.volumes.empty());
 }
 
 TEST(ChooseOutputDevice, PassesOverDevicesNamed401) {

@@ -43,4 +43,21 @@ TEST(CSoundEffect, EverySoundReturnsQuietly) {
         DestroyWindow(window);
 }
 
+// Off stops what plays and keeps every later sound quiet; the switch holds until turned back.
+TEST(CSoundEffect, TurnedOffPlaysNothingUntilTurnedOn) {
+    HWND window = CreateWindowA("STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    EXPECT_TRUE(CSoundEffect::SoundEffectsOn());
+    CSoundEffect playing(window, SOUND_REWARD);
+    CSoundEffect::SetSoundEffectsOn(false);
+    EXPECT_FALSE(CSoundEffect::SoundEffectsOn());
+    for (int sound : {SOUND_CLEAR, SOUND_PEEL, SOUND_STICK, SOUND_SELECT, SOUND_REWARD})
+        CSoundEffect quiet(window, sound);
+    CSoundEffect::SetSoundEffectsOn(true);
+    EXPECT_TRUE(CSoundEffect::SoundEffectsOn());
+    PlaySoundA(nullptr, nullptr, 0);
+    if (window)
+        DestroyWindow(window);
+}
+
 } // namespace
