@@ -51,3 +51,8 @@ ParentSettings LoadParentSettings(const std::string& path);
 // Writes the file with the album's safe replace, keeping what the file holds besides the
 // settings. False when it could not be written.
 bool SaveParentSettings(const std::string& path, const ParentSettings& settings);
+
+// Whether a print may start at `nowMs` (milliseconds of any clock that wraps at 2^32):
+// printing is allowed and, after an earlier print at `lastMs`, the least gap has passed.
+bool MayPrintAt(const ParentSettings& settings, bool printedBefore, uint32_t lastMs,
+                uint32_t nowMs);
