@@ -195,6 +195,9 @@ def song_messages(lines, level="normal"):
         elif line[2] == "short" and round_start:
             volumes.append(line[3])
             if volumes != wanted[:len(volumes)]:
+                # Whole lines only: more of the record will not mend it.
+                global MATCHING
+                MATCHING = True
                 fail("a round of the tune began with %s, not the channel volume %d (the %s "
                      "level) on each channel in order" %
                      (" ".join("%06x" % m for m in volumes), volume_at(DEFAULT_VOLUME, level),
