@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include "album/Catalogue.h"
-#include "album/ParentSettings.h"
 #include "app/Application.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
@@ -9,12 +8,10 @@
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/Log.h"
-#include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
 #include "page/StickerOverPosition.h"
 #include "sound/MidiPlayer.h"
-#include "sound/SoundEffect.h"
 #include "ui/BitmapDialog.h"
 
 namespace {
@@ -33,11 +30,6 @@ void LinkDocumentAndView() {
 // Opening the music device is a good part of start-up: the music starts once the first
 // screen is drawn and nothing else waits.
 void StartMusic(HWND window) {
-    // TEMPORARY, for trying the sound settings end to end: the integrator's own call replaces it.
-    const ParentSettings settings =
-        LoadParentSettings(CFileManager::MakeFullPath(ParentSettings::FILE_NAME));
-    MidiManager.SetMusicLevel(settings.HeardMusic(), window);
-    CSoundEffect::SetSoundEffectsOn(settings.HeardSounds());
     MidiManager.StartMIDI(MidiTuneNames, window);
     MidiManager.InitializedMIDI();
     WriteLog("MidiManager.InitializedMIDI() ******;");
