@@ -2,12 +2,13 @@
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "base/Assert.h"
+#include "base/Log.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
-
 
 int DeleteAll::ms_Alive = 0;
 
@@ -61,6 +62,11 @@ bool DeleteAll::WriteEmptyPage(const std::string& fullPath) {
 bool ClearAlbum(StickersUsed& registry) {
     DeleteAll deleteAll;
     ASSERT_VALID(&deleteAll, "WM_Messages", 188);
+    // A child's album is never emptied without a way back; an empty one has nothing to keep.
+    if (AlbumHoldsStickers() && KeepAlbumAside(CLEARED_FOLDER).empty()) {
+        WriteLog("ClearAlbum: the album could not be kept aside, nothing cleared");
+        return false;
+    }
     if (deleteAll.ClearAllPages())
         return registry.ResetAll() == 1;
     ReconcileAlbum(registry);

@@ -26,7 +26,8 @@ class DeleteAll : public CValidatable {
 
 class StickersUsed;
 
-// Clear all: every page file emptied first, then the registry reset, so that a crash in
+// Clear all: the album kept aside first (album/KeptAlbums.h), and nothing emptied when it
+// cannot be; then every page file emptied, then the registry reset, so that a crash in
 // between leaves only used entries that lie on no page, which the next start's reconciling
 // frees. When a page keeps its stickers, the registry follows the pages as they are. False
 // when anything could not be written.

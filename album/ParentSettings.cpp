@@ -118,8 +118,8 @@ bool SetKey(ParentSettings& settings, const std::string& key, const std::string&
     } else if (key == "sounds" || key == "keys" || key == "print" || key == "mute") {
         if (!Choose(ON_OFF_WORDS, value, &choice))
             return false;
-        bool& flag = key == "sounds" ? settings.sounds
-                     : key == "keys" ? settings.keys
+        bool& flag = key == "sounds"  ? settings.sounds
+                     : key == "keys"  ? settings.keys
                      : key == "print" ? settings.print
                                       : settings.mute;
         flag = choice != 0;

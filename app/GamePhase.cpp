@@ -5,6 +5,7 @@
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
 #include "app/ChildWindow.h"
+#include "app/ParentsCorner.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
@@ -186,6 +187,10 @@ void CPlayingPhase::ReleaseStickerButton() {
             SendMessageA(button, BM_SETSTATE, TRUE, 0);
     }
     m_StkrBtnPressed = PHASE_NO_BUTTON;
+}
+
+HoldRule CPlayingPhase::RuleFor(int id) const {
+    return ParentsCorner.RuleFor(id);
 }
 
 int CPlayingPhase::PickedSticker() const {

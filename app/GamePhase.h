@@ -58,6 +58,7 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
     void SetSheetTabPressed(int pressed) override { m_SheetTabPressed = pressed; }
+    HoldRule RuleFor(int id) const override;
     void ReleaseStickerButton() override;
 
     // CPageViewHost

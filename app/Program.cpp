@@ -1,13 +1,21 @@
 #include "app/Program.h"
 
 #include "album/Catalogue.h"
+#include "album/DeleteAll.h"
+#include "album/KeptAlbums.h"
+#include "album/StickersUsed.h"
 #include "app/Application.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
+#include "app/ParentsCorner.h"
+#include "app/ParentsWindow.h"
 #include "app/SingleInstance.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
+#include "base/CommandLine.h"
 #include "base/Log.h"
+#include "base/WideText_win32.h"
+#include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
 #include "page/StickerOverPosition.h"
@@ -33,6 +41,51 @@ void StartMusic(HWND window) {
     MidiManager.StartMIDI(MidiTuneNames, window);
     MidiManager.InitializedMIDI();
     WriteLog("MidiManager.InitializedMIDI() ******;");
+}
+// The parents' entry starts the program with this word.
+const char* const PARENTS_SWITCH = "/parents";
+
+bool AskedForParents() {
+    return HasCommandLineSwitch(Utf8FromWide(GetCommandLineW()), PARENTS_SWITCH);
+}
+
+// The parents' window with no album behind it: only the files change.
+class CFilesParentsHost : public CParentsWindowHost {
+  public:
+    bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
+    bool BringBackAlbum() override {
+        StickersUsed* stickersUsed = GetStickersUsed();
+        return stickersUsed != nullptr && RestoreBeforeClearAll(*stickersUsed);
+    }
+    std::wstring AlbumFolder() override {
+        return WideFromUtf8(CFileManager::MakeFullPath("\\save002"));
+    }
+};
+
+// The parents' window started from its own entry. While the album runs, the album opens the
+// window itself, over its playing screen; otherwise the window opens alone, holding the
+// album's guard so that the album does not start and write beside it.
+int RunParentsWindow() {
+    const std::string name = std::string(CLASS_NAME) + MUTEX_TEXT;
+    const HANDLE running = OpenMutexA(SYNCHRONIZE, FALSE, name.c_str());
+    if (running != nullptr) {
+        CloseHandle(running);
+        const HWND album = FindWindowA(CLASS_NAME, nullptr);
+        if (album != nullptr) {
+            SetForegroundWindow(WindowToBringForward(album));
+            PostMessageA(album, WM_OPENPARENTS, 0, 0);
+        }
+        return 0;
+    }
+    if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
+        return 0;
+    CFileManager::StoreStartDirectory();
+    ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
+    // Nothing plays and nothing is held back: the album is closed.
+    ParentsCorner.ActivateApp(false);
+    CFilesParentsHost host;
+    ShowParentsWindow(nullptr, ParentsCorner, host);
+    return 0;
 }
 } // namespace
 
@@ -78,6 +131,8 @@ WPARAM RunMessageLoop(HWND window) {
 }
 
 int RunPastelle(HINSTANCE instance, int showCommand) {
+    if (AskedForParents())
+        return RunParentsWindow();
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
         return 0;
     Application =

@@ -9,11 +9,14 @@
 #include "album/CutShortSaves.h"
 #include "album/DeleteAll.h"
 #include "album/Initialization.h"
+#include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "app/Application.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
+#include "app/ParentsCorner.h"
+#include "app/ParentsWindow.h"
 #include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
@@ -56,6 +59,7 @@ std::vector<std::string> AlbumFilePaths() {
         paths.push_back(CFileManager::MakeFullPath(name));
     paths.push_back(CFileManager::MakeFullPath(StickersUsedFileName));
     paths.push_back(CFileManager::MakeFullPath(CInitialization::FILE_NAME));
+    paths.push_back(CFileManager::MakeFullPath(ParentSettings::FILE_NAME));
     return paths;
 }
 
@@ -139,6 +143,9 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         CInitialization options(startPath);
         files.Close();
     }
+    // Before the music starts, so that music off never sends a note.
+    ParentsCorner.Load(startPath, window);
+    ParentsCorner.Apply();
     CGamePhase::MakeCurrent(&TitlePhase);
     TitlePhase.LoadBitmaps(window);
     PlayingPhase.PrepareButtons(window);
@@ -212,6 +219,7 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
         AnimView.Interrupt(GetChildWindowHandle(), CARRY_DEACTIVATE);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
+    ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
     return 0;
 }
 
@@ -226,16 +234,39 @@ LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
     return 1;
 }
 
+bool IsMuteKey(unsigned key) {
+    return key == MUTE_KEY && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
+           GetKeyState(VK_MENU) >= 0;
+}
+
 LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
     WriteLog("MESSAGES::WM_Keydown hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+    if (IsMuteKey(key)) {
+        ParentsCorner.ToggleMute();
+        return 0;
+    }
     if (m_PlayState == PLAY_STATE_TITLE && (key == VK_RETURN || key == VK_SPACE))
         PostMessageA(window, WM_COMMAND, IDM_START, 0);
     if (m_PlayState != PLAY_STATE_PLAYING)
         return 0;
     const int id = CommandForKey(key);
-    if (id != 0)
-        PlayingPhase.PressButton(window, id);
+    if (id == 0 || !CommandKeyAllowed(key, id))
+        return 0;
+    PlayingPhase.PressButton(window, id);
     return 0;
+}
+
+bool CommandKeyAllowed(unsigned key, int id) {
+    if (!CParentsCorner::IsCommandKey(key))
+        return true;
+    if (!ParentsCorner.CommandKeysOn())
+        return false;
+    // A held quit has no key; a print that may not start now shows nothing.
+    if (id == IDM_QUIT && ParentsCorner.QuitsByHold())
+        return false;
+    if (id == IDM_PRINT && !ParentsCorner.MayPrintNow())
+        return false;
+    return true;
 }
 
 LRESULT MESSAGES::WM_Mousemove(HWND window) {
@@ -275,6 +306,9 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_START)
         return OnStart(window);
     if (id == IDM_QUIT) {
+        // A click where quitting asks for a hold is no quit (the button rests under it).
+        if (ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
+            return 0;
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
     }
@@ -283,7 +317,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_CLEARALL)
         return OnClearAll(window);
     if (id == IDM_INFO)
-        return OnInfo(window);
+        return notification == COMMAND_BUTTON_HELD ? OnParents(window) : OnInfo(window);
     if (id == IDM_PREVPAGE)
         return OnPageChange(window, PAGE_PREVIOUS);
     if (id == IDM_NEXTPAGE)
@@ -310,6 +344,13 @@ LRESULT MESSAGES::OnStart(HWND window) {
 
 LRESULT MESSAGES::OnPrint(HWND window) {
     WriteLog("IDM_PRINT  %i", IDM_PRINT);
+    // Printing off, or too soon after the last print: the button rests.
+    if (!ParentsCorner.MayPrintNow()) {
+        WriteLog("IDM_PRINT not now");
+        SetFocus(window);
+        return 1;
+    }
+    ParentsCorner.Printed();
     DropHangingSticker(true);
     if (!AnimDoc.ChangePage(PAGE_STAY))
         TellAlbumNotSaved(window);
@@ -335,18 +376,60 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
     AnimView.RemoveAllSprites();
-    {
-        const bool saved = ClearAlbum(*stickersUsed);
-        AnimDoc.ReloadPage();
-        RedrawStickerButtons();
-        CWindowDC dc(window);
-        PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
-        // A filled page's star goes with its stickers.
-        PlayingPhase.DrawPageLabel(dc.Get());
-        PlayingPhase.RedrawMarks();
-        if (!saved)
-            TellAlbumNotSaved(window);
+    const bool saved = ClearAlbum(*stickersUsed);
+    ShowAlbumAfresh(window);
+    if (!saved)
+        TellAlbumNotSaved(window);
+    SetFocus(window);
+    return 1;
+}
+
+void MESSAGES::ShowAlbumAfresh(HWND window) {
+    AnimDoc.ReloadPage();
+    RedrawStickerButtons();
+    CWindowDC dc(window);
+    PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+    // A filled page's star goes and comes with its stickers.
+    PlayingPhase.DrawPageLabel(dc.Get());
+    PlayingPhase.RedrawMarks();
+}
+
+namespace {
+
+// The parents' window over the running album: bringing the album back shows it at once.
+class CAlbumParentsHost : public CParentsWindowHost {
+  public:
+    explicit CAlbumParentsHost(HWND window) : m_Window(window) {}
+    bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
+    bool BringBackAlbum() override {
+        StickersUsed* stickersUsed = GetStickersUsed();
+        ASSERT_VALID(stickersUsed, "WM_Messages", 1180);
+        if (stickersUsed == nullptr)
+            return false;
+        // What the page shows now is written first, so that it is kept aside with the rest.
+        AnimDoc.ChangePage(PAGE_STAY);
+        AnimView.RemoveAllSprites();
+        const bool done = RestoreBeforeClearAll(*stickersUsed);
+        Messages.ShowAlbumAfresh(m_Window);
+        return done;
     }
+    std::wstring AlbumFolder() override {
+        return WideFromUtf8(CFileManager::MakeFullPath(SAVE_FOLDER));
+    }
+
+  private:
+    HWND m_Window;
+};
+
+} // namespace
+
+LRESULT MESSAGES::OnParents(HWND window) {
+    if (IsParentsWindowOpen() || m_Closing)
+        return 1;
+    WriteLog("OnParents");
+    DropHangingSticker(true);
+    CAlbumParentsHost host(window);
+    ShowParentsWindow(window, ParentsCorner, host);
     SetFocus(window);
     return 1;
 }
@@ -481,6 +564,11 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return Messages.WM_Createchildwindow(window);
     case WM_ENTERPHASE:
         return Messages.WM_Enterphase(window);
+    case WM_OPENPARENTS:
+        // Asked by the parents' entry started while the album runs.
+        if (Messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
+            return Messages.OnParents(window);
+        return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }

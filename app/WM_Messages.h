@@ -7,7 +7,12 @@ enum {
     WM_CREATECHILDWINDOW = 2024,
     WM_ENTERPHASE = 2025,
     WM_STICKERPLACED = 2026,
+    // To the running album from its parents' entry: open the parents' window.
+    WM_OPENPARENTS = 2027,
 };
+
+// The mute key, with Ctrl and Shift held: music and sounds off and on together.
+constexpr unsigned MUTE_KEY = 'M';
 
 enum { PLAY_STATE_TITLE = 0, PLAY_STATE_STARTING = 1, PLAY_STATE_PLAYING = 2 };
 
@@ -15,6 +20,10 @@ enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
 
 // The command a key stands for on the playing screen, or 0 for none.
 int CommandForKey(unsigned key);
+// Whether the parents' settings let the key give command id now.
+bool CommandKeyAllowed(unsigned key, int id);
+// Ctrl+Shift+M.
+bool IsMuteKey(unsigned key);
 
 class MESSAGES {
   public:
@@ -33,6 +42,11 @@ class MESSAGES {
     // What the title screen does not need, done once it is drawn (or before anything needs
     // it): the registry made to agree with the pages, and the current page read.
     void FinishStart(HWND window);
+    // The parents' window over the playing screen.
+    LRESULT OnParents(HWND window);
+    // The page, the buttons, the counter, the label and the marks drawn from the album as it
+    // now lies on the disk (after clear all or bringing it back).
+    void ShowAlbumAfresh(HWND window);
 
     int m_PlayState = PLAY_STATE_TITLE;
     // Set once the close has stopped the music, so a late activation cannot restart it.

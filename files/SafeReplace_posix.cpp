@@ -2,8 +2,10 @@
 
 #include "files/SafeReplace.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +35,20 @@ bool MoveFileOver(const std::string& from, const std::string& to) {
         return false;
     // The rename is only durable once the folder's entry is on the disk; a folder that
     // cannot be opened for that changes nothing about the replace having happened.
+    SyncPath(FolderOf(to), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    // rename replaces a file or an empty folder; one process writes the album, so asking
+    // first is enough.
+    struct stat taken {};
+    if (lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
     SyncPath(FolderOf(to), O_RDONLY | O_DIRECTORY);
     return true;
 }

@@ -69,6 +69,11 @@ void Serializer::PutString(const std::string& text) {
         throw "Serializer::PutString: file write failed";
 }
 
+void Serializer::PutBytes(const std::vector<char>& bytes) {
+    if (!bytes.empty() && !WriteBytes(bytes.data(), bytes.size()))
+        throw "Serializer::PutBytes: file write failed";
+}
+
 void Serializer::Commit() {
     if (m_Committed)
         return;

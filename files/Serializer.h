@@ -29,6 +29,8 @@ class Serializer : public std::ofstream {
 
     void PutLong(int32_t value);
     void PutString(const std::string& text);
+    // Bytes as they stand: a file copied whole.
+    void PutBytes(const std::vector<char>& bytes);
     void Commit();
 
     const std::string& TemporaryName() const { return m_TemporaryName; }

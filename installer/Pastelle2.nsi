@@ -100,6 +100,9 @@ Section "-Program"
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Pastelle2.exe" "" "$INSTDIR\Pastelle2.exe" 0
     CreateShortCut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\Pastelle2.exe" "" "$INSTDIR\Pastelle2.exe" 0
+    ; The adults' settings, opened while the album is closed.
+    CreateShortCut "$SMPROGRAMS\${PRODUCT} for parents.lnk" "$INSTDIR\Pastelle2.exe" "/parents" "$INSTDIR\Pastelle2.exe" 0
+    CreateShortCut "$DESKTOP\${PRODUCT} for parents.lnk" "$INSTDIR\Pastelle2.exe" "/parents" "$INSTDIR\Pastelle2.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pastelle2.exe,0"
@@ -151,6 +154,8 @@ FunctionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
+    Delete "$SMPROGRAMS\${PRODUCT} for parents.lnk"
+    Delete "$DESKTOP\${PRODUCT} for parents.lnk"
     Delete "$INSTDIR\Pastelle2.exe"
     Delete "$INSTDIR\KRV02.mid"
     Delete "$INSTDIR\ReadMe.txt"

@@ -25,14 +25,22 @@ void DrawQuitButton(const DRAWITEMSTRUCT* item) {
     DrawBitmapButton(item, "QuitButtonDown", "QuitButtonUp");
 }
 
-// The three procedures differ only in how they draw their buttons and in whether id 2
-// (Escape, Alt+F4) ends the dialog; each keeps its own background name.
-INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                      const char*& background, void (*drawButton)(const DRAWITEMSTRUCT*),
-                      bool cancelEnds) {
+// What a dialog's procedure keeps between messages.
+struct DialogState {
+    const char* background = nullptr;
+    DWORD opened = 0;
+};
+
+// The three procedures differ only in how they draw their buttons, in whether id 2 (Escape,
+// Alt+F4) ends the dialog and in whether it waits before it takes an answer; each keeps its
+// own state.
+INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, DialogState& state,
+                      void (*drawButton)(const DRAWITEMSTRUCT*), bool cancelEnds, bool waitsFirst) {
+    const char*& background = state.background;
     switch (message) {
     case WM_INITDIALOG:
         background = reinterpret_cast<const char*>(lParam);
+        state.opened = GetTickCount();
         CenterDialog(dialog, 0, 0);
         return TRUE;
     case WM_ERASEBKGND:
@@ -45,6 +53,9 @@ INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
         drawButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return FALSE;
     case WM_COMMAND:
+        // Keys and clicks of a bash that opened the dialog must not answer it as well.
+        if (waitsFirst && GetTickCount() - state.opened < DIALOG_DEAF_MS)
+            return TRUE;
         if (wParam == 1 || (cancelEnds && wParam == 2)) {
             EndDialog(dialog, static_cast<INT_PTR>(wParam));
             return TRUE;
@@ -93,19 +104,19 @@ bool IsBitmapDialogOpen() {
 }
 
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    static const char* background = nullptr;
-    return DialogMessage(dialog, message, wParam, lParam, background, DrawYesNoButton, true);
+    static DialogState state;
+    return DialogMessage(dialog, message, wParam, lParam, state, DrawYesNoButton, true, true);
 }
 
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    static const char* background = nullptr;
-    return DialogMessage(dialog, message, wParam, lParam, background, DrawOkButton, true);
+    static DialogState state;
+    return DialogMessage(dialog, message, wParam, lParam, state, DrawOkButton, true, false);
 }
 
 // Escape and Alt+F4 arrive as id 2: the ending screen stays.
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    static const char* background = nullptr;
-    return DialogMessage(dialog, message, wParam, lParam, background, DrawQuitButton, false);
+    static DialogState state;
+    return DialogMessage(dialog, message, wParam, lParam, state, DrawQuitButton, false, true);
 }
 
 bool PaintDialogBackground(HDC dc, const char* bitmapName, int x, int y) {

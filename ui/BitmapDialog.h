@@ -15,11 +15,14 @@ bool IsBitmapDialogOpen();
 // A complete template in global memory, or null; the caller frees it with GlobalFree.
 HGLOBAL BuildDialogTemplate(int templateIndex);
 
-// Return (id 1) answers yes, Escape (id 2) no.
+// The clear-all question and the ending screen take no answer for this long after they open.
+constexpr DWORD DIALOG_DEAF_MS = 1000;
+
+// Return (id 1) answers yes, Escape (id 2) no; neither in the first DIALOG_DEAF_MS.
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The information screen and the first-sticker hint: id 1 and id 2 end it.
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The ending screen: only its button or Return (id 1) ends it.
+// The ending screen: only its button or Return (id 1) ends it, after DIALOG_DEAF_MS.
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Copies the named bitmap resource whole to dc at x, y; false when it does not load.

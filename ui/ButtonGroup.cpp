@@ -151,9 +151,81 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
 
 } // namespace
 
+namespace {
+
+// The timer that watches a held command button.
+const UINT_PTR HOLD_TIMER = 0x484C;
+const UINT HOLD_TICK_MS = 50;
+
+HoldRule RuleOf(HWND window) {
+    const CButtonGroupHost* host = CButtonGroupHost::ms_Shown;
+    return host != nullptr ? host->RuleFor(GetDlgCtrlID(window)) : PLAIN_PRESS;
+}
+
+// The standard button lets go without a click when the release lies outside it.
+LRESULT LetGoWithoutClick(CButtonSubclass* self) {
+    return self->CallPreviousProc(WM_LBUTTONUP, 0, MAKELPARAM(0xFFFF, 0xFFFF));
+}
+
+void TellHeld(HWND window) {
+    PostMessageA(GetParent(window), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(window), COMMAND_BUTTON_HELD),
+                 reinterpret_cast<LPARAM>(window));
+}
+
+} // namespace
+
+// A press counts by the screen's rule for the button: a click, a hold that acts while the
+// button is still down, or nothing at all for a button that rests.
 LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message, WPARAM wParam,
                                                            LPARAM lParam) {
     FIND_OR_DEFAULT(ms_Map)
+    CButtonHold& hold = self->m_Hold;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!hold.Press(RuleOf(window), GetTickCount()))
+            return 0;
+        if (hold.IsWatching())
+            SetTimer(window, HOLD_TIMER, HOLD_TICK_MS, nullptr);
+        // The second press of a double-click is a press like any other: the owner-drawn
+        // button would otherwise give its command at once, before the hold is known.
+        return HeldButtonProc(self, window, WM_LBUTTONDOWN, wParam, lParam, false);
+    case WM_TIMER:
+        if (wParam != HOLD_TIMER)
+            break;
+        if (hold.Tick(GetTickCount()) == PRESS_HELD) {
+            KillTimer(window, HOLD_TIMER);
+            LetGoWithoutClick(self);
+            Invalidate(window);
+            TellHeld(window);
+        }
+        return 0;
+    case WM_LBUTTONUP: {
+        KillTimer(window, HOLD_TIMER);
+        if (!hold.IsPressed())
+            return LetGoWithoutClick(self);
+        const PressOutcome outcome = hold.Release(GetTickCount());
+        if (outcome == PRESS_CLICK)
+            break;
+        LetGoWithoutClick(self);
+        Invalidate(window);
+        // The button took the keyboard with the press; without a command to give it back,
+        // the album's keys would go to the button.
+        SetFocus(GetParent(window));
+        if (outcome == PRESS_HELD)
+            TellHeld(window);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != window) {
+            KillTimer(window, HOLD_TIMER);
+            hold.Cancel();
+        }
+        break;
+    default:
+        break;
+    }
     return HeldButtonProc(self, window, message, wParam, lParam, false);
 }
 

@@ -10,6 +10,7 @@
 #include "album/Catalogue.h"
 #include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
+#include "ui/ButtonHold.h"
 
 // One row of a group's layout: where the window sits, and the window once created.
 struct ButtonLayout {
@@ -27,6 +28,8 @@ enum {
     // The notification of a sticker button pulled out of with the left button held, which
     // takes its sticker as a click does.
     STICKER_BUTTON_PULLED_OUT = 0x0100,
+    // The notification of a command button held down as long as its rule asks.
+    COMMAND_BUTTON_HELD = 0x0200,
 };
 
 class CButtonSubclass {
@@ -41,6 +44,8 @@ class CButtonSubclass {
 
     int m_MouseState = FACE_STATE_UP;
     int m_Tracking = 0;
+    // A command button's press, counted by how long it lasts.
+    CButtonHold m_Hold;
     HWND m_Window = nullptr;
     WNDPROC m_PreviousProc = nullptr;
 

@@ -3,11 +3,15 @@
 // buttons and keeps whether a sheet tab is held down. The shell names the screen shown now.
 #include <windows.h>
 
+#include "ui/ButtonHold.h"
+
 class CButtonGroupHost {
   public:
     // 1 when it drew, 0 when the screen has no sticker buttons.
     virtual int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) = 0;
     virtual void SetSheetTabPressed(int pressed) = 0;
+    // How a press on command button id counts: a plain click unless the screen says more.
+    virtual HoldRule RuleFor(int) const { return PLAIN_PRESS; }
 
     static CButtonGroupHost* ms_Shown;
 

@@ -83,8 +83,9 @@ TEST(ParentSettings, WritingKeepsCommentsUnknownKeysAndOrder) {
     ParentSettings settings = ReadSettingsText(school);
     settings.music = MUSIC_QUIET;
     const std::string written = WriteSettingsText(settings, school);
-    EXPECT_EQ(written.rfind("# Class 2B\r\nchildren = bee cat\r\nquit = hold\r\nmusic = quiet\r\n", 0),
-              0u)
+    EXPECT_EQ(
+        written.rfind("# Class 2B\r\nchildren = bee cat\r\nquit = hold\r\nmusic = quiet\r\n", 0),
+        0u)
         << written;
     EXPECT_EQ(ReadSettingsText(written), settings);
     // Every key is written, so the file shows a parent what can be set.
@@ -148,8 +149,8 @@ TEST(ParentSettings, ADamagedFileIsWrittenAfresh) {
 TEST(ParentSettings, AFolderInAnyLanguage) {
     TempDir dir;
     // Дети 子
-    const std::string folder =
-        dir.Path() + CFileManager::NativeName("\\") + "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB8 \xE5\xAD\x90";
+    const std::string folder = dir.Path() + CFileManager::NativeName("\\") +
+                               "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB8 \xE5\xAD\x90";
     ASSERT_TRUE(CFileManager::MakeDirectory(folder.c_str()));
     const std::string path = folder + CFileManager::NativeName("\\settings02.ini");
     ParentSettings settings;

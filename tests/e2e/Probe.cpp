@@ -154,6 +154,9 @@ int PrintShortcut(const char* file) {
                 link->GetWorkingDirectory(text, MAX_PATH);
                 std::printf("folder %s\n", text);
                 text[0] = '\0';
+                link->GetArguments(text, MAX_PATH);
+                std::printf("arguments %s\n", text);
+                text[0] = '\0';
                 link->GetIconLocation(text, MAX_PATH, &icon);
                 std::printf("icon %s,%d\n", text, icon);
                 result = 0;

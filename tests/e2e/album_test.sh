@@ -300,9 +300,14 @@ case_play() {
     dialog_closes
     expect_file save002/page00.sav expected_used "$A" "$B" "$E" "$D"
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    local before="$E2E_WORK/before-clear"
+    rm -rf "$before" && mkdir -p "$before" && cp "$dir"/save002/page*.sav "$before/"
     clear_all
     expect_file_soon save002/page00.sav expected_used
     expect_all_pages_empty
+    # The album it emptied is kept aside whole, byte for byte.
+    diff -r "$before" "$dir/save002/cleared/1" >/dev/null ||
+        fail "clear all did not keep the album it emptied"
     ON_PAGE=()
     expect_counter 224
     expect_nothing_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}" 0

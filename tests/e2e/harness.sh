@@ -688,6 +688,10 @@ previous_page() {
     expect_page_label "$SHOWN_PAGE"
 }
 
+# The clear-all question and the ending screen take no answer in their first second, so that
+# a bashed key cannot answer them.
+answers_taken() { sleep 1.1; }
+
 # Opens the clear-all question by C (or "button") and waits for it; clear_all answers yes
 # with Return.
 ask_clear_all() {
@@ -696,6 +700,7 @@ ask_clear_all() {
     *) key c ;;
     esac
     expect_box_dialog "the clear-all question"
+    answers_taken
 }
 clear_all() {
     ask_clear_all "$@"
@@ -711,6 +716,7 @@ ending_screen() {
     *) key "${1:-q}" ;;
     esac
     expect_dialog $ENDING_SCREEN "the ending screen"
+    answers_taken
 }
 quit_album() {
     ending_screen "$@"

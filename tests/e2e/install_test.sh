@@ -57,6 +57,8 @@ INST_WIN="$(winvar LOCALAPPDATA)\\Programs\\Pastelle 2"
 INST=$(winepath -u "$INST_WIN" 2>/dev/null)
 MENU_LNK="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Pastelle 2.lnk"
 DESK_LNK="$(winvar USERPROFILE)\\Desktop\\Pastelle 2.lnk"
+PARENTS_MENU_LNK="$(winvar APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Pastelle 2 for parents.lnk"
+PARENTS_DESK_LNK="$(winvar USERPROFILE)\\Desktop\\Pastelle 2 for parents.lnk"
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2'
 PROGRAM_FILES="Pastelle2.exe KRV02.mid ReadMe.txt Uninstall.exe data002/s0101.dat"
 say "install folder: $INST_WIN"
@@ -95,10 +97,14 @@ case_silent_install() {
     # The music test's recording winmm.dll is test equipment, never shipped.
     ls "$INST" | grep -qi '\.dll$' && fail "the install folder holds a DLL: $(ls "$INST" | grep -i '\.dll$')"
 
-    local lnk out
-    for lnk in "$MENU_LNK" "$DESK_LNK"; do
+    local lnk out args
+    for lnk in "$MENU_LNK" "$DESK_LNK" "$PARENTS_MENU_LNK" "$PARENTS_DESK_LNK"; do
         [ -f "$(unix_of "$lnk")" ] || fail "no shortcut $lnk"
         out=$(probe shortcut "$lnk")
+        args=""
+        case $lnk in *"for parents.lnk") args=/parents ;; esac
+        [ "$(sed -n 's/^arguments //p' <<<"$out")" = "$args" ] ||
+            fail "$lnk gives '$(sed -n 's/^arguments //p' <<<"$out")', expected '$args'"
         [ "$(lower "$(sed -n 's/^target //p' <<<"$out")")" = "$(lower "$INST_WIN\\Pastelle2.exe")" ] ||
             fail "$lnk starts '$(sed -n 's/^target //p' <<<"$out")'"
         [ "$(lower "$(sed -n 's/^folder //p' <<<"$out")")" = "$(lower "$INST_WIN")" ] ||
@@ -250,6 +256,8 @@ case_install_over_and_remove() {
     done
     [ -e "$(unix_of "$MENU_LNK")" ] && fail "the Start-menu shortcut is still there"
     [ -e "$(unix_of "$DESK_LNK")" ] && fail "the desktop shortcut is still there"
+    [ -e "$(unix_of "$PARENTS_MENU_LNK")" ] && fail "the parents' Start-menu shortcut is still there"
+    [ -e "$(unix_of "$PARENTS_DESK_LNK")" ] && fail "the parents' desktop shortcut is still there"
     wine reg query "$KEY" >/dev/null 2>&1 && fail "the uninstall entry is still there"
     album_as_kept "removing the program"
     return 0

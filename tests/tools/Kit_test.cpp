@@ -350,6 +350,36 @@ TEST_F(SavedAlbum, AFolderInPlaceOfAPageIsDamagedNotAbsent) {
         << result.out;
 }
 
+TEST_F(SavedAlbum, ListsTheAlbumsKeptAside) {
+    Put(StickersUsedFileName, Registry({}));
+    Put(PageFileNames[0], Page({}));
+    for (const char* folder :
+         {"\\save002\\cleared", "\\save002\\cleared\\2", "\\save002\\cleared\\restored-1",
+          "\\save002\\cleared\\3.writing", "\\save002\\cleared\\03", "\\save002\\replaced",
+          "\\save002\\replaced\\1"})
+        std::filesystem::create_directory(dir.Path() + CFileManager::NativeName(folder));
+    Put("\\save002\\cleared\\2\\page00.sav", Registry({5, 17, 40}));
+    Put("\\save002\\cleared\\2\\page01.sav", Page({{5, 10, 20, 12, 0}, {17, 300, 40, 11, 1}}));
+    Put("\\save002\\cleared\\2\\page07.sav", Page({{40, 60, 70, 11, 0}}));
+    Put("\\save002\\cleared\\restored-1\\page02.sav", Page({{30, 60, 70, 11, 0}}));
+    Put("\\save002\\cleared\\3.writing\\page01.sav", Page({{31, 60, 70, 11, 0}}));
+    Put("\\save002\\replaced\\1\\page01.sav", Page({}));
+    const Result result = Show();
+    // Kept sets are no problem, and their stickers are none of the album's.
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out,
+              "stickers used: 0 of 224, 224 left\n"
+              "used: none\n"
+              "page 0 (\\save002\\page01.sav): 0 stickers\n"
+              "page 1 (\\save002\\page02.sav): no file, an empty page\n"
+              "kept aside by clear all: set 2 (\\save002\\cleared\\2), 3 stickers; can be "
+              "brought back\n"
+              "kept aside by clear all: set 1 (\\save002\\cleared\\restored-1), 1 stickers; "
+              "brought back since\n"
+              "kept aside when an album was brought back: set 1 (\\save002\\replaced\\1), 0 "
+              "stickers\n");
+}
+
 TEST_F(SavedAlbum, MissingRegistryIsReported) {
     const Result result = Show();
     EXPECT_EQ(result.code, 1);

@@ -2,6 +2,7 @@
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/KeptAlbums.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
@@ -107,6 +108,26 @@ bool ShowPage(int32_t page) {
     return ok;
 }
 
+// Prints the albums kept aside by clear all and by bringing one back; none is a problem.
+void ShowKeptAlbums() {
+    for (const KeptAlbum& set : ListKeptAlbums()) {
+        const std::string number = std::to_string(set.number);
+        const char* how = "kept aside by clear all: ";
+        std::string name = std::string(CLEARED_FOLDER) + "\\" + number;
+        const char* since = "; can be brought back";
+        if (set.kind == KeptKind::RESTORED) {
+            name = std::string(CLEARED_FOLDER) + "\\" + RESTORED_PREFIX + number;
+            since = "; brought back since";
+        } else if (set.kind == KeptKind::REPLACED) {
+            how = "kept aside when an album was brought back: ";
+            name = std::string(REPLACED_FOLDER) + "\\" + number;
+            since = "";
+        }
+        std::printf("%sset %s (%s), %d stickers%s\n", how, number.c_str(), name.c_str(),
+                    static_cast<int>(set.stickers), since);
+    }
+}
+
 } // namespace
 
 int ShowSaveCommand(int argc, char** argv) {
@@ -128,5 +149,6 @@ int ShowSaveCommand(int argc, char** argv) {
             continue;
         ok = ShowPage(page) && ok;
     }
+    ShowKeptAlbums();
     return ok ? 0 : 1;
 }

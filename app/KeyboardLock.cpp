@@ -1,0 +1,52 @@
+#include "app/KeyboardLock.h"
+
+#include "base/Log.h"
+
+bool CKeyboardLock::HoldsBack(DWORD key, DWORD flags, bool controlDown) {
+    const bool altDown = (flags & LLKHF_ALTDOWN) != 0;
+    switch (key) {
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_APPS:
+        return true;
+    case VK_TAB:
+        return altDown;
+    case VK_ESCAPE:
+        return altDown || controlDown;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK CKeyboardLock::HookProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        const bool controlDown = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+        if (HoldsBack(event->vkCode, event->flags, controlDown)) {
+            if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN)
+                WriteLog("CKeyboardLock: key %lu held back",
+                         static_cast<unsigned long>(event->vkCode));
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CKeyboardLock::Follow(bool wanted, bool inFront) {
+    if (!(wanted && inFront)) {
+        Release();
+        return;
+    }
+    if (m_Hook != nullptr)
+        return;
+    m_Hook = SetWindowsHookExW(WH_KEYBOARD_LL, HookProc, GetModuleHandleW(nullptr), 0);
+    if (m_Hook == nullptr)
+        WriteLog("CKeyboardLock::Follow: SetWindowsHookEx failed");
+}
+
+void CKeyboardLock::Release() {
+    if (m_Hook != nullptr) {
+        UnhookWindowsHookEx(m_Hook);
+        m_Hook = nullptr;
+    }
+}

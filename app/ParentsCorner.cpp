@@ -1,0 +1,71 @@
+#include "app/ParentsCorner.h"
+
+#include "album/Catalogue.h"
+#include "base/Log.h"
+#include "files/FileManager.h"
+#include "sound/MidiPlayer.h"
+#include "sound/SoundEffect.h"
+
+CParentsCorner ParentsCorner;
+
+void CParentsCorner::Load(const std::string& startPath, HWND window) {
+    m_Window = window;
+    m_Path = startPath + CFileManager::NativeName(ParentSettings::FILE_NAME);
+    m_Settings = LoadParentSettings(m_Path);
+    WriteLog("CParentsCorner::Load: music %d sounds %d keys %d print %d gap %d quit %d front %d "
+             "mute %d",
+             static_cast<int>(m_Settings.music), m_Settings.sounds ? 1 : 0, m_Settings.keys ? 1 : 0,
+             m_Settings.print ? 1 : 0, static_cast<int>(m_Settings.printGap),
+             static_cast<int>(m_Settings.quit), m_Settings.keepInFront ? 1 : 0,
+             m_Settings.mute ? 1 : 0);
+}
+
+bool CParentsCorner::Change(const ParentSettings& settings) {
+    m_Settings = settings;
+    Apply();
+    return SaveParentSettings(m_Path, m_Settings);
+}
+
+void CParentsCorner::ToggleMute() {
+    ParentSettings settings = m_Settings;
+    settings.mute = !settings.mute;
+    WriteLog("CParentsCorner::ToggleMute: %s", settings.mute ? "muted" : "unmuted");
+    Change(settings);
+}
+
+void CParentsCorner::Apply() {
+    MidiManager.SetMusicLevel(m_Settings.HeardMusic(), m_Window);
+    CSoundEffect::SetSoundEffectsOn(m_Settings.HeardSounds());
+    m_Lock.Follow(m_Settings.keepInFront, m_InFront);
+}
+
+void CParentsCorner::ActivateApp(bool inFront) {
+    m_InFront = inFront;
+    m_Lock.Follow(m_Settings.keepInFront, m_InFront);
+}
+
+bool CParentsCorner::IsCommandKey(unsigned key) {
+    return key == 'Q' || key == 'C' || key == 'P' || key == 'I';
+}
+
+bool CParentsCorner::MayPrintNow() const {
+    return MayPrintAt(m_Settings, m_Printed, m_LastPrint, GetTickCount());
+}
+
+void CParentsCorner::Printed() {
+    m_Printed = true;
+    m_LastPrint = GetTickCount();
+}
+
+HoldRule CParentsCorner::RuleFor(int id) const {
+    switch (id) {
+    case IDM_INFO:
+        return HoldRule{false, PARENTS_HOLD_MS, INFO_CLICK_MS};
+    case IDM_QUIT:
+        return QuitsByHold() ? HoldRule{false, QUIT_HOLD_MS, 0} : PLAIN_PRESS;
+    case IDM_PRINT:
+        return MayPrintNow() ? PLAIN_PRESS : HoldRule{true, 0, 0};
+    default:
+        return PLAIN_PRESS;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The album's one owner of the parents' settings while it runs: read from the settings file
+// at start, applied at once when the parents' window or the mute key changes them, and kept
+// in the file. The commands ask it what a child may do.
+#include <windows.h>
+
+#include "album/ParentSettings.h"
+#include "app/KeyboardLock.h"
+#include "ui/ButtonHold.h"
+
+#include <string>
+
+class CParentsCorner {
+  public:
+    // Reads the settings file in the start directory (`startPath`, no trailing separator);
+    // window is the album's main window (null when the parents' window runs alone).
+    void Load(const std::string& startPath, HWND window);
+    const ParentSettings& Get() const { return m_Settings; }
+    // Applies the settings at once and keeps them in the file; false when the file could not
+    // be written (they hold for this run all the same).
+    bool Change(const ParentSettings& settings);
+    // The mute key: music and sounds off together, or back as they were.
+    void ToggleMute();
+    // The music, the sounds and the keyboard lock follow the settings and the front.
+    void Apply();
+    void ActivateApp(bool inFront);
+
+    // Whether the key is one of the command keys (Q, C, P, I) a parent can switch off.
+    static bool IsCommandKey(unsigned key);
+    bool CommandKeysOn() const { return m_Settings.keys; }
+    // The print button and key may print now.
+    bool MayPrintNow() const;
+    void Printed();
+    // How a press on a command button counts (the information button's hold, the quit
+    // button's hold, a print button that rests).
+    HoldRule RuleFor(int id) const;
+    bool QuitsByHold() const { return m_Settings.quit == QUIT_BY_HOLD; }
+
+    const std::string& FilePath() const { return m_Path; }
+
+  private:
+    ParentSettings m_Settings;
+    std::string m_Path;
+    HWND m_Window = nullptr;
+    bool m_InFront = true;
+    bool m_Printed = false;
+    DWORD m_LastPrint = 0;
+    CKeyboardLock m_Lock;
+};
+
+// The information button held this long opens the parents' window; the quit button held
+// this long quits when quitting asks for a hold. A click on the information button is a
+// release within INFO_CLICK_MS.
+constexpr uint32_t PARENTS_HOLD_MS = 3000;
+constexpr uint32_t INFO_CLICK_MS = 1000;
+constexpr uint32_t QUIT_HOLD_MS = 2000;
+
+extern CParentsCorner ParentsCorner;

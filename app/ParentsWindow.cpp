@@ -1,0 +1,282 @@
+#include "app/ParentsWindow.h"
+
+#include "app/ParentsCorner.h"
+#include "base/Log.h"
+#include "base/WideText_win32.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+const wchar_t* const PARENTS_WINDOW_TITLE = L"Pastelle 2 for parents";
+
+namespace {
+
+enum {
+    ID_MUSIC_NORMAL = 101,
+    ID_MUSIC_QUIET = 102,
+    ID_MUSIC_OFF = 103,
+    ID_SOUNDS = 110,
+    ID_KEYS = 111,
+    ID_PRINT = 112,
+    ID_PRINT_GAP = 113,
+    ID_QUIT_CLICK = 120,
+    ID_QUIT_HOLD = 121,
+    ID_KEEP_IN_FRONT = 130,
+    ID_MUTE = 131,
+    ID_BRING_BACK = 140,
+    ID_BRING_BACK_TEXT = 141,
+    ID_CLOSE = IDOK,
+};
+
+const int CLIENT_WIDTH = 520;
+const int CLIENT_HEIGHT = 470;
+const int MARGIN = 16;
+const int LINE = 24;
+
+int g_Open = 0;
+
+struct WindowState {
+    CParentsCorner* corner;
+    CParentsWindowHost* host;
+    // Set while the controls are filled, so that filling them changes nothing.
+    bool filling;
+};
+
+struct Control {
+    const wchar_t* windowClass;
+    const wchar_t* text;
+    DWORD style;
+    int id;
+    int x, y, width, height;
+};
+
+const DWORD RADIO = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
+const DWORD FIRST_RADIO = RADIO | WS_GROUP;
+const DWORD CHECK = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | WS_GROUP;
+const DWORD TEXT = WS_CHILD | WS_VISIBLE | SS_LEFT;
+const DWORD PUSH = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | WS_GROUP;
+const int W = CLIENT_WIDTH - 2 * MARGIN;
+
+const Control CONTROLS[] = {
+    {L"Static",
+     L"These settings are for adults. Each change takes effect at once and is kept for the "
+     L"next time.",
+     TEXT, 0, MARGIN, 12, W, 2 * LINE - 8},
+    {L"Static", L"Music:", TEXT, 0, MARGIN, 12 + 2 * LINE, 80, LINE},
+    {L"Button", L"Normal", FIRST_RADIO, ID_MUSIC_NORMAL, 110, 10 + 2 * LINE, 100, LINE},
+    {L"Button", L"Quiet", RADIO, ID_MUSIC_QUIET, 220, 10 + 2 * LINE, 100, LINE},
+    {L"Button", L"Off", RADIO, ID_MUSIC_OFF, 330, 10 + 2 * LINE, 100, LINE},
+    {L"Button", L"Sounds of picking, sticking, sheets and clearing", CHECK, ID_SOUNDS, MARGIN,
+     10 + 3 * LINE, W, LINE},
+    {L"Button", L"Command keys Q (quit), C (clear all), P (print) and I (information)", CHECK,
+     ID_KEYS, MARGIN, 10 + 4 * LINE, W, LINE},
+    {L"Button", L"Printing allowed", CHECK, ID_PRINT, MARGIN, 10 + 5 * LINE, W, LINE},
+    {L"Static", L"Least time between two prints, in seconds:", TEXT, 0, MARGIN + 20, 14 + 6 * LINE,
+     300, LINE},
+    {L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_NUMBER | WS_GROUP,
+     ID_PRINT_GAP, MARGIN + 330, 10 + 6 * LINE, 80, LINE - 2},
+    {L"Static", L"Quitting:", TEXT, 0, MARGIN, 14 + 7 * LINE, 80, LINE},
+    {L"Button", L"By a click on the quit button", FIRST_RADIO, ID_QUIT_CLICK, 110, 10 + 7 * LINE,
+     W - 94, LINE},
+    {L"Button", L"Only by holding the quit button down for 2 seconds", RADIO, ID_QUIT_HOLD, 110,
+     10 + 8 * LINE, W - 94, LINE},
+    {L"Static", L"Alt+F4 always shows the ending screen: the way out for adults.", TEXT, 0, 110,
+     14 + 9 * LINE, W - 94, LINE},
+    {L"Button",
+     L"Keep the child in the album: hold back the Windows keys, Alt+Tab and Ctrl+Esc while it "
+     L"is in front",
+     CHECK | BS_MULTILINE, ID_KEEP_IN_FRONT, MARGIN, 10 + 10 * LINE, W, 2 * LINE - 6},
+    {L"Button", L"Mute music and sounds (the keys Ctrl+Shift+M do the same)", CHECK, ID_MUTE,
+     MARGIN, 6 + 12 * LINE, W, LINE},
+    {L"Button", L"Bring back the album as it was before clear all", PUSH, ID_BRING_BACK, MARGIN,
+     14 + 13 * LINE, W, LINE + 6},
+    {L"Static", L"", TEXT, ID_BRING_BACK_TEXT, MARGIN, 24 + 14 * LINE, W, 2 * LINE},
+    {L"Button", L"Close", PUSH | BS_DEFPUSHBUTTON, ID_CLOSE, CLIENT_WIDTH - MARGIN - 110,
+     CLIENT_HEIGHT - MARGIN - LINE - 6, 110, LINE + 6},
+};
+
+bool IsChecked(HWND dialog, int id) {
+    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
+void Check(HWND dialog, int id, bool on) {
+    CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void ShowBringBackState(HWND dialog, WindowState& state, const wchar_t* said) {
+    const bool kept = state.host->HasAlbumBeforeClearAll();
+    EnableWindow(GetDlgItem(dialog, ID_BRING_BACK), kept ? TRUE : FALSE);
+    std::wstring text = said != nullptr ? said
+                        : kept          ? L"The album from before the last clear all is kept."
+                               : L"There is no album from before a clear all to bring back.";
+    text += L"\nThe album is kept in: " + state.host->AlbumFolder();
+    SetDlgItemTextW(dialog, ID_BRING_BACK_TEXT, text.c_str());
+}
+
+void Fill(HWND dialog, WindowState& state) {
+    state.filling = true;
+    const ParentSettings& s = state.corner->Get();
+    CheckRadioButton(dialog, ID_MUSIC_NORMAL, ID_MUSIC_OFF, ID_MUSIC_NORMAL + s.music);
+    Check(dialog, ID_SOUNDS, s.sounds);
+    Check(dialog, ID_KEYS, s.keys);
+    Check(dialog, ID_PRINT, s.print);
+    SetDlgItemInt(dialog, ID_PRINT_GAP, static_cast<UINT>(s.printGap), FALSE);
+    CheckRadioButton(dialog, ID_QUIT_CLICK, ID_QUIT_HOLD,
+                     s.quit == QUIT_BY_HOLD ? ID_QUIT_HOLD : ID_QUIT_CLICK);
+    Check(dialog, ID_KEEP_IN_FRONT, s.keepInFront);
+    Check(dialog, ID_MUTE, s.mute);
+    EnableWindow(GetDlgItem(dialog, ID_PRINT_GAP), s.print ? TRUE : FALSE);
+    state.filling = false;
+}
+
+// The settings the controls show; the gap as it stood when its box holds no number.
+ParentSettings Read(HWND dialog, const ParentSettings& before) {
+    ParentSettings s = before;
+    s.music = IsChecked(dialog, ID_MUSIC_OFF)     ? MUSIC_OFF
+              : IsChecked(dialog, ID_MUSIC_QUIET) ? MUSIC_QUIET
+                                                  : MUSIC_NORMAL;
+    s.sounds = IsChecked(dialog, ID_SOUNDS);
+    s.keys = IsChecked(dialog, ID_KEYS);
+    s.print = IsChecked(dialog, ID_PRINT);
+    BOOL good = FALSE;
+    const UINT gap = GetDlgItemInt(dialog, ID_PRINT_GAP, &good, FALSE);
+    if (good && gap <= static_cast<UINT>(ParentSettings::MAX_PRINT_GAP))
+        s.printGap = static_cast<int32_t>(gap);
+    s.quit = IsChecked(dialog, ID_QUIT_HOLD) ? QUIT_BY_HOLD : QUIT_BY_CLICK;
+    s.keepInFront = IsChecked(dialog, ID_KEEP_IN_FRONT);
+    s.mute = IsChecked(dialog, ID_MUTE);
+    return s;
+}
+
+void TakeChange(HWND dialog, WindowState& state) {
+    if (state.filling)
+        return;
+    const ParentSettings changed = Read(dialog, state.corner->Get());
+    if (changed == state.corner->Get())
+        return;
+    if (!state.corner->Change(changed))
+        MessageBoxW(dialog,
+                    L"The settings hold until the album closes, but they could not be kept "
+                    L"for the next time: the settings file cannot be written.",
+                    PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
+    EnableWindow(GetDlgItem(dialog, ID_PRINT_GAP), changed.print ? TRUE : FALSE);
+}
+
+void MakeControls(HWND dialog) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    for (const Control& c : CONTROLS) {
+        const HWND control =
+            CreateWindowExW(0, c.windowClass, c.text, c.style, c.x, c.y, c.width, c.height, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
+        if (control != nullptr)
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
+
+// The window's frame around the client size, centred on the screen the owner is on.
+void PlaceWindow(HWND dialog, HWND owner) {
+    RECT frame = {0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : dialog, MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    const RECT& area = monitor.rcWork;
+    SetWindowPos(dialog, HWND_TOP, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, width, height, 0);
+}
+
+INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        state = reinterpret_cast<WindowState*>(lParam);
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        SetWindowTextW(dialog, PARENTS_WINDOW_TITLE);
+        MakeControls(dialog);
+        PlaceWindow(dialog, GetWindow(dialog, GW_OWNER));
+        Fill(dialog, *state);
+        ShowBringBackState(dialog, *state, nullptr);
+        SetForegroundWindow(dialog);
+        SetFocus(GetDlgItem(dialog, ID_CLOSE));
+        return FALSE;
+    case WM_COMMAND: {
+        if (state == nullptr)
+            return FALSE;
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (id == ID_CLOSE || id == IDCANCEL) {
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        if (id == ID_BRING_BACK && code == BN_CLICKED) {
+            const int answer = MessageBoxW(
+                dialog,
+                L"Bring back the album as it was before the last clear all? What the album "
+                L"holds now is kept aside, not lost.",
+                PARENTS_WINDOW_TITLE, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+            if (answer != IDYES)
+                return TRUE;
+            const bool done = state->host->BringBackAlbum();
+            ShowBringBackState(dialog, *state,
+                               done ? L"The album is back as it was before the clear all."
+                                    : L"The album could not be brought back: its folder cannot "
+                                      L"be written.");
+            return TRUE;
+        }
+        if (id == ID_PRINT_GAP && code == EN_CHANGE) {
+            TakeChange(dialog, *state);
+            return TRUE;
+        }
+        if (code == BN_CLICKED && id >= ID_MUSIC_NORMAL && id <= ID_MUTE) {
+            TakeChange(dialog, *state);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// A dialog template with no items: the controls are made by the window itself, with their
+// own wide texts.
+std::vector<WORD> EmptyTemplate() {
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
+    dialog->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    dialog->dwExtendedStyle = WS_EX_DLGMODALFRAME;
+    dialog->cdit = 0;
+    dialog->cx = 100;
+    dialog->cy = 100;
+    // No menu, the standard class, an empty title: three zero words after the header.
+    return words;
+}
+
+} // namespace
+
+void ShowParentsWindow(HWND owner, CParentsCorner& corner, CParentsWindowHost& host) {
+    WriteLog("ShowParentsWindow");
+    WindowState state = {&corner, &host, false};
+    std::vector<WORD> block = EmptyTemplate();
+    ++g_Open;
+    const INT_PTR result = DialogBoxIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(block.data()), owner,
+        ParentsProc, reinterpret_cast<LPARAM>(&state));
+    --g_Open;
+    if (result == -1)
+        WriteLog("ShowParentsWindow: the window could not be shown");
+    WriteLog("ShowParentsWindow end");
+}
+
+bool IsParentsWindowOpen() {
+    return g_Open > 0;
+}

@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# The parents' corner, played as a parent and as a toddler would: the information button
+# clicked and held, the parents' window and every setting it changes (at once, and kept for
+# the next start), the same settings from a school's file, a damaged file, the mute key, a
+# bashed C followed by Return, and the album brought back after clear all, byte for byte.
+#
+#   parents_test.sh <windows build folder> <probe.exe> <pastelle-kit>
+
+source "$(dirname "$0")/harness.sh"
+e2e_setup "$1" "$2"
+need_kit "$3"
+
+read -r A B <<<"$(pick_two 1)"
+[ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit page 1"; exit 1; }
+say "stickers: A=$A B=$B (page 1)"
+
+PARENTS_TITLE="Pastelle 2 for parents"
+parents_window_open() { dialog_open && [ "$DLG_TITLE" = "$PARENTS_TITLE" ]; }
+parents_window_closed() { ! parents_window_open; }
+settings() { tr -d '\r' <"$ALBUM_DIR/settings02.ini" 2>/dev/null; }
+setting_is() { settings | grep -qx "$1 = $2"; }
+expect_setting() { wait_for "'$1 = $2' in settings02.ini" 10 setting_is "$1" "$2"; }
+main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES"; }
+
+# Presses the middle of a command button and holds it for the given seconds.
+hold_button() {
+    local x y
+    read -r x y <<<"$(button_middle "$1")"
+    xdotool mousemove "$x" "$y"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep "$2"
+    xdotool mouseup 1
+}
+
+open_parents_window() {
+    hold_button $INFO_BUTTON 3.5
+    wait_for "the parents' window" 10 parents_window_open
+}
+
+# Clicks the control of the open parents' window whose text is exactly $1: a box or a round
+# button at its left end, a push button in its middle.
+click_control() {
+    local line x y w h class
+    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
+        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+    [ -n "$line" ] || fail "no control '$1' in the parents' window"
+    read -r _ _ _ class x y w h _ <<<"$line"
+    case "$1" in
+    Close | Bring*) click_at $((x + w / 2)) $((y + h / 2)) ;;
+    *) click_at $((x + 7)) $((y + h / 2)) ;;
+    esac
+}
+
+close_parents_window() {
+    click_control Close
+    wait_for "the parents' window to close" 10 parents_window_closed
+}
+
+# Answers the open message box over the parents' window by its button.
+answer_box() {
+    local box line x y w h
+    wait_for "a question over the parents' window" 10 box_over_parents
+    line=$(probe texts "$BOX_HWND" | awk -v want="$1" '$1 == "child" && $4 == "Button" {
+        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); gsub(/&/, "", t); if (t == want) { print; exit } }')
+    [ -n "$line" ] || fail "no button '$1' in the question"
+    read -r _ _ _ _ x y w h _ <<<"$line"
+    click_at $((x + w / 2)) $((y + h / 2))
+}
+box_over_parents() {
+    read_windows
+    # The question and the window share the title; the question is the one in front.
+    BOX_HWND=$(awk -v t="$PARENTS_TITLE" '$4 == "#32770" { s = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", s)
+        if (s == t) { n++; if (n == 1) first = $2 } } END { if (n == 2) print first }' <<<"$WIN_LINES")
+    [ -n "$BOX_HWND" ]
+}
+
+no_dialog_for() { stays_false "$2" "$1" dialog_open; }
+
+case_info_click_and_hold() {
+    local dir
+    dir=$(played_album info)
+    start_album "$dir"
+    start_playing Return
+
+    # A click still opens the information screen.
+    click_button $INFO_BUTTON
+    expect_box_dialog "the information screen"
+    key Return
+    dialog_closes
+
+    # A press let go before the three seconds does nothing at all.
+    hold_button $INFO_BUTTON 1.6
+    no_dialog_for 2 "a press of 1.6 s on the information button opened a window"
+
+    open_parents_window
+    keep_shot_now parents-window
+    [ "$(main_window_enabled)" = 0 ] || fail "the album takes input while the parents' window is open"
+    # The page takes nothing while the window is open.
+    take_sticker "$A"
+    sleep 0.5
+    log_has "Pastelle2: Button pressed" && fail "a sticker was taken behind the parents' window"
+    parents_window_open || fail "the parents' window went away"
+    close_parents_window
+    [ "$(main_window_enabled)" = 1 ] || fail "the album does not take input once the window is closed"
+    quit_album
+}
+
+case_settings_from_the_window() {
+    local dir
+    dir=$(played_album window)
+    start_album "$dir"
+    start_playing Return
+    open_parents_window
+    click_control "Off"
+    expect_setting music off
+    click_control "Command keys Q (quit), C (clear all), P (print) and I (information)"
+    expect_setting keys off
+    click_control "Printing allowed"
+    expect_setting print off
+    click_control "Only by holding the quit button down for 2 seconds"
+    expect_setting quit hold
+    click_control "Keep the child in the album: hold back the Windows keys, Alt+Tab and Ctrl+Esc while it is in front"
+    expect_setting front keep
+    keep_shot_now parents-window-changed
+    close_parents_window
+
+    # At once: the command keys, printing and a quick quit do nothing; the page keys stay.
+    key i
+    no_dialog_for 2 "I opened the information screen with the command keys off"
+    key q
+    no_dialog_for 2 "Q quit with the command keys off"
+    click_button $PRINT_BUTTON
+    click_button $QUIT_BUTTON
+    no_dialog_for 2 "a click on the quit button quit where quitting asks for a hold"
+    log_has "IDM_PRINT  1002" && fail "the print button printed with printing off"
+    next_page
+    # The system keys are held back while the album is in front.
+    key super
+    wait_for "the Windows key held back" 5 log_has "CKeyboardLock: key 91 held back"
+    # A hold on the quit button quits.
+    hold_button $QUIT_BUTTON 2.6
+    expect_dialog $ENDING_SCREEN "the ending screen after the held quit"
+    answers_taken
+    key Return
+    expect_exit 0
+
+    # Kept for the next start.
+    start_album "$dir"
+    wait_for "the settings read at start" 10 log_has \
+        "CParentsCorner::Load: music 2 sounds 1 keys 0 print 0 gap 30 quit 1 front 1 mute 0"
+    start_playing Return
+    key i
+    no_dialog_for 2 "I opened the information screen after a restart with the command keys off"
+    # Alt+F4 always reaches the ending screen: the adult's way out.
+    ending_screen alt+F4
+    key Return
+    expect_exit 0
+}
+
+case_settings_from_a_file() {
+    local dir
+    dir=$(played_album file)
+    printf '%s\r\n' "# Class 2B" "keys = off" "print-gap = 0" "music = loud" "children = bee cat" \
+        "quit = hold" "sounds = off" >"$dir/settings02.ini"
+    start_album "$dir"
+    wait_for "the school's settings read" 10 log_has \
+        "CParentsCorner::Load: music 0 sounds 0 keys 0 print 1 gap 0 quit 1 front 0 mute 0"
+    grep -q 'ReadSettingsText: line 4: "loud" is no value for music; the default is taken' \
+        "$dir/log.txt" || fail "no log line for the bad value"
+    start_playing Return
+    key c
+    no_dialog_for 2 "C opened the question with keys = off"
+    key i
+    no_dialog_for 2 "I opened the information screen with keys = off"
+    # Printing by the button is still allowed, without a gap.
+    click_button $PRINT_BUTTON
+    wait_for "a print" 10 log_count_is 1 "IDM_PRINT end"
+    click_button $PRINT_BUTTON
+    wait_for "a second print at once" 10 log_count_is 2 "IDM_PRINT end"
+    ending_screen alt+F4
+    key Return
+    expect_exit 0
+
+    # A damaged file never stops the album.
+    head -c 3000 /dev/urandom >"$dir/settings02.ini"
+    printf 'keys = off\0\377' >>"$dir/settings02.ini"
+    start_album "$dir"
+    start_playing Return
+    key i
+    expect_box_dialog "the information screen by its key"
+    key Return
+    dialog_closes
+    quit_album
+}
+
+case_print_gap_and_mute() {
+    local dir
+    dir=$(played_album gap)
+    start_album "$dir"
+    start_playing Return
+    # The default gap lets one print through in 30 seconds, by key or button.
+    key p
+    wait_for "the first print" 10 log_count_is 1 "IDM_PRINT end"
+    sleep 0.5
+    key p
+    click_button $PRINT_BUTTON
+    sleep 1
+    log_count_is 1 "IDM_PRINT  1002" || fail "a second print within the gap"
+
+    key ctrl+shift+m
+    expect_setting mute on
+    key ctrl+shift+m
+    expect_setting mute off
+    quit_album
+}
+
+case_bashed_clear_and_bring_back() {
+    local dir
+    dir=$(played_album bash)
+    start_album "$dir"
+    start_playing Return
+    stick_at_home "$A"
+    expect_counter 223
+    stick_at_home "$B"
+    expect_counter 222
+    next_page
+    previous_page
+    local before="$E2E_WORK/before-clear"
+    rm -rf "$before"
+    cp -r "$dir/save002" "$before"
+
+    # A toddler's bash: C and at once every key that could answer yes.
+    key c Return space KP_Enter Return
+    sleep 0.5
+    dialog_open || fail "the bashed keys answered the question"
+    sleep 0.7
+    key Return
+    dialog_closes
+    expect_counter 224
+
+    open_parents_window
+    click_control "Bring back the album as it was before clear all"
+    answer_box Yes
+    sleep 1
+    close_parents_window
+    expect_counter 222
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    local f
+    for f in page00.sav page01.sav; do
+        cmp -s "$before/$f" "$dir/save002/$f" || fail "$f is not as it was before clear all"
+    done
+    kit_says_ok
+    "$KIT" show-save "$dir" | grep -q 'restored-1' || fail "the kit does not list the album brought back"
+    quit_album
+}
+
+case_parents_entry() {
+    local dir
+    dir=$(played_album entry)
+    ALBUM_DIR=$dir
+    # The entry with the album closed: the window alone.
+    (cd "$dir" && PASTELLE_LOG=1 exec wine Pastelle2.exe /parents >/dev/null 2>&1) &
+    ALBUM_PID=$!
+    wait_for "the parents' window on its own" 20 parents_window_open
+    main_window_shown && fail "the album started with the parents' window"
+    click_control "Quiet"
+    expect_setting music quiet
+    close_parents_window
+    expect_exit 0
+
+    # The entry while the album plays: the album opens the window over its screen.
+    start_album "$dir"
+    start_playing Return
+    (cd "$dir" && exec timeout 30 wine Pastelle2.exe /parents >/dev/null 2>&1)
+    wait_for "the parents' window over the album" 20 parents_window_open
+    close_parents_window
+    quit_album
+}
+
+run_case case_info_click_and_hold
+run_case case_settings_from_the_window
+run_case case_settings_from_a_file
+run_case case_print_gap_and_mute
+run_case case_bashed_clear_and_bring_back
+run_case case_parents_entry
+
+finish_cases "parents' corner"
