@@ -190,7 +190,7 @@ case_sounds_off() {
     local dir
     dir=$(new_album_dir sounds-off)
     prepare_album "$dir"
-    printf '# a quiet classroom\nsounds = on\n' >"$dir/settings02.ini"
+    printf '# a quiet classroom\nsounds = off\n' >"$dir/settings02.ini"
     setup_sound_capture
     HOME=$AUDIO_HOME start_album "$dir"
     start_playing button
