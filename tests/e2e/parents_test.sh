@@ -138,6 +138,12 @@ case_settings_from_the_window() {
     # The system keys are held back while the album is in front.
     key super
     wait_for "the Windows key held back" 5 log_has "CKeyboardLock: key 91 held back"
+    key alt+Tab
+    wait_for "Alt+Tab held back" 5 log_has "CKeyboardLock: key 9 held back"
+    key ctrl+Escape
+    wait_for "Ctrl+Esc held back" 5 log_has "CKeyboardLock: key 27 held back"
+    # Keys of the page are not held back.
+    log_has "CKeyboardLock: key 34 held back" && fail "the page key was held back"
     # A hold on the quit button quits.
     hold_button $QUIT_BUTTON 2.6
     expect_dialog $ENDING_SCREEN "the ending screen after the held quit"
