@@ -23,6 +23,7 @@
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
+#include "render/AlbumScreen.h"
 #include "sound/MidiPlayer.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
@@ -173,8 +174,10 @@ void MESSAGES::FinishStart(HWND window) {
 LRESULT MESSAGES::WM_Paint(HWND window) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window, &paint);
-    if (CGamePhase::ms_Current != nullptr && dc != nullptr)
-        CGamePhase::ms_Current->Paint(dc);
+    if (CGamePhase::ms_Current != nullptr && dc != nullptr) {
+        CAlbumDC album(window, dc, true);
+        CGamePhase::ms_Current->Paint(album.Get());
+    }
     EndPaint(window, &paint);
     if (m_PlayState == PLAY_STATE_STARTING)
         m_PlayState = PLAY_STATE_PLAYING;
@@ -339,7 +342,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         const bool saved = ClearAlbum(*stickersUsed);
         AnimDoc.ReloadPage();
         RedrawStickerButtons();
-        CWindowDC dc(window);
+        CAlbumDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
         // A filled page's star goes with its stickers.
         PlayingPhase.DrawPageLabel(dc.Get());
@@ -371,7 +374,7 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
     const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
     if (countChanged) {
         RedrawStickerButtons();
-        CWindowDC dc(window);
+        CAlbumDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     }
     if (!saved)
@@ -428,7 +431,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     const HWND child = GetChildWindowHandle();
     POINT point;
     GetCursorPos(&point);
-    ScreenToClient(child, &point);
+    point = ScreenToAlbumClient(child, point);
     CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
     // Held still, the release is the drop; the hint may have taken the release already.
@@ -462,9 +465,15 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETCURSOR:
         CursorState.ApplyCursor(0);
         return 0;
-    case WM_DRAWITEM:
-        return Messages.WM_Drawitem(window, static_cast<int>(wParam),
-                                    reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return Messages.WM_Drawitem(window, static_cast<int>(wParam), draw.Item());
+    }
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // The monitor's resolution or scale changed: the album fits itself to it again.
+        RefitAlbumScreen(window);
+        return 0;
     case WM_KEYDOWN:
         return Messages.WM_Keydown(window, static_cast<unsigned>(wParam));
     case WM_CHAR:

@@ -91,11 +91,12 @@ wine_stop() { wineserver -k 2>/dev/null || true; }
 
 # Kept when this file is sourced again (the end-to-end harness does) after a start.
 XVFB_PID="${XVFB_PID:-}"
-# A virtual display of the album's size; -displayfd picks a free number.
+# A virtual display, of the album's size unless a size (WxH) is given; -displayfd picks a
+# free number.
 start_xvfb() {
-    local fdfile
+    local fdfile size=${1:-1024x768}
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 1 100); do
