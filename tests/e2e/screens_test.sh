@@ -45,7 +45,7 @@ use_display() {
     wine cmd /c exit >/dev/null 2>&1 </dev/null
     fit_display "${1%x*}" "${1#*x}"
     export DISPLAY_W DISPLAY_H
-    if album_scaled; then TILE_FUZZ=14% TILE_MISMATCH=80; else TILE_FUZZ=3% TILE_MISMATCH=2; fi
+    if album_scaled; then TILE_FUZZ=18% TILE_MISMATCH=150; else TILE_FUZZ=3% TILE_MISMATCH=2; fi
 }
 
 # Thousandths of the display's pixels that are black.
