@@ -144,8 +144,9 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     TitlePhase.LoadBitmaps(window);
     PlayingPhase.PrepareButtons(window);
     PostMessageA(window, WM_ENTERPHASE, 0, 0);
-    HCURSOR arrow = static_cast<HCURSOR>(
-        LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor", IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
+    HCURSOR arrow =
+        static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor", IMAGE_CURSOR,
+                                        AlbumCursorSide(), AlbumCursorSide(), LR_DEFAULTCOLOR));
     // Without its own arrow the program would show no pointer at all; the system's will do.
     if (arrow == nullptr)
         arrow = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));

@@ -32,10 +32,9 @@ inline HWND CreateAndShow(HINSTANCE instance, int showCommand, const char* class
     windowClass.lpszClassName = className;
     if (!RegisterClassA(&windowClass))
         return nullptr;
-    const HWND window = CreateWindowExA(0, className, className, WS_POPUP, 0, 0,
-                                        GetSystemMetrics(SM_CXSCREEN),
-                                        GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance,
-                                        nullptr);
+    const HWND window =
+        CreateWindowExA(0, className, className, WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                        GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
     if (window != nullptr)
         ShowWindow(window, showCommand);
     return window;

@@ -291,6 +291,11 @@ RECT AlbumScreenRect(int32_t x, int32_t y, int32_t width, int32_t height) {
                 g_Monitor.top + std::max(screen.bottom, screen.top + 1)};
 }
 
+int AlbumCursorSide() {
+    const int32_t side = 32;
+    return AlbumScaled() ? std::max(1, g_Fit.EdgeX(side) - g_Fit.EdgeX(0)) : 0;
+}
+
 void PresentAlbumPixels(HDC target, HWND window, const PixelView& pixels, const Rect& changed) {
     if (target == nullptr || pixels.pixels == nullptr)
         return;

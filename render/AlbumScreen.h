@@ -40,6 +40,10 @@ POINT AlbumClientToScreen(HWND window, POINT album);
 POINT ClientToAlbumScreen(HWND window, POINT album);
 RECT AlbumScreenRect(int32_t x, int32_t y, int32_t width, int32_t height);
 
+// The side of the album's cursor on the screen: 0 (its own size) on an album-sized
+// monitor, else its 32 album pixels at the album's scale.
+int AlbumCursorSide();
+
 // Shows album pixels of a window: `pixels` holds the window's content from its album
 // top-left corner; the part `changed` (and the blend around it) reaches the window.
 void PresentAlbumPixels(HDC target, HWND window, const PixelView& pixels, const Rect& changed);
