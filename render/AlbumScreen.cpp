@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -118,7 +120,8 @@ class CCanvas {
 // it. Buttons and dialogs draw their whole face each time.
 CCanvas g_MainCanvas, g_ItemCanvas, g_DialogCanvas;
 
-// Screen pixels on their way to a window.
+// Screen pixels on their way to a window: 32-bit, as the screen holds them, so the system
+// copies them as they are.
 void ShowScreenPixels(HDC target, int32_t x, int32_t y, const std::vector<uint8_t>& pixels,
                       int32_t width, int32_t height) {
     BITMAPINFO info = {};
@@ -126,13 +129,13 @@ void ShowScreenPixels(HDC target, int32_t x, int32_t y, const std::vector<uint8_
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biBitCount = 32;
     SetDIBitsToDevice(target, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                       static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
 }
 
 int32_t ScreenStride(int32_t width) {
-    return (3 * width + 3) & ~3;
+    return 4 * width;
 }
 
 // The monitor around the album, in the album's background pattern at the screen's own
@@ -143,24 +146,34 @@ void PresentMargins(HDC target) {
     const Rect margins[] = {MakeRect(0, 0, w, album.top), MakeRect(0, album.bottom, w, h),
                             MakeRect(0, album.top, album.left, album.bottom),
                             MakeRect(album.right, album.top, w, album.bottom)};
+    const bool patterned =
+        g_MarginCell.size() == static_cast<size_t>(3 * MARGIN_CELL * MARGIN_CELL);
     std::vector<uint8_t> pixels;
     for (const Rect& m : margins) {
         if (RectIsEmpty(m))
             continue;
         const int32_t stride = ScreenStride(m.Width());
         pixels.assign(static_cast<size_t>(stride) * static_cast<size_t>(m.Height()), 0);
-        if (g_MarginCell.size() == static_cast<size_t>(3 * MARGIN_CELL * MARGIN_CELL))
-            for (int32_t y = 0; y < m.Height(); ++y)
-                for (int32_t x = 0; x < m.Width(); ++x) {
-                    // Aligned with the monitor, so the margins meet as one pattern.
-                    const int32_t cx = (m.left + x) % MARGIN_CELL, cy = (m.top + y) % MARGIN_CELL;
+        if (patterned) {
+            // One row of each cell row across, then copied down; aligned with the monitor, so
+            // the margins meet as one pattern.
+            for (int32_t y = 0; y < std::min(m.Height(), MARGIN_CELL); ++y) {
+                const int32_t cy = (m.top + y) % MARGIN_CELL;
+                uint8_t* to = &pixels[static_cast<size_t>(y * stride)];
+                for (int32_t x = 0; x < m.Width(); ++x, to += 4) {
+                    const int32_t cx = (m.left + x) % MARGIN_CELL;
                     const uint8_t* from =
                         &g_MarginCell[static_cast<size_t>(3 * (cy * MARGIN_CELL + cx))];
-                    uint8_t* to = &pixels[static_cast<size_t>(y * stride + 3 * x)];
                     to[0] = from[0];
                     to[1] = from[1];
                     to[2] = from[2];
                 }
+            }
+            for (int32_t y = MARGIN_CELL; y < m.Height(); ++y)
+                std::memcpy(&pixels[static_cast<size_t>(y * stride)],
+                            &pixels[static_cast<size_t>((y - MARGIN_CELL) * stride)],
+                            static_cast<size_t>(stride));
+        }
         ShowScreenPixels(target, m.left, m.top, pixels, m.Width(), m.Height());
     }
 }
@@ -320,6 +333,7 @@ void PresentAlbumPixels(HDC target, HWND window, const PixelView& pixels, const 
     out.width = area.Width();
     out.height = area.Height();
     out.stride = stride;
+    out.bytesPerPixel = 4;
     ScaleToScreen(g_Fit, pixels, place.left, place.top, out, area.left, area.top, area);
     ShowScreenPixels(target, area.left - origin.x, area.top - origin.y, screen, area.Width(),
                      area.Height());

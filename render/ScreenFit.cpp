@@ -1,5 +1,6 @@
 #include "render/ScreenFit.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +108,21 @@ Rect CScreenFit::ToAlbum(const Rect& screen) const {
     return MakeRect(first.x, first.y, last.x + 1, last.y + 1);
 }
 
+namespace {
+// One album row blended across for every screen column: 8 bits of weight kept, so that the
+// rows' blend rounds exactly as a blend of the four pixels at once would.
+void BlendRow(const uint8_t* row, const std::vector<Tap>& columns, std::vector<uint16_t>* out) {
+    uint16_t* to = out->data();
+    for (const Tap& column : columns) {
+        const uint8_t* a = row + 3 * column.first;
+        const uint8_t* b = row + 3 * column.second;
+        const int32_t wx = column.weight;
+        for (int k = 0; k < 3; ++k)
+            *to++ = static_cast<uint16_t>(a[k] * (WEIGHT_ONE - wx) + b[k] * wx);
+    }
+}
+} // namespace
+
 void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
                    const PixelView& out, int32_t outX, int32_t outY, const Rect& area) {
     if (RectIsEmpty(area) || in.pixels == nullptr || out.pixels == nullptr || in.width <= 0 ||
@@ -117,26 +133,39 @@ void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int3
     std::vector<Tap> columns(static_cast<size_t>(area.Width()));
     for (int32_t x = area.left; x < area.right; ++x)
         columns[static_cast<size_t>(x - area.left)] = TapFor(x - album.left, n, d, inX, in.width);
+    // The two album rows blended across last, kept while the screen rows between them come.
+    const size_t across = 3 * columns.size();
+    std::vector<uint16_t> upper(across), lower(across);
+    int32_t upperRow = -1, lowerRow = -1;
+    const int32_t outBytes = out.bytesPerPixel == 4 ? 4 : 3;
     for (int32_t y = area.top; y < area.bottom; ++y) {
         const Tap row = TapFor(y - album.top, n, d, inY, in.height);
-        const uint8_t* upper = in.Row(row.first);
-        const uint8_t* lower = in.Row(row.second);
+        if (row.first != upperRow) {
+            if (row.first == lowerRow) {
+                upper.swap(lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                BlendRow(in.Row(row.first), columns, &upper);
+                upperRow = row.first;
+            }
+        }
+        if (row.second != lowerRow) {
+            BlendRow(in.Row(row.second), columns, &lower);
+            lowerRow = row.second;
+        }
         const int32_t wy = row.weight;
-        uint8_t* to = out.Row(y - outY) + 3 * static_cast<ptrdiff_t>(area.left - outX);
-        for (const Tap& column : columns) {
-            const int32_t wx = column.weight;
-            const uint8_t* a = upper + 3 * column.first;
-            const uint8_t* b = upper + 3 * column.second;
-            const uint8_t* c = lower + 3 * column.first;
-            const uint8_t* e = lower + 3 * column.second;
+        const uint16_t* top = upper.data();
+        const uint16_t* bottom = lower.data();
+        uint8_t* to = out.Row(y - outY) + outBytes * static_cast<ptrdiff_t>(area.left - outX);
+        for (size_t x = 0; x < columns.size(); ++x) {
             for (int k = 0; k < 3; ++k) {
-                const int32_t top = a[k] * (WEIGHT_ONE - wx) + b[k] * wx;
-                const int32_t bottom = c[k] * (WEIGHT_ONE - wx) + e[k] * wx;
-                const int32_t value = top * (WEIGHT_ONE - wy) + bottom * wy;
+                const int32_t value = *top++ * (WEIGHT_ONE - wy) + *bottom++ * wy;
                 to[k] = static_cast<uint8_t>((value + (1 << (2 * WEIGHT_BITS - 1))) >>
                                              (2 * WEIGHT_BITS));
             }
-            to += 3;
+            if (outBytes == 4)
+                to[3] = 0;
+            to += outBytes;
         }
     }
 }

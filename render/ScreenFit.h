@@ -59,13 +59,15 @@ class CScreenFit {
     int32_t m_OffsetY = 0;
 };
 
-// A block of 24-bit pixels (blue, green, red) whose rows lie `stride` bytes apart; a
-// bottom-up picture has its last row first in memory and a negative stride from row 0.
+// A block of pixels (blue, green, red, and a fourth byte unused in 32-bit ones) whose rows
+// lie `stride` bytes apart; a bottom-up picture has its last row first in memory and a
+// negative stride from row 0.
 struct PixelView {
     uint8_t* pixels = nullptr;
     int32_t width = 0;
     int32_t height = 0;
     ptrdiff_t stride = 0;
+    int32_t bytesPerPixel = 3;
     uint8_t* Row(int32_t y) const { return pixels + y * stride; }
 };
 
@@ -73,6 +75,7 @@ struct PixelView {
 // pixel outX, outY, from the album picture `in`, whose pixel 0, 0 is album pixel inX, inY.
 // Each screen pixel blends the four album pixels around the point it shows (bilinear); at
 // the picture's edges the edge pixels are held, so nothing from outside it bleeds in. At a
-// scale of 1 the pixels are copied unchanged. The caller keeps `area` inside `out`.
+// scale of 1 the pixels are copied unchanged. `in` has 24-bit pixels, `out` 24 or 32 (the
+// screen's own, which the system copies unconverted). The caller keeps `area` inside `out`.
 void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
                    const PixelView& out, int32_t outX, int32_t outY, const Rect& area);

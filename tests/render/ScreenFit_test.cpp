@@ -189,3 +189,29 @@ TEST(ScaleToScreen, KeepsAFlatPictureFlatAtEverySize) {
         }
     }
 }
+
+TEST(ScaleToScreen, GivesTheScreenItsOwn32BitPixelsWithTheSameColours) {
+    Picture album(50, 40, true);
+    album.Fill([](int32_t x, int32_t y) { return static_cast<uint8_t>(x * 5 + y * 3); });
+    // Blue, green and red apart, so a channel out of place shows.
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 0; x < 50; ++x)
+            album.At(x, y)[2] = static_cast<uint8_t>(255 - album.At(x, y)[2]);
+    const CScreenFit fit(2560, 1600);
+    const Rect area = fit.ToScreen(MakeRect(10, 10, 60, 50));
+    Picture three(area.Width(), area.Height());
+    std::vector<uint8_t> four(static_cast<size_t>(4 * area.Width() * area.Height()), 0xAB);
+    PixelView wide;
+    wide.pixels = four.data();
+    wide.width = area.Width();
+    wide.height = area.Height();
+    wide.stride = 4 * area.Width();
+    wide.bytesPerPixel = 4;
+    ScaleToScreen(fit, album.view, 10, 10, three.view, area.left, area.top, area);
+    ScaleToScreen(fit, album.view, 10, 10, wide, area.left, area.top, area);
+    for (int32_t y = 0; y < area.Height(); ++y)
+        for (int32_t x = 0; x < area.Width(); ++x)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(wide.Row(y)[4 * x + k], three.At(x, y)[k]) << x << "," << y;
+    EXPECT_EQ(wide.Row(0)[3], 0);
+}
