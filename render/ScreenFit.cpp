@@ -1,5 +1,6 @@
 #include "render/ScreenFit.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -109,17 +110,60 @@ Rect CScreenFit::ToAlbum(const Rect& screen) const {
 }
 
 namespace {
-// One album row blended across for every screen column: 8 bits of weight kept, so that the
-// rows' blend rounds exactly as a blend of the four pixels at once would.
-void BlendRow(const uint8_t* row, const std::vector<Tap>& columns, std::vector<uint16_t>* out) {
-    uint16_t* to = out->data();
-    for (const Tap& column : columns) {
-        const uint8_t* a = row + 3 * column.first;
-        const uint8_t* b = row + 3 * column.second;
-        const int32_t wx = column.weight;
-        for (int k = 0; k < 3; ++k)
-            *to++ = static_cast<uint16_t>(a[k] * (WEIGHT_ONE - wx) + b[k] * wx);
+// Where each screen column reads its album row: the byte offsets of its two pixels and the
+// weight of the second.
+struct ColumnTap {
+    int32_t first;
+    int32_t second;
+    uint8_t weight;
+};
+
+// One album row blended across for every screen column, rounded to bytes, `bytes` a pixel
+// (a fourth byte is 0): the screen rows between two album rows blend these, so each album
+// row is blended across once.
+// A pixel's three bytes in three 16-bit lanes of one number: one multiplication weighs all
+// three (a lane holds at most 255 * 256 + 128, so none carries into the next).
+inline uint64_t Lanes(const uint8_t* p) {
+    return p[0] | (static_cast<uint64_t>(p[1]) << 16) | (static_cast<uint64_t>(p[2]) << 32);
+}
+const uint64_t LANE_HALF = (WEIGHT_ONE / 2) * (1 | (1ull << 16) | (1ull << 32));
+
+void BlendRow(const uint8_t* row, const std::vector<ColumnTap>& columns, int bytes, uint8_t* out) {
+    for (const ColumnTap& column : columns) {
+        const uint64_t wx = column.weight;
+        const uint64_t v = Lanes(row + column.first) * (WEIGHT_ONE - wx) +
+                           Lanes(row + column.second) * wx + LANE_HALF;
+        out[0] = static_cast<uint8_t>(v >> WEIGHT_BITS);
+        out[1] = static_cast<uint8_t>(v >> (16 + WEIGHT_BITS));
+        out[2] = static_cast<uint8_t>(v >> (32 + WEIGHT_BITS));
+        if (bytes == 4)
+            out[3] = 0;
+        out += bytes;
     }
+}
+
+// Sixteen bytes at a time: the blend down is most of the work of a scaled drag.
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef uint16_t Words16 __attribute__((vector_size(32)));
+
+// Two blended rows blended down, in 16-bit sums.
+void BlendDown(const uint8_t* upper, const uint8_t* lower, uint32_t wy, size_t count,
+               uint8_t* out) {
+    const uint16_t w = static_cast<uint16_t>(wy), u = static_cast<uint16_t>(WEIGHT_ONE - wy);
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        Bytes16 a, b;
+        std::memcpy(&a, upper + i, 16);
+        std::memcpy(&b, lower + i, 16);
+        const Words16 sum = __builtin_convertvector(a, Words16) * u +
+                            __builtin_convertvector(b, Words16) * w +
+                            static_cast<uint16_t>(WEIGHT_ONE / 2);
+        const Bytes16 value = __builtin_convertvector(sum >> WEIGHT_BITS, Bytes16);
+        std::memcpy(out + i, &value, 16);
+    }
+    for (; i < count; ++i)
+        out[i] = static_cast<uint8_t>(
+            static_cast<uint16_t>(upper[i] * u + lower[i] * w + WEIGHT_ONE / 2) >> WEIGHT_BITS);
 }
 } // namespace
 
@@ -130,14 +174,18 @@ void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int3
         return;
     const Rect album = fit.AlbumOnScreen();
     const int64_t n = fit.Numerator(), d = fit.Denominator();
-    std::vector<Tap> columns(static_cast<size_t>(area.Width()));
-    for (int32_t x = area.left; x < area.right; ++x)
-        columns[static_cast<size_t>(x - area.left)] = TapFor(x - album.left, n, d, inX, in.width);
+    const size_t width = static_cast<size_t>(area.Width());
+    std::vector<ColumnTap> columns(width);
+    for (int32_t x = area.left; x < area.right; ++x) {
+        const Tap tap = TapFor(x - album.left, n, d, inX, in.width);
+        columns[static_cast<size_t>(x - area.left)] =
+            ColumnTap{3 * tap.first, 3 * tap.second, static_cast<uint8_t>(tap.weight)};
+    }
     // The two album rows blended across last, kept while the screen rows between them come.
-    const size_t across = 3 * columns.size();
-    std::vector<uint16_t> upper(across), lower(across);
+    const int bytes = out.bytesPerPixel == 4 ? 4 : 3;
+    const size_t across = static_cast<size_t>(bytes) * width;
+    std::vector<uint8_t> upper(across), lower(across);
     int32_t upperRow = -1, lowerRow = -1;
-    const int32_t outBytes = out.bytesPerPixel == 4 ? 4 : 3;
     for (int32_t y = area.top; y < area.bottom; ++y) {
         const Tap row = TapFor(y - album.top, n, d, inY, in.height);
         if (row.first != upperRow) {
@@ -145,27 +193,19 @@ void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int3
                 upper.swap(lower);
                 std::swap(upperRow, lowerRow);
             } else {
-                BlendRow(in.Row(row.first), columns, &upper);
+                BlendRow(in.Row(row.first), columns, bytes, upper.data());
                 upperRow = row.first;
             }
         }
+        uint8_t* to = out.Row(y - outY) + bytes * static_cast<ptrdiff_t>(area.left - outX);
+        if (row.weight == 0) {
+            std::memcpy(to, upper.data(), across);
+            continue;
+        }
         if (row.second != lowerRow) {
-            BlendRow(in.Row(row.second), columns, &lower);
+            BlendRow(in.Row(row.second), columns, bytes, lower.data());
             lowerRow = row.second;
         }
-        const int32_t wy = row.weight;
-        const uint16_t* top = upper.data();
-        const uint16_t* bottom = lower.data();
-        uint8_t* to = out.Row(y - outY) + outBytes * static_cast<ptrdiff_t>(area.left - outX);
-        for (size_t x = 0; x < columns.size(); ++x) {
-            for (int k = 0; k < 3; ++k) {
-                const int32_t value = *top++ * (WEIGHT_ONE - wy) + *bottom++ * wy;
-                to[k] = static_cast<uint8_t>((value + (1 << (2 * WEIGHT_BITS - 1))) >>
-                                             (2 * WEIGHT_BITS));
-            }
-            if (outBytes == 4)
-                to[3] = 0;
-            to += outBytes;
-        }
+        BlendDown(upper.data(), lower.data(), static_cast<uint32_t>(row.weight), across, to);
     }
 }
