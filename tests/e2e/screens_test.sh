@@ -38,8 +38,10 @@ use_display() {
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
     [ -n "$XVFB_PID" ] && stop_xvfb
-    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null && E2E_XVFB_PID=""
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     start_xvfb "$1" 2>/dev/null
+    # The harness's end takes this display down too, however the script ends.
+    E2E_XVFB_PID=$XVFB_PID
     export DISPLAY
     wineserver -p >/dev/null 2>&1 </dev/null
     wine cmd /c exit >/dev/null 2>&1 </dev/null
@@ -143,8 +145,7 @@ play_screen() {
 # A prefix with Wine's own defaults: no renderer, no window settings chosen. Made once in
 # the build tree, as a user's own prefix would be.
 DEFAULT_PREFIX="$(cd "$E2E_BIN" && pwd)/wineprefix-defaults"
-case_wine_defaults() {
-    local project=$WINEPREFIX
+use_default_prefix() {
     stop_album
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
@@ -156,9 +157,11 @@ case_wine_defaults() {
         wineserver -w 2>/dev/null
         touch "$WINEPREFIX/.pastelle-defaults"
     fi
+    use_display 1024x768
+}
+case_wine_defaults() {
     wine reg query 'HKCU\Software\Wine\Direct3D' /v renderer >/dev/null 2>&1 &&
         fail "the prefix chooses a renderer"
-    use_display 1024x768
     local dir
     dir=$(new_album_dir defaults)
     start_album "$dir"
@@ -174,8 +177,6 @@ case_wine_defaults() {
     say "$diff pixels differ from the playing screen in the project's prefix"
     [ "${diff:-999999}" -le 200 ] || fail "the playing screen differs from the project's prefix ($diff pixels)"
     quit_album
-    wineserver -k 2>/dev/null
-    export WINEPREFIX=$project
 }
 
 case_screen() { play_screen; }
@@ -190,7 +191,11 @@ for size in $SIZES; do
     eval "case_screen_$size() { play_screen; }"
     run_case "case_screen_$size"
 done
+PROJECT_PREFIX=$WINEPREFIX
+use_default_prefix
 run_case case_wine_defaults
 wineserver -k 2>/dev/null
+export WINEPREFIX=$PROJECT_PREFIX
 stop_xvfb
+E2E_XVFB_PID=""
 finish_cases "screens test"
