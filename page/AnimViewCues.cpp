@@ -10,6 +10,7 @@
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
 #include "page/StickerOverPosition.h"
+#include "render/AlbumScreen.h"
 #include "render/PageStar.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
@@ -76,11 +77,10 @@ void CAnimView::FlyBack(HWND window) {
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     m_Flying.reset(sprite);
     // Screen coordinates: the flight crosses the frame, outside the page window.
-    POINT from = {sprite->GetX(), sprite->GetY()};
-    ClientToScreen(window, &from);
+    POINT from = ClientToAlbumScreen(window, POINT{sprite->GetX(), sprite->GetY()});
     const ButtonPlace& place = StickerButtonPlaces[static_cast<size_t>(index % STICKERSPERSHEET)];
-    POINT to = {place.x + place.width / 2, place.y + place.height / 2};
-    ClientToScreen(GetParent(window), &to);
+    const POINT to = ClientToAlbumScreen(
+        GetParent(window), POINT{place.x + place.width / 2, place.y + place.height / 2});
     const int32_t w = sprite->GetWidth(), h = sprite->GetHeight();
     // It lands the size of the sticker on its button's face.
     const int32_t side = std::max(w, h), inside = FLY_BACK_LANDING_SIDE;
@@ -128,7 +128,7 @@ void CAnimView::CelebrateIfFilled(HWND window, int index, const CSprite* stuck) 
     if (stuck != nullptr)
         middle =
             POINT{stuck->GetX() + stuck->GetWidth() / 2, stuck->GetY() + stuck->GetHeight() / 2};
-    ClientToScreen(window, &middle);
+    middle = ClientToAlbumScreen(window, middle);
     m_StarFrom = CuePoint{middle.x, middle.y};
     if (!m_StarMade)
         m_StarMade = MakePageStarPicture(&m_Star);
@@ -151,8 +151,8 @@ void CAnimView::MoveStar(HWND window) {
         m_StarPicture.Hide();
         return;
     }
-    POINT label = {PAGE_STAR_X + w / 2, PAGE_STAR_Y + h / 2};
-    ClientToScreen(GetParent(window), &label);
+    const POINT label =
+        ClientToAlbumScreen(GetParent(window), POINT{PAGE_STAR_X + w / 2, PAGE_STAR_Y + h / 2});
     const double p = FlightProgress(elapsed - STAR_SHINE_MS, STAR_FLIGHT_MS);
     const int32_t cw = Between(w * STAR_START_SCALE, w, p),
                   ch = Between(h * STAR_START_SCALE, h, p);
