@@ -54,7 +54,8 @@ class DatasetHomes : public ::testing::Test {
         return shapes;
     }
     // Each pixel of the page marked with whether some home's shape of page `page` lies on it.
-    static std::vector<uint8_t> ShapesMask(const Picture& scene, const std::vector<HomeShape>& shapes) {
+    static std::vector<uint8_t> ShapesMask(const Picture& scene,
+                                           const std::vector<HomeShape>& shapes) {
         std::vector<uint8_t> mask(scene.pixels.size(), 0);
         for (const HomeShape& s : shapes)
             ForEachPixel(s, scene, [&](int px, int py) { mask[Cell(scene, px, py)] = 1; });
@@ -72,7 +73,8 @@ class DatasetHomes : public ::testing::Test {
                     f(h.x + x, h.y + y);
     }
     // The shape grown by `by` pixels in every direction (a square around each pixel), as a
-    // mask over the shape's box grown by as much: (x, y) of the page at mask[(y - y0) * w + x - x0].
+    // mask over the shape's box grown by as much: (x, y) of the page at mask[(y - y0) * w + x -
+    // x0].
     struct Grown {
         int x0 = 0, y0 = 0, w = 0, h = 0;
         std::vector<uint8_t> mask;
@@ -83,7 +85,8 @@ class DatasetHomes : public ::testing::Test {
     };
     static Grown Grow(const HomeShape& s, int by) {
         const StickerHome& home = StickerHomes[s.index];
-        Grown g{home.x - by, home.y - by, s.picture->width + 2 * by, s.picture->height + 2 * by, {}};
+        Grown g{
+            home.x - by, home.y - by, s.picture->width + 2 * by, s.picture->height + 2 * by, {}};
         std::vector<uint8_t> rows(static_cast<size_t>(g.w) * g.h, 0);
         g.mask.assign(rows.size(), 0);
         for (int y = 0; y < s.picture->height; ++y)
@@ -245,10 +248,10 @@ TEST_F(DatasetSilhouettes, NoTwoTouchOnTheirPage) {
                 for (int y = 0; y < t.picture->height; ++y)
                     for (int x = 0; x < t.picture->width; ++x)
                         close += t.picture->At(x, y) != MAGENTA && near.On(h.x + x, h.y + y);
-                EXPECT_EQ(close, 0) << "the silhouettes of stickers " << shapes[a].index << " and "
-                                    << t.index << " on page " << page << " lie closer than "
-                                    << MIN_GAP << " pixels (" << close << " pixels of "
-                                    << t.index << ")";
+                EXPECT_EQ(close, 0)
+                    << "the silhouettes of stickers " << shapes[a].index << " and " << t.index
+                    << " on page " << page << " lie closer than " << MIN_GAP << " pixels (" << close
+                    << " pixels of " << t.index << ")";
             }
         }
     }
