@@ -36,12 +36,17 @@ void CParentsCorner::ToggleMute() {
 void CParentsCorner::Apply() {
     MidiManager.SetMusicLevel(m_Settings.HeardMusic(), m_Window);
     CSoundEffect::SetSoundEffectsOn(m_Settings.HeardSounds());
-    m_Lock.Follow(m_Settings.keepInFront, m_InFront);
+    FollowLock();
 }
 
 void CParentsCorner::ActivateApp(bool inFront) {
     m_InFront = inFront;
-    m_Lock.Follow(m_Settings.keepInFront, m_InFront);
+    FollowLock();
+}
+
+void CParentsCorner::ParentsWindowOpen(bool open) {
+    m_ParentsAtKeyboard = open;
+    FollowLock();
 }
 
 bool CParentsCorner::IsCommandKey(unsigned key) {

@@ -24,6 +24,8 @@ class CParentsCorner {
     // The music, the sounds and the keyboard lock follow the settings and the front.
     void Apply();
     void ActivateApp(bool inFront);
+    // The adults are at the keyboard while their window is open: nothing is held back.
+    void ParentsWindowOpen(bool open);
 
     // Whether the key is one of the command keys (Q, C, P, I) a parent can switch off.
     static bool IsCommandKey(unsigned key);
@@ -39,10 +41,13 @@ class CParentsCorner {
     const std::string& FilePath() const { return m_Path; }
 
   private:
+    void FollowLock() { m_Lock.Follow(m_Settings.keepInFront, m_InFront && !m_ParentsAtKeyboard); }
+
     ParentSettings m_Settings;
     std::string m_Path;
     HWND m_Window = nullptr;
     bool m_InFront = true;
+    bool m_ParentsAtKeyboard = false;
     bool m_Printed = false;
     DWORD m_LastPrint = 0;
     CKeyboardLock m_Lock;

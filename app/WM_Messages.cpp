@@ -429,7 +429,9 @@ LRESULT MESSAGES::OnParents(HWND window) {
     WriteLog("OnParents");
     DropHangingSticker(true);
     CAlbumParentsHost host(window);
+    ParentsCorner.ParentsWindowOpen(true);
     ShowParentsWindow(window, ParentsCorner, host);
+    ParentsCorner.ParentsWindowOpen(false);
     SetFocus(window);
     return 1;
 }

@@ -279,8 +279,10 @@ void MIDI_MANAGER::SetMusicLevel(MusicLevel level, HWND window) {
     static const char* const names[] = {"normal", "quiet", "off"};
     if (level < MUSIC_NORMAL || level > MUSIC_OFF)
         level = MUSIC_NORMAL;
-    WriteLog("MIDI_MANAGER::SetMusicLevel %s", names[level]);
     const MusicLevel before = m_Level;
+    // Said when it changes: the defaults at every start are no news.
+    if (level != before)
+        WriteLog("MIDI_MANAGER::SetMusicLevel %s", names[level]);
     m_Level = level;
     MidiSequencer.SetMusicLevel(level);
     if (level == MUSIC_OFF && before != MUSIC_OFF)

@@ -11,9 +11,7 @@ constexpr int MIDI_KIND_MASK = 0xF0;
 constexpr int MIDI_CHANNEL_MASK = 0x0F;
 constexpr int MIDI_CHANNEL_COUNT = 16;
 
-// Channel message kinds (the status's upper nibble) the player looks into: a note on whose
-// velocity is 0 is a note off.
-constexpr int MIDI_NOTE_ON = 0x90;
+// The channel message kind (the status's upper nibble) that the music level looks into.
 constexpr int MIDI_CONTROL_CHANGE = 0xB0;
 // Controllers (a control change's first data byte): the channel's volume, and the value a
 // General MIDI device gives it until a tune sets one.

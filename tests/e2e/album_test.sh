@@ -136,6 +136,8 @@ case_title_close() {
 case_play() {
     local dir
     dir=$(new_album_dir album)
+    # The key and the button print one after the other: no least time between two prints.
+    printf 'print-gap = 0\r\n' >"$dir/settings02.ini"
     start_album "$dir"
     start_playing Return
     expect_counter 224

@@ -2,7 +2,8 @@
 # Plays the album for the cues a child gets besides the stickers themselves: the home that
 # lights up while a hanging sticker is close enough to stick, the reward of a filled page
 # (sparkles, then a star on the page label), and the sounds of peeling, sticking, changing
-# the sheet, filling a page and clearing all, captured from Wine's sound output.
+# the sheet, filling a page and clearing all, captured from Wine's sound output; with the
+# sounds turned off in the parents' settings file, none of them.
 #
 #   cues_test.sh <windows build folder> <probe.exe> <folder of the resource pictures>
 #
@@ -176,7 +177,52 @@ case_cues() {
     cp "$PLAYED" "$E2E_OUT/played.wav"
 }
 
+# None of the effects' samples in the sound output.
+nothing_played() {
+    local sound
+    for sound in select.wav peel.wav stick.wav reward.wav clear.wav; do
+        played "$sound" && return 1
+    done
+    return 0
+}
+
+case_sounds_off() {
+    local dir
+    dir=$(new_album_dir sounds-off)
+    prepare_album "$dir"
+    printf '# a quiet classroom\nsounds = off\n' >"$dir/settings02.ini"
+    setup_sound_capture
+    HOME=$AUDIO_HOME start_album "$dir"
+    start_playing button
+    # Every effect's moment: a sheet changed, a sticker picked and stuck, the page filled,
+    # clear all.
+    click_button "$(tab_of $(((LAST + 28) % 224)))"
+    sleep 0.3
+    click_button "$(tab_of "$LAST")"
+    stick_at_home "$LAST"
+    expect_file_soon save002/page00.sav expected_used "${USED_BEFORE[@]}" "$LAST"
+    expect_star
+    clear_all button
+    expect_counter 224
+    sleep 1
+    nothing_played || fail "a sound played with the sounds off"
+    quit_album button
+    nothing_played || fail "a sound played with the sounds off"
+    say "the sheet change, the pick, the stick, the filled page and clear all made no sound"
+
+    # The sounds on again: the same sheet change is heard, so the capture was listening.
+    printf 'sounds = on\n' >"$dir/settings02.ini"
+    HOME=$AUDIO_HOME start_album "$dir"
+    start_playing button
+    click_button "$(tab_of $(((LAST + 28) % 224)))"
+    sleep 0.3
+    click_button "$(tab_of "$LAST")"
+    expect_played select.wav "sheet change"
+    quit_album button
+}
+
 command -v python3 >/dev/null || { echo "FAIL: python3 is needed to read the sound output"; exit 1; }
 run_case case_cues
+run_case case_sounds_off
 
 finish_cases end-to-end

@@ -7,11 +7,18 @@ sent from an "open" to its "close". The tune is read here on its own, without th
 reader: its channel messages with their due times from the tempo map, and its length (the
 last end of track).
 
-    midi_check.py play RECORD TUNE SESSION MIN_MS   the session plays the tune from its start,
-        message by message in the file's order, each within TOLERANCE_MS of its due time,
-        looping at the tune's end, for at least MIN_MS; exit 3 when only the timing misses
-    midi_check.py covered RECORD TUNE SESSION MIN_MS   exit 0 once the session has played
-        MIN_MS of the tune, or sent what the tune does not have (for waiting)
+The music level (normal, the default, or quiet) is the album's share of the tune's loudness,
+sent as channel volumes: every round of the tune begins with a channel volume on each of the
+16 channels, the tune's default volume at the level, and every channel volume the tune sends
+goes out at the level; the notes keep their velocities.
+
+    midi_check.py play RECORD TUNE SESSION MIN_MS [LEVEL]   the session plays the tune from
+        its start, message by message in the file's order, each within TOLERANCE_MS of its
+        due time, looping at the tune's end, for at least MIN_MS, at the level; exit 3 when
+        only the timing misses
+    midi_check.py covered RECORD TUNE SESSION MIN_MS [LEVEL]   exit 0 once the session has
+        played MIN_MS of the tune, or sent what the tune does not have (for waiting)
+    midi_check.py mute RECORD   the album never opened the device: no open, no message
     midi_check.py stop RECORD SESSION T_US   the session stops all notes (a reset) within
         STOP_MS of the time T_US and sends nothing after it
     midi_check.py closed RECORD SESSIONS   there are exactly SESSIONS sessions, each ended by
@@ -27,6 +34,9 @@ TOLERANCE_MS = 5.0
 MATCH_MS = 50.0
 STOP_MS = 100.0
 OPENING = [0xC0 + channel for channel in range(16)]  # program 0 on every channel
+# The tune's loudness at each level, in percent; the channel volume a device starts with.
+LEVEL_PERCENT = {"normal": 70, "quiet": 35}
+DEFAULT_VOLUME = 100
 
 
 MATCHING = False  # a failure now is the tune's, not a record still being written
@@ -150,31 +160,62 @@ def session(record, index):
     return all_sessions[index]
 
 
-def song_messages(lines):
+def is_volume(message):
+    return message & 0xF0 == 0xB0 and (message >> 8) & 0xFF == 7
+
+
+def volume_at(value, level):
+    return (min(value, 127) * LEVEL_PERCENT[level] + 50) // 100
+
+
+def at_level(message, level):
+    """The message as the album sends it at the level: a channel volume scaled."""
+    if not is_volume(message):
+        return message
+    return message & 0xFFFF | volume_at(message >> 16, level) << 16
+
+
+def song_messages(lines, level="normal"):
     """The messages after the opening (a reset, program 0 on every channel): (microseconds,
     message). A reset between them (the album's all notes off where the tune starts again)
-    sends nothing of the tune."""
+    sends nothing of the tune. Every round begins with the channel volumes at the level,
+    which are checked and left out."""
     if len(lines) < 2 + len(OPENING) or lines[1][2] != "reset":
         fail("the session does not begin with open and reset")
     opening = [line[3] for line in lines[2:2 + len(OPENING)]]
     if opening != OPENING:
         fail("the opening sent %s, not a program change to 0 on every channel" %
              " ".join("%x" % (m or 0) for m in opening))
-    song = []
+    wanted = [0xB0 + channel | 7 << 8 | volume_at(DEFAULT_VOLUME, level) << 16
+              for channel in range(16)]
+    song, volumes, round_start = [], [], True
     for line in lines[2 + len(OPENING):]:
-        if line[2] == "short":
+        if line[2] == "reset":
+            round_start, volumes = True, []
+        elif line[2] == "short" and round_start:
+            volumes.append(line[3])
+            if volumes != wanted[:len(volumes)]:
+                # Whole lines only: more of the record will not mend it.
+                global MATCHING
+                MATCHING = True
+                fail("a round of the tune began with %s, not the channel volume %d (the %s "
+                     "level) on each channel in order" %
+                     (" ".join("%06x" % m for m in volumes), volume_at(DEFAULT_VOLUME, level),
+                      level))
+            round_start = len(volumes) < len(wanted)
+        elif line[2] == "short":
             song.append((line[0], line[3]))
     return song
 
 
-def match(song, tune, length_ms):
-    """Matches the sent messages, in their order, against the tune looped. Returns the played
-    span in ms, the deviations and the loops begun."""
+def match(song, tune, length_ms, level="normal"):
+    """Matches the sent messages, in their order, against the tune looped at the level.
+    Returns the played span in ms, the deviations and the loops begun."""
     if not song:
         fail("the session sent no message of the tune")
     global MATCHING
     MATCHING = True
-    events, _ = tune
+    events = [(due, at_level(message, level), track) for due, message, track in tune[0]]
     first_due = events[0][0]
     anchor = song[0][0] / 1000.0 - first_due  # the tune's start, in ms, until better placed
     expected = []  # (due ms from the anchor, message), looped as far as the session goes
@@ -213,11 +254,11 @@ def match(song, tune, length_ms):
     return span, deviations, sum(1 for j, t in enumerate(taken) if t and expected[j][0] >= length_ms)
 
 
-def play(record_path, tune_path, index, min_ms, quiet=False):
+def play(record_path, tune_path, index, min_ms, quiet=False, level="normal"):
     tune = read_tune(tune_path)
     events, length_ms = tune
-    song = song_messages(session(read_record(record_path), index))
-    span, deviations, second_loop = match(song, tune, length_ms)
+    song = song_messages(session(read_record(record_path), index), level)
+    span, deviations, second_loop = match(song, tune, length_ms, level)
     if span < min_ms:
         if quiet:
             sys.exit(1)
@@ -231,6 +272,13 @@ def play(record_path, tune_path, index, min_ms, quiet=False):
           (index, len(song), span / 1000.0, len(events), length_ms / 1000.0,
            "once whole and %d messages into its next loop" % second_loop if second_loop else
            "from its start", worst, ordered[len(ordered) // 2], TOLERANCE_MS))
+    tune_volumes = [m for _, m, _ in events if is_volume(m)]
+    if tune_volumes:
+        print("   at the %s level every round began with channel volume %d on each channel, "
+              "and the tune's own channel volumes %s went out as %s; the notes kept their "
+              "velocities" % (level, volume_at(DEFAULT_VOLUME, level),
+                              "/".join(str(m >> 16) for m in tune_volumes),
+                              "/".join(str(volume_at(m >> 16, level)) for m in tune_volumes)))
     if worst > TOLERANCE_MS:
         late = sum(1 for d in deviations if abs(d) > TOLERANCE_MS)
         print("FAIL: %d of the messages came more than %.0f ms off their due time" %
@@ -300,14 +348,31 @@ def silent(record_path, index):
           "else was sent" % index)
 
 
+def mute(record_path):
+    record = read_record(record_path)
+    if not any(line[2] == "attach" for line in record):
+        fail("the album did not load the recording winmm.dll")
+    calls = [line for line in record if line[2] not in ("attach",)]
+    notes = [line for line in calls if line[2] == "short" and line[3] & 0xF0 == 0x90 and
+             line[3] >> 16 > 0]
+    if notes:
+        fail("%d notes were sent, the first %06x" % (len(notes), notes[0][3]))
+    if calls:
+        fail("%d calls on the MIDI output, the first %s" % (len(calls), calls[0][2]))
+    print("   the album loaded the recording MIDI output and never opened it: not a note sent")
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
+    level = args[4] if command in ("play", "covered") and len(args) > 4 else "normal"
+    if level not in LEVEL_PERCENT:
+        fail("unknown music level " + level)
     if command == "play":
-        play(args[0], args[1], int(args[2]), float(args[3]))
+        play(args[0], args[1], int(args[2]), float(args[3]), level=level)
     elif command == "covered":
         # 0 also when the messages already fail to match: there is nothing more to wait for.
         try:
-            play(args[0], args[1], int(args[2]), float(args[3]), quiet=True)
+            play(args[0], args[1], int(args[2]), float(args[3]), quiet=True, level=level)
         except SystemExit as end:
             sys.exit(0 if end.code == 2 else end.code)
     elif command == "stop":
@@ -316,6 +381,8 @@ def main():
         closed(args[0], int(args[1]))
     elif command == "silent":
         silent(args[0], int(args[1]))
+    elif command == "mute":
+        mute(args[0])
     else:
         fail("unknown command " + command)
 

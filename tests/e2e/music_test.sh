@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Plays the album with a MIDI output that records what it receives, and checks the music the
 # child hears: the tune message by message against the file, through a whole loop into the
-# next; all notes off at once when the album loses the front, the tune from its start when it
-# comes back; nothing sent once the album has closed; and with a tune that does not read, a
-# log line and nothing played.
+# next, at the normal level's channel volumes; all notes off at once when the album loses the
+# front, the tune from its start when it comes back; nothing sent once the album has closed;
+# with a tune that does not read, a log line and nothing played. A parent's settings file
+# beside the album sets the level: quiet sends every channel volume lower and the notes as
+# they are, off never opens the device, not even when the album comes back to the front.
 #
 #   music_test.sh <windows build folder> <probe.exe> <the recording winmm.dll>
 #
@@ -53,7 +55,7 @@ music_album_dir() {
     echo "$dir"
 }
 record() { echo "$ALBUM_DIR/midi-record.txt"; }
-covered() { $CHECK covered "$(record)" "$TUNE" "$1" "$2" >/dev/null 2>&1; }
+covered() { $CHECK covered "$(record)" "$TUNE" "$1" "$2" "${3:-normal}" >/dev/null 2>&1; }
 sessions_are() { [ "$(grep -c ' open ' "$(record)" 2>/dev/null)" -eq "$1" ]; }
 check() { $CHECK "$@" || fail "the music check '$1' failed"; }
 # The tune's check, which tells a timing miss (exit 3) from a wrong or missing message.
@@ -120,6 +122,69 @@ case_refused_tune() {
     check closed "$(record)" 1
 }
 
+# The parents' settings file a school would put beside the album, with a comment as it might.
+write_settings() {
+    printf '# set by the school for the %s album\n%s\n' "$(basename "$1")" "$2" >"$1/settings02.ini"
+}
+
+case_quiet_music() {
+    local dir
+    dir=$(music_album_dir quiet)
+    write_settings "$dir" "music = quiet"
+    start_album "$dir"
+    wait_start_finished
+    sleep 6
+    wait_for "the quiet tune to play 5 s" 20 covered 0 5000 quiet
+    check_play "$(record)" "$TUNE" 0 5000 quiet
+    quit_album alt+F4
+    check closed "$(record)" 1
+}
+
+case_music_off() {
+    local dir
+    dir=$(music_album_dir off)
+    write_settings "$dir" "music = off"
+    start_album "$dir"
+    wait_start_finished
+    log_has "MIDI_MANAGER::StartMIDI: music off" || fail "the album did not take the music off"
+    sleep 3
+    check mute "$(record)"
+    # Back at the front, the music stays off.
+    other_program_in_front
+    other_program_gone
+    back_by_second_start
+    sleep 3
+    start_playing button
+    sleep 1
+    quit_album alt+F4
+    check mute "$(record)"
+}
+
+# The level set in the parents' window is heard at once: off ends the music, quiet starts the
+# tune again from its start at the quiet volumes.
+case_level_from_the_window() {
+    local dir
+    dir=$(music_album_dir window)
+    hint_seen "$dir"
+    start_album "$dir"
+    wait_start_finished
+    start_playing Return
+    wait_for "the tune to play 2 s" 20 covered 0 2000
+    open_parents_window
+    click_control "Off"
+    expect_setting music off
+    wait_for "the music to stop" 10 check_quietly closed "$(record)" 1
+    sleep 2
+    sessions_are 1 || fail "the music came back with the music off"
+    click_control "Quiet"
+    expect_setting music quiet
+    wait_for "the quiet tune to play 3 s" 20 covered 1 3000 quiet
+    check_play "$(record)" "$TUNE" 1 3000 quiet
+    close_parents_window
+    quit_album alt+F4
+}
+check_quietly() { $CHECK "$@" >/dev/null 2>&1; }
+
 # Wine's timer thread is late by several milliseconds now and then on a busy machine: a case
 # whose only miss is a message's timing runs once more, and fails if it misses again.
 run_music_case() {
@@ -136,5 +201,8 @@ run_music_case() {
 
 run_music_case case_tune_loops_stops_and_comes_back
 run_case case_refused_tune
+run_music_case case_quiet_music
+run_case case_music_off
+run_music_case case_level_from_the_window
 
 finish_cases "end-to-end music"

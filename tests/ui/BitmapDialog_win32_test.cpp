@@ -39,7 +39,8 @@ class COwnerWindow {
 };
 
 // What the driver does to the open dialog, one step per timer tick.
-enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK };
+// DEAF waits until the dialog has been open longer than it stays deaf to answers.
+enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK, DEAF };
 struct Step {
     StepKind kind;
     int value;
@@ -57,6 +58,7 @@ struct CDriver {
     bool buttonsOwnerDrawn = true;
     std::string caption, text;
     int ticks = 0;
+    DWORD found = 0;
 
     static CDriver* ms_Active;
 
@@ -76,12 +78,16 @@ struct CDriver {
         EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&found));
         if (!found)
             return;
+        if (d.dialog != found)
+            d.found = GetTickCount();
         d.dialog = found;
-        if (++d.ticks > 40) { // never hang: a dialog that would not end ends with 99
+        if (++d.ticks > 80) { // never hang: a dialog that would not end ends with 99
             EndDialog(found, 99);
             return;
         }
         if (d.next >= d.steps.size())
+            return;
+        if (d.steps[d.next].kind == DEAF && GetTickCount() - d.found <= DIALOG_DEAF_MS + 100)
             return;
         const Step s = d.steps[d.next++];
         switch (s.kind) {
@@ -101,6 +107,8 @@ struct CDriver {
             break;
         case LOOK:
             d.Look(found);
+            break;
+        case DEAF:
             break;
         }
     }
@@ -146,22 +154,45 @@ TEST(BitmapDialog, KeysAndButtonsGiveTheAnswers) {
         std::vector<Step> steps;
         INT_PTR result;
     } cases[] = {
-        {"question, Return", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{KEY, VK_RETURN}}, 1},
-        {"question, Escape", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{KEY, VK_ESCAPE}}, 2},
-        {"question, no button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{CLICK, 2}}, 2},
-        {"question, yes button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{CLICK, 1}}, 1},
+        {"question, Return",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{DEAF, 0}, {KEY, VK_RETURN}},
+         1},
+        {"question, Escape",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{DEAF, 0}, {KEY, VK_ESCAPE}},
+         2},
+        {"question, no button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{DEAF, 0}, {CLICK, 2}}, 2},
+        {"question, yes button",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{DEAF, 0}, {CLICK, 1}},
+         1},
+        // A bash: the keys and clicks of its first second answer nothing.
+        {"question, bashed Return and yes, then Escape",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{KEY, VK_RETURN}, {KEY, VK_SPACE}, {CLICK, 1}, {DEAF, 0}, {KEY, VK_ESCAPE}},
+         2},
+        {"ending, bashed Return and button, then Return",
+         DIALOG_TEMPLATE_ENDING,
+         QuitDialogProc,
+         {{KEY, VK_RETURN}, {CLICK, 1}, {DEAF, 0}, {KEY, VK_RETURN}},
+         1},
         {"information, Return", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_RETURN}}, 1},
         {"information, Escape", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_ESCAPE}}, 2},
         // The ending screen outlasts Escape, Alt+F4 and a close; its button or Return end it.
         {"ending, only Return",
          DIALOG_TEMPLATE_ENDING,
          QuitDialogProc,
-         {{KEY, VK_ESCAPE}, {ALT_F4, 0}, {CLOSE, 0}, {LOOK, 0}, {KEY, VK_RETURN}},
+         {{KEY, VK_ESCAPE}, {ALT_F4, 0}, {CLOSE, 0}, {LOOK, 0}, {DEAF, 0}, {KEY, VK_RETURN}},
          1},
         {"ending, button",
          DIALOG_TEMPLATE_ENDING,
          QuitDialogProc,
-         {{KEY, VK_ESCAPE}, {CLICK, 1}},
+         {{KEY, VK_ESCAPE}, {DEAF, 0}, {CLICK, 1}},
          1},
     };
     for (const auto& c : cases) {
@@ -198,7 +229,7 @@ TEST(BitmapDialog, CentredOnTheOwnerWithButtonsInPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templateIndex);
-        CDriver driver({{LOOK, 0}, {KEY, VK_RETURN}});
+        CDriver driver({{LOOK, 0}, {DEAF, 0}, {KEY, VK_RETURN}});
         EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), 1);
         const int w = px(c.width), h = py(c.height);
         EXPECT_EQ(driver.window.right - driver.window.left, w);
