@@ -257,6 +257,29 @@ TEST_F(DatasetSilhouettes, NoTwoTouchOnTheirPage) {
     }
 }
 
+// The garden's hills stand in front of its fence: where one rises, the fence behind it is
+// hidden, not seen through the hill's fading foot as a pale band across the pickets. Read
+// down the middle of each picket (every 36 pixels from x = 16, from the picket's point at
+// y = 306 to its foot at 370): a pixel there is the picket's white, the lawn's green, or a
+// few of the hill's outline, never a run of lawn faded towards white.
+TEST(DatasetGarden, NoFadedBandRunsThroughTheFence) {
+    constexpr int GARDEN_PAGE = 16, MOST_MIXED = 4;
+    const Picture plain = Load("\\review\\plain-p0016.dat");
+    ASSERT_FALSE(plain.pixels.empty());
+    for (int x = 16; x < plain.width; x += 36) {
+        int mixed = 0;
+        for (int y = 306; y < 370; ++y) {
+            const uint32_t p = plain.At(x, y);
+            const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+            const bool white = r > 245 && g > 245 && b > 245;
+            // Paler than the lawn (0x8ED36E) and still green: the lawn let through.
+            mixed += !white && g > r && g > b && r > 0x8E + 6 && b > 0x6E + 6;
+        }
+        EXPECT_LE(mixed, MOST_MIXED)
+            << "a faded band runs through the fence on page " << GARDEN_PAGE << " at x = " << x;
+    }
+}
+
 // Stuck at home, no sticker is cut by the page's edge.
 TEST_F(DatasetHomes, EveryStickerLiesWhollyInsideItsPage) {
     for (int page = 1; page <= MAX_ALBUM_PAGES; ++page)
