@@ -7,8 +7,8 @@
 bool CFolderNames::Contains(const std::string& fullPath) {
     const std::string::size_type split = CFileManager::LastSeparator(fullPath);
     // A file at the root keeps its separator as the folder's name.
-    const std::string folder =
-        split == std::string::npos ? std::string(".") : fullPath.substr(0, split == 0 ? 1 : split);
+    const std::string folder = split == std::string::npos ? std::string(".")
+                                                          : fullPath.substr(0, split == 0 ? 1 : split);
     const std::string name = split == std::string::npos ? fullPath : fullPath.substr(split + 1);
     auto found = m_Folders.find(folder);
     if (found == m_Folders.end()) {
