@@ -23,8 +23,6 @@ goes out at the level; the notes keep their velocities.
         STOP_MS of the time T_US and sends nothing after it
     midi_check.py closed RECORD SESSIONS   there are exactly SESSIONS sessions, each ended by
         its close, nothing was sent after the last close and nothing to a closed handle
-    midi_check.py silent RECORD SESSION   the session opened the device (reset, a program
-        change on each channel) and sent nothing after that
 """
 import sys
 
@@ -339,15 +337,6 @@ def closed(record_path, count):
           "close and nothing to a closed device" % count)
 
 
-def silent(record_path, index):
-    lines = session(read_record(record_path), index)
-    song = song_messages(lines)
-    if song:
-        fail("%d messages sent for a tune that does not read" % len(song))
-    print("   session %d: the device opened (a reset, program 0 on every channel) and nothing "
-          "else was sent" % index)
-
-
 def mute(record_path):
     record = read_record(record_path)
     if not any(line[2] == "attach" for line in record):
@@ -379,8 +368,6 @@ def main():
         stop(args[0], int(args[1]), int(args[2]))
     elif command == "closed":
         closed(args[0], int(args[1]))
-    elif command == "silent":
-        silent(args[0], int(args[1]))
     elif command == "mute":
         mute(args[0])
     else:
