@@ -198,7 +198,7 @@ case_damaged_full_disk() {
     xdotool click 1
     stays_false "the message came a second time in one run" 3 dialog_open
     park_mouse
-    expect_nothing_at "$D2" "${HOME_X[$D2]}" "${HOME_Y[$D2]}" 0
+    expect_nothing_at "$D2" "${HOME_X[$D2]}" "${HOME_Y[$D2]}" 1
     expect_button_face "$(button_of "$D2")" "$D2" 0
     expect_counter 221
     keep_shot_now damaged-page-held
