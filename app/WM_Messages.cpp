@@ -212,10 +212,11 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     WriteLog("WM_Activateapp: wParam = %i", static_cast<int>(wParam));
     // The exclusive display mode minimises the window when another program takes the front;
     // coming back to the front must show the album again.
-    if (wParam != 0 && IsIconic(window)) {
-        m_Minimised = false; // the music starts below, once
+    // The music starts below, once: a restore that follows the activation starts nothing.
+    if (wParam != 0)
+        m_Minimised = false;
+    if (wParam != 0 && IsIconic(window))
         ShowWindow(window, SW_RESTORE);
-    }
     // Going to the back ends a drag: the mouse belongs to another program now, and the
     // sticker must not hang hidden over the frame when the album comes back.
     if (wParam == 0)

@@ -364,7 +364,10 @@ case_again() {
 # open in front, and the second copy ends without making anything in its folder.
 case_second_copy_elsewhere() {
     local dir other
-    dir=$(new_album_dir first-install)
+    # An album with a sticker in it, so that clear all asks its question.
+    dir=$(played_album first-install)
+    write_save "$dir" "$A"
+    expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
     other=$(new_album_dir other-install)
     start_album "$dir"
     start_playing Return
