@@ -10,12 +10,12 @@
 // The page label between the page buttons, its top left corner at PAGE_LABEL_X, PAGE_LABEL_Y
 // (album coordinates).
 constexpr int32_t PAGE_LABEL_WIDTH = 196, PAGE_LABEL_HEIGHT = 40;
-// The small picture of its page that every label shows, with its rim, within the label.
-constexpr int32_t LABEL_PICTURE_X = 21, LABEL_PICTURE_Y = 6;
-constexpr int32_t LABEL_PICTURE_WIDTH = 46, LABEL_PICTURE_HEIGHT = 28;
+// The small picture of its page that every label shows, within the label.
+constexpr int32_t LABEL_PICTURE_X = 22, LABEL_PICTURE_Y = 7;
+constexpr int32_t LABEL_PICTURE_WIDTH = 44, LABEL_PICTURE_HEIGHT = 26;
 // While the way is lit the label names the page shown and shows the way's page's picture at
-// its right end, beside the number.
-constexpr int32_t LABEL_WAY_PICTURE_X = 139, LABEL_WAY_PICTURE_Y = LABEL_PICTURE_Y;
+// its right end, between the widest number and the label's rim.
+constexpr int32_t LABEL_WAY_PICTURE_X = 142, LABEL_WAY_PICTURE_Y = LABEL_PICTURE_Y;
 
 // Whether album point (x, y) lies on the page label.
 bool IsOnPageLabel(int32_t x, int32_t y);

@@ -137,7 +137,7 @@ TEST(PageWay, APressOnTheLitLabelTurnsStraightToTheWaysPage) {
 // The way's page's picture goes on the label beside the number, clear of the page's own.
 static_assert(LABEL_WAY_PICTURE_X >= LABEL_PICTURE_X + LABEL_PICTURE_WIDTH + 60,
               "the number of the page shown lies between the two pictures");
-static_assert(LABEL_WAY_PICTURE_X + LABEL_PICTURE_WIDTH <= PAGE_LABEL_WIDTH - 8 &&
+static_assert(LABEL_WAY_PICTURE_X + LABEL_PICTURE_WIDTH <= PAGE_LABEL_WIDTH - 10 &&
                   LABEL_WAY_PICTURE_Y + LABEL_PICTURE_HEIGHT <= PAGE_LABEL_HEIGHT,
               "the way's picture lies within the label's pill");
 

@@ -61,13 +61,13 @@ expected_screen() {
 }
 
 # The lit label: the shown page's label with the small picture of the way's page (as every
-# label has its own, with its rim) beside its number, and the glow over it.
+# label has its own) beside its number, and the glow over it.
 way_label() {
     local png=$1 base="$E2E_WORK/way-label-$SHOWN_PAGE-$WAY_PAGE.png"
     if [ ! -f "$base" ]; then
         convert "$png" -crop "196x40+0+$((40 * (SHOWN_PAGE + 1)))" +repage \
-            \( "$png" -crop "46x28+21+$((40 * (WAY_PAGE + 1) + 6))" +repage \) \
-            -geometry +139+6 -compose Over -composite "$base" || return 1
+            \( "$png" -crop "44x26+22+$((40 * (WAY_PAGE + 1) + 7))" +repage \) \
+            -geometry +142+7 -compose Over -composite "$base" || return 1
     fi
     marked_tile "$base" 0 0 196 40 LabelWayMark
 }
