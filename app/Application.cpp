@@ -1,8 +1,7 @@
 #include "app/Application.h"
 
-#include <ddraw.h>
-
 #include "base/Log.h"
+#include "render/AlbumScreen.h"
 
 CApplication* Application = nullptr;
 bool ApplicationActive = true;
@@ -10,8 +9,6 @@ bool ApplicationActive = true;
 namespace {
 const int HELP_CURSOR = 32651;
 const DWORD MAIN_STYLE = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE;
-const DWORD FULL_SCREEN_EXCLUSIVE = DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE;
-const DWORD DISPLAY_BITS = 32;
 } // namespace
 
 CWindowClass::CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, HWND parent)
@@ -54,18 +51,24 @@ CApplication::CApplication(WNDPROC proc, const char* className, const char* titl
                            HINSTANCE instance, int showCommand, int largeIcon, int smallIcon,
                            int width, int height, DWORD style, int, const char* acceleratorName)
     : CAppWindow(proc, className, instance) {
-    BeginDirectDrawCreate();
     CWindowClass& wc = m_WindowClass;
     wc.m_Window = nullptr;
     wc.m_Class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(largeIcon));
     wc.m_Class.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(smallIcon));
     wc.m_Class.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     wc.Register();
-    wc.m_X = 0;
-    wc.m_Y = 0;
-    wc.m_Width = width;
-    wc.m_Height = height;
-    wc.m_Style = style;
+    // The monitor that holds the pointer, whole: a monitor of the album's size is the album's
+    // screen as it always was; any other shows it scaled (render/AlbumScreen.h).
+    const RECT monitor = FindAlbumMonitor();
+    SetAlbumMonitor(monitor);
+    const bool albumSized =
+        monitor.right - monitor.left == width && monitor.bottom - monitor.top == height;
+    wc.m_X = monitor.left;
+    wc.m_Y = monitor.top;
+    wc.m_Width = monitor.right - monitor.left;
+    wc.m_Height = monitor.bottom - monitor.top;
+    // Scaled, the frame is drawn around the buttons, never over them.
+    wc.m_Style = albumSized ? style : (style | WS_CLIPCHILDREN);
     wc.m_ExStyle = 0;
     wc.m_Parent = nullptr;
     wc.m_Menu = nullptr;
@@ -77,69 +80,6 @@ CApplication::CApplication(WNDPROC proc, const char* className, const char* titl
         if (acceleratorName != nullptr)
             m_Accelerators = LoadAcceleratorsA(instance, acceleratorName);
     }
-    m_DirectDraw = nullptr;
-    SetFullScreenMode(wc.m_Window, width, height);
 }
 
-CApplication::~CApplication() {
-    RestoreScreenMode();
-}
-
-void CApplication::BeginDirectDrawCreate() {
-    const auto create = [](LPVOID self) -> DWORD {
-        CApplication* application = static_cast<CApplication*>(self);
-        application->m_DirectDrawResult =
-            DirectDrawCreate(nullptr, &application->m_CreatedDirectDraw, nullptr);
-        return 0;
-    };
-    // Without a thread the object is made when it is needed.
-    m_DirectDrawThread = CreateThread(nullptr, 0, create, this, 0, nullptr);
-}
-
-IDirectDraw* CApplication::EndDirectDrawCreate() {
-    if (m_DirectDrawThread != nullptr) {
-        WaitForSingleObject(m_DirectDrawThread, INFINITE);
-        CloseHandle(m_DirectDrawThread);
-        m_DirectDrawThread = nullptr;
-    } else if (m_CreatedDirectDraw == nullptr) {
-        // Asked again later: made here and now.
-        m_DirectDrawResult = DirectDrawCreate(nullptr, &m_CreatedDirectDraw, nullptr);
-    }
-    IDirectDraw* created = m_CreatedDirectDraw;
-    m_CreatedDirectDraw = nullptr;
-    if (FAILED(m_DirectDrawResult) || created == nullptr) {
-        WriteLog("DirectDrawCreateEx Failed");
-        return nullptr;
-    }
-    return created;
-}
-
-bool CApplication::SetFullScreenMode(HWND window, int width, int height) {
-    m_DirectDraw = EndDirectDrawCreate();
-    if (m_DirectDraw == nullptr)
-        return false;
-    if (FAILED(m_DirectDraw->SetCooperativeLevel(window, FULL_SCREEN_EXCLUSIVE))) {
-        WriteLog("SetCooperativeLevel Failed");
-        return false;
-    }
-    if (FAILED(m_DirectDraw->SetDisplayMode(width, height, DISPLAY_BITS))) {
-        WriteLog("SetDisplayMode Failed");
-        return false;
-    }
-    return true;
-}
-
-void CApplication::RestoreScreenMode() {
-    if (m_DirectDraw == nullptr)
-        return;
-    if (FAILED(m_DirectDraw->RestoreDisplayMode())) {
-        WriteLog("RestoreDisplayMode Failed");
-        return;
-    }
-    // Release answers the remaining reference count; the object is gone at zero.
-    if (m_DirectDraw->Release() != 0) {
-        WriteLog("Release Failed");
-        return;
-    }
-    m_DirectDraw = nullptr;
-}
+CApplication::~CApplication() = default;

@@ -1,9 +1,8 @@
 #pragma once
-// The application object: the main window's class and window, and the 1024 by 768 display
-// mode held for as long as the program runs.
+// The application object: the main window's class and window, one borderless window that
+// covers the whole monitor the album starts on, at that monitor's own pixels. The display
+// mode is never changed.
 #include <windows.h>
-
-struct IDirectDraw;
 
 class CWindowClass {
   public:
@@ -52,21 +51,7 @@ class CApplication : public CAppWindow {
                  int unused, const char* acceleratorName);
     ~CApplication() override;
 
-    bool SetFullScreenMode(HWND window, int width, int height);
-    void RestoreScreenMode();
     HWND getHWnd() const { return m_WindowClass.m_Window; }
-
-  private:
-    // Makes the DirectDraw object on a thread of its own while the window is being created:
-    // it needs no window, and making it is a good part of a start under some drivers.
-    void BeginDirectDrawCreate();
-    // The object made by then, or null (with the log line of a failure).
-    IDirectDraw* EndDirectDrawCreate();
-
-    IDirectDraw* m_DirectDraw = nullptr;
-    HANDLE m_DirectDrawThread = nullptr;
-    IDirectDraw* m_CreatedDirectDraw = nullptr;
-    HRESULT m_DirectDrawResult = E_FAIL;
 };
 
 // Null until the application object's constructor has returned.

@@ -7,6 +7,7 @@
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "page/AnimView.h"
+#include "render/AlbumScreen.h"
 #include "ui/CursorState.h"
 
 #include <memory>
@@ -18,11 +19,16 @@ const char* const CHILD_CLASS_NAME = "ChildWindowTemplateClass";
 std::unique_ptr<CWindowClass> ChildWindow;
 
 // Page-window coordinates are signed: a captured mouse left of or above the page is negative.
-int SignedX(LPARAM lParam) {
-    return static_cast<short>(LOWORD(lParam));
+// The page works in its own pixels, whatever the scale the screen shows it at.
+POINT PagePoint(HWND window, LPARAM lParam) {
+    return WindowToAlbum(window, static_cast<short>(LOWORD(lParam)),
+                         static_cast<short>(HIWORD(lParam)));
 }
-int SignedY(LPARAM lParam) {
-    return static_cast<short>(HIWORD(lParam));
+int SignedX(HWND window, LPARAM lParam) {
+    return PagePoint(window, lParam).x;
+}
+int SignedY(HWND window, LPARAM lParam) {
+    return PagePoint(window, lParam).y;
 }
 } // namespace
 
@@ -46,7 +52,8 @@ HWND GetChildWindowHandle() {
 LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SIZE:
-        MoveWindow(window, PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT, TRUE);
+        PlaceAlbumWindow(
+            window, MakeRect(PAGE_LEFT, PAGE_TOP, PAGE_LEFT + PAGE_WIDTH, PAGE_TOP + PAGE_HEIGHT));
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -62,13 +69,16 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEMOVE:
         if (GetFocus() != window)
             SetFocus(GetParent(window));
-        AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
+        AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                             SignedY(window, lParam));
         return 0;
     case WM_LBUTTONDOWN:
-        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
+        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                               SignedY(window, lParam));
         return 0;
     case WM_LBUTTONUP:
-        AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
+        AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                             SignedY(window, lParam));
         return 0;
     case WM_CAPTURECHANGED:
         // lParam is the window that takes the mouse; a drag cannot go on without it.
@@ -76,7 +86,8 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             AnimView.OnCaptureLost(window);
         return 0;
     case WM_RBUTTONDOWN:
-        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(lParam), SignedY(lParam));
+        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                               SignedY(window, lParam));
         return 0;
     case WM_TIMER:
         AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));

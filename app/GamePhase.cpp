@@ -10,6 +10,7 @@
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "page/AnimView.h"
+#include "render/AlbumScreen.h"
 #include "render/ButtonMarks.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
@@ -198,7 +199,7 @@ int CPlayingPhase::PickedSticker() const {
 }
 
 void CPlayingPhase::StickerStuck(HWND pageWindow) {
-    CWindowDC dc(GetParent(pageWindow));
+    CAlbumDC dc(GetParent(pageWindow));
     if (dc.Get() != nullptr)
         m_Panel.DrawStickersLeft(dc.Get());
     // Its button loses the mark with its used look; its sheet's tab may lose one too.
@@ -207,7 +208,7 @@ void CPlayingPhase::StickerStuck(HWND pageWindow) {
 }
 
 void CPlayingPhase::RedrawPageLabel(HWND pageWindow) {
-    CWindowDC dc(GetParent(pageWindow));
+    CAlbumDC dc(GetParent(pageWindow));
     if (dc.Get() != nullptr)
         DrawPageLabel(dc.Get());
 }
@@ -249,7 +250,7 @@ void CPlayingPhase::RedrawWay() {
     Invalidate(CommandButtonGroup.WindowOf(IDM_PREVPAGE));
     Invalidate(CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
     if (const HWND mainWindow = MainWindow()) {
-        CWindowDC dc(mainWindow);
+        CAlbumDC dc(mainWindow);
         if (dc.Get() != nullptr)
             DrawPageLabel(dc.Get());
     }

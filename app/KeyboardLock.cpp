@@ -2,8 +2,9 @@
 
 #include "base/Log.h"
 
-bool CKeyboardLock::HoldsBack(DWORD key, DWORD flags, bool controlDown) {
-    const bool altDown = (flags & LLKHF_ALTDOWN) != 0;
+bool CKeyboardLock::HoldsBack(DWORD key, DWORD flags, bool controlDown, bool altHeld) {
+    // Some input paths leave the event's Alt flag unset: the key's own state tells too.
+    const bool altDown = (flags & LLKHF_ALTDOWN) != 0 || altHeld;
     switch (key) {
     case VK_LWIN:
     case VK_RWIN:
@@ -22,7 +23,8 @@ LRESULT CALLBACK CKeyboardLock::HookProc(int code, WPARAM wParam, LPARAM lParam)
     if (code == HC_ACTION) {
         const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
         const bool controlDown = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
-        if (HoldsBack(event->vkCode, event->flags, controlDown)) {
+        const bool altHeld = (GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
+        if (HoldsBack(event->vkCode, event->flags, controlDown, altHeld)) {
             if (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN)
                 WriteLog("CKeyboardLock: key %lu held back",
                          static_cast<unsigned long>(event->vkCode));

@@ -15,7 +15,7 @@ class CKeyboardLock {
     void Follow(bool wanted, bool inFront);
     bool IsHolding() const { return m_Hook != nullptr; }
     // Whether a key event with these fields is one the lock holds back.
-    static bool HoldsBack(DWORD key, DWORD flags, bool controlDown);
+    static bool HoldsBack(DWORD key, DWORD flags, bool controlDown, bool altHeld);
 
   private:
     void Release();

@@ -26,6 +26,7 @@
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
+#include "render/AlbumScreen.h"
 #include "sound/MidiPlayer.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
@@ -150,8 +151,9 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     TitlePhase.LoadBitmaps(window);
     PlayingPhase.PrepareButtons(window);
     PostMessageA(window, WM_ENTERPHASE, 0, 0);
-    HCURSOR arrow = static_cast<HCURSOR>(
-        LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor", IMAGE_CURSOR, 0, 0, LR_DEFAULTCOLOR));
+    HCURSOR arrow =
+        static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor", IMAGE_CURSOR,
+                                        AlbumCursorSide(), AlbumCursorSide(), LR_DEFAULTCOLOR));
     // Without its own arrow the program would show no pointer at all; the system's will do.
     if (arrow == nullptr)
         arrow = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
@@ -180,8 +182,10 @@ void MESSAGES::FinishStart(HWND window) {
 LRESULT MESSAGES::WM_Paint(HWND window) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window, &paint);
-    if (CGamePhase::ms_Current != nullptr && dc != nullptr)
-        CGamePhase::ms_Current->Paint(dc);
+    if (CGamePhase::ms_Current != nullptr && dc != nullptr) {
+        CAlbumDC album(window, dc, true);
+        CGamePhase::ms_Current->Paint(album.Get());
+    }
     EndPaint(window, &paint);
     if (m_PlayState == PLAY_STATE_STARTING)
         m_PlayState = PLAY_STATE_PLAYING;
@@ -391,7 +395,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
 void MESSAGES::ShowAlbumAfresh(HWND window) {
     AnimDoc.ReloadPage();
     RedrawStickerButtons();
-    CWindowDC dc(window);
+    CAlbumDC dc(window);
     PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     // A filled page's star goes and comes with its stickers.
     PlayingPhase.DrawPageLabel(dc.Get());
@@ -460,7 +464,7 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
     if (countChanged) {
         RedrawStickerButtons();
-        CWindowDC dc(window);
+        CAlbumDC dc(window);
         PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     }
     if (!saved)
@@ -517,7 +521,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     const HWND child = GetChildWindowHandle();
     POINT point;
     GetCursorPos(&point);
-    ScreenToClient(child, &point);
+    point = ScreenToAlbumClient(child, point);
     CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
     // Held still, the release is the drop; the hint may have taken the release already.
@@ -551,9 +555,15 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETCURSOR:
         CursorState.ApplyCursor(0);
         return 0;
-    case WM_DRAWITEM:
-        return Messages.WM_Drawitem(window, static_cast<int>(wParam),
-                                    reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return Messages.WM_Drawitem(window, static_cast<int>(wParam), draw.Item());
+    }
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // The monitor's resolution or scale changed: the album fits itself to it again.
+        RefitAlbumScreen(window);
+        return 0;
     case WM_KEYDOWN:
         return Messages.WM_Keydown(window, static_cast<unsigned>(wParam));
     case WM_CHAR:
@@ -562,10 +572,11 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return Messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
     case WM_MOUSEMOVE:
         return Messages.WM_Mousemove(window);
-    case WM_LBUTTONDOWN:
-        // The main window's client coordinates are the album's.
-        return Messages.WM_Lbuttondown(window, static_cast<short>(LOWORD(lParam)),
-                                       static_cast<short>(HIWORD(lParam)));
+    case WM_LBUTTONDOWN: {
+        const POINT album = WindowToAlbum(window, static_cast<short>(LOWORD(lParam)),
+                                          static_cast<short>(HIWORD(lParam)));
+        return Messages.WM_Lbuttondown(window, album.x, album.y);
+    }
     case WM_LBUTTONUP:
         return Messages.WM_Lbuttonup(window);
     case WM_CREATECHILDWINDOW:

@@ -1,6 +1,6 @@
 #pragma once
-// What the peer windows of scripts/bench share: a 1024 by 768 popup window of one colour
-// that Escape closes, and a message loop that waits.
+// What the peer windows of scripts/bench share: a popup window of one colour over the whole
+// screen, as the album's is, that Escape closes, and a message loop that waits.
 #include <windows.h>
 
 namespace peer {
@@ -32,8 +32,9 @@ inline HWND CreateAndShow(HINSTANCE instance, int showCommand, const char* class
     windowClass.lpszClassName = className;
     if (!RegisterClassA(&windowClass))
         return nullptr;
-    const HWND window = CreateWindowExA(0, className, className, WS_POPUP, 0, 0, 1024, 768, nullptr,
-                                        nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowExA(0, className, className, WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                        GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
     if (window != nullptr)
         ShowWindow(window, showCommand);
     return window;

@@ -1,8 +1,8 @@
 // The smallest full-screen Win32 program that follows the pointer, linked as the album is: a
-// 1024 by 768 popup window of one colour that paints a square centred on the pointer on every
-// WM_MOUSEMOVE, straight into the window, and wipes the square it painted before. scripts/bench
-// measures how soon the album's carried sticker shows at a new pointer place against how soon
-// this square does, under the same Wine.
+// popup window of one colour over the whole screen that paints a square centred on the
+// pointer on every WM_MOUSEMOVE, straight into the window, and wipes the square it painted before.
+// scripts/bench measures how soon the album's carried sticker shows at a new pointer place against
+// how soon this square does, under the same Wine.
 
 #include "PeerWindow.h"
 

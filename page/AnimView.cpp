@@ -7,6 +7,7 @@
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
 #include "page/StickerOverPosition.h"
+#include "render/AlbumScreen.h"
 #include "render/ComposePage.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
@@ -130,8 +131,8 @@ void CAnimView::Follow(HWND window, int x, int y, bool loose) {
     // Right after a click on its button the pointer stays where it is, so that the second
     // press of a double-click lands where the first one did.
     if (!loose && (x < 0 || x > PAGE_WIDTH || y < 0 || y > PAGE_HEIGHT)) {
-        POINT point = {Clamp(x, 0, PAGE_WIDTH), Clamp(y, 0, PAGE_HEIGHT)};
-        ClientToScreen(window, &point);
+        const POINT point =
+            AlbumClientToScreen(window, POINT{Clamp(x, 0, PAGE_WIDTH), Clamp(y, 0, PAGE_HEIGHT)});
         SetCursorPos(point.x, point.y);
     }
     if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)

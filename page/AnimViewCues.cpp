@@ -10,6 +10,7 @@
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
 #include "page/StickerOverPosition.h"
+#include "render/AlbumScreen.h"
 #include "render/PageStar.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundTable.h"
@@ -76,11 +77,10 @@ void CAnimView::FlyBack(HWND window) {
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     m_Flying.reset(sprite);
     // Screen coordinates: the flight crosses the frame, outside the page window.
-    POINT from = {sprite->GetX(), sprite->GetY()};
-    ClientToScreen(window, &from);
+    POINT from = ClientToAlbumScreen(window, POINT{sprite->GetX(), sprite->GetY()});
     const ButtonPlace& place = StickerButtonPlaces[static_cast<size_t>(index % STICKERSPERSHEET)];
-    POINT to = {place.x + place.width / 2, place.y + place.height / 2};
-    ClientToScreen(GetParent(window), &to);
+    const POINT to = ClientToAlbumScreen(
+        GetParent(window), POINT{place.x + place.width / 2, place.y + place.height / 2});
     const int32_t w = sprite->GetWidth(), h = sprite->GetHeight();
     // It lands the size of the sticker on its button's face.
     const int32_t side = std::max(w, h), inside = FLY_BACK_LANDING_SIDE;
@@ -157,8 +157,7 @@ void CAnimView::MoveStar(HWND window) {
     }
     const Rect r = StarRectAt(m_StarFrom, m_StarTo, CuePoint{w, h}, elapsed);
     // From the album's coordinates to the screen's: the picture lies over the whole screen.
-    POINT at = {r.left, r.top};
-    ClientToScreen(GetParent(window), &at);
+    const POINT at = ClientToAlbumScreen(GetParent(window), POINT{r.left, r.top});
     m_StarPicture.Place(at.x, at.y, r.Width(), r.Height());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/GdiHandles.h"
 #include "base/Log.h"
+#include "render/AlbumScreen.h"
 #include "render/DIBHeader.h"
 #include "render/PrintImage.h"
 
@@ -78,6 +79,17 @@ void COffScreenBufferView::CopyToWindow(HWND window, const Rect& rect) {
     Rect block;
     if (dc.Get() == nullptr || !RectIntersect(&block, rect, whole))
         return;
+    if (AlbumScaled()) {
+        // The buffer holds the page in its own pixels; the window shows it scaled.
+        PixelView page;
+        page.width = m_Buffer->GetWidth();
+        page.height = m_Buffer->GetHeight();
+        page.stride = -static_cast<ptrdiff_t>(m_Buffer->GetStride());
+        page.pixels = const_cast<uint8_t*>(m_Buffer->GetPixels()) +
+                      static_cast<ptrdiff_t>(page.height - 1) * m_Buffer->GetStride();
+        PresentAlbumPixels(dc.Get(), window, page, block);
+        return;
+    }
     if (!m_SectionDC || m_SectionDC->Get() == nullptr)
         m_SectionDC = std::make_unique<CMemoryDC>(dc.Get(), m_Section);
     if (m_SectionDC->Get() == nullptr)

@@ -59,9 +59,10 @@ build_windows() {
 
 # Wine in a prefix of the build tree (or the one given): quiet, crashes fail at once,
 # windows visible without a window manager, and one wineserver for the whole run. Given a
-# size, every program of the prefix runs in one Wine desktop window of that size: on a
-# desktop with a window manager the album is then one ordinary window, which comes back to
-# the front by a click or Alt+Tab instead of shrinking to a stub when it loses the front.
+# size, every program of the prefix runs in one Wine desktop window of that size (the whole
+# screen's, for scripts/play): on a desktop with a window manager the album, which fills it,
+# is then one ordinary window, which comes back to the front by a click or Alt+Tab instead
+# of shrinking to a stub when it loses the front.
 wine_env() {
     export WINEPREFIX="${1:-$BUILD/win/wineprefix}"
     local desktop=${2:-}
@@ -76,10 +77,16 @@ wine_env() {
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         if [ -n "$desktop" ]; then
             wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$desktop" /f >/dev/null 2>&1
         fi
         wineserver -w || true
         touch "$WINEPREFIX/.pastelle-ready"
+    fi
+    # The desktop follows the screen it is given, also in a prefix made for another one.
+    if [ -n "$desktop" ] && [ "$(cat "$WINEPREFIX/.pastelle-desktop" 2>/dev/null)" != "$desktop" ]; then
+        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$desktop" /f >/dev/null 2>&1
+        wineserver -w || true
+        echo "$desktop" >"$WINEPREFIX/.pastelle-desktop"
     fi
     # Wine's background services must not inherit the caller's output, or a pipe around a
     # later command never closes.
@@ -91,11 +98,12 @@ wine_stop() { wineserver -k 2>/dev/null || true; }
 
 # Kept when this file is sourced again (the end-to-end harness does) after a start.
 XVFB_PID="${XVFB_PID:-}"
-# A virtual display of the album's size; -displayfd picks a free number.
+# A virtual display, of the album's size unless a size (WxH) is given; -displayfd picks a
+# free number.
 start_xvfb() {
-    local fdfile
+    local fdfile size=${1:-1024x768}
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 1 100); do

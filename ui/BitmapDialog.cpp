@@ -2,6 +2,7 @@
 
 #include "base/GdiHandles.h"
 #include "base/GlobalMemory.h"
+#include "render/AlbumScreen.h"
 
 namespace {
 // Dialogs open inside one another's message loops (a hint, then a message) count up.
@@ -43,15 +44,19 @@ INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, D
         state.opened = GetTickCount();
         CenterDialog(dialog, 0, 0);
         return TRUE;
-    case WM_ERASEBKGND:
-        PaintDialogBackground(reinterpret_cast<HDC>(wParam), background, 0, 0);
+    case WM_ERASEBKGND: {
+        const CAlbumDC album(dialog, reinterpret_cast<HDC>(wParam), true);
+        PaintDialogBackground(album.Get(), background, 0, 0);
         return TRUE;
+    }
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<INT_PTR>(SetTransparentColors(reinterpret_cast<HDC>(wParam)));
-    case WM_DRAWITEM:
-        drawButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        drawButton(draw.Item());
         return FALSE;
+    }
     case WM_COMMAND:
         // Keys and clicks of a bash that opened the dialog must not answer it as well.
         if (waitsFirst && GetTickCount() - state.opened < DIALOG_DEAF_MS)
@@ -140,6 +145,11 @@ int DrawBitmapButton(const DRAWITEMSTRUCT* item, const char* pressedName,
 }
 
 void CenterDialog(HWND dialog, int, int yOffset) {
+    // Scaled, the dialog takes its place in the middle of the album, not of the monitor.
+    if (AlbumScaled()) {
+        PlaceAlbumDialog(dialog, yOffset);
+        return;
+    }
     RECT owner = {};
     RECT own = {};
     GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);

@@ -1,6 +1,7 @@
 #include "ui/ButtonGroup.h"
 
 #include "base/Assert.h"
+#include "render/AlbumScreen.h"
 #include "ui/ButtonGroupHost.h"
 #include "ui/CursorState.h"
 #include "ui/HoverLook.h"
@@ -42,6 +43,13 @@ unsigned LowX(LPARAM lParam) {
 }
 unsigned HighY(LPARAM lParam) {
     return (static_cast<unsigned>(lParam) >> 16) & 0xFFFFu;
+}
+
+// The pointer in the button's album pixels, whatever the scale the button is shown at.
+LPARAM AlbumLParam(HWND window, LPARAM lParam) {
+    const POINT p = WindowToAlbum(window, static_cast<short>(LOWORD(lParam)),
+                                  static_cast<short>(HIWORD(lParam)));
+    return MAKELPARAM(p.x, p.y);
 }
 
 void Invalidate(HWND window) {
@@ -136,8 +144,8 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
     case WM_MOUSEMOVE:
         if (wParam & MK_LBUTTON) {
             if (isSheetTab) {
-                const bool outside =
-                    LowX(lParam) > SHEET_TAB_WIDTH || HighY(lParam) > SHEET_TAB_HEIGHT;
+                const bool outside = LowX(AlbumLParam(window, lParam)) > SHEET_TAB_WIDTH ||
+                                     HighY(AlbumLParam(window, lParam)) > SHEET_TAB_HEIGHT;
                 NoteSheetTabPressed(outside ? 0 : 1);
             }
             Invalidate(window);
@@ -238,7 +246,8 @@ LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPAR
 LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT message, WPARAM wParam,
                                                            LPARAM lParam) {
     FIND_OR_DEFAULT(ms_Map)
-    const bool inside = LowX(lParam) <= STICKER_BUTTON_SIZE && HighY(lParam) <= STICKER_BUTTON_SIZE;
+    const LPARAM album = AlbumLParam(window, lParam);
+    const bool inside = LowX(album) <= STICKER_BUTTON_SIZE && HighY(album) <= STICKER_BUTTON_SIZE;
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
@@ -319,6 +328,7 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonLayout* layout) {
         row.window = CreateWindowExA(
             0, "button", "", BUTTON_STYLE, row.x, row.y, row.width, row.height, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.controlId)), instance, nullptr);
+        PlaceAlbumWindow(row.window, MakeRect(row.x, row.y, row.x + row.width, row.y + row.height));
     }
     m_Layout = layout;
 }

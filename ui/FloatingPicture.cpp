@@ -1,6 +1,7 @@
 #include "ui/FloatingPicture.h"
 
 #include "base/Log.h"
+#include "render/AlbumScreen.h"
 #include "render/DIBHeader.h"
 
 #include <cstring>
@@ -97,9 +98,13 @@ void CFloatingPicture::Paint(HDC dc) const {
                   reinterpret_cast<const BITMAPINFO*>(&m_Header), DIB_RGB_COLORS, SRCCOPY);
 }
 
-void CFloatingPicture::Place(int32_t x, int32_t y, int32_t width, int32_t height) {
-    if (m_Window == nullptr || width <= 0 || height <= 0)
+void CFloatingPicture::Place(int32_t albumX, int32_t albumY, int32_t albumWidth,
+                             int32_t albumHeight) {
+    if (m_Window == nullptr || albumWidth <= 0 || albumHeight <= 0)
         return;
+    const RECT screen = AlbumScreenRect(albumX, albumY, albumWidth, albumHeight);
+    const int32_t x = screen.left, y = screen.top;
+    const int32_t width = screen.right - screen.left, height = screen.bottom - screen.top;
     RECT before;
     GetWindowRect(m_Window, &before);
     const bool resized =

@@ -20,8 +20,10 @@ class CFloatingPicture {
     // Takes a copy of picture, whose pixels of key are see-through. False when the window
     // cannot be made; nothing is shown then.
     bool SetPicture(HWND owner, const CImage24& picture, ColourValue key);
-    // Shows the picture stretched to the screen rectangle (x, y, width, height), at once.
-    void Place(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Shows the picture stretched to the rectangle (x, y, width, height), at once: screen
+    // pixels on an album-sized monitor, else album pixels of the whole screen, shown where
+    // the album shows them (render/AlbumScreen.h).
+    void Place(int32_t albumX, int32_t albumY, int32_t albumWidth, int32_t albumHeight);
     void Hide();
     bool IsShown() const { return m_Shown; }
     HWND GetWindow() const { return m_Window; }

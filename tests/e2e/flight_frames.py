@@ -20,7 +20,8 @@ skipped = [tuple(int(v) for v in r.split()) for r in skip.split(';') if r.strip(
 display, root = open_root()
 if not display:
     sys.exit(2)
-W, H = 1024, 768
+# The display's size: the album's own unless the harness says otherwise.
+W, H = int(os.environ.get('DISPLAY_W', 1024)), int(os.environ.get('DISPLAY_H', 768))
 
 
 def grab():

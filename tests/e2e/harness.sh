@@ -73,6 +73,7 @@ e2e_setup() {
 
     load_catalogue
     count_pages
+    fit_display
 }
 
 e2e_teardown() {
@@ -117,6 +118,36 @@ PAGE_CROP="${PAGE_W}x${PAGE_H}+${PAGE_X}+${PAGE_Y}"
 ENDING_SCREEN="0 0 $SCREEN_W $SCREEN_H"
 BOX_DIALOG="332 204 360 360"
 
+# The album fills a display of any size at the largest scale that shows it whole, centred:
+# FIT_N / FIT_D, its top-left corner at screen pixel FIT_X, FIT_Y. Every helper here speaks
+# album pixels and maps them to the screen (mouse_to, to_screen); screenshots are taken back
+# to album pixels (shot). On a 1024 x 768 display every mapping is the identity.
+DISPLAY_W=1024 DISPLAY_H=768 FIT_N=1 FIT_D=1 FIT_X=0 FIT_Y=0
+# Floor division, also of negative numbers.
+fdiv() { if [ "$1" -ge 0 ]; then echo $(($1 / $2)); else echo $((-((-$1 + $2 - 1) / $2))); fi; }
+# An album pixel edge on the screen: the first screen pixel whose centre lies beyond it.
+edge_x() { echo $((FIT_X - $(fdiv $((-(2 * $1 * FIT_N - FIT_D))) $((2 * FIT_D))))); }
+edge_y() { echo $((FIT_Y - $(fdiv $((-(2 * $1 * FIT_N - FIT_D))) $((2 * FIT_D))))); }
+# The screen pixel that shows album pixel (x, y), as "x y".
+to_screen() {
+    echo "$((FIT_X + $(fdiv $(((2 * $1 + 1) * FIT_N)) $((2 * FIT_D))))) $((FIT_Y + $(fdiv $(((2 * $2 + 1) * FIT_N)) $((2 * FIT_D)))))"
+}
+# Fits the album to a display of W x H (the one shown unless given).
+fit_display() {
+    local w=${1:-} h=${2:-}
+    if [ -z "$w" ]; then
+        read -r w h < <(xdpyinfo 2>/dev/null | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+    fi
+    DISPLAY_W=${w:-1024} DISPLAY_H=${h:-768}
+    if [ $((DISPLAY_W * 768)) -le $((DISPLAY_H * 1024)) ]; then FIT_N=$DISPLAY_W FIT_D=1024; else FIT_N=$DISPLAY_H FIT_D=768; fi
+    FIT_X=0 FIT_Y=0
+    FIT_X=$(((DISPLAY_W - $(edge_x 1024)) / 2)) FIT_Y=$(((DISPLAY_H - $(edge_y 768)) / 2))
+    ALBUM_ON_SCREEN="$(edge_x 0) $(edge_y 0) $(edge_x 1024) $(edge_y 768)"
+}
+album_scaled() { [ "$DISPLAY_W" -ne 1024 ] || [ "$DISPLAY_H" -ne 768 ]; }
+# Moves the pointer to album position (x, y).
+mouse_to() { xdotool mousemove $(to_screen "$1" "$2"); }
+
 # The controls by id: the start button of the title, the command buttons along the top, the
 # page buttons, the eight sheet tabs and the 28 sticker buttons of the sheet shown.
 START_BUTTON=1000 QUIT_BUTTON=1001 PRINT_BUTTON=1002 CLEAR_BUTTON=1003 INFO_BUTTON=1004
@@ -156,7 +187,7 @@ start_album() {
         ALBUM_PID=$!
     fi
     wait_for "the main window" 30 main_window_shown
-    xdotool mousemove 512 384
+    mouse_to 512 384
 }
 
 main_window_or_exit() { main_window_shown || ! album_running; }
@@ -300,6 +331,10 @@ no_dialog() { ! dialog_open; }
 expect_dialog() {
     local x=$1 y=$2 w=$3 h=$4 what=$5
     wait_for "$what" 15 dialog_open
+    # Where the album shows the dialog's album rectangle.
+    local l t
+    l=$(edge_x "$x") t=$(edge_y "$y")
+    w=$(($(edge_x $((x + w))) - l)) h=$(($(edge_y $((y + h))) - t)) x=$l y=$t
     near "$DLG_X" "$x" && near "$DLG_Y" "$y" && near "$DLG_W" "$w" && near "$DLG_H" "$h" ||
         fail "$what: a dialog '$DLG_TITLE' at ${DLG_X},${DLG_Y} ${DLG_W}x${DLG_H}, expected ${x},${y} ${w}x${h}"
 }
@@ -324,8 +359,15 @@ dialog_buttons() { probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button
 
 key() { xdotool key "$@"; }
 
-# Moves the pointer to screen position (x, y), lets it settle (0.1 s unless told) and clicks.
+# Moves the pointer to album position (x, y), lets it settle (0.1 s unless told) and clicks.
 click_at() {
+    mouse_to "$1" "$2"
+    sleep "${3:-0.1}"
+    xdotool click 1
+}
+# The same at a screen pixel: a window of the system's own (the parents' window, a message
+# box) is not drawn at the album's scale.
+click_screen_at() {
     xdotool mousemove "$1" "$2"
     sleep "${3:-0.1}"
     xdotool click 1
@@ -345,7 +387,70 @@ click_button() {
 take_sticker() { click_button "$(button_of "$1")"; }
 
 # Leaves the pointer where it hovers over no button and covers nothing that is checked.
-park_mouse() { xdotool mousemove 500 380; }
+park_mouse() { mouse_to 500 380; }
+
+# --- the parents' window ----------------------------------------------------------------
+
+PARENTS_TITLE="Pastelle 2 for parents"
+parents_window_open() { dialog_open && [ "$DLG_TITLE" = "$PARENTS_TITLE" ]; }
+parents_window_closed() { ! parents_window_open; }
+settings() { tr -d '\r' <"$ALBUM_DIR/settings02.ini" 2>/dev/null; }
+setting_is() { settings | grep -qx "$1 = $2"; }
+expect_setting() { wait_for "'$1 = $2' in settings02.ini" 10 setting_is "$1" "$2"; }
+main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES"; }
+
+# Presses the middle of a command button and holds it for the given seconds.
+hold_button() {
+    local x y
+    read -r x y <<<"$(button_middle "$1")"
+    mouse_to "$x" "$y"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep "$2"
+    xdotool mouseup 1
+}
+
+open_parents_window() {
+    hold_button $INFO_BUTTON 3.5
+    wait_for "the parents' window" 10 parents_window_open
+}
+
+# Clicks the control of the open parents' window whose text is exactly $1: a box or a round
+# button at its left end, a push button in its middle.
+click_control() {
+    local line x y w h class
+    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
+        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+    [ -n "$line" ] || fail "no control '$1' in the parents' window"
+    read -r _ _ _ class x y w h _ <<<"$line"
+    case "$1" in
+    Close | bring*) click_screen_at $((x + w / 2)) $((y + h / 2)) ;;
+    *) click_screen_at $((x + 7)) $((y + h / 2)) ;;
+    esac
+}
+
+close_parents_window() {
+    click_control Close
+    wait_for "the parents' window to close" 10 parents_window_closed
+}
+
+# Answers the open message box over the parents' window by its button.
+answer_box() {
+    local box line x y w h
+    wait_for "a question over the parents' window" 10 box_over_parents
+    line=$(probe texts "$BOX_HWND" | awk -v want="$1" '$1 == "child" && $4 == "Button" {
+        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); gsub(/&/, "", t); if (t == want) { print; exit } }')
+    [ -n "$line" ] || fail "no button '$1' in the question"
+    read -r _ _ _ _ x y w h _ <<<"$line"
+    click_screen_at $((x + w / 2)) $((y + h / 2))
+}
+box_over_parents() {
+    read_windows
+    # The question and the window share the title; the question is the one in front.
+    BOX_HWND=$(awk -v t="$PARENTS_TITLE" '$4 == "#32770" { s = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", s)
+        if (s == t) { n++; if (n == 1) first = $2 } } END { if (n == 2) print first }' <<<"$WIN_LINES")
+    [ -n "$BOX_HWND" ]
+}
 
 # --- the log ------------------------------------------------------------------------------
 
@@ -424,10 +529,20 @@ clear_played() { : >"$PLAYED"; }
 
 # --- pictures -----------------------------------------------------------------------------
 
-SHOT="" # the last screenshot
+SHOT="" # the last screenshot, in album pixels; SCREEN_SHOT the display's own
 shot() {
     SHOT="$E2E_WORK/shot.png"
-    import -window root "$SHOT" 2>/dev/null
+    SCREEN_SHOT=$SHOT
+    if album_scaled; then
+        SCREEN_SHOT="$E2E_WORK/screen.png"
+        import -window root "$SCREEN_SHOT" 2>/dev/null
+        local l t r b
+        read -r l t r b <<<"$ALBUM_ON_SCREEN"
+        convert "$SCREEN_SHOT" -crop "$((r - l))x$((b - t))+$l+$t" +repage -filter Triangle \
+            -resize '1024x768!' "$SHOT" 2>/dev/null
+    else
+        import -window root "$SHOT" 2>/dev/null
+    fi
 }
 keep_shot() { cp "$SHOT" "$E2E_OUT/$1.png"; }
 # A screenshot taken now, kept under the name.
@@ -455,6 +570,9 @@ data_file() { echo "$E2E_BIN/data002/$1.dat"; }
 le32_at() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
 picture_size() { echo "$(le32_at "$1" 18) $(le32_at "$1" 22)"; }
 
+# How far a screen pixel may differ and how many (thousandths) may: a screenshot taken back
+# from another scale is blended at every edge.
+TILE_FUZZ=3% TILE_MISMATCH=2
 # Does the screen at (sx, sy) show the tile (tx, ty, w, h) of a picture? Magenta pixels of
 # the picture are transparent and not compared. Sets MISMATCH to the share of differing
 # pixels, in thousandths.
@@ -465,9 +583,9 @@ shows_tile() {
         convert "$SHOT" -crop "${w}x${h}+${sx}+${sy}" +repage "$crop" &&
         convert "$crop" "$tile" -composite "$comp" || return 1
     local diff
-    diff=$(compare -metric AE -fuzz 3% "$comp" "$crop" null: 2>&1 | awk '{print int($1)}')
+    diff=$(compare -metric AE -fuzz "$TILE_FUZZ" "$comp" "$crop" null: 2>&1 | awk '{print int($1)}')
     MISMATCH=$((diff * 1000 / (w * h)))
-    [ "$MISMATCH" -le 2 ]
+    [ "$MISMATCH" -le "$TILE_MISMATCH" ]
 }
 
 # Polls the screen until it shows the tile; a picture that never shows fails the case.
@@ -619,9 +737,9 @@ sticker_mouse() {
 # Moves the pointer to screen position (x, y) by way of the pixel beside it: the small jiggle
 # gives the page a fresh move while a drag is on, also if the drag began after the first one.
 wiggle_to() {
-    xdotool mousemove $(($1 + 1)) "$2"
+    mouse_to $(($1 + 1)) "$2"
     sleep 0.05
-    xdotool mousemove "$1" "$2"
+    mouse_to "$1" "$2"
     sleep 0.15
 }
 

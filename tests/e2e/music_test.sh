@@ -160,6 +160,31 @@ case_music_off() {
     check mute "$(record)"
 }
 
+# The level set in the parents' window is heard at once: off ends the music, quiet starts the
+# tune again from its start at the quiet volumes.
+case_level_from_the_window() {
+    local dir
+    dir=$(music_album_dir window)
+    hint_seen "$dir"
+    start_album "$dir"
+    wait_start_finished
+    start_playing Return
+    wait_for "the tune to play 2 s" 20 covered 0 2000
+    open_parents_window
+    click_control "Off"
+    expect_setting music off
+    wait_for "the music to stop" 10 check_quietly closed "$(record)" 1
+    sleep 2
+    sessions_are 1 || fail "the music came back with the music off"
+    click_control "Quiet"
+    expect_setting music quiet
+    wait_for "the quiet tune to play 3 s" 20 covered 1 3000 quiet
+    check_play "$(record)" "$TUNE" 1 3000 quiet
+    close_parents_window
+    quit_album alt+F4
+}
+check_quietly() { $CHECK "$@" >/dev/null 2>&1; }
+
 # Wine's timer thread is late by several milliseconds now and then on a busy machine: a case
 # whose only miss is a message's timing runs once more, and fails if it misses again.
 run_music_case() {
@@ -178,5 +203,6 @@ run_music_case case_tune_loops_stops_and_comes_back
 run_case case_refused_tune
 run_music_case case_quiet_music
 run_case case_music_off
+run_music_case case_level_from_the_window
 
 finish_cases "end-to-end music"

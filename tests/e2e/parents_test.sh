@@ -14,67 +14,6 @@ read -r A B <<<"$(pick_two 1)"
 [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit page 1"; exit 1; }
 say "stickers: A=$A B=$B (page 1)"
 
-PARENTS_TITLE="Pastelle 2 for parents"
-parents_window_open() { dialog_open && [ "$DLG_TITLE" = "$PARENTS_TITLE" ]; }
-parents_window_closed() { ! parents_window_open; }
-settings() { tr -d '\r' <"$ALBUM_DIR/settings02.ini" 2>/dev/null; }
-setting_is() { settings | grep -qx "$1 = $2"; }
-expect_setting() { wait_for "'$1 = $2' in settings02.ini" 10 setting_is "$1" "$2"; }
-main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES"; }
-
-# Presses the middle of a command button and holds it for the given seconds.
-hold_button() {
-    local x y
-    read -r x y <<<"$(button_middle "$1")"
-    xdotool mousemove "$x" "$y"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep "$2"
-    xdotool mouseup 1
-}
-
-open_parents_window() {
-    hold_button $INFO_BUTTON 3.5
-    wait_for "the parents' window" 10 parents_window_open
-}
-
-# Clicks the control of the open parents' window whose text is exactly $1: a box or a round
-# button at its left end, a push button in its middle.
-click_control() {
-    local line x y w h class
-    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
-        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
-    [ -n "$line" ] || fail "no control '$1' in the parents' window"
-    read -r _ _ _ class x y w h _ <<<"$line"
-    case "$1" in
-    Close | Bring*) click_at $((x + w / 2)) $((y + h / 2)) ;;
-    *) click_at $((x + 7)) $((y + h / 2)) ;;
-    esac
-}
-
-close_parents_window() {
-    click_control Close
-    wait_for "the parents' window to close" 10 parents_window_closed
-}
-
-# Answers the open message box over the parents' window by its button.
-answer_box() {
-    local box line x y w h
-    wait_for "a question over the parents' window" 10 box_over_parents
-    line=$(probe texts "$BOX_HWND" | awk -v want="$1" '$1 == "child" && $4 == "Button" {
-        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); gsub(/&/, "", t); if (t == want) { print; exit } }')
-    [ -n "$line" ] || fail "no button '$1' in the question"
-    read -r _ _ _ _ x y w h _ <<<"$line"
-    click_at $((x + w / 2)) $((y + h / 2))
-}
-box_over_parents() {
-    read_windows
-    # The question and the window share the title; the question is the one in front.
-    BOX_HWND=$(awk -v t="$PARENTS_TITLE" '$4 == "#32770" { s = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", s)
-        if (s == t) { n++; if (n == 1) first = $2 } } END { if (n == 2) print first }' <<<"$WIN_LINES")
-    [ -n "$BOX_HWND" ]
-}
-
 no_dialog_for() { stays_false "$2" "$1" dialog_open; }
 
 case_info_click_and_hold() {
@@ -138,6 +77,12 @@ case_settings_from_the_window() {
     # The system keys are held back while the album is in front.
     key super
     wait_for "the Windows key held back" 5 log_has "CKeyboardLock: key 91 held back"
+    key alt+Tab
+    wait_for "Alt+Tab held back" 5 log_has "CKeyboardLock: key 9 held back"
+    key ctrl+Escape
+    wait_for "Ctrl+Esc held back" 5 log_has "CKeyboardLock: key 27 held back"
+    # Keys of the page are not held back.
+    log_has "CKeyboardLock: key 34 held back" && fail "the page key was held back"
     # A hold on the quit button quits.
     hold_button $QUIT_BUTTON 2.6
     expect_dialog $ENDING_SCREEN "the ending screen after the held quit"
@@ -240,7 +185,7 @@ case_bashed_clear_and_bring_back() {
     expect_counter 224
 
     open_parents_window
-    click_control "Bring back the album as it was before clear all"
+    click_control "bring back the album as it was before clear all"
     answer_box Yes
     sleep 1
     close_parents_window
