@@ -10,6 +10,11 @@ bool IsPageOf(int32_t page, int32_t pageCount) {
 }
 } // namespace
 
+bool IsOnPageLabel(int32_t x, int32_t y) {
+    return x >= PAGE_LABEL_X && x < PAGE_LABEL_X + PAGE_LABEL_WIDTH && y >= PAGE_LABEL_Y &&
+           y < PAGE_LABEL_Y + PAGE_LABEL_HEIGHT;
+}
+
 int32_t PageButtonToward(int32_t from, int32_t to, int32_t pageCount) {
     if (!IsPageOf(from, pageCount) || !IsPageOf(to, pageCount) || from == to)
         return 0;
@@ -33,4 +38,8 @@ void CPageWay::PageShown(int32_t page) {
 
 int32_t CPageWay::Button(int32_t current, int32_t pageCount) const {
     return IsLit() ? PageButtonToward(current, m_Target, pageCount) : 0;
+}
+
+int32_t CPageWay::PageForPress(int32_t x, int32_t y) const {
+    return IsLit() && IsOnPageLabel(x, y) ? m_Target : NO_WAY;
 }

@@ -261,7 +261,7 @@ void CPlayingPhase::DrawPageLabel(HDC dc) {
         m_Panel.DrawPageCaption(dc);
         return;
     }
-    m_Panel.DrawPageLabel(dc, m_Way.Target());
+    m_Panel.DrawWayLabel(dc, GetCurrentPage(), m_Way.Target());
     DrawButtonMark(dc, MARK_LABEL_WAY, PAGE_LABEL_X, PAGE_LABEL_Y);
 }
 

@@ -76,7 +76,8 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void StickerTaken();
     // Every button and tab draws its mark afresh (a sticker used or given back).
     void RedrawMarks();
-    // The page label: the current page's, or the page the way leads to, lit.
+    // The page label: the current page's; lit, with the picture of the page the way leads to,
+    // while the way is lit.
     void DrawPageLabel(HDC dc);
     const CPageWay& GetWay() const { return m_Way; }
 

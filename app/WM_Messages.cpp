@@ -298,8 +298,12 @@ LRESULT MESSAGES::WM_Mousemove(HWND window) {
     return 0;
 }
 
-LRESULT MESSAGES::WM_Lbuttondown(HWND window) {
+LRESULT MESSAGES::WM_Lbuttondown(HWND window, int x, int y) {
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    // The lit page label turns straight to the way's page.
+    const int page = PlayingPhase.GetWay().PageForPress(x, y);
+    if (page >= 0 && m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
+        return OnPageChange(window, PAGE_STAY, page);
     SetCapture(window);
     return 0;
 }
@@ -469,11 +473,11 @@ LRESULT MESSAGES::OnInfo(HWND window) {
     return 1;
 }
 
-LRESULT MESSAGES::OnPageChange(HWND window, int direction) {
+LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     DropHangingSticker(true);
     const StickersUsed* stickersUsed = GetStickersUsed();
     const int32_t leftBefore = stickersUsed->GetStickersLeft();
-    const bool saved = AnimDoc.ChangePage(direction);
+    const bool saved = page >= 0 ? AnimDoc.TurnTo(page) : AnimDoc.ChangePage(direction);
     // A page file copied in while the album ran brings stickers the registry did not count:
     // their buttons and the counter show them used now.
     const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
@@ -589,8 +593,11 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return Messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
     case WM_MOUSEMOVE:
         return Messages.WM_Mousemove(window);
-    case WM_LBUTTONDOWN:
-        return Messages.WM_Lbuttondown(window);
+    case WM_LBUTTONDOWN: {
+        const POINT album = WindowToAlbum(window, static_cast<short>(LOWORD(lParam)),
+                                          static_cast<short>(HIWORD(lParam)));
+        return Messages.WM_Lbuttondown(window, album.x, album.y);
+    }
     case WM_LBUTTONUP:
         return Messages.WM_Lbuttonup(window);
     case WM_CREATECHILDWINDOW:

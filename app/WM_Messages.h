@@ -36,7 +36,8 @@ class MESSAGES {
     LRESULT WM_Keydown(HWND window, unsigned key);
     LRESULT WM_Command(HWND window, int id, int notification);
     LRESULT WM_Mousemove(HWND window);
-    LRESULT WM_Lbuttondown(HWND window);
+    // (x, y): the press in album coordinates.
+    LRESULT WM_Lbuttondown(HWND window, int x, int y);
     LRESULT WM_Lbuttonup(HWND window);
     LRESULT WM_Createchildwindow(HWND window);
     LRESULT WM_Enterphase(HWND window);
@@ -63,7 +64,8 @@ class MESSAGES {
     LRESULT OnPrint(HWND window);
     LRESULT OnClearAll(HWND window);
     LRESULT OnInfo(HWND window);
-    LRESULT OnPageChange(HWND window, int direction);
+    // One page on or back, or with page given (a page of the album) straight to that page.
+    LRESULT OnPageChange(HWND window, int direction, int page = -1);
     LRESULT OnSheet(HWND window, int id);
     // pulledOut: the button was left with the left button held rather than clicked.
     LRESULT OnStickerButton(HWND window, int id, bool pulledOut);

@@ -230,6 +230,13 @@ void CAnimDoc::ReloadPage() {
     LoadPage();
 }
 
+bool CAnimDoc::TurnTo(int page) {
+    const bool saved = SavePage();
+    SetCurrentPage(page);
+    ReloadPage();
+    return saved;
+}
+
 bool CAnimDoc::ChangePage(int direction) {
     const bool saved = SavePage();
     if (direction == 1)

@@ -79,6 +79,9 @@ class CAnimDoc : public CAnimDocBase {
     // 0 previous, 1 next, anything else the same page: save, step, set up, load. The result
     // of the save.
     bool ChangePage(int direction);
+    // Straight to page of the album (another number is the first page): save, set up, load.
+    // The result of the save.
+    bool TurnTo(int page);
 
     // Whether the current page's background loaded, so its stickers belong to it.
     bool IsPageSetUp() const { return m_PageSetUp; }

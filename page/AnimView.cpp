@@ -66,9 +66,10 @@ void CAnimView::StartDrag(HWND window, int x, int y, CSprite* sprite) {
 void CAnimView::Take(HWND window, int x, int y, CSprite* sprite, bool held, uint32_t time) {
     if (sprite == nullptr)
         return;
-    // The system's own rule, read at every pick: its settings may have changed it.
-    m_Carry.doubleClick = DoubleClickRule{GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK),
-                                          GetSystemMetrics(SM_CYDOUBLECLK)};
+    // The system's own rule, read at every pick (its settings may have changed it), widened
+    // for a child's hand.
+    m_Carry.doubleClick = ChildDoubleClick(DoubleClickRule{
+        GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)});
     Feed(window, CarryInput{CARRY_NEW_PICK, time});
     Feed(window, CarryInput{held ? CARRY_PICK_HELD : CARRY_PICK_CLICK, time, x, y}, sprite);
 }

@@ -116,12 +116,12 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     bool m_RewardSoundDue = false;
     DWORD m_SparkleStart = 0;
     int32_t m_SparkleElapsed = 0;
-    // The star: from the middle of the sticker that filled the page (screen coordinates)
-    // into the page label, where the label's own star takes over when it lands.
+    // The star: from beside the sticker that filled the page into the page label (album
+    // coordinates), where the label's own star takes over when it lands.
     CFloatingPicture m_StarPicture;
     CImage24 m_Star;
     bool m_StarMade = false;
-    CuePoint m_StarFrom = {0, 0};
+    CuePoint m_StarFrom = {0, 0}, m_StarTo = {0, 0};
     bool m_StarLanded = true;
     bool m_CueTimer = false;
 

@@ -124,14 +124,18 @@ void CAnimView::CelebrateIfFilled(HWND window, int index, const CSprite* stuck) 
     m_SparkleStart = GetTickCount();
     m_SparkleElapsed = 0;
     AddUpdateRect(WholeBuffer(*this));
-    POINT middle = {PAGE_WIDTH / 2, PAGE_HEIGHT / 2};
-    if (stuck != nullptr)
-        middle =
-            POINT{stuck->GetX() + stuck->GetWidth() / 2, stuck->GetY() + stuck->GetHeight() / 2};
-    middle = ClientToAlbumScreen(window, middle);
-    m_StarFrom = CuePoint{middle.x, middle.y};
     if (!m_StarMade)
         m_StarMade = MakePageStarPicture(&m_Star);
+    // Album coordinates: the star shines beside the last sticker, which stays in sight.
+    const CuePoint size{m_Star.GetWidth(), m_Star.GetHeight()};
+    m_StarTo = CuePoint{PAGE_STAR_X + size.x / 2, PAGE_STAR_Y + size.y / 2};
+    Rect sticker = MakeRect(PAGE_WIDTH / 2, PAGE_HEIGHT / 2, PAGE_WIDTH / 2, PAGE_HEIGHT / 2);
+    if (stuck != nullptr)
+        stuck->GetRect(&sticker);
+    sticker = MakeRect(sticker.left + PAGE_LEFT, sticker.top + PAGE_TOP, sticker.right + PAGE_LEFT,
+                       sticker.bottom + PAGE_TOP);
+    m_StarFrom =
+        StarStartBeside(sticker, size, m_StarTo, MakeRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
     m_StarLanded =
         !m_StarMade || !m_StarPicture.SetPicture(GetParent(window), m_Star, MAGENTA_COLOUR_KEY);
     MoveStar(window);
@@ -151,13 +155,10 @@ void CAnimView::MoveStar(HWND window) {
         m_StarPicture.Hide();
         return;
     }
-    const POINT label =
-        ClientToAlbumScreen(GetParent(window), POINT{PAGE_STAR_X + w / 2, PAGE_STAR_Y + h / 2});
-    const double p = FlightProgress(elapsed - STAR_SHINE_MS, STAR_FLIGHT_MS);
-    const int32_t cw = Between(w * STAR_START_SCALE, w, p),
-                  ch = Between(h * STAR_START_SCALE, h, p);
-    m_StarPicture.Place(Between(m_StarFrom.x, label.x, p) - cw / 2,
-                        Between(m_StarFrom.y, label.y, p) - ch / 2, cw, ch);
+    const Rect r = StarRectAt(m_StarFrom, m_StarTo, CuePoint{w, h}, elapsed);
+    // From the album's coordinates to the screen's: the picture lies over the whole screen.
+    const POINT at = ClientToAlbumScreen(GetParent(window), POINT{r.left, r.top});
+    m_StarPicture.Place(at.x, at.y, r.Width(), r.Height());
 }
 
 void CAnimView::StartCueTimer(HWND window) {

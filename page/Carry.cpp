@@ -94,6 +94,13 @@ CarryStep WhileFlying(const CarryState& state, const CarryInput& input) {
 
 } // namespace
 
+DoubleClickRule ChildDoubleClick(const DoubleClickRule& system) {
+    DoubleClickRule rule = system;
+    rule.width = system.width > CHILD_DOUBLE_CLICK_SIDE ? system.width : CHILD_DOUBLE_CLICK_SIDE;
+    rule.height = system.height > CHILD_DOUBLE_CLICK_SIDE ? system.height : CHILD_DOUBLE_CLICK_SIDE;
+    return rule;
+}
+
 bool IsCarried(CarryMode mode) {
     return mode == CARRY_CLICKED || mode == CARRY_HELD || mode == CARRY_DOUBLE_CLICK;
 }

@@ -60,6 +60,12 @@ struct DoubleClickRule {
     int32_t width = 4, height = 4;
 };
 
+// A small hand shakes more than the system's rectangle allows: a pick's double-click takes
+// its second press within a square of this side, or the system's rectangle where larger,
+// and within the system's time.
+constexpr int32_t CHILD_DOUBLE_CLICK_SIDE = 16;
+DoubleClickRule ChildDoubleClick(const DoubleClickRule& system);
+
 struct CarryState {
     CarryMode mode = CARRY_NONE;
     // When and where the sticker was taken (CARRY_DOUBLE_CLICK), or the flight started.

@@ -26,7 +26,9 @@ uint32_t NextRandom(uint32_t* state) {
     return *state >> 8;
 }
 
-constexpr int SPARKLE_COUNT = 128;
+// Fewer and larger sparkles: each one is seen from a child's seat.
+constexpr int SPARKLE_COUNT = 96;
+constexpr int SPARKLE_ARM_MIN = 30, SPARKLE_ARM_SPREAD = 22;
 constexpr int SPARKLE_LIFE_MS = 560;
 // Gold, pink, sky blue, lime and orange (red + 256 green + 65536 blue).
 const ColourValue SPARKLE_COLOURS[] = {0x0028C8FF, 0x00C878FF, 0x00FFC85A, 0x003CE696, 0x0030A0FF};
@@ -45,7 +47,8 @@ std::vector<Sparkle> SparklesFor(int width, int height) {
         s.y = static_cast<int>(NextRandom(&state) % static_cast<uint32_t>(std::max(height, 1)));
         // Born over the first two thirds, so the last ones fade out as the time ends.
         s.bornMs = i * (SPARKLES_MS - SPARKLE_LIFE_MS) / SPARKLE_COUNT;
-        s.size = 14 + static_cast<int>(NextRandom(&state) % 16);
+        s.size = SPARKLE_ARM_MIN +
+                 static_cast<int>(NextRandom(&state) % static_cast<uint32_t>(SPARKLE_ARM_SPREAD));
         s.colour = SPARKLE_COLOURS[i % 5];
         out.push_back(s);
     }
@@ -68,7 +71,7 @@ void DrawSparkle(CImage24* dest, const Rect& clip, const Sparkle& s, double scal
                 continue;
             const double ax = std::fabs(dx) / arm, ay = std::fabs(dy) / arm;
             // Inside an arm when the distance across it is small against the way along it.
-            const double across = std::min(ax + ay * 3.5, ay + ax * 3.5);
+            const double across = std::min(ax + ay * 3.0, ay + ax * 3.0);
             const double heart = std::sqrt(ax * ax + ay * ay) * 4.5;
             if (heart < 1)
                 BlendPixel(dest, x, y, WHITE_COLOUR, static_cast<int>((1.6 - heart) * 256));
@@ -144,4 +147,58 @@ void DrawSparkles(CImage24* dest, const Rect& clip, int32_t elapsedMs) {
             continue;
         DrawSparkle(dest, r, s, std::sin(3.14159265358979 * age / SPARKLE_LIFE_MS));
     }
+}
+
+Rect StarRectAt(CuePoint from, CuePoint to, CuePoint size, int32_t elapsedMs) {
+    const double p = FlightProgress(elapsedMs - STAR_SHINE_MS, STAR_FLIGHT_MS);
+    const int32_t w = Between(size.x * STAR_START_SCALE, size.x, p),
+                  h = Between(size.y * STAR_START_SCALE, size.y, p);
+    const int32_t x = Between(from.x, to.x, p) - w / 2, y = Between(from.y, to.y, p) - h / 2;
+    return MakeRect(x, y, x + w, y + h);
+}
+
+namespace {
+constexpr int32_t STAR_GAP = 6;
+constexpr int32_t STAR_PATH_STEP_MS = 10;
+
+int32_t ClampInto(int32_t centre, int32_t half, int32_t low, int32_t high) {
+    return std::max(low + half, std::min(centre, high - half));
+}
+
+bool PathCovers(const Rect& sticker, CuePoint from, CuePoint to, CuePoint size) {
+    Rect r;
+    for (int32_t t = 0; t <= STAR_SHINE_MS + STAR_FLIGHT_MS; t += STAR_PATH_STEP_MS)
+        if (RectIntersect(&r, StarRectAt(from, to, size, t), sticker))
+            return true;
+    return false;
+}
+} // namespace
+
+CuePoint StarStartBeside(const Rect& sticker, CuePoint size, CuePoint label, const Rect& screen) {
+    const int32_t halfW = size.x * STAR_START_SCALE / 2 + 1,
+                  halfH = size.y * STAR_START_SCALE / 2 + 1;
+    const int32_t cx = (sticker.left + sticker.right) / 2, cy = (sticker.top + sticker.bottom) / 2;
+    const int32_t right = sticker.right + STAR_GAP + halfW, left = sticker.left - STAR_GAP - halfW;
+    const bool labelRight = label.x >= cx;
+    // Below first: the label is below the page, so from there the star only moves away. Then
+    // beside it, the label's side first, then above.
+    const CuePoint candidates[] = {
+        {cx, sticker.bottom + STAR_GAP + halfH},
+        {labelRight ? right : left, cy},
+        {labelRight ? left : right, cy},
+        {cx, sticker.top - STAR_GAP - halfH},
+    };
+    CuePoint first{};
+    bool haveFirst = false;
+    for (const CuePoint& c : candidates) {
+        const CuePoint at{ClampInto(c.x, halfW, screen.left, screen.right),
+                          ClampInto(c.y, halfH, screen.top, screen.bottom)};
+        if (!haveFirst) {
+            first = at;
+            haveFirst = true;
+        }
+        if (!PathCovers(sticker, at, label, size))
+            return at;
+    }
+    return first;
 }

@@ -41,6 +41,15 @@ int32_t Between(int32_t a, int32_t b, double progress);
 // `to` from FLY_BACK_MS on.
 CuePoint FlyBackPosition(CuePoint from, CuePoint to, int32_t elapsedMs);
 
+// The reward's star of size (its picture's width and height) elapsed milliseconds after the
+// page was filled: STAR_START_SCALE times as large around `from` while it shines, then
+// shrinking to its size on its flight to `to` (centres), where it stays.
+Rect StarRectAt(CuePoint from, CuePoint to, CuePoint size, int32_t elapsedMs);
+// Where the star starts, its centre, so that it shines beside the last sticker stuck and flies
+// to `label` without covering it at any moment; wholly within screen. The rectangles and
+// points are in one coordinate system.
+CuePoint StarStartBeside(const Rect& sticker, CuePoint size, CuePoint label, const Rect& screen);
+
 // The sparkles that shine elapsed milliseconds after a page was filled, drawn into dest
 // within clip (page coordinates); nothing from SPARKLES_MS on.
 void DrawSparkles(CImage24* dest, const Rect& clip, int32_t elapsedMs);

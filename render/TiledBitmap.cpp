@@ -2,6 +2,7 @@
 
 #include "album/CurrentPage.h"
 #include "album/FilledPages.h"
+#include "album/PageWay.h"
 #include "album/StickersUsed.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
@@ -106,6 +107,18 @@ void CPlayPanel::DrawPageLabel(HDC dc, int page) {
     m_PageLabels.DrawTile(dc, page, POINT{PAGE_LABEL_X, PAGE_LABEL_Y});
     if (IsPageFilled(page))
         DrawPageStar(dc, PAGE_STAR_X, PAGE_STAR_Y);
+}
+
+void CPlayPanel::DrawWayLabel(HDC dc, int shown, int target) {
+    DrawPageLabel(dc, shown);
+    if (target < 0 || target >= PageLabelsTable.tileCount)
+        return;
+    const TileRect& tile = PageLabelsTable.tiles[target];
+    const TileRect picture = {tile.x + LABEL_PICTURE_X, tile.y + LABEL_PICTURE_Y,
+                              LABEL_PICTURE_WIDTH, LABEL_PICTURE_HEIGHT};
+    m_PageLabels.DrawPart(
+        dc, POINT{PAGE_LABEL_X + LABEL_WAY_PICTURE_X, PAGE_LABEL_Y + LABEL_WAY_PICTURE_Y},
+        &picture);
 }
 
 void CPlayPanel::DrawStickersLeft(HDC dc) {

@@ -60,6 +60,9 @@ class CPlayPanel {
 
     // The two halves with the number given, for callers that have it already.
     void DrawPageLabel(HDC dc, int page);
+    // The label of page shown with the small picture of page target beside its number: the
+    // label while the way to target is lit.
+    void DrawWayLabel(HDC dc, int shown, int target);
     void DrawStickersLeftCount(HDC dc, int stickersLeft);
 
     CTiledBitmap m_HorizontalBands;

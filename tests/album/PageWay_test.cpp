@@ -103,4 +103,42 @@ TEST(PageWay, NoWayToAPageTheAlbumLacks) {
     EXPECT_FALSE(way.IsLit());
 }
 
+// The label is the way's shortcut only while the way is lit, and only on the label itself:
+// its edges are the label's, a pixel off it is the frame.
+TEST(PageWay, APressOnTheLitLabelTurnsStraightToTheWaysPage) {
+    constexpr int32_t L = PAGE_LABEL_X, T = PAGE_LABEL_Y;
+    constexpr int32_t R = L + PAGE_LABEL_WIDTH - 1, B = T + PAGE_LABEL_HEIGHT - 1;
+    const struct {
+        int32_t x, y;
+        bool onLabel;
+    } points[] = {
+        {L, T, true},      {R, B, true},      {L + 98, T + 20, true}, {R, T, true},
+        {L, B, true},      {L - 1, T, false}, {R + 1, B, false},      {L, T - 1, false},
+        {R, B + 1, false}, {0, 0, false},     {-5, T, false},
+    };
+    CPageWay way;
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+        EXPECT_EQ(IsOnPageLabel(p.x, p.y), p.onLabel);
+        EXPECT_EQ(way.PageForPress(p.x, p.y), -1) << "no way lit";
+    }
+    way.StickerFlewBack(StickerOf(13), 0, MAX_ALBUM_PAGES);
+    ASSERT_TRUE(way.IsLit());
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "lit, at " << p.x << ", " << p.y);
+        EXPECT_EQ(way.PageForPress(p.x, p.y), p.onLabel ? 13 : -1);
+    }
+    // Shown now, the way ends: the label is a label again.
+    way.PageShown(way.PageForPress(L + 98, T + 20));
+    EXPECT_FALSE(way.IsLit());
+    EXPECT_EQ(way.PageForPress(L + 98, T + 20), -1);
+}
+
+// The way's page's picture goes on the label beside the number, clear of the page's own.
+static_assert(LABEL_WAY_PICTURE_X >= LABEL_PICTURE_X + LABEL_PICTURE_WIDTH + 60,
+              "the number of the page shown lies between the two pictures");
+static_assert(LABEL_WAY_PICTURE_X + LABEL_PICTURE_WIDTH <= PAGE_LABEL_WIDTH - 10 &&
+                  LABEL_WAY_PICTURE_Y + LABEL_PICTURE_HEIGHT <= PAGE_LABEL_HEIGHT,
+              "the way's picture lies within the label's pill");
+
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the two ways a child carries a sticker, with real mouse input: pressing a sticker
 # button and dragging the sticker out onto the page (the release drops it), and clicking it
-# (the next click drops it, also after a double-click on the button). A sticker dropped
+# (the next click drops it, also after a double-click on the button, whose second click may
+# land a few pixels off the first). A sticker dropped
 # away from its home flies back over the frame into its button; screenshots taken during
 # the flight show it outside the page.
 #
@@ -90,25 +91,41 @@ case_press_drag_release() {
     stop_album
 }
 
+# Double-clicks sticker i's button, the second click dx, dy pixels from the first (a small
+# hand shakes); the sticker hangs on the pointer and a click at its home sticks it.
+double_click_picks() {
+    local i=$1 dx=$2 dy=$3 bx by
+    read -r bx by <<<"$(button_middle "$(button_of "$i")")"
+    xdotool mousemove "$bx" "$by"
+    sleep 0.2
+    xdotool click 1
+    sleep 0.1
+    xdotool mousemove $((bx + dx)) $((by + dy)) click 1
+    # One sticker hangs on the pointer: the second click did not drop it.
+    DRAG_SOFT=1 drag_to "$i" $((HOME_X[$i] + 40)) $((HOME_Y[$i] + 30)) ||
+        fail "a double-click $dx,$dy px apart dropped sticker $i"
+    keep_shot "carried-after-double-click-$dx-$dy"
+    drag_to "$i" $((HOME_X[$i] + 6)) $((HOME_Y[$i] - 5))
+    xdotool click 1
+}
+
 case_double_click() {
-    local dir bx by
+    local dir
     dir=$(played_album double-click)
     start_album "$dir"
     start_playing Return
-    read -r bx by <<<"$(button_middle "$(button_of "$B")")"
-    xdotool mousemove "$bx" "$by"
-    sleep 0.2
-    xdotool click --repeat 2 --delay 120 1
-    # One sticker hangs on the pointer: the second click did not drop it.
-    drag_to "$B" $((HOME_X[$B] + 40)) $((HOME_Y[$B] + 30))
-    keep_shot carried-after-double-click
-    drag_to "$B" $((HOME_X[$B] + 6)) $((HOME_Y[$B] - 5))
-    xdotool click 1
+    double_click_picks "$B" 0 0
     expect_file_soon save002/page00.sav expected_used "$B"
     expect_counter 223
     park_mouse
     expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
     expect_button_face "$(button_of "$B")" "$B" 4
+    # The system's rectangle is a few pixels; a child's second click lands 5 px off.
+    double_click_picks "$C" 5 0
+    expect_file_soon save002/page00.sav expected_used "$B" "$C"
+    expect_counter 222
+    park_mouse
+    expect_sticker_at "$C" "${HOME_X[$C]}" "${HOME_Y[$C]}"
     no_assertions
     stop_album
 }

@@ -79,6 +79,16 @@ page_changed() {
     echo $((diff * 1000 / (PAGE_W * PAGE_H)))
 }
 
+# Share of pixels, in thousandths, that differ between two screenshots where LAST lies.
+sticker_changed() {
+    local a="$E2E_WORK/last-a.png" b="$E2E_WORK/last-b.png" crop diff
+    crop="${LAST_W}x${LAST_H}+$((PAGE_X + HOME_X[$LAST]))+$((PAGE_Y + HOME_Y[$LAST]))"
+    convert "$1" -crop "$crop" +repage "$a"
+    convert "$2" -crop "$crop" +repage "$b"
+    diff=$(compare -metric AE -fuzz 3% "$a" "$b" null: 2>&1 | awk '{print int($1)}')
+    echo $((diff * 1000 / (LAST_W * LAST_H)))
+}
+
 # The star (PageStar over its mask) at its place on the label: every pixel of the star's
 # shape as the resource picture has it.
 read -r STAR_X STAR_Y <<<"$(probe catalogue | awk '$1 == "star" {print $2, $3}')"
@@ -161,6 +171,12 @@ case_cues() {
     cp "$SHOT" "$E2E_WORK/filled.png"
     during=$(page_changed "$E2E_WORK/sparkles.png" "$E2E_WORK/filled.png")
     [ "$during" -ge 3 ] || fail "no sparkles over the filled page ($during/1000 pixels changed)"
+    # The star shines beside the last sticker, not over it: while the sparkles shine, the
+    # sticker's place looks as it does once the reward is over but for a sparkle or two.
+    local covered
+    covered=$(sticker_changed "$E2E_WORK/sparkles.png" "$E2E_WORK/filled.png")
+    say "while the star shone, $covered/1000 of the last sticker's place differed from the filled page"
+    [ "$covered" -le 150 ] || fail "the star covers the last sticker ($covered/1000 pixels)"
     sleep 0.5
     shot
     after=$(page_changed "$E2E_WORK/filled.png" "$SHOT")

@@ -54,10 +54,22 @@ expected_screen() {
     # The label's last column lies under the next-page button.
     png=$(picture "$(data_file b0017)")
     if [ "$WAY_PAGE" -ge 0 ]; then
-        echo "$(marked_tile "$png" 0 $((40 * (WAY_PAGE + 1))) 196 40 LabelWayMark) 0 0 195 40 414 705 label-of-page$WAY_PAGE/lit"
+        echo "$(way_label "$png") 0 0 195 40 414 705 label-of-page$SHOWN_PAGE-to-page$WAY_PAGE/lit"
     else
         echo "$png 0 $((40 * (SHOWN_PAGE + 1))) 195 40 414 705 label-of-page$SHOWN_PAGE"
     fi
+}
+
+# The lit label: the shown page's label with the small picture of the way's page (as every
+# label has its own) beside its number, and the glow over it.
+way_label() {
+    local png=$1 base="$E2E_WORK/way-label-$SHOWN_PAGE-$WAY_PAGE.png"
+    if [ ! -f "$base" ]; then
+        convert "$png" -crop "196x40+0+$((40 * (SHOWN_PAGE + 1)))" +repage \
+            \( "$png" -crop "44x26+22+$((40 * (WAY_PAGE + 1) + 7))" +repage \) \
+            -geometry +142+7 -compose Over -composite "$base" || return 1
+    fi
+    marked_tile "$base" 0 0 196 40 LabelWayMark
 }
 
 # A sheet (0 to 7) holds an unused sticker at home on the shown page.
@@ -165,6 +177,82 @@ fly_back() {
     expect_screen "sticker $i of page $WAY_PAGE flew back" "$2"
 }
 
+# A child picks a sticker on the wrong page and follows the screen: the sticker flies back, a
+# click on the lit label turns straight to its page, where its button wears its heart, and
+# there it is stuck. A click counts as one action, and so does a press carried to its
+# release; moving the mouse is none.
+far_page() {
+    local f=$(((${HOME_PAGE[$1]} - 1 - SHOWN_PAGE + PAGES) % PAGES))
+    [ "$f" -lt $((PAGES - f)) ] && echo "$f" || echo $((PAGES - f))
+}
+case_label_way() {
+    [ "$PAGES" -ge 4 ] || fail "the data set has $PAGES pages, the way needs four"
+    local dir i best="" far=0 f actions=0 lx ly
+    dir=$(new_album_dir label-way)
+    hint_seen "$dir"
+    start_album "$dir"
+    start_playing Return
+    # The sticker of the sheet shown whose page is the most turns away.
+    for i in $(seq 0 27); do
+        fits_page "$i" "${HOME_PAGE[$i]}" && [ $((HOME_PAGE[$i] - 1)) -lt "$PAGES" ] || continue
+        f=$(far_page "$i")
+        [ "$f" -gt "$far" ] && { far=$f; best=$i; }
+    done
+    [ -n "$best" ] && [ "$far" -ge 2 ] || fail "no sticker of sheet 1 is two pages or more away"
+    i=$best
+    say "sticker $i belongs on page $((HOME_PAGE[$i] - 1)), $far turns away"
+
+    take_sticker "$i"
+    actions=$((actions + 1))
+    drag_to "$i" 380 250
+    xdotool click 1
+    actions=$((actions + 1))
+    WAY_PAGE=$((HOME_PAGE[$i] - 1))
+    expect_screen "sticker $i flew back, the label lit" label-way-lit
+    convert "$SHOT" -crop 196x40+414+705 +repage -scale 400% "$E2E_OUT/label-way-lit-label.png"
+
+    # The label, anywhere on it: straight to the page, the way out, the heart on the button.
+    lx=$((414 + 30)) ly=$((705 + 20))
+    click_at "$lx" "$ly"
+    actions=$((actions + 1))
+    SHOWN_PAGE=$WAY_PAGE
+    WAY_PAGE=-1
+    expect_page_background "$SHOWN_PAGE"
+    expect_screen "straight to page $SHOWN_PAGE by the label" label-way-reached
+
+    # Pressed, carried home and let go.
+    local bx by mx my n
+    read -r bx by <<<"$(button_middle "$(button_of "$i")")"
+    read -r mx my <<<"$(sticker_mouse "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}")"
+    xdotool mousemove "$bx" "$by"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for n in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
+        sleep 0.05
+    done
+    DRAG_SOFT=1 drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}" || {
+        xdotool mouseup 1
+        fail "sticker $i does not come along from its button"
+    }
+    xdotool mouseup 1
+    actions=$((actions + 1))
+    USED[$i]=1
+    expect_file_soon save002/page00.sav expected_used "$i"
+    expect_sticker_at "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
+    expect_screen "sticker $i stuck on its page" label-way-stuck
+    [ "$actions" -le 4 ] || fail "sticker $i took $actions actions"
+    say "sticker $i, picked $far pages away, stuck in $actions actions"
+
+    # Unlit, the label is only a label.
+    click_at "$lx" "$ly"
+    sleep 0.5
+    expect_page_background "$SHOWN_PAGE"
+    expect_screen "a click on the unlit label changes nothing" label-unlit-click
+    quit_album
+}
+
 case_marks() {
     [ "$PAGES" -ge 4 ] || fail "the data set has $PAGES pages, the way needs four"
     local dir
@@ -230,4 +318,5 @@ case_marks() {
 }
 
 run_case case_marks
+run_case case_label_way
 finish_cases "marks test"

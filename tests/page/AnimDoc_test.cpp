@@ -345,6 +345,23 @@ TEST_F(AnimDoc, EachPageKeepsItsOwnStickers) {
     EXPECT_EQ(Corners(), 4);
 }
 
+// The way's shortcut: over the pages between, which are neither read nor written.
+TEST_F(AnimDoc, TurnsStraightToAPageAndBack) {
+    SetAlbumPageCount(3);
+    m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10);
+    EXPECT_TRUE(m_Doc.TurnTo(2));
+    EXPECT_EQ(GetCurrentPage(), 2);
+    EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
+    EXPECT_TRUE(Stickers().empty());
+    EXPECT_FALSE(std::filesystem::exists(PagePath(1)));
+    m_Doc.TurnTo(0);
+    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
+    m_Doc.TurnTo(3); // beyond the album
+    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
+}
+
 TEST_F(AnimDoc, APageWithoutItsBackgroundNeverTakesAnotherPagesStickers) {
     m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10);
     const Bytes second = PageFile({{1, 5, 5, 11, 0}});

@@ -167,4 +167,52 @@ TEST(Carry, TheSystemsDoubleClickRuleIsUsed) {
          state);
 }
 
+// A child's double-click: its second press may shake up to half the square's side away in
+// either direction, wherever the system's rectangle is smaller; the system's time holds.
+TEST(Carry, APicksDoubleClickAllowsASmallHandsShake) {
+    const struct {
+        DoubleClickRule system;
+        int32_t width, height;
+    } widened[] = {
+        {{500, 4, 4}, CHILD_DOUBLE_CLICK_SIDE, CHILD_DOUBLE_CLICK_SIDE},
+        {{700, 20, 10}, 20, CHILD_DOUBLE_CLICK_SIDE},
+        {{300, 16, 40}, 16, 40},
+    };
+    for (const auto& w : widened) {
+        const DoubleClickRule rule = ChildDoubleClick(w.system);
+        EXPECT_EQ(rule.timeMs, w.system.timeMs);
+        EXPECT_EQ(rule.width, w.width);
+        EXPECT_EQ(rule.height, w.height);
+    }
+    CarryState state = Fresh();
+    state.doubleClick = ChildDoubleClick(state.doubleClick);
+    const int32_t reach = CHILD_DOUBLE_CLICK_SIDE / 2;
+    const struct {
+        const char* name;
+        uint32_t time;
+        int32_t dx, dy;
+        CarryAction action;
+        CarryMode mode;
+    } presses[] = {
+        {"5 px apart", 1150, 5, 0, CARRY_DO_NOTHING, CARRY_CLICKED},
+        {"5 px apart on both axes", 1150, -5, 5, CARRY_DO_NOTHING, CARRY_CLICKED},
+        {"at the square's edge", 1150, reach, -reach, CARRY_DO_NOTHING, CARRY_CLICKED},
+        {"beyond the square", 1150, reach + 1, 0, CARRY_DROP, CARRY_NONE},
+        {"after the system's time", 1000 + LATE, 2, 0, CARRY_DROP, CARRY_NONE},
+    };
+    for (const auto& p : presses)
+        Play({p.name,
+              {{In(CARRY_PICK_CLICK, 1000, 300, 200), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+               {In(CARRY_MOVE, 1100, 300 + p.dx, 200 + p.dy), CARRY_FOLLOW,
+                p.dx <= reach ? CARRY_DOUBLE_CLICK : CARRY_CLICKED},
+               {In(CARRY_PRESS, p.time, 300 + p.dx, 200 + p.dy), p.action, p.mode}}},
+             state);
+    // Dropped where it is: the single click that follows the double-click.
+    Play({"a click after the double-click",
+          {{In(CARRY_PICK_CLICK, 1000, 300, 200), CARRY_TAKE, CARRY_DOUBLE_CLICK},
+           {In(CARRY_PRESS, 1150, 305, 200), CARRY_DO_NOTHING, CARRY_CLICKED},
+           {In(CARRY_PRESS, 1300, 305, 200), CARRY_DROP, CARRY_NONE}}},
+         state);
+}
+
 } // namespace

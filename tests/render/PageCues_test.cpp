@@ -1,9 +1,12 @@
 #include "render/PageCues.h"
 
+#include "album/Catalogue.h"
+
 #include "support/ImagePixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -126,6 +129,71 @@ TEST(Sparkles, FallTheSameWayEveryTime) {
     DrawSparkles(&a, MakeRect(0, 0, 200, 100), 600);
     DrawSparkles(&b, MakeRect(0, 0, 200, 100), 600);
     EXPECT_EQ(0, std::memcmp(a.GetPixels(), b.GetPixels(), a.GetImageSize()));
+}
+
+// The longest row of brightened pixels: the arm of the largest sparkle shining.
+int LongestRun(const CImage24& page) {
+    int longest = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0, run = 0; x < page.GetWidth(); ++x) {
+            run = At(page, x, y) != BLACK_COLOUR ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    return longest;
+}
+
+// Seen from a child's seat: at every moment of the shine some sparkle spans a good part of a
+// sticker, not a few pixels.
+TEST(Sparkles, AreLargeEnoughToSeeFromAChildsSeat) {
+    for (int32_t elapsed = 200; elapsed <= 1800; elapsed += 200) {
+        SCOPED_TRACE(testing::Message() << elapsed << " ms");
+        CImage24 page(844, 588);
+        Fill(page, BLACK_COLOUR);
+        DrawSparkles(&page, MakeRect(0, 0, 844, 588), elapsed);
+        EXPECT_GE(LongestRun(page), 70);
+    }
+}
+
+// The star of a filled page leaves the last sticker in sight: wherever on the page it lies,
+// the star shines beside it and flies into the label without covering it for a moment, and
+// starts wholly on the screen.
+TEST(PageStarFlight, RisesBesideTheLastStickerAndNeverCoversIt) {
+    const CuePoint star{28, 28};
+    const CuePoint label{PAGE_LABEL_X + 168, PAGE_LABEL_Y + 20};
+    const Rect screen = MakeRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const int32_t top = PAGE_TOP, bottom = PAGE_TOP + PAGE_HEIGHT;
+    const int32_t left = PAGE_LEFT, right = PAGE_LEFT + PAGE_WIDTH;
+    const struct {
+        const char* where;
+        Rect sticker;
+    } cases[] = {
+        {"in the middle", MakeRect(460, 330, 540, 400)},
+        {"top left corner", MakeRect(left, top, left + 60, top + 60)},
+        {"top right corner", MakeRect(right - 120, top, right, top + 120)},
+        {"bottom left corner", MakeRect(left, bottom - 90, left + 100, bottom)},
+        {"just above the label", MakeRect(530, bottom - 120, 650, bottom)},
+        {"bottom right corner, large", MakeRect(right - 120, bottom - 120, right, bottom)},
+        {"a thin one along the bottom", MakeRect(300, bottom - 48, 420, bottom)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const CuePoint from = StarStartBeside(c.sticker, star, label, screen);
+        Rect r, start = StarRectAt(from, label, star, 0);
+        EXPECT_TRUE(start.left >= 0 && start.top >= 0 && start.right <= SCREEN_WIDTH &&
+                    start.bottom <= SCREEN_HEIGHT)
+            << start.left << "," << start.top << " " << start.right << "," << start.bottom;
+        EXPECT_EQ(start.Width(), star.x * STAR_START_SCALE);
+        // Close by, where the child looks: within a star's width of the sticker.
+        const int32_t gapX = std::max(start.left - c.sticker.right, c.sticker.left - start.right);
+        const int32_t gapY = std::max(start.top - c.sticker.bottom, c.sticker.top - start.bottom);
+        EXPECT_LE(std::max(gapX, gapY), star.x);
+        for (int32_t t = 0; t <= STAR_SHINE_MS + STAR_FLIGHT_MS; t += 5)
+            ASSERT_FALSE(RectIntersect(&r, StarRectAt(from, label, star, t), c.sticker))
+                << "covered at " << t << " ms";
+        const Rect landed = StarRectAt(from, label, star, STAR_SHINE_MS + STAR_FLIGHT_MS);
+        EXPECT_EQ(landed.left, label.x - star.x / 2);
+        EXPECT_EQ(landed.top, label.y - star.y / 2);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "album/AlbumPages.h"
 #include "album/CurrentPage.h"
+#include "album/PageWay.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "support/AssertRecorder.h"
@@ -205,6 +206,39 @@ TEST_F(PlayPanelTest, PageLabelIsTheTileOfTheCurrentPage) {
         m_Panel.DrawPageCaption(s.DC());
         EXPECT_TRUE(TileAt(s, PageLabelsTable, page, 414, 705));
     }
+}
+
+// While the way is lit the label still names the page shown; the way's page's small picture
+// lies beside the number, and nothing else of the way's label shows.
+TEST_F(PlayPanelTest, TheLitLabelNamesThePageShownWithTheWaysPictureBeside) {
+    constexpr int X = PAGE_LABEL_X + LABEL_WAY_PICTURE_X, Y = PAGE_LABEL_Y + LABEL_WAY_PICTURE_Y;
+    constexpr int W = LABEL_PICTURE_WIDTH, H = LABEL_PICTURE_HEIGHT;
+    const struct { int shown, target; } cases[] = {{0, 13}, {MAX_ALBUM_PAGES - 1, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shown << " to " << c.target);
+        CDrawSurface s(SCREEN_WIDTH, SCREEN_HEIGHT, FILL);
+        m_Panel.DrawWayLabel(s.DC(), c.shown, c.target);
+        const TileRect& shown = PageLabelsTable.tiles[c.shown];
+        const TileRect& target = PageLabelsTable.tiles[c.target];
+        const auto ofShown = [&](int x, int y) {
+            return Code(shown.x + x - PAGE_LABEL_X, shown.y + y - PAGE_LABEL_Y);
+        };
+        const auto ofTarget = [&](int x, int y) {
+            return Code(target.x + LABEL_PICTURE_X + x - X, target.y + LABEL_PICTURE_Y + y - Y);
+        };
+        // The page shown: its own picture, its number, the label's ends.
+        for (const POINT p : {POINT{PAGE_LABEL_X + 30, PAGE_LABEL_Y + 20},
+                              POINT{PAGE_LABEL_X + 110, PAGE_LABEL_Y + 20}, POINT{X - 1, Y},
+                              POINT{X + W, Y + H - 1}, POINT{X, Y + H},
+                              POINT{PAGE_LABEL_X + PAGE_LABEL_WIDTH - 1, PAGE_LABEL_Y}})
+            EXPECT_EQ(s.At(p.x, p.y), ofShown(p.x, p.y)) << p.x << "," << p.y;
+        for (const POINT p : {POINT{X, Y}, POINT{X + W - 1, Y + H - 1}, POINT{X + W / 2, Y + 3}})
+            EXPECT_EQ(s.At(p.x, p.y), ofTarget(p.x, p.y)) << p.x << "," << p.y;
+    }
+    // A page beyond the labels: the label of the page shown alone.
+    CDrawSurface s(SCREEN_WIDTH, SCREEN_HEIGHT, FILL);
+    m_Panel.DrawWayLabel(s.DC(), 2, PageLabelsTable.tileCount);
+    EXPECT_TRUE(TileAt(s, PageLabelsTable, 2, 414, 705));
 }
 
 TEST_F(PlayPanelTest, CounterFollowsTheRegistryAndChecksIt) {
