@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "app/ParentsWindow.h"
+
 #include <string>
 
 const char* const MUTEX_TEXT = "S-7c3e91a4-5b2d-4f10-8e6a-3d9b2c47e015";
@@ -74,8 +76,14 @@ bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexTe
     if (error != ERROR_ALREADY_EXISTS)
         return true;
     const HWND other = RunningMainWindow(className);
-    if (other == nullptr)
+    if (other == nullptr) {
+        // The copy that runs may be the parents' window alone: the click on the album's icon
+        // shows it in front rather than doing nothing.
+        const HWND parents = FindWindowW(L"#32770", PARENTS_WINDOW_TITLE);
+        if (parents != nullptr)
+            SetForegroundWindow(parents);
         return false;
+    }
     if (IsIconic(other))
         ShowWindow(other, SW_RESTORE);
     const HWND front = WindowToBringForward(other);

@@ -211,6 +211,10 @@ case_parents_entry() {
     main_window_shown && fail "the album started with the parents' window"
     click_control "Quiet"
     expect_setting music quiet
+    # The album's own icon while the window is open: the album waits, the window stays.
+    (cd "$dir" && exec timeout 30 wine Pastelle2.exe >/dev/null 2>&1)
+    main_window_shown && fail "the album started beside the parents' window"
+    parents_window_open || fail "the parents' window went away when the album's icon was used"
     close_parents_window
     expect_exit 0
 
