@@ -18,22 +18,6 @@ mapfile -t ON_FIRST < <(sheet_one_fitting 1)
 A=${ON_FIRST[0]} B=${ON_FIRST[1]} C=${ON_FIRST[2]}
 say "stickers: A=$A B=$B C=$C"
 
-# Presses sticker i's button and, holding the mouse button down, pulls the sticker out of it
-# across the frame so that it hangs at page position (x, y).
-press_and_pull_out() {
-    local i=$1 bx by mx my n
-    read -r bx by <<<"$(button_middle "$(button_of "$i")")"
-    read -r mx my <<<"$(sticker_mouse "$i" "$2" "$3")"
-    xdotool mousemove "$bx" "$by"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    for n in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
-        sleep 0.05
-    done
-}
-
 # A place across the page from sticker i's button, so that its flight back is long.
 far_from_button() {
     local id x=560 y=420

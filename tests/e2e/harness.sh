@@ -762,6 +762,22 @@ carry_to() {
     drag_to "$@"
 }
 
+# Presses sticker i's button and, holding the mouse button down, pulls the sticker out of it
+# across the frame so that it hangs at page position (x, y).
+press_and_pull_out() {
+    local i=$1 bx by mx my n
+    read -r bx by <<<"$(button_middle "$(button_of "$i")")"
+    read -r mx my <<<"$(sticker_mouse "$i" "$2" "$3")"
+    mouse_to "$bx" "$by"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for n in 1 2 3 4 5 6 7 8; do
+        mouse_to $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
+        sleep 0.05
+    done
+}
+
 # Takes sticker i, carries it to its home and sticks it there by a click.
 stick_at_home() {
     carry_to "$1" "${HOME_X[$1]}" "${HOME_Y[$1]}"

@@ -221,17 +221,7 @@ case_label_way() {
     expect_screen "straight to page $SHOWN_PAGE by the label" label-way-reached
 
     # Pressed, carried home and let go.
-    local bx by mx my n
-    read -r bx by <<<"$(button_middle "$(button_of "$i")")"
-    read -r mx my <<<"$(sticker_mouse "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}")"
-    xdotool mousemove "$bx" "$by"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    for n in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove $((bx + (mx - bx) * n / 8)) $((by + (my - by) * n / 8))
-        sleep 0.05
-    done
+    press_and_pull_out "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}"
     DRAG_SOFT=1 drag_to "$i" "${HOME_X[$i]}" "${HOME_Y[$i]}" || {
         xdotool mouseup 1
         fail "sticker $i does not come along from its button"
