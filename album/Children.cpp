@@ -202,6 +202,10 @@ AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts) {
     AlbumPlaceChoice choice;
     if (!facts.roamingKnown)
         return choice;
+    // A folder that can be written keeps its own album: a copy of the program on a stick
+    // never takes the album of the copy installed on the computer.
+    if (facts.programFolderWritable && facts.albumBesideProgram)
+        return choice;
     // An album made in the roaming folder while the program's folder could not be written
     // stays the album, also once the folder can be written again.
     if (facts.albumInRoaming) {

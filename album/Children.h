@@ -49,7 +49,8 @@ struct AlbumPlaceFacts {
     bool programFolderWritable = true;
     // The roaming application-data folder is known (and could be made).
     bool roamingKnown = true;
-    // An album (save002 or the options file) lies there already.
+    // An album lies there already: the options file, a stickers-used record or albums kept
+    // aside, or other children's albums (an empty save002 is no album).
     bool albumBesideProgram = false;
     bool albumInRoaming = false;
 };

@@ -13,6 +13,7 @@
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "app/Application.h"
+#include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
@@ -73,6 +74,16 @@ void ShowErrorMessage(HWND window, const std::string& text) {
                 MB_ICONEXCLAMATION);
 }
 
+// The chosen child's album takes the place of the first child's opened at start: its cut-short
+// saves are seen to, its options read and its registry pointed at.
+void OpenChosenAlbum(size_t child) {
+    OpenChildAlbum(child);
+    KeepCompleteTemporaryFiles();
+    CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
+    CInitialization options(CFileManager::GetAlbumDirectory());
+    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+}
+
 } // namespace
 
 void TellAlbumNotSaved(HWND window) {
@@ -119,6 +130,7 @@ void RedrawStickerButtons() {
 LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     WriteLog("WM_Create hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     CFileManager::StoreStartDirectory();
+    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
     CFileManager files(true);
     files.CheckForAndCreateDirectory("save002");
     const std::string startPath = CFileManager::MakeFullPath("");
@@ -141,7 +153,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     }
     SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
     {
-        CInitialization options(startPath);
+        CInitialization options(CFileManager::GetAlbumDirectory());
         files.Close();
     }
     // Before the music starts, so that music off never sends a note.
@@ -164,7 +176,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
 }
 
 void MESSAGES::FinishStart(HWND window) {
-    if (m_StartFinished)
+    // The album is opened once the child has chosen it.
+    if (m_StartFinished || ChildChoicePending())
         return;
     m_StartFinished = true;
     StickersUsed* stickersUsed = GetStickersUsed();
@@ -228,7 +241,7 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
 }
 
 LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
-    if (id < IDM_STICKERBTN1) {
+    if (id < IDM_STICKERBTN1 || IsChildButton(id)) {
         if (CGamePhase::ms_Current != nullptr)
             CGamePhase::ms_Current->DrawItem(item, id);
     } else if (item != nullptr) {
@@ -308,7 +321,9 @@ LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
 
 LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_START)
-        return OnStart(window);
+        return OnStart(window, 0);
+    if (IsChildButton(id))
+        return OnStart(window, static_cast<size_t>(id - IDM_CHILD1));
     if (id == IDM_QUIT) {
         // A click where quitting asks for a hold is no quit (the button rests under it).
         if (ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
@@ -333,10 +348,12 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     return 0;
 }
 
-LRESULT MESSAGES::OnStart(HWND window) {
+LRESULT MESSAGES::OnStart(HWND window, size_t child) {
     // The start button is gone once used, but a queued key could still ask again.
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
+    if (ChildChoicePending())
+        OpenChosenAlbum(child);
     FinishStart(window);
     CGamePhase::MakeCurrent(&PlayingPhase);
     PlayingPhase.LoadBitmaps(window);

@@ -122,7 +122,8 @@ TEST(Children, ChoosesWhereTheAlbumsAreKept) {
         {false, true, true, false, ALBUM_IN_ROAMING, true},
         // An album kept in the roaming folder is never left behind.
         {true, true, false, true, ALBUM_IN_ROAMING, false},
-        {true, true, true, true, ALBUM_IN_ROAMING, false},
+        // A folder that can be written with its own album keeps it (a copy on a stick).
+        {true, true, true, true, ALBUM_BESIDE_PROGRAM, false},
         {false, true, true, true, ALBUM_IN_ROAMING, false},
         // No roaming folder: beside, where the parent is told it cannot save.
         {false, false, false, false, ALBUM_BESIDE_PROGRAM, false},
