@@ -133,8 +133,8 @@ void PlaceAlbums(const std::string& commandLine) {
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
     g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     const std::string asked = AskedChild(commandLine);
-    g_ChoicePending = g_Children.size() >= 2 && asked.empty();
     OpenChildAlbum(ChildByName(g_Children, asked));
+    g_ChoicePending = g_Children.size() >= 2 && asked.empty();
 }
 
 bool ChildChoicePending() {

@@ -93,8 +93,8 @@ void CTitlePhase::Paint(HDC dc) {
 }
 
 void CTitlePhase::Enter(HWND window) {
-    // Two or more children: each starts their own album by their picture.
-    if (ChildrenOfAlbum().size() >= 2) {
+    // Two or more children and none asked for: each starts their own album by their picture.
+    if (ChildChoicePending()) {
         CreateChildButtons(window);
         InvalidateRect(window, nullptr, FALSE);
         return;
