@@ -229,3 +229,131 @@ void DrawChildButton(const DRAWITEMSTRUCT* item, int id) {
                       CHILD_BUTTON_SIZE, 0, 0, 0, CHILD_BUTTON_SIZE, face.GetPixels(),
                       reinterpret_cast<const BITMAPINFO*>(face.GetHeader()), DIB_RGB_COLORS);
 }
+
+namespace {
+
+bool g_AlbumOpen = false;
+
+std::string SettingsPath() {
+    return CFileManager::GetStartDirectory() + CFileManager::NativeName(ParentSettings::FILE_NAME);
+}
+
+std::string Under(const std::string& folder, const std::string& relative) {
+    return folder + CFileManager::NativeName(relative.c_str());
+}
+
+// Moves a file or folder, when it is there; false only when it is there and does not move.
+bool MoveIfThere(const std::string& from, const std::string& to) {
+    if (!CFileManager::PathExists(from))
+        return true;
+    std::error_code error;
+    std::filesystem::rename(FileSystemPath(from), FileSystemPath(to), error);
+    WriteLog("RemoveChild: %s to %s%s", from.c_str(), to.c_str(), error ? " failed" : "");
+    return !error;
+}
+
+// The first free "albums\NAME.removed..." folder.
+std::string RemovedFolder(const std::string& name) {
+    const std::string base = Under(g_AlbumsFolder, std::string(ALBUMS_FOLDER) + "\\" + name);
+    for (int number = 1;; ++number) {
+        const std::string candidate = CFileManager::AsideName(base, ".removed", number);
+        if (!CFileManager::PathExists(candidate))
+            return candidate;
+    }
+}
+
+} // namespace
+
+void NoteAlbumOpen() {
+    g_AlbumOpen = true;
+}
+
+bool AddChild(const std::string& name, std::wstring& why) {
+    const ChildPicture* picture = FindChildPicture(name);
+    if (picture == nullptr) {
+        why = L"The album has no such picture.";
+        return false;
+    }
+    std::vector<std::string> children = g_Children;
+    for (const std::string& child : children) {
+        if (child == picture->name) {
+            why = L"A child wears this picture already.";
+            return false;
+        }
+    }
+    if (children.size() >= MAX_CHILDREN) {
+        why = L"The album keeps six children's albums at most.";
+        return false;
+    }
+    children.push_back(picture->name);
+    if (!SaveChildren(SettingsPath(), children)) {
+        why = L"The settings file cannot be written.";
+        return false;
+    }
+    g_Children = children;
+    WriteLog("AddChild: %s", picture->name);
+    return true;
+}
+
+bool RemoveChild(size_t child, std::wstring& why) {
+    if (child >= g_Children.size() || g_Children.size() < 2) {
+        why = L"With one child there is one album: it stays.";
+        return false;
+    }
+    if (g_AlbumOpen && child == g_OpenChild) {
+        why = L"This child's album is open now. Close the album first.";
+        return false;
+    }
+    const std::string aside = RemovedFolder(g_Children[child]);
+    const std::string albums = Under(g_AlbumsFolder, ALBUMS_FOLDER);
+    bool moved = true;
+    if (child > 0) {
+        moved = MoveIfThere(Under(albums, "\\" + g_Children[child]), aside);
+    } else {
+        // The first child's album is the one beside the albums' folder: it goes aside, and the
+        // next child's album takes its place, so that it stays the first child's.
+        if (g_AlbumOpen) {
+            why = L"Close the album first: the first child's album moves.";
+            return false;
+        }
+        const std::string next = Under(albums, "\\" + g_Children[1]);
+        moved = CFileManager::MakeDirectory(aside.c_str()) &&
+                MoveIfThere(Under(g_AlbumsFolder, "\\save002"), Under(aside, "\\save002")) &&
+                MoveIfThere(Under(g_AlbumsFolder, CInitialization::FILE_NAME),
+                            Under(aside, CInitialization::FILE_NAME)) &&
+                MoveIfThere(Under(next, "\\save002"), Under(g_AlbumsFolder, "\\save002")) &&
+                MoveIfThere(Under(next, CInitialization::FILE_NAME),
+                            Under(g_AlbumsFolder, CInitialization::FILE_NAME));
+        std::error_code ignored;
+        if (moved)
+            std::filesystem::remove(FileSystemPath(next), ignored);
+    }
+    if (!moved) {
+        why = L"The album could not be kept aside: its folder cannot be written.";
+        return false;
+    }
+    std::vector<std::string> children = g_Children;
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(child));
+    if (!SaveChildren(SettingsPath(), children)) {
+        why = L"The album is kept aside, but the settings file cannot be written.";
+        return false;
+    }
+    if (g_OpenChild > child)
+        --g_OpenChild;
+    g_Children = children;
+    return true;
+}
+
+void OpenAlbumsFolder() {
+    std::wstring line = L"explorer.exe \"" + WideFromUtf8(g_AlbumsFolder) + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        WriteLog("OpenAlbumsFolder: explorer does not start");
+    }
+}

@@ -30,3 +30,14 @@ bool IsChildButton(int id);
 void CreateChildButtons(HWND window);
 void DestroyChildButtons();
 void DrawChildButton(const DRAWITEMSTRUCT* item, int id);
+
+// The parents' window's changes to the list of children, written to the settings beside the
+// program. Adding takes a picture no child wears yet; a removed child's album is kept aside
+// ("albums\NAME.removed", the next free name), never deleted; the album open now and the
+// last child cannot be removed. False, with `why` set, when nothing changed.
+bool AddChild(const std::string& name, std::wstring& why);
+bool RemoveChild(size_t child, std::wstring& why);
+// The album is open (the child has started it): its files are in use.
+void NoteAlbumOpen();
+// Opens the albums' folder in the system's file window.
+void OpenAlbumsFolder();

@@ -180,6 +180,7 @@ void MESSAGES::FinishStart(HWND window) {
     if (m_StartFinished || ChildChoicePending())
         return;
     m_StartFinished = true;
+    NoteAlbumOpen();
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a

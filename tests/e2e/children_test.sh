@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every child their own album: two children's albums side by side that never touch each
 # other (stickers, clear all), the title's buttons by the children's pictures, `/child NAME`,
+# children's albums added and removed in the parents' window,
 # and a program folder that cannot be written (an immutable folder: root in Wine ignores
 # read-only marks, the kernel's immutable flag holds for root too), where the album saves in
 # the prefix's roaming folder over three starts.
@@ -188,8 +189,78 @@ case_read_only_program_folder() {
     [ ! -e "$dir/save002" ] || fail "something was made beside the program"
 }
 
+# The parents' window on its own, as its entry opens it.
+parents_alone() {
+    ALBUM_DIR=$1
+    (cd "$1" && PASTELLE_LOG=1 exec wine Pastelle2.exe /parents >/dev/null 2>&1) &
+    ALBUM_PID=$!
+    wait_for "the parents' window on its own" 20 parents_window_open
+}
+
+# Children added in the parents' window by their pictures get their albums; a removed one's
+# album is kept aside, and the first child's (today's) stays as it was.
+case_add_and_remove_children() {
+    local dir root
+    dir=$(new_album_dir add-remove)
+    hint_seen "$dir"
+    start_album "$dir"
+    start_playing Return
+    stick_home "$B"
+    quit_album
+    root=$(fingerprint "$dir/save002")
+
+    parents_alone "$dir"
+    click_control "Add a child's album"
+    expect_setting children bee
+    click_control "Add a child's album"
+    expect_setting children "bee dog"
+    keep_shot_now parents-two-children
+    close_parents_window
+    expect_exit 0
+
+    start_album "$dir"
+    sleep 1
+    button_wears 1 1 2 || fail "dog's button does not wear the dog"
+    click_at $(child_button_middle 1 2)
+    expect_page_label 0
+    SHOWN_PAGE=0
+    park_mouse
+    expect_counter 224
+    answers_taken
+    take_sticker "$A"
+    sleep 1
+    # Dog's album is new: its first-sticker hint shows once.
+    if dialog_open; then
+        key Return
+        dialog_closes
+    fi
+    drag_to "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    xdotool click 1
+    expect_file_soon albums/dog/save002/page00.sav expected_used "$A"
+    quit_album
+    [ "$(fingerprint "$dir/save002")" = "$root" ] || fail "bee's album changed"
+
+    parents_alone "$dir"
+    click_control "Remove this child's album"
+    answer_box Yes
+    expect_setting children bee
+    close_parents_window
+    expect_exit 0
+    [ -e "$dir/albums/dog" ] && fail "dog's album is still in its place"
+    expect_file albums/dog.removed/save002/page00.sav expected_used "$A"
+    [ "$(fingerprint "$dir/save002")" = "$root" ] || fail "removing dog changed bee's album"
+
+    # One child again: one album, today's, by the start button.
+    start_album "$dir"
+    start_playing button
+    expect_counter 223
+    expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
+    quit_album
+}
+
 run_case case_two_albums_never_touch
 run_case case_title_wears_the_pictures
+run_case case_add_and_remove_children
 run_case case_read_only_program_folder
 
 finish_cases "children test"
