@@ -8,8 +8,15 @@
 #include "base/WideText_win32.h"
 #include "files/FileManager.h"
 #include "files/FilePath.h"
+#include "files/Serializer.h"
 #include "render/AlbumScreen.h"
+#include "render/ChildIcon.h"
 #include "render/Image24.h"
+
+#include <objbase.h>
+#include <objidl.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cctype>
 #include <filesystem>
@@ -356,4 +363,77 @@ void OpenAlbumsFolder() {
     } else {
         WriteLog("OpenAlbumsFolder: explorer does not start");
     }
+}
+
+namespace {
+
+// The child's picture as an icon file in "<albums>\icons\NAME.ico"; empty when it cannot be
+// made.
+std::string WriteChildIcon(const ChildPicture& picture) {
+    CImage24 sticker;
+    if (!sticker.LoadFromFileName(StickerSpriteFileNames[static_cast<size_t>(picture.sticker)]))
+        return std::string();
+    const std::vector<uint8_t> bytes = ChildIconFile(sticker, MAGENTA_COLOUR_KEY);
+    if (bytes.empty())
+        return std::string();
+    const std::string folder = Under(g_AlbumsFolder, "\\icons");
+    CFileManager::CheckForAndCreateDirectory(folder.c_str());
+    const std::string path = Under(folder, "\\" + std::string(picture.name) + ".ico");
+    try {
+        Serializer out(path);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            return std::string();
+        out.Commit();
+    } catch (...) {
+        return std::string();
+    }
+    return path;
+}
+
+} // namespace
+
+bool MakeChildShortcut(size_t child, std::wstring& why) {
+    const ChildPicture* picture =
+        child < g_Children.size() ? FindChildPicture(g_Children[child]) : nullptr;
+    if (picture == nullptr) {
+        why = L"Choose a child first.";
+        return false;
+    }
+    const std::string icon = WriteChildIcon(*picture);
+    wchar_t desktop[MAX_PATH] = {};
+    wchar_t program[MAX_PATH * 2] = {};
+    const DWORD programLength = GetModuleFileNameW(nullptr, program, MAX_PATH * 2);
+    if (icon.empty() || programLength == 0 || programLength >= MAX_PATH * 2 ||
+        FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop))) {
+        why = L"The shortcut could not be made: the picture or the desktop cannot be written.";
+        return false;
+    }
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    bool made = false;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&link)))) {
+        const std::wstring arguments = L"/child " + WideFromUtf8(picture->name);
+        link->SetPath(program);
+        link->SetArguments(arguments.c_str());
+        // The album finds its pictures and settings in the folder it starts in.
+        link->SetWorkingDirectory(WideFromUtf8(CFileManager::GetStartDirectory()).c_str());
+        link->SetIconLocation(WideFromUtf8(icon).c_str(), 0);
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            const std::wstring path =
+                std::wstring(desktop) + L"\\Pastelle 2 - " + WideFromUtf8(picture->name) + L".lnk";
+            made = SUCCEEDED(file->Save(path.c_str(), TRUE));
+            file->Release();
+        }
+        link->Release();
+    }
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    WriteLog("MakeChildShortcut: %s %s", picture->name, made ? "made" : "failed");
+    if (!made)
+        why = L"The shortcut could not be made on the desktop.";
+    return made;
 }

@@ -41,3 +41,6 @@ bool RemoveChild(size_t child, std::wstring& why);
 void NoteAlbumOpen();
 // Opens the albums' folder in the system's file window.
 void OpenAlbumsFolder();
+// Puts "Pastelle 2 - NAME" on the user's desktop: the program with `/child NAME`, wearing the
+// child's picture (an icon made from it, kept in the albums' folder). False, with `why`.
+bool MakeChildShortcut(size_t child, std::wstring& why);

@@ -34,6 +34,7 @@ enum {
     ID_REMOVE_CHILD = 154,
     ID_ALBUMS_WHERE = 155,
     ID_OPEN_FOLDER = 156,
+    ID_CHILD_SHORTCUT = 157,
     ID_CLOSE = IDOK,
 };
 
@@ -109,6 +110,7 @@ const Control CONTROLS[] = {
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | WS_GROUP, ID_CHILD_LIST,
      MARGIN, 492, 140, 160},
     {L"Button", L"Remove this child's album", PUSH, ID_REMOVE_CHILD, 170, 490, 200, LINE + 4},
+    {L"Button", L"Desktop shortcut", PUSH, ID_CHILD_SHORTCUT, 380, 490, 124, LINE + 4},
     {L"Static", L"", TEXT, ID_ALBUMS_WHERE, MARGIN, 528, W - 130, 2 * LINE},
     {L"Button", L"Open the folder", PUSH, ID_OPEN_FOLDER, CLIENT_WIDTH - MARGIN - 120, 526, 120,
      LINE + 4},
@@ -165,6 +167,7 @@ void ShowChildren(HWND dialog) {
     SendMessageW(list, CB_SETCURSEL,
                  children.empty() ? static_cast<WPARAM>(-1) : children.size() - 1, 0);
     EnableWindow(GetDlgItem(dialog, ID_REMOVE_CHILD), children.size() >= 2 ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(dialog, ID_CHILD_SHORTCUT), children.empty() ? FALSE : TRUE);
     EnableWindow(GetDlgItem(dialog, ID_ADD_CHILD), children.size() < MAX_CHILDREN ? TRUE : FALSE);
     const std::wstring where = L"The albums are kept in: " + WideFromUtf8(AlbumsFolder());
     SetDlgItemTextW(dialog, ID_ALBUMS_WHERE, where.c_str());
@@ -327,6 +330,14 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         }
         if (id == ID_REMOVE_CHILD && code == BN_CLICKED) {
             RemoveChosenChild(dialog);
+            return TRUE;
+        }
+        if (id == ID_CHILD_SHORTCUT && code == BN_CLICKED) {
+            const LRESULT item =
+                SendMessageW(GetDlgItem(dialog, ID_CHILD_LIST), CB_GETCURSEL, 0, 0);
+            std::wstring why;
+            if (item != CB_ERR && !MakeChildShortcut(static_cast<size_t>(item), why))
+                MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
             return TRUE;
         }
         if (id == ID_OPEN_FOLDER && code == BN_CLICKED) {

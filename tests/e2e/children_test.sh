@@ -152,9 +152,15 @@ child_sticker() {
 case_read_only_program_folder() {
     local prefix="$E2E_BIN/wineprefix-roaming" dir roaming
     rm -rf "$prefix"
+    # A home of its own: Wine links the prefix's desktop there, and the child's shortcut must
+    # not reach the machine's own.
+    export HOME="$E2E_WORK/home"
+    mkdir -p "$HOME"
     wine_env "$prefix" 2>/dev/null
     dir=$(new_album_dir read-only)
     hint_seen "$dir"
+    # The settings a school deploys; the first child's album is the one Return opens.
+    printf 'children = owl fox\r\n' >"$dir/settings02.ini"
     : >"$dir/log.txt"
     roaming="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/Pastelle 2"
     rm -rf "$roaming"
@@ -187,6 +193,22 @@ case_read_only_program_folder() {
     ALBUM_DIR=$dir
     "$KIT" show-save "$roaming" | grep -q "sticker $A at " || fail "the kit does not read the roaming album"
     [ ! -e "$dir/save002" ] || fail "something was made beside the program"
+
+    # The parents' window shows where the albums are and puts fox's shortcut on the desktop,
+    # wearing fox's picture, made in the roaming folder.
+    parents_alone "$dir"
+    probe texts "$DLG_HWND" | grep -qF 'The albums are kept in: C:\users\' ||
+        fail "the parents' window does not show the roaming folder"
+    click_control "Desktop shortcut"
+    local lnk out
+    lnk="$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')\\Desktop\\Pastelle 2 - fox.lnk"
+    wait_for "fox's shortcut on the desktop" 10 test -f "$(winepath -u "$lnk" 2>/dev/null)"
+    close_parents_window
+    expect_exit 0
+    out=$(probe shortcut "$lnk")
+    [ "$(sed -n 's/^arguments //p' <<<"$out")" = "/child fox" ] || fail "fox's shortcut gives: $out"
+    grep -qi '^icon .*\\Pastelle 2\\icons\\fox.ico,0$' <<<"$out" || fail "fox's shortcut wears: $out"
+    [ -s "$roaming/icons/fox.ico" ] || fail "fox's icon was not made in the roaming folder"
 }
 
 # The parents' window on its own, as its entry opens it.
