@@ -1,5 +1,7 @@
 #include "album/DeleteAll.h"
 
+#include "album/HeldPages.h"
+
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/KeptAlbums.h"
@@ -67,6 +69,8 @@ bool ClearAlbum(StickersUsed& registry) {
         WriteLog("ClearAlbum: the album could not be kept aside, nothing cleared");
         return false;
     }
+    // Every page, a damaged one too, now has its copy in the set.
+    ReleaseHeldPages();
     if (deleteAll.ClearAllPages())
         return registry.ResetAll() == 1;
     ReconcileAlbum(registry);

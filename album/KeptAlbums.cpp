@@ -1,6 +1,7 @@
 #include "album/KeptAlbums.h"
 
 #include "album/Catalogue.h"
+#include "album/HeldPages.h"
 #include "album/PageFile.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
@@ -192,6 +193,8 @@ bool RestoreBeforeClearAll(StickersUsed& registry) {
         WriteLog("RestoreBeforeClearAll: the album now shown cannot be kept aside");
         return false;
     }
+    // What the pages held, a damaged page's too, is in that set now.
+    ReleaseHeldPages();
     bool whole = true;
     for (const char* name : AlbumFiles()) {
         const std::string kept = InSet(set.folder, name);

@@ -1,6 +1,7 @@
 #include "album/Reconcile.h"
 
 #include "album/AlbumPages.h"
+#include "album/HeldPages.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "base/Log.h"
@@ -15,7 +16,8 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
     // (absent, or something else in a page's place) are asked about one by one.
     CFolderNames saved;
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
-        const std::string path = CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
+        const std::string path =
+            CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
         PageFileContent content =
             saved.Contains(path) ? ReadPlainPageFile(path) : ReadPageFile(path);
         if (content.state == PageFileState::ABSENT)
@@ -37,6 +39,10 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
             kept.push_back(record);
         }
         if (content.state == PageFileState::DAMAGED) {
+            if (IsPageHeld(page)) {
+                result.allWritten = false;
+                continue;
+            }
             // Whatever was in it stays on the disk for a closer look. A copy, not a move:
             // until the repaired page has replaced it, the damaged file is still the page.
             const std::string aside = KeepDamagedPageAside(path);
@@ -47,7 +53,8 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
             ++result.repairs;
             changed = true;
             if (aside.empty()) {
-                // Writing over it would lose it for good.
+                // Writing over it would lose it for good: it stays as it is for this run.
+                HoldPage(page);
                 result.allWritten = false;
                 continue;
             }

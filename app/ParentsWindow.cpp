@@ -98,7 +98,7 @@ const Control CONTROLS[] = {
      CHECK | BS_MULTILINE, ID_KEEP_IN_FRONT, MARGIN, 10 + 10 * LINE, W, 2 * LINE - 6},
     {L"Button", L"Mute music and sounds (the keys Ctrl+Shift+M do the same)", CHECK, ID_MUTE,
      MARGIN, 6 + 12 * LINE, W, LINE},
-    {L"Button", L"Bring back the album as it was before clear all", PUSH, ID_BRING_BACK, MARGIN,
+    {L"Button", L"bring back the album as it was before clear all", PUSH, ID_BRING_BACK, MARGIN,
      14 + 13 * LINE, W, LINE + 6},
     {L"Static", L"", TEXT, ID_BRING_BACK_TEXT, MARGIN, 24 + 14 * LINE, W, 2 * LINE},
     {L"Static", L"", TEXT, ID_CHILDREN_TEXT, MARGIN, 414, W, 2 * LINE - 6},

@@ -45,6 +45,19 @@ HWND WindowToBringForward(HWND mainWindow) {
     return search.found != nullptr ? search.found : mainWindow;
 }
 
+HWND RunningMainWindow(const char* className) {
+    // The shared section is only shared by copies of the same program file; a copy started
+    // from another folder (the installed album and the portable one) finds the window by its
+    // class instead.
+    HWND window = GetSharedMainWindow();
+    if (window == nullptr || !IsWindow(window))
+        window = FindWindowA(className, nullptr);
+    // Not shown yet: the running copy is still making its window and is left to finish.
+    if (window == nullptr || !IsWindowVisible(window))
+        return nullptr;
+    return window;
+}
+
 CMutexHandle::~CMutexHandle() {
     if (m_Mutex != nullptr)
         CloseHandle(m_Mutex);
@@ -60,7 +73,7 @@ bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexTe
         ReleaseMutex(m_Mutex);
     if (error != ERROR_ALREADY_EXISTS)
         return true;
-    const HWND other = GetSharedMainWindow();
+    const HWND other = RunningMainWindow(className);
     if (other == nullptr)
         return false;
     if (IsIconic(other))

@@ -25,6 +25,10 @@ class CSingleInstance : public CMutexHandle {
 // that is open in front (a question, a message, a screen), or the main window itself.
 HWND WindowToBringForward(HWND mainWindow);
 
+// The running copy's main window once it shows, from whichever folder either copy started;
+// null while it is still being made.
+HWND RunningMainWindow(const char* className);
+
 extern const char* const MUTEX_TEXT;
 extern CSingleInstance SingleInstance;
 

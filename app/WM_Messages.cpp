@@ -130,17 +130,12 @@ void RedrawStickerButtons() {
 LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     WriteLog("WM_Create hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     CFileManager::StoreStartDirectory();
-    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
     CFileManager files(true);
-    files.CheckForAndCreateDirectory("save002");
     const std::string startPath = CFileManager::MakeFullPath("");
-    // A write cut short by a crash leaves its temporary file behind; the real file is intact,
-    // unless the medium's replace lost it: then a complete temporary file takes its place.
-    KeepCompleteTemporaryFiles();
-    CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
-    // The check and the page count ask one listing of the data folder.
+    // The check and the page count ask one listing of the data folder. It comes first: a
+    // start in a folder without the data set makes nothing there.
     CFolderNames dataFiles;
     {
         CCheckFile check(startPath, &dataFiles);
@@ -151,6 +146,13 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
             return -1;
         }
     }
+    // Where the albums are kept, and whose album opens.
+    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
+    files.CheckForAndCreateDirectory("save002");
+    // A write cut short by a crash leaves its temporary file behind; the real file is intact,
+    // unless the medium's replace lost it: then a complete temporary file takes its place.
+    KeepCompleteTemporaryFiles();
+    CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
     {
         CInitialization options(CFileManager::GetAlbumDirectory());
@@ -229,6 +231,9 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     WriteLog("WM_Activateapp: wParam = %i", static_cast<int>(wParam));
     // The exclusive display mode minimises the window when another program takes the front;
     // coming back to the front must show the album again.
+    // The music starts below, once: a restore that follows the activation starts nothing.
+    if (wParam != 0)
+        m_Minimised = false;
     if (wParam != 0 && IsIconic(window))
         ShowWindow(window, SW_RESTORE);
     // Going to the back ends a drag: the mouse belongs to another program now, and the
@@ -238,6 +243,21 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
     ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
+    return 0;
+}
+
+LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
+    // Minimised where no window manager takes the front away, the album keeps it: the music
+    // stops as when the front goes, and comes back with the window.
+    if (kind == SIZE_MINIMIZED && !m_Minimised) {
+        m_Minimised = true;
+        if (!m_Closing)
+            MidiManager.ActivateApp(0, window);
+    } else if (kind != SIZE_MINIMIZED && m_Minimised) {
+        m_Minimised = false;
+        if (!m_Closing && ApplicationActive)
+            MidiManager.ActivateApp(1, window);
+    }
     return 0;
 }
 
@@ -566,6 +586,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_ACTIVATEAPP:
         ApplicationActive = wParam != 0;
         return Messages.WM_Activateapp(window, wParam);
+    case WM_SIZE:
+        return Messages.WM_Size(window, wParam);
     case WM_SETCURSOR:
         CursorState.ApplyCursor(0);
         return 0;

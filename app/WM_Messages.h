@@ -31,6 +31,7 @@ class MESSAGES {
     LRESULT WM_Paint(HWND window);
     LRESULT WM_Close(HWND window);
     LRESULT WM_Activateapp(HWND window, WPARAM wParam);
+    LRESULT WM_Size(HWND window, WPARAM kind);
     LRESULT WM_Drawitem(HWND window, int id, const DRAWITEMSTRUCT* item);
     LRESULT WM_Keydown(HWND window, unsigned key);
     LRESULT WM_Command(HWND window, int id, int notification);
@@ -54,6 +55,8 @@ class MESSAGES {
     // Set as the orderly close begins; it runs once.
     bool m_CloseStarted = false;
     bool m_StartFinished = false;
+    // Minimised while in front: the music stopped as if the front had gone.
+    bool m_Minimised = false;
 
   private:
     // The title left for the album of `child` (the first child's for the start button and keys).

@@ -6,8 +6,6 @@
 #include "files/Serializer.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 std::string CFileManager::ms_StartDirectory;
 std::string CFileManager::ms_AlbumDirectory;
@@ -82,13 +80,21 @@ int CFileManager::RemoveLeftoverTemporaryFiles(const std::vector<std::string>& f
     return removed;
 }
 
-bool CFileManager::MoveAside(const std::string& path, const char* suffix) {
-    const std::string target = path + suffix;
-    std::error_code ignored;
-    // An older folder of that name cannot be replaced in one move; it goes first.
-    if (IsDirectory(target.c_str()))
-        std::filesystem::remove_all(FileSystemPath(target), ignored);
-    return MoveFileOver(path, target);
+std::string CFileManager::MoveAside(const std::string& path, const char* suffix) {
+    if (!PathExists(path))
+        return "";
+    // Never over what an earlier move kept: the first free name, as KeepAside takes it.
+    for (int number = 1; number <= MAX_ASIDE_NAMES; ++number) {
+        const std::string name = AsideName(path, suffix, number);
+        if (PathExists(name))
+            continue;
+        if (MoveWithoutReplacing(path, name))
+            return name;
+        // Taken meanwhile: the next one; anything else will not move at all.
+        if (!PathExists(name) || !PathExists(path))
+            return "";
+    }
+    return "";
 }
 
 bool CFileManager::Read(void* buffer, int32_t count, int32_t* got) {

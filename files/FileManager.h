@@ -59,14 +59,16 @@ class CFileManager : public CFile {
     // Removes the temporary files an interrupted save left for the files at `fullPaths`
     // ("<path>.writing", regular files only); nothing else is touched. Returns how many.
     static int RemoveLeftoverTemporaryFiles(const std::vector<std::string>& fullPaths);
-    // Moves the file or folder at `path` to `path` + suffix, over an older file of that
-    // name; false when it cannot be moved.
-    static bool MoveAside(const std::string& path, const char* suffix);
+    // Moves the file or folder at `path` to the first free one of `AsideName`'s names, never
+    // over anything kept there before. The name it went to, or empty when it could not move.
+    static std::string MoveAside(const std::string& path, const char* suffix);
     // Keeps what lies at `path` aside under the first free one of `AsideName`'s names, so an
     // older copy is never written over: a plain file is copied (`path` stays as it was, and
     // the copy is on the disk before this returns), a folder is moved. The name it was kept
     // under, or empty when it could not be kept.
     static std::string KeepAside(const std::string& path, const char* suffix);
+    // The names tried before giving up; far more than a family's album ever collects.
+    static constexpr int MAX_ASIDE_NAMES = 1000;
     // The number-th name for keeping `path` aside: `path` + suffix for 1, then `path` +
     // suffix + "2", "3", …
     static std::string AsideName(const std::string& path, const char* suffix, int number);

@@ -3,6 +3,7 @@
 #include "files/FilePath.h"
 
 #include "base/WideText_win32.h"
+#include "files/NormalPath.h"
 #include "files/WidePath_win32.h"
 
 #include <windows.h>
@@ -18,7 +19,9 @@ std::wstring WidePath(const std::string& path) {
     std::wstring wide = WideFromUtf8(path);
     if (wide.size() <= LONGEST_PLAIN_PATH || wide.rfind(L"\\\\?\\", 0) == 0)
         return wide;
-    // The long form takes the name exactly as it stands, so it must use '\' only.
+    // The long form takes the name exactly as it stands: '\' only, and no ".", ".." or
+    // empty names, which only the plain form resolves.
+    wide = WideFromUtf8(NormalPath(path));
     std::replace(wide.begin(), wide.end(), L'/', L'\\');
     if (wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\')
         return L"\\\\?\\" + wide;

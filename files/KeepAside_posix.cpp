@@ -10,7 +10,7 @@
 
 namespace {
 // The names tried before giving up; far more than a family's album ever collects.
-constexpr int MAX_ASIDE_NAMES = 1000;
+constexpr int MAX_ASIDE_NAMES = CFileManager::MAX_ASIDE_NAMES;
 
 bool CopyBytes(int from, int to) {
     char chunk[8192];

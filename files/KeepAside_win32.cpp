@@ -1,18 +1,92 @@
-// Keeping a file aside on Win32: CopyFileW that never replaces, then a flush to the disk; a
-// folder by MoveFileExW without replacing. Paths are UTF-8 inside, wide at the calls.
+// Keeping a file aside on Win32: a copy into a name created new (never over another), checked
+// byte for byte in count and flushed to the disk; a folder by MoveFileExW without replacing.
+// Paths are UTF-8 inside, wide at the calls.
 
 #include "files/FileManager.h"
-#include "files/SafeReplace.h"
 #include "files/WidePath_win32.h"
 
 #include <windows.h>
 
 namespace {
-constexpr int MAX_ASIDE_NAMES = 1000;
+constexpr int MAX_ASIDE_NAMES = CFileManager::MAX_ASIDE_NAMES;
 
 bool NameTaken() {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
+// Closes its handle when it goes.
+class CHandle {
+  public:
+    explicit CHandle(HANDLE handle) : m_Handle(handle) {}
+    ~CHandle() {
+        if (IsOpen())
+            CloseHandle(m_Handle);
+    }
+    CHandle(const CHandle&) = delete;
+    CHandle& operator=(const CHandle&) = delete;
+    bool IsOpen() const { return m_Handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_Handle; }
+    // Closes now; false when the close itself failed (the last writes may be lost).
+    bool Close() {
+        const bool closed = CloseHandle(m_Handle) != 0;
+        m_Handle = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+  private:
+    HANDLE m_Handle;
+};
+
+// Every byte of `from` into `to`, on the disk; false at the first short or failed step. A
+// full disk can let a write seem to succeed and leave less behind, so the count is checked
+// against the source's size as well.
+bool CopyAllBytes(HANDLE from, HANDLE to) {
+    LARGE_INTEGER size = {};
+    if (!GetFileSizeEx(from, &size))
+        return false;
+    LONGLONG copied = 0;
+    char chunk[8192];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(from, chunk, sizeof chunk, &got, nullptr))
+            return false;
+        if (got == 0)
+            break;
+        DWORD put = 0;
+        if (!WriteFile(to, chunk, got, &put, nullptr) || put != got)
+            return false;
+        copied += got;
+    }
+    LARGE_INTEGER written = {};
+    return copied == size.QuadPart && FlushFileBuffers(to) && GetFileSizeEx(to, &written) &&
+           written.QuadPart == size.QuadPart;
+}
+
+std::string CopyAside(const std::string& path, const std::wstring& from, const char* suffix) {
+    CHandle source(CreateFileW(from.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!source.IsOpen())
+        return "";
+    for (int number = 1; number <= MAX_ASIDE_NAMES; ++number) {
+        const std::string name = CFileManager::AsideName(path, suffix, number);
+        const std::wstring to = WidePath(name);
+        CHandle target(CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!target.IsOpen()) {
+            if (NameTaken())
+                continue;
+            return "";
+        }
+        // The name is ours from here: what is not a complete copy does not stay under it.
+        const bool copied = CopyAllBytes(source.Get(), target.Get());
+        if (target.Close() && copied)
+            return name;
+        DeleteFileW(to.c_str());
+        return "";
+    }
+    return "";
 }
 } // namespace
 
@@ -22,21 +96,12 @@ std::string CFileManager::KeepAside(const std::string& path, const char* suffix)
         from.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(from.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return "";
-    const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return CopyAside(path, from, suffix);
     for (int number = 1; number <= MAX_ASIDE_NAMES; ++number) {
         const std::string name = AsideName(path, suffix, number);
-        const std::wstring to = WidePath(name);
-        if (folder) {
-            if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
-                return name;
-        } else if (CopyFileW(from.c_str(), to.c_str(), TRUE)) {
-            // The copy takes a read-only page's attributes; it must still be flushed.
-            SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (FlushFileToDisk(name))
-                return name;
-            DeleteFileW(to.c_str());
-            return "";
-        }
+        if (MoveFileExW(from.c_str(), WidePath(name).c_str(), MOVEFILE_WRITE_THROUGH))
+            return name;
         if (!NameTaken())
             return "";
     }

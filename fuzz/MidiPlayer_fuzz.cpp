@@ -62,9 +62,8 @@ double AllowedStray(const MidiSong& song, double milliseconds) {
         if (changes.size() > before)
             ++tracksWithTempo;
     }
-    // A wake plays the tracks one after the other, so tempo events of two tracks that fall
-    // into one wake take effect in track order, not in time order: the end then depends on
-    // how the wakes fall, and has no bound here. Songs keep their tempo map in one track.
+    // Songs keep their tempo map in one track; one spread over several is played in time
+    // order too, but its bound is not worked out here.
     if (tracksWithTempo > 1)
         return HUGE_VAL;
     std::stable_sort(changes.begin(), changes.end(),

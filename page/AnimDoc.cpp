@@ -1,14 +1,32 @@
 #include "page/AnimDoc.h"
 
+#include "album/HeldPages.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "page/PageView.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 #include <memory>
+#include <tuple>
+
+namespace {
+// The same stickers at the same places, whatever their depths: a carry that came to nothing
+// renumbers the depths, and changes nothing a held page would have to keep.
+bool SameStickers(std::vector<PageRecord> a, std::vector<PageRecord> b) {
+    const auto key = [](const PageRecord& r) {
+        return std::make_tuple(r.stickerIndex, r.x, r.y, r.flipped);
+    };
+    const auto before = [&](const PageRecord& l, const PageRecord& r) { return key(l) < key(r); };
+    std::sort(a.begin(), a.end(), before);
+    std::sort(b.begin(), b.end(), before);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const PageRecord& l, const PageRecord& r) { return key(l) == key(r); });
+}
+} // namespace
 
 CAnimDocBase::CAnimDocBase() = default;
 
@@ -75,8 +93,8 @@ CSprite* CAnimDocBase::AddFramedSprite(const CornerRecord& record, const CImage2
     if (samePicture != nullptr) {
         if (!sprite->Create(samePicture->GetWidth(), samePicture->GetHeight()))
             return nullptr;
-        samePicture->Blit(sprite.get(), 0, 0, samePicture->GetWidth(), samePicture->GetHeight(),
-                          0, 0, NoColourKey);
+        samePicture->Blit(sprite.get(), 0, 0, samePicture->GetWidth(), samePicture->GetHeight(), 0,
+                          0, NoColourKey);
         sprite->ResetColourKey();
     } else if (!sprite->Load(record.imageName)) {
         return nullptr;
@@ -113,8 +131,8 @@ void CAnimDoc::SetupPage(void* mainWindow, const char* backgroundName,
     // The four corners are frames of one picture: it is read once.
     const CSprite* loaded = nullptr;
     for (int i = 0; i < 4; ++i) {
-        const bool same = loaded != nullptr && std::strcmp(corners[i].imageName,
-                                                           corners[i - 1].imageName) == 0;
+        const bool same =
+            loaded != nullptr && std::strcmp(corners[i].imageName, corners[i - 1].imageName) == 0;
         CSprite* added = AddFramedSprite(corners[i], same ? loaded : nullptr);
         if (!same)
             loaded = added;
@@ -125,14 +143,19 @@ int CAnimDoc::WriteSprites(const std::string& fullPath) {
     return WritePageFile(fullPath, StickerRecords()) ? 1 : 0;
 }
 
-int CAnimDoc::ReadSprites(const std::string& fullPath) {
+int CAnimDoc::ReadSprites(const std::string& fullPath, int32_t page) {
     const PageFileContent content = ReadPageFile(fullPath);
-    if (content.state == PageFileState::DAMAGED) {
-        // What could not be read stays on the disk in a copy; only then is the page replaced
-        // with what reads of it, so a crash in between still finds the damaged file. Without
-        // a copy the file stays as it is until the page is saved.
-        if (!KeepDamagedPageAside(fullPath).empty() && !WritePageFile(fullPath, content.records))
+    if (content.state == PageFileState::DAMAGED && !IsPageHeld(page)) {
+        // What could not be read stays on the disk in a complete copy; only then is the page
+        // replaced with what reads of it, so a crash in between still finds the damaged file.
+        // Without a copy the page is held as it is for the rest of the run.
+        if (KeepDamagedPageAside(fullPath).empty()) {
+            WriteLog("CAnimDoc::ReadSprites: %s could not be kept aside, the page stays as it is",
+                     fullPath.c_str());
+            HoldPage(page);
+        } else if (!WritePageFile(fullPath, content.records)) {
             WriteLog("CAnimDoc::ReadSprites: %s could not be repaired", fullPath.c_str());
+        }
     }
     for (const PageRecord& record : content.records) {
         CSprite* sprite = CreateSprite(StickerSpriteFileNames[record.stickerIndex],
@@ -140,6 +163,7 @@ int CAnimDoc::ReadSprites(const std::string& fullPath) {
         if (sprite != nullptr)
             sprite->SetFlipped(record.flipped != 0);
     }
+    m_HeldRecords = IsPageHeld(page) ? StickerRecords() : std::vector<PageRecord>();
     return content.headerRight ? 1 : 0;
 }
 
@@ -155,6 +179,10 @@ std::vector<PageRecord> CAnimDoc::StickerRecords() {
 bool CAnimDoc::SavePage() {
     if (!m_PageSetUp)
         return true;
+    // A held page is never written: the page as it was read needs no save, anything new on
+    // it is refused.
+    if (IsPageHeld(GetCurrentPage()))
+        return SameStickers(StickerRecords(), m_HeldRecords);
     const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
     // Every page turn saves the page it leaves; reading back a few bytes costs far less than
     // a write that goes through to the disk.
@@ -168,7 +196,7 @@ void CAnimDoc::LoadPage() {
     WriteLog("%s", name);
     if (!m_PageSetUp)
         return;
-    ReadSprites(CFileManager::MakeFullPath(name));
+    ReadSprites(CFileManager::MakeFullPath(name), GetCurrentPage());
     CountStickersAsUsed();
 }
 

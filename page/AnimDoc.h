@@ -59,8 +59,9 @@ class CAnimDoc : public CAnimDocBase {
     // background fails shows no stickers and its file is left alone until it sets up.
     void SetupPage(void* mainWindow, const char* backgroundName, const CornerRecord* corners);
     // 1 when the file's header was right, 0 otherwise. The records that cannot be shown are skipped
-    // (logged); a damaged file is kept aside before the page is saved over it.
-    int ReadSprites(const std::string& fullPath);
+    // (logged); a damaged file is kept aside before the page is saved over it, and page
+    // `page` is held as it is when no complete copy could be kept.
+    int ReadSprites(const std::string& fullPath, int32_t page = -1);
     // The stickers, bottom-most first; 1 when the file was written completely.
     int WriteSprites(const std::string& fullPath);
     // The current page's file; nothing when the page did not set up, or when the file
@@ -92,4 +93,6 @@ class CAnimDoc : public CAnimDocBase {
 
     void* m_MainWindow = nullptr;
     bool m_PageSetUp = false;
+    // A held page's stickers as they were read: what its save may find without writing.
+    std::vector<PageRecord> m_HeldRecords;
 };

@@ -16,7 +16,7 @@ struct MidiTrack {
     uint8_t runningStatus = MIDI_NO_STATUS; // last status byte met
     int waiting = 0;                        // the delta time before the next event has been read
     int ended = 0;                          // the end-of-track event has been played
-    float remaining = 0.0f;                 // ticks still to wait before the next event
+    int64_t dueTick = 0;                    // the song's tick the next event falls on
     int32_t totalTicks = 0;                 // sum of all delta times, from CheckTrack
 
     MidiTrack() = default;

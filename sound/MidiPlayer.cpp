@@ -29,7 +29,7 @@ MIDI_SEQUENCER::~MIDI_SEQUENCER() {
 void MIDI_SEQUENCER::OpenDevice() {
     if (HasDevice())
         return;
-    // Opening takes 160 ms; the lock is not held meanwhile.
+    // The lock is not held while the device opens.
     HMIDIOUT device = ChooseAndOpen();
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     m_Device.Reset(device);
@@ -68,10 +68,10 @@ HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
     if (midiOutOpen(&device, static_cast<UINT>(deviceId), 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
         return nullptr;
     midiOutReset(device);
-    for (DWORD channel = 0; channel < MIDI_CHANNEL_COUNT; ++channel) {
+    // Back to back: the window that comes back to the front waits for this, and a device
+    // that needs a pause between messages queues them itself.
+    for (DWORD channel = 0; channel < MIDI_CHANNEL_COUNT; ++channel)
         midiOutShortMsg(device, MidiShortMessage(MIDI_PROGRAM_CHANGE + channel, 0, 0));
-        Sleep(10);
-    }
     return device;
 }
 
@@ -89,26 +89,20 @@ PlayerTransition MIDI_SEQUENCER::Change(PlayerEvent event) {
     return change;
 }
 
-void MIDI_SEQUENCER::TakeSong(MidiSong&& song, bool loop) {
-    if (loop)
-        m_Events.Loop(std::move(song));
-    else
-        m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
+void MIDI_SEQUENCER::TakeSong(MidiSong&& song) {
+    m_Events.Start(std::move(song), static_cast<uint32_t>(m_TimerPeriod));
     ++m_SongsStarted;
     Change(PlayerEvent::SONG_TAKEN);
 }
 
 void MIDI_SEQUENCER::PlayNextRound() {
-    MidiSong song;
-    const MidiReadResult read = ReadMidiFile(m_SongPath.c_str(), &song);
-    if (!read) {
-        WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", m_SongPath.c_str(), read.Problem());
-        Change(PlayerEvent::SONG_UNREADABLE); // the music stops until the next load
-        return;
-    }
+    // The song in memory, rewound: no file is read inside the wake, so the round begins on
+    // the beat, and a file changed or gone meanwhile counts from the next load.
     if (HasDevice())
         midiOutReset(m_Device.Get());
-    TakeSong(std::move(song), true);
+    m_Events.Repeat();
+    ++m_SongsStarted;
+    Change(PlayerEvent::SONG_TAKEN);
 }
 
 void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
@@ -124,10 +118,6 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
             PlayNextRound();
             return;
         }
-    }
-    if (!HasDevice()) {
-        WriteLog("MIDI_SEQUENCER::LoadMidiFile: no device, no music");
-        return;
     }
     std::string source;
     if (path) {
@@ -145,6 +135,12 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
         WriteLog("MIDI_SEQUENCER::LoadMidiFile: %s: %s", source.c_str(), read.Problem());
         return;
     }
+    // Only a tune that plays opens the device: a refused one sends not even the opening.
+    OpenDevice();
+    if (!HasDevice()) {
+        WriteLog("MIDI_SEQUENCER::LoadMidiFile: no device, no music");
+        return;
+    }
     StopTimer();
     // Held from the song's taking until the first timer's id is known: a first wake that
     // comes early waits and then finds it.
@@ -154,7 +150,7 @@ void MIDI_SEQUENCER::LoadMidiFile(const char* path) {
     m_TimerPeriod = timeGetDevCaps(&caps, sizeof caps) == MMSYSERR_NOERROR && caps.wPeriodMin > 0
                         ? caps.wPeriodMin
                         : 1;
-    TakeSong(std::move(song), false); // the resolution is raised with it
+    TakeSong(std::move(song)); // the resolution is raised with it
     // The song's first events are due at once: the first wake comes one period from now.
     Change(SetWake(m_TimerPeriod) ? PlayerEvent::WAKE_SET : PlayerEvent::NO_WAKE_SET);
 }
@@ -215,7 +211,21 @@ void CALLBACK MIDI_SEQUENCER::OnTimer(UINT timerId, UINT, DWORD_PTR sequencer, D
     reinterpret_cast<MIDI_SEQUENCER*>(sequencer)->PlayWake(timerId);
 }
 
+void MIDI_SEQUENCER::RaiseTimerThread() {
+    // The multimedia timer's thread runs at the priority of any other; on a busy machine a
+    // wake then waits its turn behind every busy process, and the notes stumble. Raised once
+    // for each thread the timer calls on, from inside its callback: no other way reaches it.
+    const DWORD thread = GetCurrentThreadId();
+    if (m_RaisedThread.load() == thread)
+        return;
+    if (!SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL))
+        WriteLog("MIDI_SEQUENCER::OnTimer: the priority could not be raised (%lu)",
+                 static_cast<unsigned long>(GetLastError()));
+    m_RaisedThread = thread;
+}
+
 void MIDI_SEQUENCER::PlayWake(UINT timerId) {
+    RaiseTimerThread();
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     // A wake of a timer that was cancelled or replaced plays nothing.
     if (timerId != m_TimerId || Change(PlayerEvent::TIMER_FIRED).next != PlayerState::WAKING)
@@ -265,7 +275,7 @@ void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
         WriteLog("MIDI_MANAGER::StartMIDI: music off");
         return;
     }
-    MidiSequencer.OpenDevice();
+    // The device opens with the tune's load, and only for a tune that reads.
     PlayMIDI();
 }
 

@@ -51,8 +51,9 @@ class MIDI_SEQUENCER : private MidiSink {
     void SelectDevice();
     HMIDIOUT OpenAndReset(int deviceId);
 
-    // Reads the song (nullptr: the one loaded last) and plays it from its start. A song
-    // that does not read changes nothing; without a device nothing is read or played.
+    // Reads the song (nullptr: the one loaded last) and plays it from its start, opening the
+    // device first when none is open. A song that does not read changes nothing and opens
+    // no device; without a device nothing plays. The song loops from memory.
     void LoadMidiFile(const char* path);
     // Stops the timer and resets the device. Inside a wake (from the song's end) it only
     // tells that wake to set no further timer.
@@ -85,15 +86,16 @@ class MIDI_SEQUENCER : private MidiSink {
     void SendShortMessage(uint32_t message) override;
     void SongEnded() override;
     void PlayWake(UINT timerId);
+    // The calling timer thread at time-critical priority, once for each such thread.
+    void RaiseTimerThread();
     // Sets the one-shot timer for the next wake; false when none could be set. Lock held.
     bool SetWake(UINT delay);
     // The one place the state changes, raising or giving back the timer resolution as the
     // change asks. Lock held.
     PlayerTransition Change(PlayerEvent event);
-    // The next round of the tune (loop, within a wake) or a fresh start. Lock held.
-    void TakeSong(MidiSong&& song, bool loop);
-    // The song's end, inside its wake: reads the file again and takes its next round, or
-    // stops the music when it no longer reads. Lock held.
+    // A fresh start of the song. Lock held.
+    void TakeSong(MidiSong&& song);
+    // The song's end, inside its wake: its next round from memory. Lock held.
     void PlayNextRound();
 
     // Held by every wake for its whole run and by whoever changes the song or the state;
@@ -112,6 +114,7 @@ class MIDI_SEQUENCER : private MidiSink {
     std::atomic<unsigned> m_WakesPlayed{0};
     std::atomic<unsigned> m_SongsStarted{0};
     std::atomic<unsigned> m_TimersSet{0};
+    std::atomic<DWORD> m_RaisedThread{0};
 };
 
 // A tune's file name and full path.

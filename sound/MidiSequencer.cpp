@@ -1,7 +1,6 @@
 #include "sound/MidiSequencer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -59,50 +58,63 @@ void MidiEventPlayer::SendChannelVolumes() {
 void MidiEventPlayer::Start(MidiSong&& song, uint32_t timerPeriod) {
     FreeTracks(&m_Song);
     m_Song = std::move(song);
-    m_TempoScale = 1.0f;
     m_TimerPeriod = timerPeriod;
+    m_Begun = false;
+    m_Woken = false;
+    m_Clock = 0;
+    Rewind();
+}
+
+void MidiEventPlayer::Loop(MidiSong&& song) {
+    FreeTracks(&m_Song);
+    m_Song = std::move(song);
+    Repeat();
+}
+
+void MidiEventPlayer::Repeat() {
+    // The round began when the one before was due to end, before the wake that found it
+    // ended: what the clock ran past that end counts into the new round.
+    m_Clock = std::max<int64_t>(0, m_Clock - m_EndClock);
+    Rewind();
+}
+
+void MidiEventPlayer::Rewind() {
     m_Song.tempo = MIDI_DEFAULT_TEMPO;
+    m_TempoTick = 0;
+    m_TempoClock = 0;
+    m_EndClock = 0;
     for (MidiTrack& track : m_Song.tracks) {
         track.position = track.Begin();
-        track.waiting = 0;
         track.ended = 0;
-        track.remaining = 0.0f;
+        track.dueTick = 0;
         track.runningStatus = MIDI_NO_STATUS;
+        track.waiting = ReadNextDelta(track) ? 1 : 0;
     }
-    m_Woken = false;
     for (uint8_t& volume : m_TuneVolume)
         volume = MIDI_DEFAULT_CHANNEL_VOLUME;
     SendChannelVolumes();
 }
 
-void MidiEventPlayer::Loop(MidiSong&& song) {
-    const bool woken = m_Woken;
-    const uint32_t lastWake = m_LastWake;
-    Start(std::move(song), m_TimerPeriod);
-    m_Woken = woken;
-    m_LastWake = lastWake;
-    // Each track's first delta is read now, so that the time until the next wake counts
-    // against it as it does against every later delta; and the round began when the one
-    // before was due to end, before the wake that found it ended.
-    const long double early = TicksIn(m_EndLate);
-    for (MidiTrack& track : m_Song.tracks) {
-        const int32_t delta = ReadVarLen(track.position, track.End());
-        if (delta < 0) {
-            EndTrack(track);
-            continue;
-        }
-        track.remaining = static_cast<float>(delta - early);
-        track.waiting = 1;
+bool MidiEventPlayer::ReadNextDelta(MidiTrack& track) {
+    const int32_t delta = ReadVarLen(track.position, track.End());
+    if (delta < 0) {
+        // Checked tracks end with their end-of-track event before the data does.
+        EndTrack(track);
+        return false;
     }
+    track.dueTick += delta;
+    return true;
 }
 
-long double MidiEventPlayer::TicksPerPeriod() const {
-    return TicksIn(m_TimerPeriod);
-}
-
-long double MidiEventPlayer::TicksIn(long double milliseconds) const {
-    return static_cast<long double>(m_TempoScale) * 1000.0L * milliseconds * m_Song.division /
-           m_Song.tempo;
+int MidiEventPlayer::NextTrack() const {
+    int next = -1;
+    for (int j = 0; j < static_cast<int>(m_Song.tracks.size()); ++j) {
+        const MidiTrack& track = m_Song.tracks[static_cast<size_t>(j)];
+        if (!track.ended &&
+            (next < 0 || track.dueTick < m_Song.tracks[static_cast<size_t>(next)].dueTick))
+            next = j;
+    }
+    return next;
 }
 
 int MidiEventPlayer::OnTimer() {
@@ -118,79 +130,48 @@ uint32_t MidiEventPlayer::Wake(uint32_t now) {
     return NextWakeDelay();
 }
 
-long double MidiEventPlayer::MillisecondsToNextEvent() const {
-    long double soonest = -1.0L;
-    const long double ticksPerMillisecond = TicksIn(1.0L);
-    for (const MidiTrack& track : m_Song.tracks) {
-        if (track.ended)
-            continue;
-        // A track that has not read its first delta plays it at the next wake.
-        long double due = 0.0L;
-        if (track.waiting && track.remaining > DUE_TOLERANCE)
-            due = ticksPerMillisecond > 0.0L ? track.remaining / ticksPerMillisecond : 1e9L;
-        if (soonest < 0.0L || due < soonest)
-            soonest = due;
-    }
-    return soonest;
-}
-
 uint32_t MidiEventPlayer::NextWakeDelay() const {
-    const long double due = MillisecondsToNextEvent();
-    if (due < 0.0L)
+    const int next = NextTrack();
+    if (next < 0)
         return 0;
-    if (due >= MIDI_LONGEST_WAKE)
+    const int64_t due = TickTime(m_Song.tracks[static_cast<size_t>(next)].dueTick) - m_Clock;
+    const int64_t unit = ClockUnitsPerMillisecond();
+    // Rounded up: a wake never comes before its event.
+    const int64_t delay =
+        unit > 0 ? (std::max<int64_t>(due, 0) + unit - 1) / unit : int64_t{MIDI_LONGEST_WAKE};
+    if (delay >= MIDI_LONGEST_WAKE)
         return MIDI_LONGEST_WAKE;
-    const uint32_t delay = static_cast<uint32_t>(std::ceil(due));
-    return delay < m_TimerPeriod ? m_TimerPeriod : delay;
+    return delay < m_TimerPeriod ? m_TimerPeriod : static_cast<uint32_t>(delay);
 }
 
-int MidiEventPlayer::Step(long double milliseconds) {
-    // The time since the last step passed at the tempo in force then, for every track: a tempo
-    // event played in this step counts from now on.
-    const long double passed = TicksIn(milliseconds);
-    int live = 0;
-    long double endLate = -1.0L;
-    for (int j = 0; j < static_cast<int>(m_Song.tracks.size()); ++j) {
-        MidiTrack& track = m_Song.tracks[j];
-        if (track.ended)
+int MidiEventPlayer::Step(uint32_t milliseconds) {
+    if (m_Begun)
+        m_Clock += static_cast<int64_t>(milliseconds) * ClockUnitsPerMillisecond();
+    m_Begun = true;
+    // Event by event in the song's order across the tracks: a tempo event retimes exactly
+    // the events after it, and two tracks' events within one wake go out in their order.
+    for (int j = NextTrack(); j >= 0; j = NextTrack()) {
+        MidiTrack& track = m_Song.tracks[static_cast<size_t>(j)];
+        const int64_t when = TickTime(track.dueTick);
+        if (when > m_Clock)
+            break;
+        const int32_t tempo = m_Song.tempo;
+        if (ProcessEvent(j)) {
+            m_EndClock = std::max(m_EndClock, when);
             continue;
-        ++live;
-        if (track.waiting) {
-            track.remaining = static_cast<float>(track.remaining - passed);
-        } else {
-            const int32_t delta = ReadVarLen(track.position, track.End());
-            if (delta < 0) {
-                // Checked tracks end with their end-of-track event before the data does.
-                EndTrack(track);
-                --live;
-                continue;
-            }
-            track.remaining = static_cast<float>(delta);
-            track.waiting = 1;
         }
-        // The negative rest is carried into the next delta, so no fraction of a tick is lost.
-        while (!(track.remaining > DUE_TOLERANCE)) {
-            if (ProcessEvent(j)) {
-                // How long ago its end was due: the song ended at the latest of these.
-                const long double late =
-                    std::max(0.0L, -static_cast<long double>(track.remaining)) / TicksIn(1.0L);
-                endLate = endLate < 0.0L ? late : std::min(endLate, late);
-                --live;
-                break;
-            }
-            const int32_t delta = ReadVarLen(track.position, track.End());
-            if (delta < 0) {
-                EndTrack(track);
-                --live;
-                break;
-            }
-            track.remaining += static_cast<float>(delta);
+        if (m_Song.tempo != tempo) {
+            // The new tempo counts from the tick of its event; the clock there is exact.
+            m_TempoClock = when;
+            m_TempoTick = track.dueTick;
         }
+        ReadNextDelta(track);
     }
-    if (live == 0) {
-        m_EndLate = std::max(endLate, 0.0L);
+    const int live =
+        static_cast<int>(std::count_if(m_Song.tracks.begin(), m_Song.tracks.end(),
+                                       [](const MidiTrack& track) { return !track.ended; }));
+    if (live == 0 && !m_Song.tracks.empty())
         m_Sink.SongEnded();
-    }
     return live;
 }
 

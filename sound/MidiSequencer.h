@@ -21,9 +21,6 @@ class MidiSink {
 // The longest sleep between two wakes, in milliseconds, so a long rest still wakes now and
 // then.
 constexpr uint32_t MIDI_LONGEST_WAKE = 1000;
-// Ticks this close to zero are due: the float rest of a delta must not make an event that the
-// wake was timed for wait one more period.
-constexpr float DUE_TOLERANCE = 1e-4f;
 
 // The tune's loudness at each music level, in percent of what its file asks. The level is a
 // channel volume: it reaches the notes already sounding, so a change is heard at once, and
@@ -41,6 +38,9 @@ uint32_t ChannelVolumeAtLevel(uint32_t tuneVolume, MusicLevel level);
 // stands.
 uint32_t MessageAtLevel(uint32_t message, MusicLevel level);
 
+// Times are exact integers: a tick falls at a point of the song's clock counted in
+// microseconds times the division, so a tick at any tempo is a whole number of these units and
+// no rest of a delta is ever rounded, however long the rest or however often the tempo changes.
 class MidiEventPlayer {
   public:
     explicit MidiEventPlayer(MidiSink& sink) : m_Sink(sink) {}
@@ -48,13 +48,16 @@ class MidiEventPlayer {
     MidiEventPlayer& operator=(const MidiEventPlayer&) = delete;
 
     // Replaces the song (releasing the one before) and rewinds it: default tempo, every
-    // track at its start, tempo scale 1; every channel gets its volume at the music level, so
-    // each round begins at the level whatever the device held before.
+    // track at its start; every channel gets its volume at the music level, so each round
+    // begins at the level whatever the device held before. The first step plays the events
+    // at tick 0.
     void Start(MidiSong&& song, uint32_t timerPeriod);
     // Start for the tune's next round, from within the wake that ended the round before: the
-    // new round is timed from that wake, so looping keeps the beat instead of losing a wake's
-    // delay at every end.
+    // new round is timed from when the round before was due to end, so looping keeps the beat
+    // instead of losing a wake's delay at every end.
     void Loop(MidiSong&& song);
+    // Loop with the song in hand, rewound in memory: nothing is read again.
+    void Repeat();
     void Release() { FreeTracks(&m_Song); }
 
     // Heard at once: a song in play gets every channel's volume at the new level, and the
@@ -65,40 +68,52 @@ class MidiEventPlayer {
 
     // One timer period: plays every event that falls due; returns the number of live tracks.
     int OnTimer();
-    // Plays what falls due once that many milliseconds have passed since the step before.
-    int Step(long double milliseconds);
+    // Plays, in the song's time order, what falls due once that many milliseconds have
+    // passed since the step before (the first step after a start plays tick 0).
+    int Step(uint32_t milliseconds);
 
     // Woken at `now` on a millisecond clock: plays what has fallen due since the last wake
     // and gives the milliseconds to wait for the next event (at least one timer period, at
     // most MIDI_LONGEST_WAKE), or 0 when the song has ended and nothing started it again.
     // The time passed is measured on the clock, so a late wake plays late but never drifts.
     uint32_t Wake(uint32_t now);
-    // Milliseconds from the last step until the next event falls due; negative when ended.
-    long double MillisecondsToNextEvent() const;
     uint32_t NextWakeDelay() const;
     // Plays the track's next event; returns its ended flag.
     int ProcessEvent(int track);
 
-    // Ticks one timer period lasts at the tempo in force now.
-    long double TicksPerPeriod() const;
-    long double TicksIn(long double milliseconds) const;
+    // The song's clock, in microseconds times the division, and where a tick falls on it at
+    // the tempo in force.
+    int64_t Clock() const { return m_Clock; }
+    int64_t TickTime(int64_t tick) const {
+        return m_TempoClock + (tick - m_TempoTick) * static_cast<int64_t>(m_Song.tempo);
+    }
 
     const MidiSong& Song() const { return m_Song; }
-    float TempoScale() const { return m_TempoScale; }
     uint32_t TimerPeriod() const { return m_TimerPeriod; }
 
   private:
     void EndTrack(MidiTrack& track) { track.ended = 1; }
     void SendChannelVolumes();
+    // Every track at its start with its first delta read; the clock where it stands.
+    void Rewind();
+    // Reads the track's next delta onto its due tick; false (the track ended) when none reads.
+    bool ReadNextDelta(MidiTrack& track);
+    // The live track whose next event comes first (the lower track on a tie), or -1.
+    int NextTrack() const;
+    int64_t ClockUnitsPerMillisecond() const {
+        return 1000 * static_cast<int64_t>(m_Song.division);
+    }
 
     MidiSink& m_Sink;
     MidiSong m_Song;
-    float m_TempoScale = 1.0f;
     uint32_t m_TimerPeriod = 1;
+    bool m_Begun = false; // the song's clock runs: it has had its first step
     bool m_Woken = false; // the song has had its first wake
     uint32_t m_LastWake = 0;
-    // Milliseconds between the song's end falling due and the wake that played it.
-    long double m_EndLate = 0.0L;
+    int64_t m_Clock = 0;      // now, in microseconds times the division since tick 0
+    int64_t m_TempoTick = 0;  // the tick the tempo in force began at
+    int64_t m_TempoClock = 0; // and its place on the clock
+    int64_t m_EndClock = 0;   // where the last end of track fell in the round that ended
     MusicLevel m_Level = MUSIC_NORMAL;
     // Each channel's volume as the tune last set it in this round.
     uint8_t m_TuneVolume[MIDI_CHANNEL_COUNT] = {};

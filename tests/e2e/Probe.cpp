@@ -7,6 +7,8 @@
 //   probe texts <hwnd>     the window's and its descendants' classes and texts
 //   probe foreground       the foreground window
 //   probe post <hwnd> <message> [wparam]   posts the message, as another program could
+//   probe show <hwnd> <command>   ShowWindow with the command (6 minimises), as another
+//                          program could
 //   probe version <file>   the file's version resource: fixed version, product name, texts
 //   probe shortcut <lnk>   a shortcut's target, start folder and icon
 //   probe manifest <file>  the application manifest the file carries
@@ -209,6 +211,11 @@ int main(int argc, char** argv) {
         const UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
         const WPARAM wParam = argc > 4 ? std::strtoull(argv[4], nullptr, 0) : 0;
         result = PostMessageA(window, message, wParam, 0) ? 0 : 1;
+    } else if (command == "show" && argc > 3) {
+        HWND window =
+            reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argv[2], nullptr, 10)));
+        ShowWindow(window, static_cast<int>(std::strtol(argv[3], nullptr, 0)));
+        result = IsWindow(window) ? 0 : 1;
     } else if (command == "version" && argc > 2) {
         result = PrintVersion(argv[2]);
     } else if (command == "shortcut" && argc > 2) {
@@ -217,7 +224,8 @@ int main(int argc, char** argv) {
         result = PrintManifest(argv[2]);
     } else {
         std::fprintf(stderr, "usage: probe catalogue|windows|texts <hwnd>|foreground|"
-                             "post <hwnd> <msg>|version <file>|shortcut <lnk>|manifest <file>\n");
+                             "post <hwnd> <msg>|show <hwnd> <cmd>|version <file>|shortcut <lnk>|"
+                             "manifest <file>\n");
     }
     std::fflush(stdout);
     return result;

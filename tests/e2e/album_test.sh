@@ -92,7 +92,8 @@ case_missing_file() {
     key Return
     ALLOW_EXIT=1 expect_exit 0
     log_has "No handle was created." || fail "no 'No handle was created.' in the log"
-    [ -d "$dir/save002" ] || fail "save002 was not created before the check"
+    # Nothing is made in a folder that lacks the data set.
+    [ -e "$dir/save002" ] && fail "a save002 was made in a folder without the data set"
     [ -e "$dir/options02.dta" ] && fail "the options were read although the window was refused"
     return 0
 }
@@ -358,9 +359,43 @@ case_again() {
     expect_file "$(page_file 0)" saved_page 0
 }
 
+# A second copy started from another folder (another install beside the portable one) finds
+# the running album by its window class: the album comes forward with the question it has
+# open in front, and the second copy ends without making anything in its folder.
+case_second_copy_elsewhere() {
+    local dir other
+    # An album with a sticker in it, so that clear all asks its question.
+    dir=$(played_album first-install)
+    write_save "$dir" "$A"
+    expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
+    other=$(new_album_dir other-install)
+    start_album "$dir"
+    start_playing Return
+    other_program_in_front
+    start_second_copy "$other"
+    wait_for "the album back in front" 10 log_count_is $((ACTIVE_BEFORE + 1)) "WM_Activateapp: wParam = 1"
+    probe foreground | grep -q ' KRVClass02 ' || fail "the album is not in front"
+    other_program_gone
+    ask_clear_all
+    local question=$DLG_HWND
+    other_program_in_front
+    start_second_copy "$other"
+    wait_for "the album back in front" 10 log_count_is $((ACTIVE_BEFORE + 1)) "WM_Activateapp: wParam = 1"
+    probe foreground | grep -q "^foreground $question " || fail "the question is not in front"
+    keep_shot_now question-in-front
+    other_program_gone
+    key Escape
+    dialog_closes
+    [ -e "$other/save002" ] && fail "the second copy made a save002 in its own folder"
+    read_windows
+    [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
+    quit_album
+}
+
 run_case case_missing_file
 run_case case_title_close
 run_case case_play
 run_case case_again
+run_case case_second_copy_elsewhere
 
 finish_cases end-to-end

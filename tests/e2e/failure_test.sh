@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real album where its save files cannot be written or are damaged: a full disk (a
-# small tmpfs), one save file made immutable (chattr +i), and each save file damaged
-# (random bytes, cut short, empty, a folder). Checks the screen, the message to the
+# small tmpfs), one save file made immutable (chattr +i), each save file damaged (random
+# bytes, cut short, empty, a folder), and a damaged page on a full disk. Checks the screen, the message to the
 # parent, and the files after a restart.
 #
 #   failure_test.sh <windows build folder> <probe.exe> <pastelle-kit> [resource folder]
@@ -166,6 +166,60 @@ case_damaged_short() { damaged_case short; }
 case_damaged_empty() { damaged_case empty; }
 case_damaged_folder() { damaged_case folder; }
 
+# A damaged page on a full disk: its copy aside fails and leaves nothing behind, so the page
+# is held as it is for the run: its readable sticker shown, a new stick on it refused (the
+# parent was told once, at the start), the other page working once there is room again. The
+# next start, with room, keeps the copy and repairs the page.
+case_damaged_full_disk() {
+    local dir
+    dir=$(played_album damaged-full)
+    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
+        say "SKIP: a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
+        return 0
+    fi
+    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    write_save "$dir" "$A" "$D"
+    expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
+    expected_page "$(record "$D" 12)" "$(record "$D2" 11)" >"$E2E_WORK/whole.bin"
+    head -c $(($(stat -c %s "$E2E_WORK/whole.bin") - 6)) "$E2E_WORK/whole.bin" >"$dir/save002/page02.sav"
+    cp "$dir/save002/page02.sav" "$E2E_WORK/cut.bin"
+    dd if=/dev/zero of="$dir/save002/filler" bs=4k 2>/dev/null
+    start_album "$dir"
+    expect_not_saved_message
+    ls "$dir/save002" | grep -q 'damaged' && fail "a failed copy left a file: $(ls "$dir/save002")"
+    rm -f "$dir/save002/filler"
+    start_playing Return
+    expect_counter 222
+    stick_at_home "$B"
+    expect_counter 221
+    next_page
+    expect_sticker_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
+    carry_to "$D2" "${HOME_X[$D2]}" "${HOME_Y[$D2]}"
+    xdotool click 1
+    stays_false "the message came a second time in one run" 3 dialog_open
+    park_mouse
+    expect_nothing_at "$D2" "${HOME_X[$D2]}" "${HOME_Y[$D2]}" 1
+    expect_button_face "$(button_of "$D2")" "$D2" 0
+    expect_counter 221
+    keep_shot_now damaged-page-held
+    previous_page
+    expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
+    quit_album
+    cmp -s "$dir/save002/page02.sav" "$E2E_WORK/cut.bin" || fail "the damaged page was written over"
+    ls "$dir/save002" | grep -q 'damaged' && fail "a copy that is no copy is left: $(ls "$dir/save002")"
+    expect_file save002/page00.sav expected_used "$A" "$B" "$D"
+    # With room, the next start keeps the copy and then repairs the page.
+    start_album "$dir"
+    wait_start_finished
+    stop_album
+    cmp -s "$dir/save002/page02.sav.damaged" "$E2E_WORK/cut.bin" || fail "the damaged page was not kept aside"
+    expect_file "$(page_file 1)" expected_page "$(record "$D" 12)"
+    "$KIT" show-save "$dir" >"$E2E_OUT/$E2E_CASE-kit.txt" || fail "the kit finds the album damaged"
+    grep -q "a damaged earlier file is kept as page02.sav.damaged$" "$E2E_OUT/$E2E_CASE-kit.txt" ||
+        fail "the kit does not list the copy"
+    umount "$dir/save002" || fail "the tmpfs does not unmount"
+}
+
 run_case case_full_disk
 run_case case_immutable_page
 run_case case_immutable_registry
@@ -173,5 +227,6 @@ run_case case_damaged_random
 run_case case_damaged_short
 run_case case_damaged_empty
 run_case case_damaged_folder
+run_case case_damaged_full_disk
 
 finish_cases "failure test"

@@ -424,7 +424,7 @@ click_control() {
     [ -n "$line" ] || fail "no control '$1' in the parents' window"
     read -r _ _ _ class x y w h _ <<<"$line"
     case "$1" in
-    Close | Bring*) click_screen_at $((x + w / 2)) $((y + h / 2)) ;;
+    Close | bring*) click_screen_at $((x + w / 2)) $((y + h / 2)) ;;
     *) click_screen_at $((x + 7)) $((y + h / 2)) ;;
     esac
 }

@@ -19,12 +19,13 @@ goes out at the level; the notes keep their velocities.
     midi_check.py covered RECORD TUNE SESSION MIN_MS [LEVEL]   exit 0 once the session has
         played MIN_MS of the tune, or sent what the tune does not have (for waiting)
     midi_check.py mute RECORD   the album never opened the device: no open, no message
+    midi_check.py timing RECORD TUNE SESSION   prints how far the session's messages strayed
+        from their due times: the median, the 99th percentile and the largest (a benchmark's
+        figures; it fails only when the messages are not the tune's)
     midi_check.py stop RECORD SESSION T_US   the session stops all notes (a reset) within
         STOP_MS of the time T_US and sends nothing after it
     midi_check.py closed RECORD SESSIONS   there are exactly SESSIONS sessions, each ended by
         its close, nothing was sent after the last close and nothing to a closed handle
-    midi_check.py silent RECORD SESSION   the session opened the device (reset, a program
-        change on each channel) and sent nothing after that
 """
 import sys
 
@@ -286,6 +287,19 @@ def play(record_path, tune_path, index, min_ms, quiet=False, level="normal"):
         sys.exit(3)
 
 
+def timing(record_path, tune_path, index):
+    tune = read_tune(tune_path)
+    song = song_messages(session(read_record(record_path), index))
+    span, deviations, _ = match(song, tune, tune[1])
+    ordered = sorted(abs(d) for d in deviations)
+
+    def percentile(share):
+        return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+    print("%d messages over %.1f s off their due time by: p50 %.2f ms, p99 %.2f ms, max %.2f ms" %
+          (len(song), span / 1000.0, percentile(0.50), percentile(0.99), ordered[-1]))
+
+
 def stop(record_path, index, lost_us):
     lines = session(read_record(record_path), index)
     resets = [line for line in lines[2:] if line[2] == "reset" and line[0] >= lost_us]
@@ -339,15 +353,6 @@ def closed(record_path, count):
           "close and nothing to a closed device" % count)
 
 
-def silent(record_path, index):
-    lines = session(read_record(record_path), index)
-    song = song_messages(lines)
-    if song:
-        fail("%d messages sent for a tune that does not read" % len(song))
-    print("   session %d: the device opened (a reset, program 0 on every channel) and nothing "
-          "else was sent" % index)
-
-
 def mute(record_path):
     record = read_record(record_path)
     if not any(line[2] == "attach" for line in record):
@@ -379,10 +384,10 @@ def main():
         stop(args[0], int(args[1]), int(args[2]))
     elif command == "closed":
         closed(args[0], int(args[1]))
-    elif command == "silent":
-        silent(args[0], int(args[1]))
     elif command == "mute":
         mute(args[0])
+    elif command == "timing":
+        timing(args[0], args[1], int(args[2]))
     else:
         fail("unknown command " + command)
 

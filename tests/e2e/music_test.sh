@@ -2,8 +2,8 @@
 # Plays the album with a MIDI output that records what it receives, and checks the music the
 # child hears: the tune message by message against the file, through a whole loop into the
 # next, at the normal level's channel volumes; all notes off at once when the album loses the
-# front, the tune from its start when it comes back; nothing sent once the album has closed;
-# with a tune that does not read, a log line and nothing played. A parent's settings file
+# front or is minimised, the tune from its start when it comes back; nothing sent once the
+# album has closed; with a tune that does not read, a log line and the device never opened. A parent's settings file
 # beside the album sets the level: quiet sends every channel volume lower and the notes as
 # they are, off never opens the device, not even when the album comes back to the front.
 #
@@ -117,9 +117,39 @@ case_refused_tune() {
     grep -qF -- "$wanted" "$dir/log.txt" || fail "no log line for the refused tune: $wanted"
     grep -F -- "$wanted" "$dir/log.txt" | head -n1 | cut -f2- | sed 's/^/   log: /'
     sleep 2
-    check silent "$(record)" 0
+    # Only a tune that plays opens the device: not even the opening goes out.
     quit_album alt+F4
-    check closed "$(record)" 1
+    check mute "$(record)"
+}
+
+# Minimised by another program's ShowWindow(SW_MINIMIZE), where no window manager takes the
+# front away: every note stops as when the front goes, and nothing plays while the album is
+# minimised; a second start restores it and the tune starts from its beginning.
+case_minimised() {
+    local dir hwnd lost_us
+    dir=$(music_album_dir minimised)
+    start_album "$dir"
+    wait_start_finished
+    sleep 3
+    wait_for "the tune to play 2 s" 20 covered 0 2000
+    read_windows
+    hwnd=$(awk '$4 == "KRVClass02" {print $2; exit}' <<<"$WIN_LINES")
+    [ -n "$hwnd" ] || fail "no album window to minimise"
+    lost_us=$(date +%s%6N)
+    probe show "$hwnd" 6 || fail "the album window could not be minimised"
+    wait_for "the device to close" 10 grep -q ' close$' "$(record)"
+    check stop "$(record)" 0 "$lost_us"
+    sleep 2
+    sessions_are 1 || fail "the album opened the device again while minimised"
+    keep_shot_now minimised
+    (cd "$ALBUM_DIR" && timeout 30 wine Pastelle2.exe >/dev/null 2>&1) ||
+        fail "the second start did not end at once"
+    wait_for "the album shown again" 10 main_window_shown
+    wait_for "the tune to play again" 20 covered 1 3000
+    check_play "$(record)" "$TUNE" 1 3000
+    keep_shot_now restored
+    quit_album alt+F4
+    check closed "$(record)" 2
 }
 
 # The parents' settings file a school would put beside the album, with a comment as it might.
@@ -201,6 +231,7 @@ run_music_case() {
 
 run_music_case case_tune_loops_stops_and_comes_back
 run_case case_refused_tune
+run_music_case case_minimised
 run_music_case case_quiet_music
 run_case case_music_off
 run_music_case case_level_from_the_window

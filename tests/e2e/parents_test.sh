@@ -185,7 +185,7 @@ case_bashed_clear_and_bring_back() {
     expect_counter 224
 
     open_parents_window
-    click_control "Bring back the album as it was before clear all"
+    click_control "bring back the album as it was before clear all"
     answer_box Yes
     sleep 1
     close_parents_window

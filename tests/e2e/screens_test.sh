@@ -136,6 +136,10 @@ play_screen() {
     [ "${most:-0}" -ge 200 ] || fail "no picture shows the sticker over the frame during its flight"
     sleep 1
     step_shot flown-back
+    # The adults' way in at the scaled place of the information button: a 3 s hold.
+    open_parents_window
+    keep_shot_now "parents-${DISPLAY_W}x${DISPLAY_H}"
+    close_parents_window
     ending_screen q
     step_shot ending
     key Return

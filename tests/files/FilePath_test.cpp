@@ -88,7 +88,7 @@ TEST(FilePath, EveryFileStepWorksInFoldersOfAnyScript) {
         ASSERT_NE(leftover, nullptr);
         std::fclose(leftover);
         EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles({page}), 1);
-        EXPECT_TRUE(CFileManager::MoveAside(page, ".damaged"));
+        EXPECT_EQ(CFileManager::MoveAside(page, ".damaged"), page + ".damaged");
         EXPECT_TRUE(CFileManager::IsPlainFile(page + ".damaged"));
         EXPECT_TRUE(CFileManager::RemoveFile(page + ".damaged"));
         EXPECT_FALSE(CFileManager::PathExists(page + ".damaged"));

@@ -270,17 +270,25 @@ TEST(FileManager, RemovesOnlyTheNamedFilesLeftoverTemporaryFiles) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("page01.sav") + SERIALIZER_TEMP_SUFFIX));
 }
 
-TEST(FileManager, MovesAFileOrAFolderAside) {
+TEST(FileManager, MovesAFileOrAFolderAsideNeverOverAnOlderOne) {
     TempDir dir;
     WriteBytes(dir.File("a"), {1});
-    WriteBytes(dir.File("a.damaged"), {9});
-    EXPECT_TRUE(CFileManager::MoveAside(dir.File("a"), ".damaged"));
+    EXPECT_EQ(CFileManager::MoveAside(dir.File("a"), ".damaged"), dir.File("a.damaged"));
     EXPECT_FALSE(FileExists(dir.File("a")));
+    WriteBytes(dir.File("a"), {2});
+    EXPECT_EQ(CFileManager::MoveAside(dir.File("a"), ".damaged"), dir.File("a.damaged2"));
     EXPECT_EQ(ReadBytes(dir.File("a.damaged")), Bytes({1}));
-    std::filesystem::create_directory(dir.File("b"));
-    EXPECT_TRUE(CFileManager::MoveAside(dir.File("b"), ".damaged"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("b.damaged")));
-    EXPECT_FALSE(CFileManager::MoveAside(dir.File("missing"), ".damaged"));
+    EXPECT_EQ(ReadBytes(dir.File("a.damaged2")), Bytes({2}));
+    // An older folder kept aside keeps what is in it; the new folder takes the next name.
+    std::filesystem::create_directories(dir.File("b.damaged"));
+    WriteBytes(dir.File("b.damaged") + "/older", {7});
+    std::filesystem::create_directories(dir.File("b"));
+    WriteBytes(dir.File("b") + "/newer", {8});
+    EXPECT_EQ(CFileManager::MoveAside(dir.File("b"), ".damaged"), dir.File("b.damaged2"));
+    EXPECT_EQ(ReadBytes(dir.File("b.damaged") + "/older"), Bytes({7}));
+    EXPECT_EQ(ReadBytes(dir.File("b.damaged2") + "/newer"), Bytes({8}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("b")));
+    EXPECT_EQ(CFileManager::MoveAside(dir.File("missing"), ".damaged"), "");
 }
 
 } // namespace

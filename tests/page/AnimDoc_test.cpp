@@ -1,4 +1,5 @@
 #include "album/AlbumPages.h"
+#include "album/HeldPages.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -207,6 +208,41 @@ TEST_F(AnimDoc, ADamagedPageIsCopiedAsideThenReplacedOnThePageTurn) {
     EXPECT_EQ(ReadBytes(PagePath(1) + ".damaged"), Bytes({9}));
     EXPECT_EQ(ReadBytes(PagePath(1) + ".damaged2"), cut);
     EXPECT_EQ(ReadBytes(PagePath(1)), PageFile({{0, 1, 0, 11, 0}}));
+}
+
+// Every name a copy of the page could take is taken, as on a disk that is full: the damaged
+// file is the only record of its stickers, so the page is held as it is for the run, shown,
+// and never written; the other pages go on.
+TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
+    Bytes cut = PageFile({{0, 1, 0, 11, 0}, {1, 2, 0, 12, 0}});
+    cut.resize(cut.size() - 8);
+    WriteBytes(PagePath(1), cut);
+    for (int number = 1; number <= CFileManager::MAX_ASIDE_NAMES; ++number)
+        WriteBytes(CFileManager::AsideName(PagePath(1), ".damaged", number), {9});
+    m_Doc.ChangePage(1);
+    EXPECT_TRUE(IsPageHeld(1));
+    EXPECT_FALSE(IsPageHeld(0));
+    EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
+    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(0), SU_USED);
+    // Leaving and coming back neither writes nor tries again; a new sticker is refused.
+    EXPECT_TRUE(m_Doc.ChangePage(1));
+    EXPECT_TRUE(m_Doc.ChangePage(0));
+    EXPECT_EQ(ReadBytes(PagePath(1)), cut);
+    CSprite* added = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 300, 30);
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(m_Doc.SavePage());
+    EXPECT_EQ(ReadBytes(PagePath(1)), cut);
+    delete m_Doc.GetSprites().Remove(added);
+    EXPECT_TRUE(m_Doc.SavePage());
+    EXPECT_EQ(ReadBytes(PagePath(1)), cut);
+    EXPECT_FALSE(FileExists(
+        CFileManager::AsideName(PagePath(1), ".damaged", CFileManager::MAX_ASIDE_NAMES + 1)));
+    // Another page takes its stickers as ever.
+    m_Doc.ChangePage(0);
+    ASSERT_NE(m_Doc.CreateSprite(StickerSpriteFileNames[3], 3, 40, 50), nullptr);
+    EXPECT_TRUE(m_Doc.SavePage());
+    EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({{3, 40, 50, 11, 0}}));
+    ReleaseHeldPages();
 }
 
 TEST_F(AnimDoc, APageFileCopiedInBringsItsStickersIntoTheRegistry) {

@@ -226,7 +226,7 @@ TEST_F(MidiPlayer, BrokenTuneLeavesThePlayingSongPlaying) {
     EXPECT_TRUE(Eventually([&] { return sequencer.SongsStarted() > started + 1; }));
 }
 
-TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheTimer) {
+TEST_F(MidiPlayer, TheTuneIsReadOnceAndLoopsFromMemory) {
     const std::string path = dir.File("tune.mid");
     WriteBytes(path, SongAtTempo(50000));
     LogCapture log;
@@ -234,12 +234,40 @@ TEST_F(MidiPlayer, SongThatNoLongerReadsAtItsEndStopsTheTimer) {
     sequencer.LoadMidiFile(path.c_str());
     const unsigned started = sequencer.SongsStarted();
     std::filesystem::remove(path);
-    // The song ends 50 ms in and finds no file to start again from: the timer goes.
-    EXPECT_TRUE(Eventually([&] { return !sequencer.IsTimerRunning(); }));
-    ExpectSilentTimer(sequencer);
-    EXPECT_EQ(sequencer.SongsStarted(), started);
-    EXPECT_TRUE(log.Contains("MIDI_SEQUENCER::LoadMidiFile: " + path +
-                             ": File cannot be loaded for reading."));
+    // The song ends 50 ms in and goes round again from what was read, file or no file.
+    EXPECT_TRUE(Eventually([&] { return sequencer.SongsStarted() >= started + 3; }));
+    EXPECT_TRUE(sequencer.IsTimerRunning());
+    EXPECT_FALSE(log.Contains("MIDI_SEQUENCER::LoadMidiFile: " + path +
+                              ": File cannot be loaded for reading."));
+}
+
+// Counts the opens of its stand-in device.
+class CountingSequencer : public DeviceSequencer {
+  public:
+    int opens = 0;
+
+  protected:
+    HMIDIOUT ChooseAndOpen() override {
+        ++opens;
+        return DeviceSequencer::ChooseAndOpen();
+    }
+};
+
+TEST_F(MidiPlayer, OnlyATuneThatPlaysOpensTheDevice) {
+    const std::string broken = dir.File("broken.mid"), good = dir.File("good.mid");
+    WriteBytes(broken, {'M', 'T', 'h', 'd', 0, 0});
+    WriteBytes(good, ShortSong());
+    CountingSequencer counting;
+    counting.LoadMidiFile(broken.c_str());
+    counting.LoadMidiFile(dir.File("missing.mid").c_str());
+    EXPECT_EQ(counting.opens, 0);
+    EXPECT_FALSE(counting.HasDevice());
+    counting.LoadMidiFile(good.c_str());
+    EXPECT_EQ(counting.opens, 1);
+    EXPECT_TRUE(counting.IsTimerRunning());
+    counting.LoadMidiFile(good.c_str()); // open already
+    EXPECT_EQ(counting.opens, 1);
+    counting.CloseDevice();
 }
 
 TEST_F(MidiPlayer, AStopFromTheWakeItselfEndsTheMusicAndALoadStartsItAgain) {

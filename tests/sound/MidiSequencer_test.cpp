@@ -82,7 +82,6 @@ const uint32_t NOTE_ON = 0x643C90, NOTE_OFF = 0x003C80;
 TEST_F(Sequencer, QuarterNoteAtDivision96LastsFiveHundredPeriods) {
     player.Start(
         Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}}), 1);
-    EXPECT_NEAR(double(player.TicksPerPeriod()), 0.192, 1e-12);
     Run(1000);
     const std::vector<SentMessage> expected = {{1, NOTE_ON}, {501, NOTE_OFF}};
     EXPECT_EQ(sink.sent, expected);
@@ -273,6 +272,81 @@ TEST_F(ClockedSequencer, LoopedSongKeepsTheBeatAcrossItsEnds) {
             EXPECT_LE(sink.endings[size_t(round)] - end, slack) << round;
         }
     }
+}
+
+// A variable-length quantity as a track writes it.
+Bytes VarLen(uint32_t value) {
+    Bytes bytes = {uint8_t(value & 0x7F)};
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), uint8_t(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+Bytes Tempo(uint32_t microseconds) {
+    Bytes bytes = {0xFF, 0x51, 0x03};
+    Append(bytes, BigEndian(microseconds, 3));
+    return bytes;
+}
+
+// Division 480. Track 0 changes the tempo three times over four and a half minutes of rest
+// (96000 ticks at 400000, 650000 and 333333 microseconds a quarter: 80 s, 130 s, 66.6666 s),
+// sets 700001 at tick 288000 and plays a note on channel 0 at 288002; track 1 rests the whole
+// time and plays its note on channel 1 at 288001. Exactly: 276668.058 ms and 276669.517 ms.
+MidiSong TempoChangesOverALongRest() {
+    Bytes conductor;
+    Append(conductor, {0x00});
+    Append(conductor, Tempo(400000));
+    for (const uint32_t tempo : {650000u, 333333u, 700001u}) {
+        Append(conductor, VarLen(96000));
+        Append(conductor, Tempo(tempo));
+    }
+    Append(conductor, {0x02, 0x90, 0x3C, 0x64});
+    Append(conductor, END_OF_TRACK);
+    Bytes resting = VarLen(288001);
+    Append(resting, {0x91, 0x40, 0x64});
+    Append(resting, END_OF_TRACK);
+    return Song(480, {conductor, resting});
+}
+
+const uint32_t CHANNEL_1_ON = 0x644091;
+
+TEST_F(ClockedSequencer, TempoChangesOverALongRestKeepTheExactTimeAndOrder) {
+    player.Start(TempoChangesOverALongRest(), 1);
+    RunOnClock(400000);
+    for (uint32_t delay : delays)
+        EXPECT_LE(delay, MIDI_LONGEST_WAKE);
+    // Each note at the first millisecond at or after its exact time, the later track's note
+    // first because it falls first; not a millisecond late, however long the rest.
+    EXPECT_EQ(sink.sent, (std::vector<SentMessage>{{276669, CHANNEL_1_ON}, {276670, NOTE_ON}}));
+    EXPECT_EQ(sink.endings, std::vector<int>{276670});
+    EXPECT_EQ(player.Song().tempo, 700001);
+}
+
+TEST_F(Sequencer, EventsOfTwoTracksInOnePeriodGoOutInTheirTimeOrder) {
+    // A 5 ms period: both notes fall due in the period that ends at 276670 ms (the 55335th),
+    // track 1's before track 0's, as they fall.
+    player.Start(TempoChangesOverALongRest(), 5);
+    Run(60000);
+    EXPECT_EQ(sink.sent, (std::vector<SentMessage>{{55335, CHANNEL_1_ON}, {55335, NOTE_ON}}));
+    // The clock stands exactly where 55334 periods put it, in microseconds times the division.
+    EXPECT_EQ(player.Clock(), int64_t(55334) * 5 * 1000 * 480);
+}
+
+TEST_F(ClockedSequencer, RepeatedSongLoopsFromMemoryOnTheBeat) {
+    // The song in hand, rewound: the same messages every round, each round 500 ms on.
+    player.Start(
+        Song(96, {{0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}}), 1);
+    int rounds = 3;
+    sink.onEnd = [&] {
+        if (rounds-- > 0)
+            player.Repeat();
+    };
+    RunOnClock(10000);
+    EXPECT_EQ(sink.endings, (std::vector<int>{500, 1000, 1500, 2000}));
+    const std::vector<SentMessage> expected = {{0, NOTE_ON},     {500, NOTE_OFF}, {501, NOTE_ON},
+                                               {1000, NOTE_OFF}, {1001, NOTE_ON}, {1500, NOTE_OFF},
+                                               {1501, NOTE_ON},  {2000, NOTE_OFF}};
+    EXPECT_EQ(sink.sent, expected);
 }
 
 // Channel volume (controller 7) on a channel.

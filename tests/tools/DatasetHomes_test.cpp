@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +53,55 @@ class DatasetHomes : public ::testing::Test {
         }
         return shapes;
     }
+    // Each pixel of the page marked with whether some home's shape of page `page` lies on it.
+    static std::vector<uint8_t> ShapesMask(const Picture& scene,
+                                           const std::vector<HomeShape>& shapes) {
+        std::vector<uint8_t> mask(scene.pixels.size(), 0);
+        for (const HomeShape& s : shapes)
+            ForEachPixel(s, scene, [&](int px, int py) { mask[Cell(scene, px, py)] = 1; });
+        return mask;
+    }
+    static size_t Cell(const Picture& scene, int px, int py) {
+        return static_cast<size_t>(py) * scene.width + px;
+    }
+    // Calls f(px, py) for each pixel of the shape that lies on the page.
+    template <class F> static void ForEachPixel(const HomeShape& s, const Picture& scene, F f) {
+        const StickerHome& h = StickerHomes[s.index];
+        for (int y = 0; y < s.picture->height; ++y)
+            for (int x = 0; x < s.picture->width; ++x)
+                if (s.picture->At(x, y) != MAGENTA && scene.Inside(h.x + x, h.y + y))
+                    f(h.x + x, h.y + y);
+    }
+    // The shape grown by `by` pixels in every direction (a square around each pixel), as a
+    // mask over the shape's box grown by as much: (x, y) of the page at mask[(y - y0) * w + x -
+    // x0].
+    struct Grown {
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+        std::vector<uint8_t> mask;
+        bool On(int px, int py) const {
+            const int x = px - x0, y = py - y0;
+            return x >= 0 && y >= 0 && x < w && y < h && mask[static_cast<size_t>(y) * w + x];
+        }
+    };
+    static Grown Grow(const HomeShape& s, int by) {
+        const StickerHome& home = StickerHomes[s.index];
+        Grown g{
+            home.x - by, home.y - by, s.picture->width + 2 * by, s.picture->height + 2 * by, {}};
+        std::vector<uint8_t> rows(static_cast<size_t>(g.w) * g.h, 0);
+        g.mask.assign(rows.size(), 0);
+        for (int y = 0; y < s.picture->height; ++y)
+            for (int x = 0; x < s.picture->width; ++x)
+                if (s.picture->At(x, y) != MAGENTA)
+                    for (int d = 0; d <= 2 * by; ++d)
+                        rows[static_cast<size_t>(y + by) * g.w + x + d] = 1;
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x)
+                if (rows[static_cast<size_t>(y) * g.w + x])
+                    for (int d = -by; d <= by; ++d)
+                        if (y + d >= 0 && y + d < g.h)
+                            g.mask[static_cast<size_t>(y + d) * g.w + x] = 1;
+        return g;
+    }
     static std::vector<Picture>* stickers;
 };
 std::vector<Picture>* DatasetHomes::stickers = nullptr;
@@ -80,6 +131,153 @@ TEST_F(DatasetHomes, NoHomeCoversAnotherOnItsPage) {
             }
     }
     EXPECT_GT(pairs, 0);
+}
+
+// The lightness of a colour as the screen shows it, 0 for black to 1 for white: its red,
+// green and blue (0-255) weighed as the eye weighs them. Taken from the colour values as they
+// are, not from the light they make: the eye's lightness follows the values far more
+// closely, and a ratio of light would call a dark shadow on dark scenery clearer than it is.
+double Lightness(double r, double g, double b) {
+    return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+}
+
+struct MeanColour {
+    double sum[3] = {0, 0, 0};
+    long n = 0;
+    void Add(uint32_t p) {
+        for (int c = 0; c < 3; ++c)
+            sum[c] += (p >> (8 * c)) & 0xFF;
+        ++n;
+    }
+    // Pixels are 0x00BBGGRR: red is the low byte.
+    double Lightness() const { return n ? ::Lightness(sum[0] / n, sum[1] / n, sum[2] / n) : 0; }
+};
+
+// The contrast of two lightnesses, 1 for none to 21 for black on white: the lighter + 0.05
+// over the darker + 0.05, as screen text is measured.
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A child spots a silhouette as a patch darker (or paler) than what lies around it.
+struct Seen {
+    double shadow = 0, around = 0; // lightness of the silhouette's and its ring's mean colour
+    double Contrast() const { return ::Contrast(shadow, around); }
+};
+
+class DatasetSilhouettes : public DatasetHomes {
+  protected:
+    // Each silhouette of page `page` as seen: its mean colour over the pixels where no other
+    // home's shape lies, against the mean colour of the scenery in a ring RING pixels wide
+    // around it that holds no home's shape.
+    static std::vector<std::pair<int, Seen>> SeenOn(int page) {
+        constexpr int RING = 6;
+        std::vector<std::pair<int, Seen>> seen;
+        const Picture scene = Load(PageBackgroundFileNames[static_cast<size_t>(page - 1)]);
+        if (scene.pixels.empty())
+            return seen;
+        const std::vector<HomeShape> shapes = ShapesOn(page);
+        const std::vector<uint8_t> anyShape = ShapesMask(scene, shapes);
+        for (const HomeShape& s : shapes) {
+            MeanColour inside, ring;
+            ForEachPixel(s, scene, [&](int px, int py) {
+                const bool shared =
+                    std::any_of(shapes.begin(), shapes.end(), [&](const HomeShape& t) {
+                        return t.index != s.index && t.On(px, py);
+                    });
+                if (!shared)
+                    inside.Add(scene.At(px, py));
+            });
+            const Grown around = Grow(s, RING);
+            for (int y = 0; y < around.h; ++y)
+                for (int x = 0; x < around.w; ++x) {
+                    const int px = around.x0 + x, py = around.y0 + y;
+                    if (around.On(px, py) && scene.Inside(px, py) && !anyShape[Cell(scene, px, py)])
+                        ring.Add(scene.At(px, py));
+                }
+            EXPECT_GT(inside.n, 0) << "sticker " << s.index << " on page " << page;
+            EXPECT_GT(ring.n, 0) << "sticker " << s.index << " on page " << page;
+            seen.push_back({s.index, {inside.Lightness(), ring.Lightness()}});
+        }
+        return seen;
+    }
+};
+
+// 1.25 is seen at a glance from a child's seat; below it a shadow melts into busy scenery.
+TEST_F(DatasetSilhouettes, EveryOneStandsOutFromTheSceneryAroundIt) {
+    constexpr double LEAST_CONTRAST = 1.25;
+    double weakest = 21;
+    for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
+        const auto seen = SeenOn(page);
+        EXPECT_FALSE(seen.empty()) << "page " << page;
+        for (const auto& [index, s] : seen) {
+            weakest = std::min(weakest, s.Contrast());
+            EXPECT_GE(s.Contrast(), LEAST_CONTRAST)
+                << "the silhouette of sticker " << index << " on page " << page
+                << " has a contrast of only " << s.Contrast() << " against the scenery around it";
+        }
+    }
+    RecordProperty("weakest_contrast", std::to_string(weakest));
+}
+
+// The shadows of one page are of one kind, all darker than their surroundings or all paler:
+// two kinds read as two kinds of thing, and a pale shadow on dark water as part of the water.
+TEST_F(DatasetSilhouettes, AreOfOneKindOnEachPage) {
+    for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
+        const auto seen = SeenOn(page);
+        for (const auto& [index, s] : seen)
+            EXPECT_EQ(s.shadow < s.around, seen.front().second.shadow < seen.front().second.around)
+                << "the silhouette of sticker " << index << " on page " << page << " is "
+                << (s.shadow < s.around ? "darker" : "paler") << " than its surroundings, that of "
+                << seen.front().first << " is not";
+    }
+}
+
+// Two silhouettes that touch read as one shape: between any two of a page lie at least
+// MIN_GAP pixels of scenery, in every direction.
+TEST_F(DatasetSilhouettes, NoTwoTouchOnTheirPage) {
+    constexpr int MIN_GAP = 4;
+    for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
+        const std::vector<HomeShape> shapes = ShapesOn(page);
+        for (size_t a = 0; a < shapes.size(); ++a) {
+            const Grown near = Grow(shapes[a], MIN_GAP);
+            for (size_t b = a + 1; b < shapes.size(); ++b) {
+                const HomeShape& t = shapes[b];
+                const StickerHome& h = StickerHomes[t.index];
+                int close = 0;
+                for (int y = 0; y < t.picture->height; ++y)
+                    for (int x = 0; x < t.picture->width; ++x)
+                        close += t.picture->At(x, y) != MAGENTA && near.On(h.x + x, h.y + y);
+                EXPECT_EQ(close, 0)
+                    << "the silhouettes of stickers " << shapes[a].index << " and " << t.index
+                    << " on page " << page << " lie closer than " << MIN_GAP << " pixels (" << close
+                    << " pixels of " << t.index << ")";
+            }
+        }
+    }
+}
+
+// The garden's hills stand in front of its fence: where one rises, the fence behind it is
+// hidden, not seen through the hill's fading foot as a pale band across the pickets. Read
+// down the middle of each picket (every 36 pixels from x = 16, from the picket's point at
+// y = 306 to its foot at 370): a pixel there is the picket's white, the lawn's green, or a
+// few of the hill's outline, never a run of lawn faded towards white.
+TEST(DatasetGarden, NoFadedBandRunsThroughTheFence) {
+    constexpr int GARDEN_PAGE = 16, MOST_MIXED = 4;
+    const Picture plain = Load("\\review\\plain-p0016.dat");
+    ASSERT_FALSE(plain.pixels.empty());
+    for (int x = 16; x < plain.width; x += 36) {
+        int mixed = 0;
+        for (int y = 306; y < 370; ++y) {
+            const uint32_t p = plain.At(x, y);
+            const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+            const bool white = r > 245 && g > 245 && b > 245;
+            // Paler than the lawn (0x8ED36E) and still green: the lawn let through.
+            mixed += !white && g > r && g > b && r > 0x8E + 6 && b > 0x6E + 6;
+        }
+        EXPECT_LE(mixed, MOST_MIXED)
+            << "a faded band runs through the fence on page " << GARDEN_PAGE << " at x = " << x;
+    }
 }
 
 // Stuck at home, no sticker is cut by the page's edge.

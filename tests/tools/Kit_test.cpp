@@ -335,12 +335,14 @@ TEST_F(SavedAlbum, ReportsEveryCopyOfADamagedPageInTheOrderTheyWereKept) {
     for (const char* suffix : {".damaged10", ".damaged", ".damaged2", ".damagedx", ".damaged1"})
         WriteBytes(page + suffix, {1});
     std::filesystem::create_directory(page + ".damaged3");
+    WriteBytes(page + ".damaged4", {}); // what a failed copy once left
     const Result result = Show();
     EXPECT_EQ(result.code, 0); // the copies are kept on purpose: nothing is wrong
     EXPECT_NE(result.out.find("  sticker 5 at 10,20 depth 11 flipped 0\n"
                               "  a damaged earlier file is kept as page01.sav.damaged\n"
                               "  a damaged earlier file is kept as page01.sav.damaged2\n"
                               "  a damaged earlier file is kept as page01.sav.damaged3\n"
+                              "  page01.sav.damaged4 is empty: no copy of a damaged file\n"
                               "  a damaged earlier file is kept as page01.sav.damaged10\n"
                               "page 1"),
               std::string::npos)

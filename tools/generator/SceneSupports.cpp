@@ -51,12 +51,12 @@ void Rails(cairo_t* cr, double bottom) {
 void Mound(cairo_t* cr, const HomeBox& b, double ground, uint32_t land) {
     const double top = b.Bottom() - 14, base = ground + 24;
     const double rx = b.w * 0.6 + (base - top) * 0.9;
+    // Its sides leave the ground level and reach the top level: a round hill, no point at
+    // either foot.
     auto ridge = [&] {
         cairo_move_to(cr, b.Cx() - rx - 30, base);
-        cairo_curve_to(cr, b.Cx() - rx * 0.7, top + (base - top) * 0.3, b.Cx() - rx * 0.45, top,
-                       b.Cx(), top);
-        cairo_curve_to(cr, b.Cx() + rx * 0.45, top, b.Cx() + rx * 0.7, top + (base - top) * 0.3,
-                       b.Cx() + rx + 30, base);
+        cairo_curve_to(cr, b.Cx() - rx * 0.6, base, b.Cx() - rx * 0.5, top, b.Cx(), top);
+        cairo_curve_to(cr, b.Cx() + rx * 0.5, top, b.Cx() + rx * 0.6, base, b.Cx() + rx + 30, base);
     };
     // Filled a little below the ground line and outlined only along its top. Its foot fades
     // out, so where the land below is another shade it melts into it with no flat edge, and

@@ -191,7 +191,9 @@ const PageDescription PAGES[SCENE_COUNT] = {
       {216, "paper plane", SKY}}},
     {"garden",
      Garden,
-     {330, 0x8ED36E, STONE, 0xA87A50, POND},
+     // Hills rise from 24 below this: on the lawn in front of the fence, whose foot is at 370,
+     // so no hill fades out across the fence.
+     {352, 0x8ED36E, STONE, 0xA87A50, POND},
      {{21, "spade", GROUND},
       {101, "rose", GROUND},
       {142, "gnome", GROUND},

@@ -3,10 +3,11 @@
 #include "album/Catalogue.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-int Luma(uint32_t p) {
+constexpr int Luma(uint32_t p) {
     return (((p >> 16) & 0xFF) * 3 + ((p >> 8) & 0xFF) * 6 + (p & 0xFF)) / 10;
 }
 
@@ -20,62 +21,164 @@ uint32_t Towards(uint32_t p, uint32_t target, double t) {
     return out;
 }
 
-// Lightness at which a shade turns from darkening to lightening: halfway between the dark
-// and the pale tones' own lightness, where either moves the scene furthest.
-constexpr int TURN = 150;
+// Below this lightness of all its homes' surroundings a scene is a dark one (night, space)
+// and its shadows are pale; shadows are dark everywhere else, on water too.
+constexpr int DARK_SCENE = 100;
+// An outline takes its shadow's kind where that still steps this far (in lightness, 0-255)
+// from the scene under it, and the other kind where it would melt into the scene.
+constexpr int LINE_STEP = 64;
 constexpr uint32_t DARK_FILL = 0x5A4A64, DARK_LINE = 0x3A2A48, PALE_FILL = 0xE8E4F4,
-                   PALE_LINE = 0xFFFFFF;
+                   PALE_LINE = 0xFFFFFF, DEEPEST = 0x1E1628, PALEST = 0xFFFFFF;
 
-// The inside of one sticker's shadow: one flat tone, the colour of the scene around it taken
-// most of the way to dark on a light scene or to pale on a dark one. Flat, so nothing of the
-// scenery under the shape shows through it and breaks it up.
-uint32_t FillFor(const Raster& scene, int x0, int y0, int w, int h) {
-    long sum[3] = {0, 0, 0}, n = 0;
-    for (int y = std::max(0, y0); y < std::min(scene.height, y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(scene.width, x0 + w); ++x) {
-            const uint32_t p = scene.At(x, y);
-            for (int c = 0; c < 3; ++c)
-                sum[c] += (p >> (8 * c)) & 0xFF;
-            ++n;
-        }
-    uint32_t mean = 0x808080;
-    if (n) {
-        mean = 0;
+// How far around a shape its surroundings reach, and the contrast of a shadow against them
+// that a child sees at a glance (the data set's tests ask 1.25; the rest is a margin the eye
+// likes on busy scenery).
+constexpr int RING = 6;
+constexpr double AIM_CONTRAST = 1.35;
+
+// A mean colour as its sums, 0x00RRGGBB.
+struct Mean {
+    std::array<double, 3> sum{0, 0, 0}; // red, green, blue
+    long n = 0;
+    void Add(uint32_t p, long times = 1) {
         for (int c = 0; c < 3; ++c)
-            mean |= static_cast<uint32_t>(sum[c] / n) << (8 * c);
+            sum[c] += static_cast<double>(((p >> (16 - 8 * c)) & 0xFF) * times);
+        n += times;
     }
-    return Towards(mean, Luma(mean) > TURN ? DARK_FILL : PALE_FILL, 0.6);
+    void Add(const Mean& m) {
+        for (int c = 0; c < 3; ++c)
+            sum[c] += m.sum[c];
+        n += m.n;
+    }
+    // The lightness of the mean colour as the screen shows it, 0 to 1.
+    double Lightness() const {
+        if (!n)
+            return 0;
+        return (0.2126 * sum[0] + 0.7152 * sum[1] + 0.0722 * sum[2]) / (255.0 * n);
+    }
+    uint32_t Colour() const {
+        if (!n)
+            return 0x808080;
+        uint32_t out = 0;
+        for (int c = 0; c < 3; ++c)
+            out |= static_cast<uint32_t>(sum[c] / n + 0.5) << (16 - 8 * c);
+        return out;
+    }
+};
+
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// One home's shape at its place on the page.
+struct Shape {
+    const Sticker* sticker;
+    int x, y;
+    bool On(int px, int py) const {
+        const int sx = px - x, sy = py - y;
+        return sticker->picture.Inside(sx, sy) && sticker->Opaque(sx, sy);
+    }
+};
+
+// The scenery within RING pixels of the shape (a square around each of its pixels) that no
+// home's shape of the page lies on: what a child compares the shadow with.
+Mean RingOf(const Raster& plain, const Shape& s, const std::vector<uint8_t>& shapes) {
+    const int w = s.sticker->picture.width, h = s.sticker->picture.height;
+    Mean ring;
+    for (int py = std::max(0, s.y - RING); py < std::min(plain.height, s.y + h + RING); ++py)
+        for (int px = std::max(0, s.x - RING); px < std::min(plain.width, s.x + w + RING); ++px) {
+            if (shapes[static_cast<size_t>(py) * plain.width + px])
+                continue;
+            bool near = false;
+            for (int dy = -RING; dy <= RING && !near; ++dy)
+                for (int dx = -RING; dx <= RING && !near; ++dx)
+                    near = s.On(px + dx, py + dy);
+            if (near)
+                ring.Add(plain.At(px, py));
+        }
+    return ring;
 }
 
 } // namespace
 
 void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& stickers) {
     const Raster plain = scene;
+    std::vector<Shape> shapes;
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+        if (StickerHomes[i].page == page + 1)
+            shapes.push_back({&stickers[i], StickerHomes[i].x, StickerHomes[i].y});
+    // How many shapes lie on each pixel: where two do, the later one shows.
+    std::vector<uint8_t> count(plain.pixels.size(), 0);
+    for (const Shape& s : shapes)
+        for (int y = 0; y < s.sticker->picture.height; ++y)
+            for (int x = 0; x < s.sticker->picture.width; ++x)
+                if (s.On(s.x + x, s.y + y) && plain.Inside(s.x + x, s.y + y))
+                    ++count[static_cast<size_t>(s.y + y) * plain.width + s.x + x];
+
+    std::vector<Mean> rings;
+    Mean page_ring;
+    for (const Shape& s : shapes) {
+        rings.push_back(RingOf(plain, s, count));
+        page_ring.Add(rings.back());
+    }
+    // One kind of shadow on a page, dark on a light scene and pale on a dark one: two kinds
+    // read as two kinds of thing, and a pale one on dark water as part of the water.
+    const bool dark = page_ring.Lightness() * 255 > DARK_SCENE;
+
     // Drawn over all of the scene. Later homes lie over earlier ones, as the stuck stickers
     // will; every home keeps its own outline.
-    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
-        const StickerHome& home = StickerHomes[i];
-        if (home.page != page + 1)
-            continue;
-        const Sticker& s = stickers[i];
-        const uint32_t fill = FillFor(plain, home.x - 10, home.y - 10, s.picture.width + 20,
-                                     s.picture.height + 20);
-        auto on = [&s](int x, int y) { return s.picture.Inside(x, y) && s.Opaque(x, y); };
-        for (int y = 0; y < s.picture.height; ++y) {
-            for (int x = 0; x < s.picture.width; ++x) {
-                if (!on(x, y) || !scene.Inside(home.x + x, home.y + y))
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const Shape& s = shapes[k];
+        auto on = [&s](int x, int y) { return s.On(s.x + x, s.y + y); };
+        auto edge = [&on](int x, int y) {
+            for (int d = 1; d <= 3; ++d)
+                if (!on(x - d, y) || !on(x + d, y) || !on(x, y - d) || !on(x, y + d))
+                    return true;
+            return false;
+        };
+        // The outline turns dark or pale with the scene right under it, so it stands out even
+        // where the scene changes along the shape.
+        auto line = [dark](uint32_t under) {
+            if (dark)
+                return Luma(under) >= Luma(DARK_LINE) + LINE_STEP ? DARK_LINE : PALE_LINE;
+            return Luma(under) <= Luma(PALE_LINE) - LINE_STEP ? PALE_LINE : DARK_LINE;
+        };
+        // What shows of this shadow once drawn: its outline and as many pixels of its fill.
+        Mean lines;
+        long fills = 0;
+        for (int y = 0; y < s.sticker->picture.height; ++y)
+            for (int x = 0; x < s.sticker->picture.width; ++x) {
+                if (!on(x, y) || !plain.Inside(s.x + x, s.y + y) ||
+                    count[static_cast<size_t>(s.y + y) * plain.width + s.x + x] != 1)
                     continue;
-                bool edge = false;
-                for (int d = 1; d <= 3 && !edge; ++d)
-                    edge = !on(x - d, y) || !on(x + d, y) || !on(x, y - d) || !on(x, y + d);
-                const uint32_t under = plain.At(home.x + x, home.y + y);
-                // The outline turns dark or pale with the scene right under it, so it stands
-                // out even where the scene changes along the shape.
-                uint32_t p = edge ? (Luma(under) > TURN ? DARK_LINE : PALE_LINE) : fill;
+                if (edge(x, y))
+                    lines.Add(line(plain.At(s.x + x, s.y + y)));
+                else
+                    ++fills;
+            }
+        // The inside: one flat tone, the colour of the scene around it taken most of the way
+        // to dark or pale, and further where that is not yet seen against it. Flat, so
+        // nothing of the scenery under the shape shows through it and breaks it up.
+        const Mean& ring = rings[k];
+        const uint32_t tone = dark ? DARK_FILL : PALE_FILL, end = dark ? DEEPEST : PALEST;
+        uint32_t fill = Towards(ring.Colour(), tone, 0.6);
+        for (int step = 1; step <= 30; ++step) {
+            Mean shown = lines;
+            shown.Add(fill, fills);
+            if (Contrast(shown.Lightness(), ring.Lightness()) >= AIM_CONTRAST)
+                break;
+            fill = step <= 10 ? Towards(ring.Colour(), tone, 0.6 + 0.04 * step)
+                              : Towards(tone, end, 0.05 * (step - 10));
+        }
+        for (int y = 0; y < s.sticker->picture.height; ++y)
+            for (int x = 0; x < s.sticker->picture.width; ++x) {
+                if (!on(x, y) || !scene.Inside(s.x + x, s.y + y))
+                    continue;
+                const uint32_t under = plain.At(s.x + x, s.y + y);
+                uint32_t p = edge(x, y) ? line(under) : fill;
                 if (p == under)
                     p ^= 1;
-                scene.At(home.x + x, home.y + y) = p;
+                scene.At(s.x + x, s.y + y) = p;
             }
-        }
     }
 }

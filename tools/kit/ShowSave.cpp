@@ -105,8 +105,17 @@ bool ShowPage(int32_t page) {
         std::printf("  %d records the album skips\n", static_cast<int>(content.skipped));
         ok = false;
     }
-    for (const std::string& copy : DamagedCopies(path))
-        std::printf("  a damaged earlier file is kept as %s\n", copy.c_str());
+    const std::string::size_type split = CFileManager::LastSeparator(path);
+    const std::string folder =
+        split == std::string::npos ? std::string() : path.substr(0, split + 1);
+    for (const std::string& copy : DamagedCopies(path)) {
+        // An empty file is what a copy that failed on a full disk once left: it holds nothing
+        // of the page and is no copy.
+        if (CFileManager::IsPlainFile(folder + copy) && CFileManager::FileSize(folder + copy) == 0)
+            std::printf("  %s is empty: no copy of a damaged file\n", copy.c_str());
+        else
+            std::printf("  a damaged earlier file is kept as %s\n", copy.c_str());
+    }
     return ok;
 }
 

@@ -6,6 +6,10 @@
 // A record line is "<microseconds since 1970> <process id> <what> [<value>]", what being one
 // of attach (the DLL was loaded), open (the device id), reset, short (the message in hex),
 // close, and short-closed / reset-closed / close-closed for a call on a handle not open.
+//
+// A call only stamps its line into memory; a thread of the recorder writes the lines out
+// every few milliseconds. A file write can wait on the Wine server, and on a busy machine
+// that wait would hold back the album's next message and be measured as the album's delay.
 
 #define _WINMM_ // the MIDI-out functions below are this DLL's own, not imports
 #include <windows.h>
@@ -13,6 +17,7 @@
 #include <mmsystem.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -24,6 +29,14 @@ HMIDIOUT const RECORDER_HANDLE = reinterpret_cast<HMIDIOUT>(static_cast<UINT_PTR
 CRITICAL_SECTION g_Lock;
 HANDLE g_Record = INVALID_HANDLE_VALUE;
 bool g_Open = false;
+// The lines stamped and not yet written, in their order; guarded by g_Lock. Plain arrays: the
+// C++ library would make this DLL need one that Wine's folders lack.
+char g_Pending[1 << 20];
+size_t g_PendingLength = 0;
+// The writer's copy of them.
+char g_Writing[sizeof g_Pending];
+// How often the writer writes what was stamped: soon enough for a test that waits on the file.
+const DWORD WRITE_EVERY_MS = 10;
 
 long long MicrosecondsSince1970() {
     FILETIME now;
@@ -57,11 +70,39 @@ void Record(const char* what, unsigned long value, bool withValue) {
         withValue
             ? std::snprintf(line, sizeof line, "%lld %lu %s %08lx\n", now, process, what, value)
             : std::snprintf(line, sizeof line, "%lld %lu %s\n", now, process, what);
-    if (g_Record != INVALID_HANDLE_VALUE && length > 0) {
+    if (length > 0) {
         DWORD written = 0;
-        WriteFile(g_Record, line, static_cast<DWORD>(length), &written, nullptr);
+        // Full (the writer stopped?): written at once rather than lost.
+        if (g_PendingLength + static_cast<size_t>(length) > sizeof g_Pending) {
+            if (g_Record != INVALID_HANDLE_VALUE)
+                WriteFile(g_Record, g_Pending, static_cast<DWORD>(g_PendingLength), &written,
+                          nullptr);
+            g_PendingLength = 0;
+        }
+        std::memcpy(g_Pending + g_PendingLength, line, static_cast<size_t>(length));
+        g_PendingLength += static_cast<size_t>(length);
     }
     LeaveCriticalSection(&g_Lock);
+}
+
+// Writes out what was stamped; the lock is not held while the file is written.
+void WritePending() {
+    EnterCriticalSection(&g_Lock);
+    const size_t length = g_PendingLength;
+    std::memcpy(g_Writing, g_Pending, length);
+    g_PendingLength = 0;
+    LeaveCriticalSection(&g_Lock);
+    if (g_Record != INVALID_HANDLE_VALUE && length > 0) {
+        DWORD written = 0;
+        WriteFile(g_Record, g_Writing, static_cast<DWORD>(length), &written, nullptr);
+    }
+}
+
+DWORD WINAPI Writer(LPVOID) {
+    for (;;) {
+        Sleep(WRITE_EVERY_MS);
+        WritePending();
+    }
 }
 
 // A call on a handle, "<what>" when it is the open device, else "<what>-closed". The lock
@@ -166,7 +207,14 @@ BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID) {
         InitializeCriticalSection(&g_Lock);
         OpenRecord(self);
         Record(LoadSystemWinmm(self) ? "attach" : "attach-without-system-winmm", 0, false);
+        WritePending();
+        // Never freed: the album keeps winmm loaded until it ends.
+        const HANDLE writer = CreateThread(nullptr, 0, Writer, nullptr, 0, nullptr);
+        if (writer != nullptr)
+            CloseHandle(writer);
     } else if (reason == DLL_PROCESS_DETACH && g_Record != INVALID_HANDLE_VALUE) {
+        // The process ends: its other threads are gone, what they stamped is written now.
+        WritePending();
         CloseHandle(g_Record);
         g_Record = INVALID_HANDLE_VALUE;
     }
