@@ -4,6 +4,7 @@
 #include "album/CurrentPage.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
+#include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
 #include "app/WM_Messages.h"
@@ -92,6 +93,12 @@ void CTitlePhase::Paint(HDC dc) {
 }
 
 void CTitlePhase::Enter(HWND window) {
+    // Two or more children and none asked for: each starts their own album by their picture.
+    if (ChildChoicePending()) {
+        CreateChildButtons(window);
+        InvalidateRect(window, nullptr, FALSE);
+        return;
+    }
     StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
     StartButtonGroup.CreateButtons(window, StartButtonLayout);
     StartButtonGroup.SubclassButtons();
@@ -99,6 +106,7 @@ void CTitlePhase::Enter(HWND window) {
 }
 
 void CTitlePhase::Leave() {
+    DestroyChildButtons();
     if (StartButtonLayout[0].window != nullptr) {
         DestroyWindow(StartButtonLayout[0].window);
         StartButtonLayout[0].window = nullptr;
@@ -111,6 +119,10 @@ void CTitlePhase::Leave() {
 }
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
+    if (IsChildButton(id)) {
+        DrawChildButton(item, id);
+        return;
+    }
     const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
     Draw(StartButtonGroup, item, state, id - IDM_START);
 }

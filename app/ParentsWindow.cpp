@@ -1,5 +1,6 @@
 #include "app/ParentsWindow.h"
 
+#include "app/ChildAlbums.h"
 #include "app/ParentsCorner.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
@@ -26,11 +27,19 @@ enum {
     ID_MUTE = 131,
     ID_BRING_BACK = 140,
     ID_BRING_BACK_TEXT = 141,
+    ID_CHILDREN_TEXT = 150,
+    ID_CHILD_PICTURE = 151,
+    ID_ADD_CHILD = 152,
+    ID_CHILD_LIST = 153,
+    ID_REMOVE_CHILD = 154,
+    ID_ALBUMS_WHERE = 155,
+    ID_OPEN_FOLDER = 156,
+    ID_CHILD_SHORTCUT = 157,
     ID_CLOSE = IDOK,
 };
 
 const int CLIENT_WIDTH = 520;
-const int CLIENT_HEIGHT = 470;
+const int CLIENT_HEIGHT = 620;
 const int MARGIN = 16;
 const int LINE = 24;
 
@@ -92,6 +101,19 @@ const Control CONTROLS[] = {
     {L"Button", L"bring back the album as it was before clear all", PUSH, ID_BRING_BACK, MARGIN,
      14 + 13 * LINE, W, LINE + 6},
     {L"Static", L"", TEXT, ID_BRING_BACK_TEXT, MARGIN, 24 + 14 * LINE, W, 2 * LINE},
+    {L"Static", L"", TEXT, ID_CHILDREN_TEXT, MARGIN, 414, W, 2 * LINE - 6},
+    {L"ComboBox", L"",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | WS_GROUP,
+     ID_CHILD_PICTURE, MARGIN, 458, 140, 240},
+    {L"Button", L"Add a child's album", PUSH, ID_ADD_CHILD, 170, 456, 200, LINE + 4},
+    {L"ComboBox", L"",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | WS_GROUP, ID_CHILD_LIST,
+     MARGIN, 492, 140, 160},
+    {L"Button", L"Remove this child's album", PUSH, ID_REMOVE_CHILD, 170, 490, 200, LINE + 4},
+    {L"Button", L"Desktop shortcut", PUSH, ID_CHILD_SHORTCUT, 380, 490, 124, LINE + 4},
+    {L"Static", L"", TEXT, ID_ALBUMS_WHERE, MARGIN, 528, W - 130, 2 * LINE},
+    {L"Button", L"Open the folder", PUSH, ID_OPEN_FOLDER, CLIENT_WIDTH - MARGIN - 120, 526, 120,
+     LINE + 4},
     {L"Button", L"Close", PUSH | BS_DEFPUSHBUTTON, ID_CLOSE, CLIENT_WIDTH - MARGIN - 110,
      CLIENT_HEIGHT - MARGIN - LINE - 6, 110, LINE + 6},
 };
@@ -112,6 +134,78 @@ void ShowBringBackState(HWND dialog, WindowState& state, const wchar_t* said) {
                                : L"There is no album from before a clear all to bring back.";
     text += L"\nThe album is kept in: " + state.host->AlbumFolder();
     SetDlgItemTextW(dialog, ID_BRING_BACK_TEXT, text.c_str());
+}
+
+// The children's albums: who has one, the pictures free for a new child, where they are kept.
+void ShowChildren(HWND dialog) {
+    const std::vector<std::string>& children = ChildrenOfAlbum();
+    std::wstring text = L"Children's albums (each child starts their own by its picture): ";
+    if (children.size() < 2)
+        text = L"One album, for every child. Add a child's album for each child who plays, by "
+               L"a picture: ";
+    for (size_t k = 0; k < children.size(); ++k)
+        text += (k > 0 ? L", " : L"") + WideFromUtf8(children[k]);
+    if (children.empty())
+        text += L"none yet.";
+    SetDlgItemTextW(dialog, ID_CHILDREN_TEXT, text.c_str());
+    const HWND pictures = GetDlgItem(dialog, ID_CHILD_PICTURE);
+    SendMessageW(pictures, CB_RESETCONTENT, 0, 0);
+    for (const ChildPicture& picture : ChildPictures) {
+        bool taken = false;
+        for (const std::string& child : children)
+            taken = taken || child == picture.name;
+        if (!taken)
+            SendMessageW(pictures, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(WideFromUtf8(picture.name).c_str()));
+    }
+    SendMessageW(pictures, CB_SETCURSEL, 0, 0);
+    const HWND list = GetDlgItem(dialog, ID_CHILD_LIST);
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (const std::string& child : children)
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(child).c_str()));
+    // The last child is the one most likely to go; the first keeps today's album.
+    SendMessageW(list, CB_SETCURSEL,
+                 children.empty() ? static_cast<WPARAM>(-1) : children.size() - 1, 0);
+    EnableWindow(GetDlgItem(dialog, ID_REMOVE_CHILD), children.size() >= 2 ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(dialog, ID_CHILD_SHORTCUT), children.empty() ? FALSE : TRUE);
+    EnableWindow(GetDlgItem(dialog, ID_ADD_CHILD), children.size() < MAX_CHILDREN ? TRUE : FALSE);
+    const std::wstring where = L"The albums are kept in: " + WideFromUtf8(AlbumsFolder());
+    SetDlgItemTextW(dialog, ID_ALBUMS_WHERE, where.c_str());
+}
+
+std::string SelectedText(HWND dialog, int id) {
+    const HWND box = GetDlgItem(dialog, id);
+    const LRESULT item = SendMessageW(box, CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR)
+        return std::string();
+    wchar_t text[64] = {};
+    if (SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(item), 0) >= 63)
+        return std::string();
+    SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
+    return Utf8FromWide(std::wstring(text));
+}
+
+void AddChosenChild(HWND dialog) {
+    std::wstring why;
+    if (!AddChild(SelectedText(dialog, ID_CHILD_PICTURE), why))
+        MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
+    ShowChildren(dialog);
+}
+
+void RemoveChosenChild(HWND dialog) {
+    const LRESULT item = SendMessageW(GetDlgItem(dialog, ID_CHILD_LIST), CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR)
+        return;
+    const std::wstring question =
+        L"Remove the album of " + WideFromUtf8(SelectedText(dialog, ID_CHILD_LIST)) +
+        L"? Its stickers are kept aside in the albums' folder, not deleted.";
+    if (MessageBoxW(dialog, question.c_str(), PARENTS_WINDOW_TITLE,
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    std::wstring why;
+    if (!RemoveChild(static_cast<size_t>(item), why))
+        MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
+    ShowChildren(dialog);
 }
 
 void Fill(HWND dialog, WindowState& state) {
@@ -202,6 +296,7 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         PlaceWindow(dialog, GetWindow(dialog, GW_OWNER));
         Fill(dialog, *state);
         ShowBringBackState(dialog, *state, nullptr);
+        ShowChildren(dialog);
         SetForegroundWindow(dialog);
         SetFocus(GetDlgItem(dialog, ID_CLOSE));
         return FALSE;
@@ -227,6 +322,26 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
                                done ? L"The album is back as it was before the clear all."
                                     : L"The album could not be brought back: its folder cannot "
                                       L"be written.");
+            return TRUE;
+        }
+        if (id == ID_ADD_CHILD && code == BN_CLICKED) {
+            AddChosenChild(dialog);
+            return TRUE;
+        }
+        if (id == ID_REMOVE_CHILD && code == BN_CLICKED) {
+            RemoveChosenChild(dialog);
+            return TRUE;
+        }
+        if (id == ID_CHILD_SHORTCUT && code == BN_CLICKED) {
+            const LRESULT item =
+                SendMessageW(GetDlgItem(dialog, ID_CHILD_LIST), CB_GETCURSEL, 0, 0);
+            std::wstring why;
+            if (item != CB_ERR && !MakeChildShortcut(static_cast<size_t>(item), why))
+                MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
+            return TRUE;
+        }
+        if (id == ID_OPEN_FOLDER && code == BN_CLICKED) {
+            OpenAlbumsFolder();
             return TRUE;
         }
         if (id == ID_PRINT_GAP && code == EN_CHANGE) {

@@ -5,6 +5,7 @@
 #include "album/KeptAlbums.h"
 #include "album/StickersUsed.h"
 #include "app/Application.h"
+#include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
@@ -80,6 +81,7 @@ int RunParentsWindow() {
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
         return 0;
     CFileManager::StoreStartDirectory();
+    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
     ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
     // Nothing plays and nothing is held back: the album is closed.
     ParentsCorner.ActivateApp(false);

@@ -13,6 +13,7 @@
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "app/Application.h"
+#include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
@@ -71,6 +72,16 @@ constexpr size_t MESSAGE_LINE_LETTERS = 60;
 void ShowErrorMessage(HWND window, const std::string& text) {
     MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(), L"Error",
                 MB_ICONEXCLAMATION);
+}
+
+// The chosen child's album takes the place of the first child's opened at start: its cut-short
+// saves are seen to, its options read and its registry pointed at.
+void OpenChosenAlbum(size_t child) {
+    OpenChildAlbum(child);
+    KeepCompleteTemporaryFiles();
+    CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
+    CInitialization options(CFileManager::GetAlbumDirectory());
+    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
 }
 
 } // namespace
@@ -135,6 +146,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
             return -1;
         }
     }
+    // Where the albums are kept, and whose album opens.
+    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
     files.CheckForAndCreateDirectory("save002");
     // A write cut short by a crash leaves its temporary file behind; the real file is intact,
     // unless the medium's replace lost it: then a complete temporary file takes its place.
@@ -142,7 +155,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
     {
-        CInitialization options(startPath);
+        CInitialization options(CFileManager::GetAlbumDirectory());
         files.Close();
     }
     // Before the music starts, so that music off never sends a note.
@@ -165,9 +178,11 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
 }
 
 void MESSAGES::FinishStart(HWND window) {
-    if (m_StartFinished)
+    // The album is opened once the child has chosen it.
+    if (m_StartFinished || ChildChoicePending())
         return;
     m_StartFinished = true;
+    NoteAlbumOpen();
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a
@@ -247,7 +262,7 @@ LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
 }
 
 LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
-    if (id < IDM_STICKERBTN1) {
+    if (id < IDM_STICKERBTN1 || IsChildButton(id)) {
         if (CGamePhase::ms_Current != nullptr)
             CGamePhase::ms_Current->DrawItem(item, id);
     } else if (item != nullptr) {
@@ -331,7 +346,9 @@ LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
 
 LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_START)
-        return OnStart(window);
+        return OnStart(window, 0);
+    if (IsChildButton(id))
+        return OnStart(window, static_cast<size_t>(id - IDM_CHILD1));
     if (id == IDM_QUIT) {
         // A click where quitting asks for a hold is no quit (the button rests under it).
         if (ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
@@ -356,10 +373,12 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     return 0;
 }
 
-LRESULT MESSAGES::OnStart(HWND window) {
+LRESULT MESSAGES::OnStart(HWND window, size_t child) {
     // The start button is gone once used, but a queued key could still ask again.
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
+    if (ChildChoicePending())
+        OpenChosenAlbum(child);
     FinishStart(window);
     CGamePhase::MakeCurrent(&PlayingPhase);
     PlayingPhase.LoadBitmaps(window);

@@ -60,7 +60,8 @@ class MESSAGES {
     bool m_Minimised = false;
 
   private:
-    LRESULT OnStart(HWND window);
+    // The title left for the album of `child` (the first child's for the start button and keys).
+    LRESULT OnStart(HWND window, size_t child);
     LRESULT OnPrint(HWND window);
     LRESULT OnClearAll(HWND window);
     LRESULT OnInfo(HWND window);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 std::string CFileManager::ms_StartDirectory;
+std::string CFileManager::ms_AlbumDirectory;
 
 CFileManager::CFileManager(bool useMapping)
     : m_File(INVALID_FILE), m_Mapping(0), m_View(nullptr), m_Size(0), m_Position(0),
@@ -38,9 +39,29 @@ const std::string& CFileManager::GetStartDirectory() {
 }
 
 std::string CFileManager::MakeFullPath(const char* relativeName) {
-    if (ms_StartDirectory.empty())
+    const std::string& directory = !ms_AlbumDirectory.empty() && IsAlbumName(relativeName)
+                                       ? ms_AlbumDirectory
+                                       : ms_StartDirectory;
+    if (directory.empty())
         return relativeName;
-    return ms_StartDirectory + NativeName(relativeName);
+    return directory + NativeName(relativeName);
+}
+
+void CFileManager::SetAlbumDirectory(const std::string& directory) {
+    ms_AlbumDirectory = directory;
+}
+
+const std::string& CFileManager::GetAlbumDirectory() {
+    return ms_AlbumDirectory.empty() ? ms_StartDirectory : ms_AlbumDirectory;
+}
+
+bool CFileManager::IsAlbumName(const char* relativeName) {
+    static const char* const SAVE = "\\save002";
+    static const char* const OPTIONS = "\\options02.dta";
+    const size_t saveLength = std::strlen(SAVE);
+    if (std::strncmp(relativeName, SAVE, saveLength) == 0)
+        return relativeName[saveLength] == '\0' || relativeName[saveLength] == '\\';
+    return std::strcmp(relativeName, OPTIONS) == 0;
 }
 
 void CFileManager::CheckForAndCreateDirectory(const char* path) {

@@ -35,6 +35,14 @@ class CFileManager : public CFile {
     // directory is known. Relative names are written with '\'; the native build turns them
     // into its own separator.
     static std::string MakeFullPath(const char* relativeName);
+    // Where the album's own files ("\save002\...", "\options02.dta") live: the start
+    // directory unless set, so one album beside the program stays where it always was. The
+    // data set and the settings stay in the start directory.
+    static void SetAlbumDirectory(const std::string& directory);
+    static const std::string& GetAlbumDirectory();
+    // Whether a relative name is one of the album's own files, which MakeFullPath puts in the
+    // album directory.
+    static bool IsAlbumName(const char* relativeName);
     // A relative name ("\folder\file") in the platform's separator.
     static std::string NativeName(const char* relativeName);
     // Full paths are UTF-8 in both builds; the Windows half hands them to the wide calls.
@@ -101,6 +109,7 @@ class CFileManager : public CFile {
     bool m_UseMapping;
 
     static std::string ms_StartDirectory;
+    static std::string ms_AlbumDirectory;
 
   public:
     static constexpr intptr_t INVALID_FILE = -1;

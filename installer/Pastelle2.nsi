@@ -1,6 +1,9 @@
-; The setup program for Windows families: installs Pastelle 2 for the current user, with no
-; administrator rights, into the user's own programs folder, where the album may save beside
-; the program. The build passes:
+; The setup program for Windows families and schools: installs Pastelle 2 for the current
+; user, with no administrator rights, into the user's own programs folder, where the album
+; may save beside the program; or for all users (a school's computer) into Program Files, with
+; the administrator's rights, where each Windows user's albums are kept in that user's roaming
+; folder. /CURRENTUSER and /ALLUSERS choose without asking (with /S, silently). The build
+; passes:
 ;   VERSION  the program's version (major.minor.patch)   PUBLISHER  who makes it
 ;   EXE      Pastelle2.exe          DATA     the folder holding data002/ and KRV02.mid
 ;   README   ReadMe.txt             RES      the generator's res/ (icon and the setup pictures)
@@ -15,12 +18,13 @@ ManifestDPIAware true
 
 !define PRODUCT "Pastelle 2"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2"
+; Where the album keeps a user's albums when the program's folder cannot be written.
+!define ROAMING_ALBUMS "$APPDATA\${PRODUCT}"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; A new version goes where the last one is, so the child's album stays with it.
-InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -35,6 +39,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !include "MUI2.nsh"
 !include "nsDialogs.nsh"
 !include "LogicLib.nsh"
+!include "FileFunc.nsh"
 
 !define MUI_ICON "${RES}/pastelle.ico"
 !define MUI_UNICON "${RES}/pastelle.ico"
@@ -48,8 +53,9 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !define MUI_ABORTWARNING_TEXT "Stop setting up ${PRODUCT}? Nothing has been put on this computer yet."
 
 !define MUI_WELCOMEPAGE_TITLE "Welcome to ${PRODUCT}"
-!define MUI_WELCOMEPAGE_TEXT "This puts the ${PRODUCT} sticker album on this computer, for you only. You do not need to be the computer's administrator.$\r$\n$\r$\nYou will find the album in the Start menu and on the desktop.$\r$\n$\r$\nIf an earlier ${PRODUCT} is here already, it is replaced and your child's stickers stay where they are.$\r$\n$\r$\nClick Install to go on."
+!define MUI_WELCOMEPAGE_TEXT "This puts the ${PRODUCT} sticker album on this computer, for you only (you do not need to be the computer's administrator) or for everyone who uses it.$\r$\n$\r$\nYou will find the album in the Start menu and on the desktop.$\r$\n$\r$\nIf an earlier ${PRODUCT} is here already, it is replaced and your child's stickers stay where they are.$\r$\n$\r$\nClick Install to go on."
 !insertmacro MUI_PAGE_WELCOME
+Page custom ForWhomPage ForWhomPageLeave
 !define MUI_PAGE_HEADER_TEXT "Putting the album on this computer"
 !define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
 !insertmacro MUI_PAGE_INSTFILES
@@ -82,8 +88,100 @@ UninstPage custom un.AlbumPage un.AlbumPageLeave
     ${EndIf}
 !macroend
 
+; 1 for all users, 0 for the current user.
+Var AllUsers
+Var ForMeBox
+Var ForAllBox
+
+Function SetForAllUsers
+    StrCpy $AllUsers 1
+    SetShellVarContext all
+    StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+        StrCpy $INSTDIR $0
+    ${EndIf}
+FunctionEnd
+
+Function SetForCurrentUser
+    StrCpy $AllUsers 0
+    SetShellVarContext current
+    StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${PRODUCT}"
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+        StrCpy $INSTDIR $0
+    ${EndIf}
+FunctionEnd
+
+; An install for all users needs the administrator's rights: without them the setup program
+; starts itself again asking for them, with the same words.
+Function NeedAdministrator
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 != "Admin"
+        ${GetParameters} $1
+        ClearErrors
+        ${GetOptions} $1 "/ALLUSERS" $2
+        ${If} ${Errors}
+            StrCpy $1 "$1 /ALLUSERS"
+        ${EndIf}
+        ExecShell "runas" "$EXEPATH" "$1"
+        Quit
+    ${EndIf}
+FunctionEnd
+
 Function .onInit
     !insertmacro AlbumMustBeClosed
+    ; A folder given with /D= stays the one, whoever the install is for.
+    StrCpy $R9 $INSTDIR
+    StrCpy $R8 0
+    ${If} $R9 != "$LOCALAPPDATA\Programs\${PRODUCT}"
+        StrCpy $R8 1
+    ${EndIf}
+    Call SetForCurrentUser
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/ALLUSERS" $R1
+    ${IfNot} ${Errors}
+        Call SetForAllUsers
+        Call NeedAdministrator
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $R0 "/CURRENTUSER" $R1
+    ${IfNot} ${Errors}
+        Call SetForCurrentUser
+    ${EndIf}
+    ${If} $R8 == 1
+        StrCpy $INSTDIR $R9
+    ${EndIf}
+FunctionEnd
+
+Function ForWhomPage
+    !insertmacro MUI_HEADER_TEXT "For whom" "Who plays with the album on this computer?"
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateRadioButton} 0 0 100% 12u "For me only (no administrator rights needed)"
+    Pop $ForMeBox
+    ${NSD_CreateRadioButton} 0 20u 100% 12u "For everyone who uses this computer (asks for the administrator's rights)"
+    Pop $ForAllBox
+    ${NSD_CreateLabel} 0 40u 100% 36u "For everyone, each Windows user gets albums of their own, kept in that user's own folder."
+    Pop $0
+    ${If} $AllUsers == 1
+        ${NSD_Check} $ForAllBox
+    ${Else}
+        ${NSD_Check} $ForMeBox
+    ${EndIf}
+    nsDialogs::Show
+FunctionEnd
+
+Function ForWhomPageLeave
+    ${NSD_GetState} $ForAllBox $0
+    ${If} $0 == ${BST_CHECKED}
+        Call SetForAllUsers
+        Call NeedAdministrator
+    ${Else}
+        Call SetForCurrentUser
+    ${EndIf}
 FunctionEnd
 
 Section "-Program"
@@ -104,17 +202,17 @@ Section "-Program"
     CreateShortCut "$SMPROGRAMS\${PRODUCT} for parents.lnk" "$INSTDIR\Pastelle2.exe" "/parents" "$INSTDIR\Pastelle2.exe" 0
     CreateShortCut "$DESKTOP\${PRODUCT} for parents.lnk" "$INSTDIR\Pastelle2.exe" "/parents" "$INSTDIR\Pastelle2.exe" 0
 
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pastelle2.exe,0"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Pastelle2.exe,0"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
     SectionGetSize 0 $0
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 ; --- removing ---
@@ -122,9 +220,15 @@ SectionEnd
 Var RemoveAlbum
 Var RemoveAlbumBox
 
+; The remover of an install for all users is the one the machine's list names.
 Function un.onInit
     !insertmacro AlbumMustBeClosed
     StrCpy $RemoveAlbum 0
+    SetShellVarContext current
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+        SetShellVarContext all
+    ${EndIf}
 FunctionEnd
 
 ; One question for the parent; a silent removal never asks and keeps the album.
@@ -163,11 +267,17 @@ Section "Uninstall"
     RMDir /r "$INSTDIR\data002"
     ${If} $RemoveAlbum == 1
         RMDir /r "$INSTDIR\save002"
+        RMDir /r "$INSTDIR\albums"
         Delete "$INSTDIR\options02.dta"
         Delete "$INSTDIR\options02.dta.writing"
     ${EndIf}
     Delete "$INSTDIR\Uninstall.exe"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ${If} $RemoveAlbum == 1
+        ; The albums this Windows user keeps in their roaming folder; no other user's.
+        SetShellVarContext current
+        RMDir /r "${ROAMING_ALBUMS}"
+    ${EndIf}
     ; Only an empty folder goes: a kept album stays where the next install finds it.
     RMDir "$INSTDIR"
 SectionEnd

@@ -4,7 +4,9 @@
 # the version the file's properties show; the installed album played from its folder, losing
 # the front to another window and coming back by a click and by Alt+Tab; installing again
 # over it; a silent removal that keeps the child's album; a removal through its pages that
-# takes the album too.
+# takes the album too; and, in a prefix of its own, the silent install for all users a school
+# makes (Program Files, the all-users menu and desktop, the machine's uninstall entry) and its
+# silent removal, which keeps this user's albums and never touches another user's folder.
 #
 #   install_test.sh <windows build folder> <probe.exe> <version> <publisher>
 #
@@ -295,6 +297,52 @@ remover_shows() {
         while read -r text; do [[ $text == $1 ]] && exit 0; done
 }
 
+case_all_users_silent() {
+    wineserver -k 2>/dev/null
+    wine_env "$WORK/prefix-all" 1024x768 2>/dev/null
+    local pf pf_win menu desk other roaming key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2'
+    pf_win="$(winvar ProgramW6432)\\Pastelle 2"
+    pf=$(unix_of "$pf_win")
+    menu="$(winvar ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs\\Pastelle 2.lnk"
+    desk="$(winvar PUBLIC)\\Desktop\\Pastelle 2.lnk"
+    roaming="$(unix_of "$(winvar APPDATA)")/Pastelle 2"
+    say "all users: $pf_win"
+    timeout 120 wine "$SETUP" /S /ALLUSERS >/dev/null 2>&1 || fail "the setup program failed for all users (code $?)"
+    local f
+    for f in $PROGRAM_FILES; do
+        [ -f "$pf/$f" ] || fail "$f is not in $pf_win"
+    done
+    [ -e "$INST/Pastelle2.exe" ] && fail "the install for all users went into the user's folder"
+    for f in "$menu" "$desk"; do
+        [ -f "$(unix_of "$f")" ] || fail "no shortcut $f"
+        [ "$(lower "$(probe shortcut "$f" | sed -n 's/^target //p')")" = "$(lower "$pf_win\\Pastelle2.exe")" ] ||
+            fail "$f does not start the program in $pf_win"
+    done
+    wine reg query "$key" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Pastelle 2$' ||
+        fail "no uninstall entry in the machine's list"
+    wine reg query "$KEY" >/dev/null 2>&1 && fail "the install for all users made an entry for the user"
+
+    # This user's album, and another user's, before the removal.
+    mkdir -p "$roaming/save002"
+    expected_used "$A" >"$roaming/save002/page00.sav"
+    other="$WINEPREFIX/drive_c/users/another/AppData/Roaming/Pastelle 2/save002"
+    mkdir -p "$other"
+    expected_used "$B" >"$other/page00.sav"
+    cp -r "$roaming" "$WORK/roaming-before"
+    cp -r "$other" "$WORK/other-before"
+
+    timeout 60 wine "$pf_win\\Uninstall.exe" /S >/dev/null 2>&1
+    local ALLOW_EXIT=1
+    wait_for "the program for all users to go" 30 all_users_gone "$pf" "$key"
+    for f in "$menu" "$desk"; do
+        [ -e "$(unix_of "$f")" ] && fail "the shortcut $f is still there"
+    done
+    diff -r "$WORK/roaming-before" "$roaming" >/dev/null || fail "the removal changed this user's albums"
+    diff -r "$WORK/other-before" "$other" >/dev/null || fail "the removal touched another user's folder"
+    return 0
+}
+all_users_gone() { [ ! -e "$1/Pastelle2.exe" ] && [ ! -e "$1/Uninstall.exe" ] && ! wine reg query "$2" >/dev/null 2>&1; }
+
 program_gone() { [ ! -e "$INST/Uninstall.exe" ] && [ ! -e "$INST/Pastelle2.exe" ] && ! wine reg query "$KEY" >/dev/null 2>&1; }
 
 run_case case_silent_install
@@ -303,4 +351,5 @@ run_case case_play_installed
 run_case case_front_lost_and_back
 run_case case_install_over_and_remove
 run_case case_reinstall_and_remove_all
+run_case case_all_users_silent
 finish_cases "install test"

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -221,7 +222,8 @@ TEST(KitCheckData, RefusesAMissingFolderOrWrongArguments) {
     EXPECT_EQ(RunKit(CheckDataCommand, {"check-data"}).code, 2);
     EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", dir.File("absent")}).code, 1);
     EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", dir.Path()}).code, 1); // no save folder
-    EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", "a", "b"}).code, 2);
+    EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", "a", "b", "c"}).code, 2);
+    EXPECT_EQ(RunKit(ShowSaveCommand, {"show-save", dir.Path(), "unicorn"}).code, 1);
 }
 
 Bytes Registry(std::initializer_list<int> used, const char* ver = "TV") {
@@ -246,13 +248,28 @@ Bytes Page(std::initializer_list<std::array<int32_t, 5>> records, int32_t versio
     return bytes;
 }
 
+// Empty takes the variable away.
+void SetAppData(const std::string& value) {
+#ifdef _WIN32
+    _putenv_s("APPDATA", value.c_str());
+#else
+    if (value.empty())
+        unsetenv("APPDATA");
+    else
+        setenv("APPDATA", value.c_str(), 1);
+#endif
+}
+
 class SavedAlbum : public testing::Test {
   protected:
     void SetUp() override {
         previousStart = CFileManager::GetStartDirectory();
         std::filesystem::create_directory(dir.File("save002"));
     }
-    void TearDown() override { CFileManager::SetStartDirectory(previousStart); }
+    void TearDown() override {
+        CFileManager::SetStartDirectory(previousStart);
+        CFileManager::SetAlbumDirectory("");
+    }
     void Put(const char* name, const Bytes& bytes) {
         WriteBytes(dir.Path() + CFileManager::NativeName(name), bytes);
     }
@@ -273,6 +290,42 @@ TEST_F(SavedAlbum, ShowsTheRegistryAndEveryPage) {
                           "  sticker 5 at 10,20 depth 12 flipped 0\n"
                           "  sticker 17 at 300,40 depth 11 flipped 1\n"
                           "page 1 (\\save002\\page02.sav): no file, an empty page\n");
+}
+
+TEST_F(SavedAlbum, ShowsAChildsAlbumByName) {
+    Put(StickersUsedFileName, Registry({5}));
+    WriteBytes(dir.File("settings02.ini"),
+               {'c', 'h', 'i', 'l', 'd', 'r', 'e', 'n', '=', 'o', 'w', 'l', ' ', 'f', 'o', 'x'});
+    std::filesystem::create_directories(dir.File("albums/fox/save002"));
+    Put("\\albums\\fox\\save002\\page00.sav", Registry({7, 9}));
+    const struct {
+        const char* child;
+        const char* used;
+        int code;
+    } cases[] = {
+        {"owl", "used: 5\n", 0}, {"FOX", "used: 7 9\n", 0}, {"cat", "", 1}, {"unicorn", "", 1}};
+    for (const auto& c : cases) {
+        const Result result = RunKit(ShowSaveCommand, {"show-save", dir.Path(), c.child});
+        EXPECT_EQ(result.code, c.code) << c.child << result.out;
+        EXPECT_NE(result.out.find(c.used), std::string::npos) << c.child << result.out;
+    }
+}
+
+TEST_F(SavedAlbum, FindsTheAlbumsInTheRoamingFolder) {
+    TempDir roaming;
+    std::filesystem::remove_all(dir.File("save002"));
+    std::filesystem::create_directories(roaming.File("Pastelle 2/save002"));
+    WriteBytes(roaming.File("Pastelle 2/save002/page00.sav"), Registry({3}));
+    const char* before = std::getenv("APPDATA");
+    const std::string previous = before != nullptr ? before : "";
+    SetAppData(roaming.Path());
+    const Result result = Show();
+    SetAppData(previous);
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_EQ(result.out.rfind(
+                  "albums kept in " + roaming.File("Pastelle 2") + "\nstickers used: 1 of 224", 0),
+              0u)
+        << result.out;
 }
 
 TEST_F(SavedAlbum, ReportsEveryCopyOfADamagedPageInTheOrderTheyWereKept) {

@@ -1,7 +1,9 @@
-// show-save DIR: what the saved album in DIR holds, read without changing anything.
+// show-save DIR [CHILD]: what the saved album in DIR (or a child's album there) holds, read
+// without changing anything.
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/Children.h"
 #include "album/KeptAlbums.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
@@ -137,20 +139,77 @@ void ShowKeptAlbums() {
     }
 }
 
+bool HoldsAlbums(const std::string& folder) {
+    return CFileManager::IsDirectory((folder + CFileManager::NativeName("\\save002")).c_str()) ||
+           CFileManager::IsDirectory((folder + CFileManager::NativeName("\\albums")).c_str());
+}
+
+// Where the albums of the program in `folder` are: beside it, or, when none are there, in the
+// user's roaming folder, where the album keeps them when its folder cannot be written.
+std::string AlbumsFolderOf(const std::string& folder) {
+    if (HoldsAlbums(folder))
+        return folder;
+    const char* appData = std::getenv("APPDATA");
+    if (appData == nullptr || *appData == '\0')
+        return folder;
+    const std::string roaming = appData + CFileManager::NativeName("\\Pastelle 2");
+    if (!HoldsAlbums(roaming))
+        return folder;
+    std::printf("albums kept in %s\n", roaming.c_str());
+    return roaming;
+}
+
+// The folder of the child's album: the settings beside the program name the children, and a
+// folder without them (the roaming one) is asked for the child's own folder.
+bool ChildAlbumOf(const std::string& program, const std::string& albums, const std::string& child,
+                  std::string& album) {
+    const ChildPicture* picture = FindChildPicture(child);
+    if (picture == nullptr) {
+        std::fprintf(stderr, "pastelle-kit: no child is called %s\n", child.c_str());
+        return false;
+    }
+    const std::vector<std::string> children =
+        LoadChildren(program + CFileManager::NativeName("\\settings02.ini"));
+    for (size_t k = 0; k < children.size(); ++k) {
+        if (children[k] == picture->name) {
+            album = albums + CFileManager::NativeName(ChildAlbumFolder(children, k).c_str());
+            return true;
+        }
+    }
+    album = albums + CFileManager::NativeName(("\\albums\\" + std::string(picture->name)).c_str());
+    if (!CFileManager::IsDirectory(album.c_str())) {
+        std::fprintf(stderr, "pastelle-kit: %s has no album here\n", picture->name);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int ShowSaveCommand(int argc, char** argv) {
     std::string folder;
+    std::string child;
+    if (argc == 3) {
+        child = argv[2];
+        argc = 2;
+    }
     if (const int failed = ReadFolderArgument(argc, argv, "show-save", folder))
         return failed;
+    const std::string program = folder;
+    const std::string albums = AlbumsFolderOf(program);
+    folder = albums;
+    if (!child.empty() && !ChildAlbumOf(program, albums, child, folder))
+        return 1;
     const std::string saveFolder = folder + CFileManager::NativeName("\\save002");
     if (!CFileManager::IsDirectory(saveFolder.c_str())) {
         std::fprintf(stderr, "pastelle-kit: no save folder: %s\n", saveFolder.c_str());
         return 1;
     }
-    CFileManager::SetStartDirectory(folder);
+    // The data set stays beside the program; the album's files are in the album's folder.
+    CFileManager::SetStartDirectory(program);
+    CFileManager::SetAlbumDirectory(folder);
     bool ok = ShowStickersUsed();
-    const int32_t pages = CountAlbumPages(folder);
+    const int32_t pages = CountAlbumPages(program);
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
         // Page files beyond the data set's pages still count: their stickers are used.
         if (page >= pages && !CFileManager::PathExists(CFileManager::MakeFullPath(

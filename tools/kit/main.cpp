@@ -18,7 +18,9 @@ int Usage() {
     std::fprintf(stderr, "usage: pastelle-kit COMMAND ARGUMENT\n"
                          "  check-data DIR    check the data set in DIR (data002 and its "
                          "pictures)\n"
-                         "  show-save DIR     show the saved album in DIR (save002)\n"
+                         "  show-save DIR [CHILD]\n"
+                         "                    show the saved album in DIR (save002), or that "
+                         "child's\n"
                          "  check-music FILE  check a MIDI file\n");
     return 2;
 }

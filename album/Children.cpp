@@ -1,0 +1,220 @@
+#include "album/Children.h"
+
+#include "base/Log.h"
+#include "files/FileManager.h"
+#include "files/Serializer.h"
+
+#include <cctype>
+#include <sstream>
+
+const std::array<ChildPicture, 16> ChildPictures = {{
+    {"bee", 0},
+    {"dog", 1},
+    {"horse", 6},
+    {"cat", 10},
+    {"bear", 15},
+    {"rabbit", 20},
+    {"kite", 24},
+    {"owl", 30},
+    {"sun", 35},
+    {"frog", 87},
+    {"duck", 95},
+    {"car", 105},
+    {"snail", 189},
+    {"fox", 198},
+    {"apple", 214},
+    {"star", 221},
+}};
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return std::string();
+    const size_t end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t begin = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        begin = 3;
+    while (begin < text.size()) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// The value of a `children = ...` line; false for any other line.
+bool ChildrenValue(const std::string& line, std::string* value) {
+    const std::string trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed[0] == '#')
+        return false;
+    const size_t equals = trimmed.find('=');
+    if (equals == std::string::npos || Lower(Trimmed(trimmed.substr(0, equals))) != CHILDREN_KEY)
+        return false;
+    *value = trimmed.substr(equals + 1);
+    // A comment may end the line.
+    const size_t hash = value->find('#');
+    if (hash != std::string::npos)
+        value->erase(hash);
+    return true;
+}
+
+std::vector<std::string> ParseNames(const std::string& value) {
+    std::vector<std::string> children;
+    std::istringstream words(value);
+    std::string word;
+    while (words >> word) {
+        const ChildPicture* picture = FindChildPicture(word);
+        if (picture == nullptr) {
+            WriteLog("ReadChildrenText: \"%s\" is no picture of the album; passed over",
+                     word.c_str());
+            continue;
+        }
+        bool named = false;
+        for (const std::string& child : children)
+            named = named || child == picture->name;
+        if (!named && children.size() < MAX_CHILDREN)
+            children.push_back(picture->name);
+    }
+    return children;
+}
+
+} // namespace
+
+const ChildPicture* FindChildPicture(const std::string& name) {
+    const std::string key = Lower(name);
+    for (const ChildPicture& picture : ChildPictures) {
+        if (key == picture.name)
+            return &picture;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ReadChildrenText(const std::string& text) {
+    std::vector<std::string> children;
+    for (const std::string& line : Lines(text)) {
+        std::string value;
+        if (ChildrenValue(line, &value))
+            children = ParseNames(value);
+    }
+    return children;
+}
+
+std::string WriteChildrenText(const std::vector<std::string>& children,
+                              const std::string& previous) {
+    std::string line = std::string(CHILDREN_KEY) + " =";
+    for (const std::string& child : children)
+        line += " " + child;
+    std::string text;
+    bool written = false;
+    for (const std::string& old : Lines(previous)) {
+        std::string value;
+        if (!ChildrenValue(old, &value)) {
+            text += old + "\r\n";
+        } else if (!written && !children.empty()) {
+            text += line + "\r\n";
+            written = true;
+        } else {
+            written = true;
+        }
+    }
+    if (!written && !children.empty())
+        text += "# The children's albums, first child first: pictures' names.\r\n" + line + "\r\n";
+    return text;
+}
+
+namespace {
+bool ReadText(const std::string& path, std::string* text) {
+    if (!CFileManager::IsPlainFile(path))
+        return false;
+    try {
+        DeSerializer in(path);
+        const long long size = in.Remaining();
+        // A settings file is a few lines; anything larger is no settings file.
+        if (size > 65536)
+            return false;
+        text->resize(static_cast<size_t>(size));
+        return size == 0 ||
+               static_cast<bool>(in.read(&(*text)[0], static_cast<std::streamsize>(size)));
+    } catch (...) {
+        return false;
+    }
+}
+} // namespace
+
+std::vector<std::string> LoadChildren(const std::string& settingsPath) {
+    std::string text;
+    if (!ReadText(settingsPath, &text))
+        return {};
+    return ReadChildrenText(text);
+}
+
+bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children) {
+    std::string previous;
+    ReadText(settingsPath, &previous);
+    const std::string text = WriteChildrenText(children, previous);
+    try {
+        Serializer out(settingsPath);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!out)
+            return false;
+        out.Commit();
+        return true;
+    } catch (...) {
+        WriteLog("SaveChildren: %s cannot be written", settingsPath.c_str());
+        return false;
+    }
+}
+
+std::string ChildAlbumFolder(const std::vector<std::string>& children, size_t child) {
+    if (child == 0 || child >= children.size())
+        return std::string();
+    return "\\albums\\" + children[child];
+}
+
+size_t ChildByName(const std::vector<std::string>& children, const std::string& name) {
+    const ChildPicture* picture = FindChildPicture(name);
+    for (size_t child = 0; picture != nullptr && child < children.size(); ++child) {
+        if (children[child] == picture->name)
+            return child;
+    }
+    return 0;
+}
+
+AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts) {
+    AlbumPlaceChoice choice;
+    if (!facts.roamingKnown)
+        return choice;
+    // A folder that can be written keeps its own album: a copy of the program on a stick
+    // never takes the album of the copy installed on the computer.
+    if (facts.programFolderWritable && facts.albumBesideProgram)
+        return choice;
+    // An album made in the roaming folder while the program's folder could not be written
+    // stays the album, also once the folder can be written again.
+    if (facts.albumInRoaming) {
+        choice.place = ALBUM_IN_ROAMING;
+        return choice;
+    }
+    if (facts.programFolderWritable)
+        return choice;
+    choice.place = ALBUM_IN_ROAMING;
+    choice.copyFromBeside = facts.albumBesideProgram;
+    return choice;
+}

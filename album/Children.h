@@ -1,0 +1,65 @@
+#pragma once
+// The children who share the album's computer, each with an album of their own. A child is
+// named by one of the album's sticker pictures, so that a child who cannot read yet finds
+// their album by its picture. The list is the `children = NAME NAME ...` line of the
+// parents' settings file, first child first; with no line or one name there is one album,
+// today's, beside the settings.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ChildPicture {
+    const char* name;
+    // The sticker whose picture the child wears.
+    int32_t sticker;
+};
+
+constexpr size_t MAX_CHILDREN = 6;
+constexpr const char* CHILDREN_KEY = "children";
+extern const std::array<ChildPicture, 16> ChildPictures;
+
+// The picture of that name, in any mix of capital and small letters; null when none is.
+const ChildPicture* FindChildPicture(const std::string& name);
+
+// The children a settings text names: known pictures only, each once, at most six, in the
+// text's order (a later `children` line replaces an earlier one). Names the album does not
+// know are passed over with a log line.
+std::vector<std::string> ReadChildrenText(const std::string& text);
+// The settings text `previous` with its `children` line set to `children` (removed when
+// there are none); every other line is kept as it stands.
+std::string WriteChildrenText(const std::vector<std::string>& children,
+                              const std::string& previous);
+std::vector<std::string> LoadChildren(const std::string& settingsPath);
+bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children);
+
+// The folder, relative to where the albums are kept, of a child's album: the first child's
+// is today's album (empty: save002 and the options file lie in the albums' folder itself),
+// every other child's "\albums\NAME".
+std::string ChildAlbumFolder(const std::vector<std::string>& children, size_t child);
+// Which child `/child NAME` asks for; the first when the name is none of them.
+size_t ChildByName(const std::vector<std::string>& children, const std::string& name);
+
+// Where the albums are kept, chosen at every start.
+enum AlbumPlace { ALBUM_BESIDE_PROGRAM = 0, ALBUM_IN_ROAMING = 1 };
+
+struct AlbumPlaceFacts {
+    // A probe file could really be made and removed in the program's folder.
+    bool programFolderWritable = true;
+    // The roaming application-data folder is known (and could be made).
+    bool roamingKnown = true;
+    // An album lies there already: the options file, a stickers-used record or albums kept
+    // aside, or other children's albums (an empty save002 is no album).
+    bool albumBesideProgram = false;
+    bool albumInRoaming = false;
+};
+
+struct AlbumPlaceChoice {
+    AlbumPlace place = ALBUM_BESIDE_PROGRAM;
+    // The albums beside the program are copied into the roaming folder first, so that a
+    // program folder that has become read-only leaves no album behind.
+    bool copyFromBeside = false;
+};
+
+AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts);

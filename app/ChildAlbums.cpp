@@ -1,0 +1,439 @@
+#include "app/ChildAlbums.h"
+
+#include "album/Catalogue.h"
+#include "album/Initialization.h"
+#include "album/ParentSettings.h"
+#include "base/CommandLine.h"
+#include "base/Log.h"
+#include "base/WideText_win32.h"
+#include "files/FileManager.h"
+#include "files/FilePath.h"
+#include "files/Serializer.h"
+#include "render/AlbumScreen.h"
+#include "render/ChildIcon.h"
+#include "render/Image24.h"
+
+#include <objbase.h>
+#include <objidl.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+const char* const CHILD_SWITCH = "/child";
+const char* const PROBE_NAME = "\\pastelle2-probe.tmp";
+const char* const ROAMING_NAME = "\\Pastelle 2";
+const char* const ALBUMS_FOLDER = "\\albums";
+const int CHILD_BUTTON_GAP = 16;
+const int CHILD_BUTTON_TOP = 500;
+
+std::string g_AlbumsFolder;
+std::vector<std::string> g_Children;
+size_t g_OpenChild = 0;
+bool g_ChoicePending = false;
+HWND g_ChildButtons[MAX_CHILDREN] = {};
+std::unique_ptr<CImage24> g_ChildPictures[MAX_CHILDREN];
+
+std::string Lower(std::string text) {
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+// Whether a file can really be made and removed in the folder: the folder's read-only mark
+// says nothing about a share's rights or a medium that cannot be written.
+bool FolderWritable(const std::string& folder) {
+    const std::wstring probe = WideFromUtf8(folder + CFileManager::NativeName(PROBE_NAME));
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool wrote = WriteFile(file, "P2", 2, &written, nullptr) != 0 && written == 2;
+    CloseHandle(file);
+    const bool removed = DeleteFileW(probe.c_str()) != 0;
+    return wrote && removed;
+}
+
+std::string RoamingFolder() {
+    wchar_t buffer[MAX_PATH * 2] = {};
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", buffer, MAX_PATH * 2);
+    if (length == 0 || length >= MAX_PATH * 2)
+        return std::string();
+    return Utf8FromWide(buffer, static_cast<size_t>(length)) + ROAMING_NAME;
+}
+
+// What a child would lose: an empty save002, which every start makes, is no album.
+bool HasAlbum(const std::string& folder) {
+    return CFileManager::PathExists(folder + CFileManager::NativeName(StickersUsedFileName)) ||
+           CFileManager::PathExists(folder + CFileManager::NativeName("\\save002\\cleared")) ||
+           CFileManager::PathExists(folder +
+                                    CFileManager::NativeName(CInitialization::FILE_NAME)) ||
+           CFileManager::PathExists(folder + CFileManager::NativeName(ALBUMS_FOLDER));
+}
+
+// The albums beside the program go along to the roaming folder; what is there already stays.
+void CopyAlbums(const std::string& from, const std::string& to) {
+    const char* const names[] = {"\\save002", CInitialization::FILE_NAME, ALBUMS_FOLDER};
+    for (const char* name : names) {
+        const std::string source = from + CFileManager::NativeName(name);
+        if (!CFileManager::PathExists(source))
+            continue;
+        std::error_code error;
+        std::filesystem::copy(
+            FileSystemPath(source), FileSystemPath(to + CFileManager::NativeName(name)),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+            error);
+        WriteLog("PlaceAlbums: %s copied %s", source.c_str(), error ? "only in part" : "whole");
+    }
+}
+
+std::string AskedChild(const std::string& commandLine) {
+    const std::vector<std::string> words = CommandLineWords(commandLine);
+    for (size_t i = 1; i + 1 < words.size(); ++i) {
+        if (Lower(words[i]) == CHILD_SWITCH)
+            return words[i + 1];
+    }
+    return std::string();
+}
+
+RECT ChildButtonRect(size_t child, size_t count) {
+    const int size = CHILD_BUTTON_SIZE;
+    const int width =
+        static_cast<int>(count) * size + (static_cast<int>(count) - 1) * CHILD_BUTTON_GAP;
+    const int left =
+        (SCREEN_WIDTH - width) / 2 + static_cast<int>(child) * (size + CHILD_BUTTON_GAP);
+    return RECT{left, CHILD_BUTTON_TOP, left + size, CHILD_BUTTON_TOP + size};
+}
+
+void Fill(CImage24& image, ColourValue colour, int inset) {
+    for (int y = inset; y < image.GetHeight() - inset; ++y) {
+        for (int x = inset; x < image.GetWidth() - inset; ++x)
+            image.SetPixel(x, y, colour);
+    }
+}
+
+} // namespace
+
+void PlaceAlbums(const std::string& commandLine) {
+    const std::string start = CFileManager::GetStartDirectory();
+    const std::string roaming = RoamingFolder();
+    AlbumPlaceFacts facts;
+    facts.programFolderWritable = FolderWritable(start);
+    facts.roamingKnown = !roaming.empty();
+    facts.albumBesideProgram = HasAlbum(start);
+    facts.albumInRoaming = facts.roamingKnown && HasAlbum(roaming);
+    AlbumPlaceChoice choice = ChooseAlbumPlace(facts);
+    if (choice.place == ALBUM_IN_ROAMING && !CFileManager::IsDirectory(roaming.c_str()) &&
+        !CFileManager::MakeDirectory(roaming.c_str())) {
+        WriteLog("PlaceAlbums: %s cannot be made", roaming.c_str());
+        choice = AlbumPlaceChoice();
+    }
+    if (choice.copyFromBeside)
+        CopyAlbums(start, roaming);
+    g_AlbumsFolder = choice.place == ALBUM_IN_ROAMING ? roaming : start;
+    WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
+    g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
+    const std::string asked = AskedChild(commandLine);
+    OpenChildAlbum(ChildByName(g_Children, asked));
+    g_ChoicePending = g_Children.size() >= 2 && asked.empty();
+}
+
+bool ChildChoicePending() {
+    return g_ChoicePending;
+}
+
+const std::vector<std::string>& ChildrenOfAlbum() {
+    return g_Children;
+}
+
+size_t OpenChild() {
+    return g_OpenChild;
+}
+
+const std::string& AlbumsFolder() {
+    return g_AlbumsFolder;
+}
+
+void OpenChildAlbum(size_t child) {
+    g_OpenChild = child < g_Children.size() ? child : 0;
+    g_ChoicePending = false;
+    const std::string relative = ChildAlbumFolder(g_Children, g_OpenChild);
+    std::string folder = g_AlbumsFolder;
+    if (!relative.empty()) {
+        const std::string albums = g_AlbumsFolder + CFileManager::NativeName(ALBUMS_FOLDER);
+        CFileManager::CheckForAndCreateDirectory(albums.c_str());
+        folder = g_AlbumsFolder + CFileManager::NativeName(relative.c_str());
+        CFileManager::CheckForAndCreateDirectory(folder.c_str());
+    }
+    // One album beside the program keeps today's paths exactly.
+    CFileManager::SetAlbumDirectory(folder == CFileManager::GetStartDirectory() ? std::string()
+                                                                                : folder);
+    if (folder != CFileManager::GetStartDirectory())
+        CFileManager::CheckForAndCreateDirectory(CFileManager::MakeFullPath("\\save002").c_str());
+    WriteLog("OpenChildAlbum: %s in %s",
+             g_Children.empty() ? "the album" : g_Children[g_OpenChild].c_str(), folder.c_str());
+}
+
+bool IsChildButton(int id) {
+    return id >= IDM_CHILD1 && id <= IDM_CHILD_LAST;
+}
+
+void CreateChildButtons(HWND window) {
+    const HINSTANCE instance =
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+    const size_t count = g_Children.size() < MAX_CHILDREN ? g_Children.size() : MAX_CHILDREN;
+    for (size_t child = 0; child < count; ++child) {
+        const RECT place = ChildButtonRect(child, count);
+        const int id = IDM_CHILD1 + static_cast<int>(child);
+        g_ChildButtons[child] = CreateWindowExA(
+            0, "button", g_Children[child].c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+            place.left, place.top, place.right - place.left, place.bottom - place.top, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        PlaceAlbumWindow(g_ChildButtons[child],
+                         MakeRect(place.left, place.top, place.right, place.bottom));
+    }
+}
+
+void DestroyChildButtons() {
+    for (size_t child = 0; child < MAX_CHILDREN; ++child) {
+        if (g_ChildButtons[child] != nullptr)
+            DestroyWindow(g_ChildButtons[child]);
+        g_ChildButtons[child] = nullptr;
+        g_ChildPictures[child].reset();
+    }
+}
+
+void DrawChildButton(const DRAWITEMSTRUCT* item, int id) {
+    const size_t child = static_cast<size_t>(id - IDM_CHILD1);
+    if (item == nullptr || child >= g_Children.size() || child >= MAX_CHILDREN)
+        return;
+    const ChildPicture* picture = FindChildPicture(g_Children[child]);
+    if (picture == nullptr)
+        return;
+    if (g_ChildPictures[child] == nullptr) {
+        g_ChildPictures[child] = std::make_unique<CImage24>();
+        if (!g_ChildPictures[child]->LoadFromFileName(
+                StickerSpriteFileNames[static_cast<size_t>(picture->sticker)]))
+            WriteLog("DrawChildButton: no picture for %s", picture->name);
+    }
+    CImage24 face(CHILD_BUTTON_SIZE, CHILD_BUTTON_SIZE);
+    const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+    // A frame and a pastel card; pressed, the card darkens and the picture sinks a little.
+    Fill(face, 0x00604878, 0);
+    Fill(face, pressed ? 0x00D8C0E8 : 0x00F4E8FF, 5);
+    const CImage24& sticker = *g_ChildPictures[child];
+    const int sink = pressed ? 3 : 0;
+    sticker.Blit(&face, (CHILD_BUTTON_SIZE - sticker.GetWidth()) / 2 + sink,
+                 (CHILD_BUTTON_SIZE - sticker.GetHeight()) / 2 + sink, sticker.GetWidth(),
+                 sticker.GetHeight(), 0, 0, MAGENTA_COLOUR_KEY);
+    SetDIBitsToDevice(item->hDC, item->rcItem.left, item->rcItem.top, CHILD_BUTTON_SIZE,
+                      CHILD_BUTTON_SIZE, 0, 0, 0, CHILD_BUTTON_SIZE, face.GetPixels(),
+                      reinterpret_cast<const BITMAPINFO*>(face.GetHeader()), DIB_RGB_COLORS);
+}
+
+namespace {
+
+bool g_AlbumOpen = false;
+
+std::string SettingsPath() {
+    return CFileManager::GetStartDirectory() + CFileManager::NativeName(ParentSettings::FILE_NAME);
+}
+
+std::string Under(const std::string& folder, const std::string& relative) {
+    return folder + CFileManager::NativeName(relative.c_str());
+}
+
+// Moves a file or folder, when it is there; false only when it is there and does not move.
+bool MoveIfThere(const std::string& from, const std::string& to) {
+    if (!CFileManager::PathExists(from))
+        return true;
+    std::error_code error;
+    std::filesystem::rename(FileSystemPath(from), FileSystemPath(to), error);
+    WriteLog("RemoveChild: %s to %s%s", from.c_str(), to.c_str(), error ? " failed" : "");
+    return !error;
+}
+
+// The first free "albums\NAME.removed..." folder.
+std::string RemovedFolder(const std::string& name) {
+    const std::string base = Under(g_AlbumsFolder, std::string(ALBUMS_FOLDER) + "\\" + name);
+    for (int number = 1;; ++number) {
+        const std::string candidate = CFileManager::AsideName(base, ".removed", number);
+        if (!CFileManager::PathExists(candidate))
+            return candidate;
+    }
+}
+
+} // namespace
+
+void NoteAlbumOpen() {
+    g_AlbumOpen = true;
+}
+
+bool AddChild(const std::string& name, std::wstring& why) {
+    const ChildPicture* picture = FindChildPicture(name);
+    if (picture == nullptr) {
+        why = L"The album has no such picture.";
+        return false;
+    }
+    std::vector<std::string> children = g_Children;
+    for (const std::string& child : children) {
+        if (child == picture->name) {
+            why = L"A child wears this picture already.";
+            return false;
+        }
+    }
+    if (children.size() >= MAX_CHILDREN) {
+        why = L"The album keeps six children's albums at most.";
+        return false;
+    }
+    children.push_back(picture->name);
+    if (!SaveChildren(SettingsPath(), children)) {
+        why = L"The settings file cannot be written.";
+        return false;
+    }
+    g_Children = children;
+    WriteLog("AddChild: %s", picture->name);
+    return true;
+}
+
+bool RemoveChild(size_t child, std::wstring& why) {
+    if (child >= g_Children.size() || g_Children.size() < 2) {
+        why = L"With one child there is one album: it stays.";
+        return false;
+    }
+    if (g_AlbumOpen && child == g_OpenChild) {
+        why = L"This child's album is open now. Close the album first.";
+        return false;
+    }
+    const std::string aside = RemovedFolder(g_Children[child]);
+    const std::string albums = Under(g_AlbumsFolder, ALBUMS_FOLDER);
+    bool moved = true;
+    if (child > 0) {
+        moved = MoveIfThere(Under(albums, "\\" + g_Children[child]), aside);
+    } else {
+        // The first child's album is the one beside the albums' folder: it goes aside, and the
+        // next child's album takes its place, so that it stays the first child's.
+        if (g_AlbumOpen) {
+            why = L"Close the album first: the first child's album moves.";
+            return false;
+        }
+        const std::string next = Under(albums, "\\" + g_Children[1]);
+        moved = CFileManager::MakeDirectory(aside.c_str()) &&
+                MoveIfThere(Under(g_AlbumsFolder, "\\save002"), Under(aside, "\\save002")) &&
+                MoveIfThere(Under(g_AlbumsFolder, CInitialization::FILE_NAME),
+                            Under(aside, CInitialization::FILE_NAME)) &&
+                MoveIfThere(Under(next, "\\save002"), Under(g_AlbumsFolder, "\\save002")) &&
+                MoveIfThere(Under(next, CInitialization::FILE_NAME),
+                            Under(g_AlbumsFolder, CInitialization::FILE_NAME));
+        std::error_code ignored;
+        if (moved)
+            std::filesystem::remove(FileSystemPath(next), ignored);
+    }
+    if (!moved) {
+        why = L"The album could not be kept aside: its folder cannot be written.";
+        return false;
+    }
+    std::vector<std::string> children = g_Children;
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(child));
+    if (!SaveChildren(SettingsPath(), children)) {
+        why = L"The album is kept aside, but the settings file cannot be written.";
+        return false;
+    }
+    if (g_OpenChild > child)
+        --g_OpenChild;
+    g_Children = children;
+    return true;
+}
+
+void OpenAlbumsFolder() {
+    std::wstring line = L"explorer.exe \"" + WideFromUtf8(g_AlbumsFolder) + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        WriteLog("OpenAlbumsFolder: explorer does not start");
+    }
+}
+
+namespace {
+
+// The child's picture as an icon file in "<albums>\icons\NAME.ico"; empty when it cannot be
+// made.
+std::string WriteChildIcon(const ChildPicture& picture) {
+    CImage24 sticker;
+    if (!sticker.LoadFromFileName(StickerSpriteFileNames[static_cast<size_t>(picture.sticker)]))
+        return std::string();
+    const std::vector<uint8_t> bytes = ChildIconFile(sticker, MAGENTA_COLOUR_KEY);
+    if (bytes.empty())
+        return std::string();
+    const std::string folder = Under(g_AlbumsFolder, "\\icons");
+    CFileManager::CheckForAndCreateDirectory(folder.c_str());
+    const std::string path = Under(folder, "\\" + std::string(picture.name) + ".ico");
+    try {
+        Serializer out(path);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            return std::string();
+        out.Commit();
+    } catch (...) {
+        return std::string();
+    }
+    return path;
+}
+
+} // namespace
+
+bool MakeChildShortcut(size_t child, std::wstring& why) {
+    const ChildPicture* picture =
+        child < g_Children.size() ? FindChildPicture(g_Children[child]) : nullptr;
+    if (picture == nullptr) {
+        why = L"Choose a child first.";
+        return false;
+    }
+    const std::string icon = WriteChildIcon(*picture);
+    wchar_t desktop[MAX_PATH] = {};
+    wchar_t program[MAX_PATH * 2] = {};
+    const DWORD programLength = GetModuleFileNameW(nullptr, program, MAX_PATH * 2);
+    if (icon.empty() || programLength == 0 || programLength >= MAX_PATH * 2 ||
+        FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop))) {
+        why = L"The shortcut could not be made: the picture or the desktop cannot be written.";
+        return false;
+    }
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    bool made = false;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&link)))) {
+        const std::wstring arguments = L"/child " + WideFromUtf8(picture->name);
+        link->SetPath(program);
+        link->SetArguments(arguments.c_str());
+        // The album finds its pictures and settings in the folder it starts in.
+        link->SetWorkingDirectory(WideFromUtf8(CFileManager::GetStartDirectory()).c_str());
+        link->SetIconLocation(WideFromUtf8(icon).c_str(), 0);
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            const std::wstring path =
+                std::wstring(desktop) + L"\\Pastelle 2 - " + WideFromUtf8(picture->name) + L".lnk";
+            made = SUCCEEDED(file->Save(path.c_str(), TRUE));
+            file->Release();
+        }
+        link->Release();
+    }
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    WriteLog("MakeChildShortcut: %s %s", picture->name, made ? "made" : "failed");
+    if (!made)
+        why = L"The shortcut could not be made on the desktop.";
+    return made;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The children's albums while the program runs: where the albums are kept (chosen at every
+// start), which child's album is open, and the title's start buttons, one per child, each
+// wearing the child's picture.
+#include <windows.h>
+
+#include "album/Children.h"
+
+#include <string>
+#include <vector>
+
+// The title's buttons of the children, first child first.
+constexpr int IDM_CHILD1 = 1050;
+constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
+constexpr int CHILD_BUTTON_SIZE = 150;
+
+// Chooses where the albums are kept, reads the children from the settings beside the program
+// and opens the album `/child NAME` on the command line asks for (else the first child's).
+void PlaceAlbums(const std::string& commandLine);
+// Two or more children and none asked for: the title lets the child choose.
+bool ChildChoicePending();
+const std::vector<std::string>& ChildrenOfAlbum();
+size_t OpenChild();
+// The folder that holds the albums (save002 and the options file of the first child).
+const std::string& AlbumsFolder();
+// Makes the child's album the open one; the album's own files then go there.
+void OpenChildAlbum(size_t child);
+
+bool IsChildButton(int id);
+void CreateChildButtons(HWND window);
+void DestroyChildButtons();
+void DrawChildButton(const DRAWITEMSTRUCT* item, int id);
+
+// The parents' window's changes to the list of children, written to the settings beside the
+// program. Adding takes a picture no child wears yet; a removed child's album is kept aside
+// ("albums\NAME.removed", the next free name), never deleted; the album open now and the
+// last child cannot be removed. False, with `why` set, when nothing changed.
+bool AddChild(const std::string& name, std::wstring& why);
+bool RemoveChild(size_t child, std::wstring& why);
+// The album is open (the child has started it): its files are in use.
+void NoteAlbumOpen();
+// Opens the albums' folder in the system's file window.
+void OpenAlbumsFolder();
+// Puts "Pastelle 2 - NAME" on the user's desktop: the program with `/child NAME`, wearing the
+// child's picture (an icon made from it, kept in the albums' folder). False, with `why`.
+bool MakeChildShortcut(size_t child, std::wstring& why);

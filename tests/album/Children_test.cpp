@@ -1,0 +1,172 @@
+#include "album/Children.h"
+
+#include "files/FileManager.h"
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Children, ReadsTheNamesOfTheAlbumsPictures) {
+    const struct {
+        const char* text;
+        Names want;
+        bool logs;
+    } cases[] = {
+        {"", {}, false},
+        {"music = off\r\n", {}, false},
+        {"children = owl", {"owl"}, false},
+        {"children = owl fox\r\n", {"owl", "fox"}, false},
+        {"  Children=  FOX\tOwl  # the two\r\n", {"fox", "owl"}, false},
+        {"# children = owl fox", {}, false},
+        {"children = owl owl fox OWL", {"owl", "fox"}, false},
+        {"children = owl unicorn fox", {"owl", "fox"}, true},
+        {"children = bee dog cat owl fox frog duck sun",
+         {"bee", "dog", "cat", "owl", "fox", "frog"},
+         false},
+        {"children = owl\nchildren = cat", {"cat"}, false},
+        {"\xEF\xBB\xBF"
+         "children = star",
+         {"star"},
+         false},
+    };
+    TempDir dir(true);
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(ReadChildrenText(c.text), c.want) << c.text;
+        EXPECT_EQ(
+            log.Contains("ReadChildrenText: \"unicorn\" is no picture of the album; passed over"),
+            c.logs)
+            << c.text;
+    }
+}
+
+TEST(Children, WritesOnlyItsOwnLine) {
+    const struct {
+        Names children;
+        const char* previous;
+        const char* want;
+    } cases[] = {
+        {{"owl", "fox"},
+         "music = off\r\n",
+         "music = off\r\n# The children's albums, first child first: pictures' names.\r\n"
+         "children = owl fox\r\n"},
+        {{"owl"},
+         "# mine\r\nchildren = owl fox\r\nsounds = off\r\n",
+         "# mine\r\nchildren = owl\r\nsounds = off\r\n"},
+        {{}, "music = off\r\nchildren = owl fox\r\n", "music = off\r\n"},
+        {{}, "music = off\r\n", "music = off\r\n"},
+        {{"cat"}, "children = owl\r\nchildren = fox\r\n", "children = cat\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WriteChildrenText(c.children, c.previous), c.want) << c.previous;
+        EXPECT_EQ(ReadChildrenText(WriteChildrenText(c.children, c.previous)), c.children);
+    }
+}
+
+TEST(Children, SavesAndLoadsBesideTheOtherSettings) {
+    TempDir dir;
+    const std::string path = dir.File("settings02.ini");
+    EXPECT_TRUE(LoadChildren(path).empty());
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "music = quiet\r\n";
+    }
+    ASSERT_TRUE(SaveChildren(path, {"owl", "cat"}));
+    EXPECT_EQ(LoadChildren(path), (Names{"owl", "cat"}));
+    EXPECT_EQ(ReadAll(path).rfind("music = quiet\r\n", 0), 0u);
+}
+
+TEST(Children, EachChildHasAFolderAndTheFirstHasTodaysAlbum) {
+    const Names children = {"owl", "fox", "cat"};
+    EXPECT_EQ(ChildAlbumFolder(children, 0), "");
+    EXPECT_EQ(ChildAlbumFolder(children, 1), "\\albums\\fox");
+    EXPECT_EQ(ChildAlbumFolder(children, 2), "\\albums\\cat");
+    EXPECT_EQ(ChildAlbumFolder(children, 3), "");
+    EXPECT_EQ(ChildAlbumFolder({}, 0), "");
+    EXPECT_EQ(ChildByName(children, "FOX"), 1u);
+    EXPECT_EQ(ChildByName(children, "cat"), 2u);
+    EXPECT_EQ(ChildByName(children, "bee"), 0u);
+    EXPECT_EQ(ChildByName(children, "unicorn"), 0u);
+    EXPECT_NE(FindChildPicture("Owl"), nullptr);
+    EXPECT_EQ(FindChildPicture("owls"), nullptr);
+}
+
+TEST(Children, ChoosesWhereTheAlbumsAreKept) {
+    const struct {
+        bool writable, roamingKnown, beside, roaming;
+        AlbumPlace want;
+        bool copy;
+    } cases[] = {
+        // The folder can be written: today's place.
+        {true, true, false, false, ALBUM_BESIDE_PROGRAM, false},
+        {true, true, true, false, ALBUM_BESIDE_PROGRAM, false},
+        // It cannot: the roaming folder, made at the first start there.
+        {false, true, false, false, ALBUM_IN_ROAMING, false},
+        {false, true, false, true, ALBUM_IN_ROAMING, false},
+        // The album beside a folder that has become read-only goes along.
+        {false, true, true, false, ALBUM_IN_ROAMING, true},
+        // An album kept in the roaming folder is never left behind.
+        {true, true, false, true, ALBUM_IN_ROAMING, false},
+        // A folder that can be written with its own album keeps it (a copy on a stick).
+        {true, true, true, true, ALBUM_BESIDE_PROGRAM, false},
+        {false, true, true, true, ALBUM_IN_ROAMING, false},
+        // No roaming folder: beside, where the parent is told it cannot save.
+        {false, false, false, false, ALBUM_BESIDE_PROGRAM, false},
+        {false, false, true, true, ALBUM_BESIDE_PROGRAM, false},
+    };
+    for (const auto& c : cases) {
+        AlbumPlaceFacts facts;
+        facts.programFolderWritable = c.writable;
+        facts.roamingKnown = c.roamingKnown;
+        facts.albumBesideProgram = c.beside;
+        facts.albumInRoaming = c.roaming;
+        const AlbumPlaceChoice choice = ChooseAlbumPlace(facts);
+        EXPECT_EQ(choice.place, c.want) << c.writable << c.roamingKnown << c.beside << c.roaming;
+        EXPECT_EQ(choice.copyFromBeside, c.copy)
+            << c.writable << c.roamingKnown << c.beside << c.roaming;
+    }
+}
+
+TEST(Children, TheAlbumsOwnFilesGoToTheAlbumDirectory) {
+    CFileManager::SetStartDirectory("/program");
+    CFileManager::SetAlbumDirectory("");
+    EXPECT_EQ(CFileManager::MakeFullPath("\\save002\\page01.sav"),
+              CFileManager::NativeName("/program\\save002\\page01.sav"));
+    CFileManager::SetAlbumDirectory("/roaming");
+    EXPECT_EQ(CFileManager::GetAlbumDirectory(), "/roaming");
+    const struct {
+        const char* name;
+        const char* base;
+    } cases[] = {
+        {"\\save002\\page01.sav", "/roaming"},
+        {"\\save002", "/roaming"},
+        {"\\save002\\cleared", "/roaming"},
+        {"\\options02.dta", "/roaming"},
+        {"\\settings02.ini", "/program"},
+        {"\\data002\\p0001.dat", "/program"},
+        {"\\save0020", "/program"},
+        {"\\options02.dta.writing", "/program"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFileManager::MakeFullPath(c.name), c.base + CFileManager::NativeName(c.name))
+            << c.name;
+    CFileManager::SetAlbumDirectory("");
+    CFileManager::SetStartDirectory("");
+}
+
+} // namespace
