@@ -495,6 +495,8 @@ LRESULT MESSAGES::OnInfo(HWND window) {
 LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     DropHangingSticker(true);
     const StickersUsed* stickersUsed = GetStickersUsed();
+    if (stickersUsed == nullptr)
+        return 1;
     const int32_t leftBefore = stickersUsed->GetStickersLeft();
     const bool saved = page >= 0 ? AnimDoc.TurnTo(page) : AnimDoc.ChangePage(direction);
     // A page file copied in while the album ran brings stickers the registry did not count:

@@ -74,6 +74,7 @@ bool CFileManager::RemoveFile(const std::string& path) {
 
 int CFileManager::OpenForRead(const char* relativeName) {
     const std::string path = MakeFullPath(relativeName);
+    Close(); // one file at a time: a file still open here would never be let go
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return 0;

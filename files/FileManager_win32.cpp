@@ -79,6 +79,7 @@ bool CFileManager::RemoveFile(const std::string& path) {
 
 int CFileManager::OpenForRead(const char* relativeName) {
     const std::string path = MakeFullPath(relativeName);
+    Close(); // one file at a time: a file still open here would never be let go
     const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -108,8 +109,8 @@ int CFileManager::OpenForRead(const char* relativeName) {
 
 int CFileManager::OpenForWrite(const char* relativeName) {
     const std::string path = MakeFullPath(relativeName);
-    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_WRITE,
+                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
     Close(); // one file at a time

@@ -121,9 +121,12 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
     } else if (n >= 4) {
         CopyBlock<4>(d, s);
         CopyBlock<4>(d + n - 4, s + n - 4);
-    } else {
+    } else if (n >= 2) {
         CopyBlock<2>(d, s);
         CopyBlock<2>(d + n - 2, s + n - 2);
+    } else if (n == 1) {
+        // Two-byte blocks would start before the run.
+        *d = *s;
     }
 }
 

@@ -281,8 +281,13 @@ void MIDI_MANAGER::StartMIDI(const char* const* tuneNames, HWND) {
 
 void MIDI_MANAGER::PlayMIDI() {
     WriteLog("PlayMIDI BattleMode %i", BattleMode);
+    // One tune: any other number plays it rather than read past the table.
+    const int tune =
+        BattleMode >= 0 && BattleMode < static_cast<int>(sizeof m_Tunes / sizeof m_Tunes[0])
+            ? BattleMode
+            : 0;
     if (m_Active && m_Level != MUSIC_OFF)
-        MidiSequencer.LoadMidiFile(m_Tunes[BattleMode].fullPath.c_str());
+        MidiSequencer.LoadMidiFile(m_Tunes[tune].fullPath.c_str());
 }
 
 void MIDI_MANAGER::SetMusicLevel(MusicLevel level, HWND window) {

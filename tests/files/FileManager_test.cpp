@@ -79,6 +79,25 @@ TEST(FileManager, ReadsFromAnEmptyFileGiveNothing) {
     }
 }
 
+// A second file opened on the same manager lets go of the first: its handle would stay open
+// (and the file could not be removed on Windows) until the process ends.
+TEST(FileManager, OpeningAnotherFileLetsGoOfTheFirst) {
+    Files files;
+    WriteBytes(files.dir.File("other.dat"), {7, 7});
+    for (bool mapping : {true, false}) {
+        WriteBytes(files.dir.File("first.dat"), {1, 2, 3});
+        CFileManager file(mapping);
+        ASSERT_NE(file.OpenForRead("\\first.dat"), 0);
+        ASSERT_NE(file.OpenForRead("\\other.dat"), 0);
+        EXPECT_EQ(file.GetSize(), 2);
+        unsigned char bytes[2] = {};
+        EXPECT_TRUE(file.Read(bytes, 2));
+        EXPECT_EQ(bytes[0], 7);
+        EXPECT_TRUE(CFileManager::RemoveFile(files.dir.File("first.dat"))) << mapping;
+        file.Close();
+    }
+}
+
 TEST(FileManager, MappedReadsStopAtTheEnd) {
     Files files;
     const struct {
