@@ -1,5 +1,7 @@
 #include "album/Children.h"
 
+#include "album/ParentSettings.h"
+
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
@@ -40,24 +42,6 @@ std::string Trimmed(const std::string& text) {
         return std::string();
     const size_t end = text.find_last_not_of(" \t");
     return text.substr(begin, end - begin + 1);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t begin = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        begin = 3;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        begin = end + 1;
-    }
-    return lines;
 }
 
 // The value of a `children = ...` line; false for any other line.
@@ -109,7 +93,7 @@ const ChildPicture* FindChildPicture(const std::string& name) {
 
 std::vector<std::string> ReadChildrenText(const std::string& text) {
     std::vector<std::string> children;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : SettingsLines(text)) {
         std::string value;
         if (ChildrenValue(line, &value))
             children = ParseNames(value);
@@ -124,7 +108,7 @@ std::string WriteChildrenText(const std::vector<std::string>& children,
         line += " " + child;
     std::string text;
     bool written = false;
-    for (const std::string& old : Lines(previous)) {
+    for (const std::string& old : SettingsLines(previous)) {
         std::string value;
         if (!ChildrenValue(old, &value)) {
             text += old + "\r\n";

@@ -163,7 +163,20 @@ bool IsKnownKey(const std::string& key) {
     return false;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+bool ReadWholeFile(const std::string& path, std::string* text) {
+    DeSerializer in(path);
+    const long long size = in.Remaining();
+    if (size > MAX_FILE_BYTES)
+        throw "LoadParentSettings: the file is too large to be a settings file";
+    text->resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(&(*text)[0], static_cast<std::streamsize>(size)))
+        throw "LoadParentSettings: the file does not read";
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> SettingsLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t begin = 0;
     // A byte-order mark from a Windows editor is no part of the first key.
@@ -182,19 +195,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* text) {
-    DeSerializer in(path);
-    const long long size = in.Remaining();
-    if (size > MAX_FILE_BYTES)
-        throw "LoadParentSettings: the file is too large to be a settings file";
-    text->resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(&(*text)[0], static_cast<std::streamsize>(size)))
-        throw "LoadParentSettings: the file does not read";
-    return true;
-}
-
-} // namespace
-
 bool ParentSettings::operator==(const ParentSettings& other) const {
     return music == other.music && sounds == other.sounds && keys == other.keys &&
            print == other.print && printGap == other.printGap && quit == other.quit &&
@@ -204,7 +204,7 @@ bool ParentSettings::operator==(const ParentSettings& other) const {
 ParentSettings ReadSettingsText(const std::string& text) {
     ParentSettings settings;
     int number = 0;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : SettingsLines(text)) {
         ++number;
         std::string key;
         std::string value;
@@ -223,7 +223,7 @@ ParentSettings ReadSettingsText(const std::string& text) {
 std::string WriteSettingsText(const ParentSettings& settings, const std::string& previous) {
     std::string text;
     bool written[sizeof(KEYS) / sizeof(KEYS[0])] = {};
-    for (const std::string& line : Lines(previous)) {
+    for (const std::string& line : SettingsLines(previous)) {
         std::string key;
         std::string value;
         if (SplitLine(line, &key, &value) && IsKnownKey(key)) {

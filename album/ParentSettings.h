@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum MusicLevel { MUSIC_NORMAL = 0, MUSIC_QUIET = 1, MUSIC_OFF = 2 };
 enum QuitWay { QUIT_BY_CLICK = 0, QUIT_BY_HOLD = 1 };
@@ -36,6 +37,10 @@ struct ParentSettings {
     bool operator==(const ParentSettings& other) const;
     bool operator!=(const ParentSettings& other) const { return !(*this == other); }
 };
+
+// The lines of a settings text, without a byte-order mark or the CR of CR LF line ends: what
+// every reader of the file's keys goes through.
+std::vector<std::string> SettingsLines(const std::string& text);
 
 // The settings a text gives: every known key with a good value sets it, an unknown key is
 // passed over, a bad value leaves the default and writes a log line.
