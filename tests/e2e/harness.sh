@@ -8,12 +8,22 @@
 set -uo pipefail
 
 E2E_FAILURES=0
+E2E_REPORT=() # one "result case" line per case run, for the report of finish_cases
 E2E_CASE=""
 ALBUM_PID=""
 ALBUM_DIR=""
 E2E_XVFB_PID=""
 
 say() { printf '   %s\n' "$*"; }
+
+# A case that cannot run on this machine says why and ends with ctest's skip code: it is
+# counted as skipped, never as passed.
+E2E_SKIP=77
+skip_case() {
+    printf 'SKIP [%s]: %s\n' "$E2E_CASE" "$*"
+    stop_album
+    exit "$E2E_SKIP"
+}
 
 # A failed check ends the current case (each case runs in a subshell).
 fail() {
@@ -1004,14 +1014,44 @@ expect_all_pages_empty() {
 
 # --- cases --------------------------------------------------------------------------------
 
+# The cases' report in the form the test run counts (the gtest XML's testcase, failure and
+# skipped elements), written where GTEST_OUTPUT asks for reports; E2E_TEST_NAME is the name
+# ctest knows the script by.
+write_case_report() {
+    local dir=${GTEST_OUTPUT:-}
+    [[ $dir == xml:* ]] && [ -n "${E2E_TEST_NAME:-}" ] || return 0
+    dir=${dir#xml:}
+    dir=${dir#Z:}
+    mkdir -p "$dir" || return 0
+    local line result name
+    {
+        printf '<?xml version="1.0" encoding="UTF-8"?>\n<testsuites name="%s">\n' "$E2E_TEST_NAME"
+        for line in "${E2E_REPORT[@]}"; do
+            result=${line%% *} name=${line#* }
+            case $result in
+            pass) printf '  <testcase name="%s"/>\n' "$name" ;;
+            fail) printf '  <testcase name="%s"><failure message="failed"/></testcase>\n' "$name" ;;
+            skip) printf '  <testcase name="%s"><skipped message="cannot run here"/></testcase>\n' "$name" ;;
+            esac
+        done
+        printf '</testsuites>\n'
+    } >"$dir/test_$E2E_TEST_NAME.xml"
+}
+
 # The last line of a test: how its cases went (named as the test calls itself); exits 1 when
-# one failed.
+# one failed, and with the skip code when none failed but one could not run here.
 finish_cases() {
-    if [ "$E2E_FAILURES" -eq 0 ]; then
-        echo "$1: all cases passed (screens in $E2E_OUT)"
-    else
+    write_case_report
+    local skipped
+    skipped=$(printf '%s\n' "${E2E_REPORT[@]}" | grep -c '^skip ')
+    if [ "$E2E_FAILURES" -ne 0 ]; then
         echo "$1: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
         exit 1
+    elif [ "$skipped" -ne 0 ]; then
+        echo "$1: $skipped case(s) could not run here, the others passed (screens in $E2E_OUT)"
+        exit "$E2E_SKIP"
+    else
+        echo "$1: all cases passed (screens in $E2E_OUT)"
     fi
 }
 
@@ -1021,10 +1061,15 @@ run_case() {
     [[ $1 == ${E2E_CASES:-*} ]] || return 0
     E2E_CASE=$1
     printf '== %s\n' "$1"
-    local start=$SECONDS
-    if ("$1"); then
+    local start=$SECONDS status=0
+    ("$1") || status=$?
+    if [ "$status" -eq 0 ]; then
         printf 'PASS [%s] (%ss)\n' "$1" $((SECONDS - start))
+        E2E_REPORT+=("pass $1")
+    elif [ "$status" -eq "$E2E_SKIP" ]; then
+        E2E_REPORT+=("skip $1")
     else
         E2E_FAILURES=$((E2E_FAILURES + 1))
+        E2E_REPORT+=("fail $1")
     fi
 }
