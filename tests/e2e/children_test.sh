@@ -164,7 +164,10 @@ case_read_only_program_folder() {
     : >"$dir/log.txt"
     roaming="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/Pastelle 2"
     rm -rf "$roaming"
-    chattr +i "$dir" 2>/dev/null || skip_case "chattr +i is not possible here (it needs root on a file system that keeps the flag)"
+    if ! chattr +i "$dir" 2>/dev/null; then
+        WINEPREFIX="$prefix" wineserver -k 2>/dev/null
+        skip_case "chattr +i is not possible here (it needs root on a file system that keeps the flag)"
+    fi
     # shellcheck disable=SC2064 # the folder as it is now: the case's locals are gone at exit
     trap "chattr -i '$dir'; WINEPREFIX='$prefix' wineserver -k 2>/dev/null" EXIT
     touch "$dir/probe" 2>/dev/null && fail "the immutable folder can still be written"
