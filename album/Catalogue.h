@@ -100,7 +100,9 @@ extern const std::array<ButtonPlace, 6> CommandButtonPlaces;
 extern const std::array<ButtonPlace, 8> SheetTabPlaces;
 extern const std::array<ButtonPlace, STICKERSPERSHEET> StickerButtonPlaces;
 
-// A sticker's home: page counted from 1, and the picture's top-left corner on that page.
+// A sticker's home: page counted from 1, and the picture's top-left corner on that page. The
+// homes are made from the sticker table's rows (album/StickerTable.cpp), where each sticker is
+// described once.
 struct StickerHome {
     int32_t page, x, y;
 };

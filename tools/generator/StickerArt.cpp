@@ -1,7 +1,5 @@
 #include "tools/generator/StickerArt.h"
 
-#include "tools/generator/Scenes.h"
-
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -29,12 +27,13 @@ const SheetArt& Family(int f) {
     }
 }
 
-// Sticker index to picture, as its page describes it; the size is the picture's own.
+// Sticker index to picture, as its row names it; the size is the picture's own. The table itself
+// holds each picture to one sticker.
 struct Table {
     std::array<StickerArt, NUMBEROFSTICKERGRAPHICS> art;
     Table() {
         for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
-            const char* name = HomeOf(i).art;
+            const char* name = StickerTable[i].picture;
             const StickerArt* found = nullptr;
             for (int f = 0; f < NUMBEROFSHEETS && !found; ++f)
                 for (const StickerArt& a : Family(f))
@@ -42,9 +41,6 @@ struct Table {
                         found = &a;
             if (!found)
                 throw std::runtime_error(std::string("no picture called ") + name);
-            for (int j = 0; j < i; ++j)
-                if (art[j].draw == found->draw)
-                    throw std::runtime_error(std::string("picture chosen twice: ") + found->name);
             art[i] = *found;
         }
     }
@@ -58,5 +54,5 @@ const StickerArt& ArtOfSticker(int index) {
 }
 
 Support SupportOf(int index) {
-    return HomeOf(index).support;
+    return StickerTable[index].support;
 }
