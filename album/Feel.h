@@ -6,15 +6,15 @@
 #include <cstdint>
 
 // A difference below this on both axes snaps: a sticker sticks while its corner is up to
-// STICKER_SNAP_DISTANCE - 1 pixels off its home's on each axis, and the glow is lit for as long.
+// STICKER_SNAP_DISTANCE - 1 pixels off its home's on each axis, and just then its home glows.
 constexpr int32_t STICKER_SNAP_DISTANCE = 20;
 
 // How far the glow reaches beyond the sticker's outline, in pixels. The glow lies under the
-// hanging sticker, which is up to STICKER_SNAP_DISTANCE - 1 pixels off its home while it is
-// lit, so it reaches well out beyond the home's outline to show beside the sticker (on every
-// side while the sticker is less than the reach off). It stays short of the snap distance: a
-// sticker whose edge lies within the glow always sticks, so the glow promises no more than a
-// click gives.
+// hanging sticker, which is up to STICKER_SNAP_DISTANCE - 1 pixels off its home while it
+// glows, so it reaches well out beyond the home's outline to show beside the sticker (on
+// every side while the sticker is less than the reach off). It stays short of the snap
+// distance: a sticker whose edge lies within the glow always sticks, so the glow promises no
+// more than a click gives.
 constexpr int32_t HOME_GLOW_REACH = 16;
 static_assert(HOME_GLOW_REACH < STICKER_SNAP_DISTANCE,
               "a sticker whose edge lies within the glow must stick");
