@@ -2,15 +2,13 @@
 // Whether the dragged sticker is near its home on the current page; if so it is moved
 // exactly onto the home. Made for one decision; the view and document are set at start-up.
 
+#include "album/Feel.h"
 #include "files/Serializable.h"
 
 #include <cstdint>
 
 class CPageView;
 class CAnimDoc;
-
-// A difference below this on both axes snaps.
-constexpr int32_t STICKER_SNAP_DISTANCE = 20;
 
 class StickerOverPosition : public CValidatable {
   public:

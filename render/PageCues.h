@@ -3,20 +3,20 @@
 // sticker is close enough to stick, the path of a sticker flying back to its button, and
 // the sparkles over a page the child has just filled.
 
+#include "album/Feel.h"
 #include "render/Image24.h"
 
 #include <cstdint>
 
-// How far the glow reaches beyond the sticker's outline, in pixels: the glow lies under the
-// hanging sticker, which is up to 19 pixels off its home, so it must reach out beyond it.
-constexpr int32_t HOME_GLOW_REACH = 16;
+// The glow's reach (HOME_GLOW_REACH) and the fly-back's time (FLY_BACK_MS) are in
+// album/Feel.h, beside the snap distance they must agree with.
+
 // The glow's colours: a white rim next to the outline, gold beyond it.
 constexpr int32_t HOME_GLOW_RIM_REACH = 5;
+static_assert(HOME_GLOW_RIM_REACH < HOME_GLOW_REACH, "gold must show beyond the rim");
 constexpr ColourValue HOME_GLOW_RIM = 0x00FFFFFF;
 constexpr ColourValue HOME_GLOW_COLOUR = 0x0000D6FF; // red 255, green 214, blue 0
 
-// Long enough for a child's eyes to follow the sticker home.
-constexpr int32_t FLY_BACK_MS = 650;
 constexpr int32_t SPARKLES_MS = 2500;
 // The reward's star: it shines large over the page, then flies into the page label, where
 // it stays once it lands.

@@ -311,11 +311,12 @@ TEST_F(AnimViewTest, HomeLightsWhileTheStickerIsCloseEnoughToStick) {
     ASSERT_GE(index, 0);
     const StickerHome& home = StickerHomes[index];
     Pick(index, 0, 0);
-    const int gx = m_View.GetGrabX(), gy = m_View.GetGrabY();
+    const int gx = m_View.GetGrabX(), gy = m_View.GetGrabY(), d = STICKER_SNAP_DISTANCE;
     const struct {
         int dx, dy;
         bool lit;
-    } moves[] = {{200, 0, false}, {10, 5, true}, {-19, 19, true}, {20, 0, false}, {0, -3, true}};
+    } moves[] = {
+        {200, 0, false}, {10, 5, true}, {1 - d, d - 1, true}, {d, 0, false}, {0, -3, true}};
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.dx << "," << m.dy << " off the home");
         m_View.OnMouseMove(m_Page, 0, home.x + m.dx + gx, home.y + m.dy + gy);

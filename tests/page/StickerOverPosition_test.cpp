@@ -27,28 +27,37 @@ class StickerOverPositionTest : public ::testing::Test {
     CSprite m_Sticker{0, 0};
 };
 
-TEST_F(StickerOverPositionTest, SnapsWithinNineteenPixels) {
+TEST_F(StickerOverPositionTest, SnapsCloserThanTheSnapDistanceOnBothAxes) {
+    const int32_t d = STICKER_SNAP_DISTANCE;
+    // The corner (dx, dy) off the home of sticker `index`, on page number `page`: just inside
+    // and just outside each of the four edges, the other axis on the home.
     const struct {
-        int index, page, x, y, result;
+        int index, page, dx, dy, result;
     } cases[] = {
-        {0, 0, 119, 186, 1}, {0, 0, 81, 224, 1},   {0, 0, 120, 205, 0},
-        {0, 0, 100, 185, 0}, {0, 0, 80, 205, 0},   {0, 1, 100, 205, 0},
-        {2, 0, 318, 257, 0}, {4, 18, 700, 265, 1}, {223, 15, 537, 134, 1},
+        {0, 0, d - 1, 0, 1},     {0, 0, d, 0, 0},         // right
+        {0, 0, 1 - d, 0, 1},     {0, 0, -d, 0, 0},        // left
+        {0, 0, 0, d - 1, 1},     {0, 0, 0, d, 0},         // below
+        {0, 0, 0, 1 - d, 1},     {0, 0, 0, -d, 0},        // above
+        {0, 0, d - 1, 1 - d, 1}, {0, 0, 1 - d, d - 1, 1}, // the far corners still snap
+        {0, 1, 0, 0, 0},                                  // on its home, but another page is shown
+        {2, 0, 0, 0, 0},                                  // its home is on page 14
+        {4, 18, 0, 0, 1},        {223, 15, 0, 0, 1},      // on their homes on pages 19 and 16
     };
     SetAlbumPageCount(25); // homes lie on pages 1 to 25
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.index << " at " << c.x << "," << c.y);
-        CSprite sticker(0, c.index, c.x, c.y);
+        const StickerHome& home = StickerHomes[c.index];
+        const int32_t x = home.x + c.dx, y = home.y + c.dy;
+        SCOPED_TRACE(testing::Message() << c.index << " off its home by " << c.dx << "," << c.dy);
+        CSprite sticker(0, c.index, x, y);
         m_View.captured = &sticker;
         SetCurrentPage(c.page);
         // The home lights up exactly where a click would stick.
-        EXPECT_EQ(StickerOverPosition::IsNearHome(c.index, c.x, c.y), c.result == 1);
+        EXPECT_EQ(StickerOverPosition::IsNearHome(c.index, x, y), c.result == 1);
         StickerOverPosition position;
         EXPECT_TRUE(position.IsValid());
         EXPECT_EQ(position.SnapToHome(), c.result);
-        const StickerHome& home = StickerHomes[c.index];
-        EXPECT_EQ(sticker.GetX(), c.result ? home.x : c.x);
-        EXPECT_EQ(sticker.GetY(), c.result ? home.y : c.y);
+        EXPECT_EQ(sticker.GetX(), c.result ? home.x : x);
+        EXPECT_EQ(sticker.GetY(), c.result ? home.y : y);
     }
 }
 

@@ -27,8 +27,16 @@ class HomeGlowTest : public ::testing::Test {
     CImage24 m_Glow;
 };
 
+// The most pixels a point may lie off a corner both ways and still be within reach of it.
+int DiagonalReach(int reach) {
+    int k = 0;
+    while (2 * (k + 1) * (k + 1) <= reach * reach)
+        ++k;
+    return k;
+}
+
 TEST_F(HomeGlowTest, RingsTheOutlineAndLeavesTheStickerAndFarPixelsClear) {
-    const int r = HOME_GLOW_REACH;
+    const int r = HOME_GLOW_REACH, k = DiagonalReach(r);
     ASSERT_EQ(m_Glow.GetWidth(), 20 + 2 * r);
     ASSERT_EQ(m_Glow.GetHeight(), 20 + 2 * r);
     // Glow coordinates are sticker coordinates moved by the reach.
@@ -44,8 +52,8 @@ TEST_F(HomeGlowTest, RingsTheOutlineAndLeavesTheStickerAndFarPixelsClear) {
         {8 - r - 1, 9, MAGENTA_COLOUR_KEY},                 // beyond it
         {12 + r - 1, 11, HOME_GLOW_COLOUR},
         {12 + r, 11, MAGENTA_COLOUR_KEY},
-        {-3, -3, HOME_GLOW_COLOUR},   // diagonal, 11 each way: within the reach of 16
-        {-4, -4, MAGENTA_COLOUR_KEY}, // 12 each way: beyond it
+        {8 - k, 8 - k, HOME_GLOW_COLOUR},           // diagonal, k each way: within the reach
+        {8 - k - 1, 8 - k - 1, MAGENTA_COLOUR_KEY}, // k + 1 each way: beyond it
         {0, 0, HOME_GLOW_COLOUR},
     };
     for (const auto& c : cases) {
