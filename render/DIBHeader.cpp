@@ -50,7 +50,7 @@ DIBShape CheckDIBShape(const unsigned char* block, size_t blockSize) {
     default:
         return DIB_SHAPE_BAD_SIZE;
     }
-    if (ReadLE16(block + DIB_INFO_PLANES) != 1)
+    if (ReadLE16(block + DIB_INFO_PLANES) != DIB_PLANES)
         return DIB_SHAPE_BAD_PLANES;
     // The section's size is a 32-bit number and one read's count.
     if (DIBImageSize(width, height, bitCount) > INT32_MAX)
@@ -82,7 +82,7 @@ DIBFileProblem CheckDIBFile(const unsigned char* head, int64_t headBytes, int64_
     shape->height = static_cast<int32_t>(ReadLE32(info + DIB_INFO_HEIGHT));
     shape->planes = ReadLE16(info + DIB_INFO_PLANES);
     shape->bitCount = ReadLE16(info + DIB_INFO_BITCOUNT);
-    if (ReadLE32(info + DIB_INFO_COMPRESSION) != 0)
+    if (ReadLE32(info + DIB_INFO_COMPRESSION) != DIB_NO_COMPRESSION)
         return DIB_FILE_COMPRESSED;
     if (shape->infoSize != uint32_t(DIB_INFO_HEADER_SIZE))
         return DIB_FILE_NOT_40;

@@ -10,9 +10,11 @@ constexpr int32_t DIB_FILE_HEADER_SIZE = 14;
 constexpr int32_t DIB_INFO_HEADER_SIZE = 40;
 constexpr uint16_t DIB_SIGNATURE = 0x324B; // "K2"
 
-// Field offsets inside the file header.
+// Field offsets inside the file header; the bytes between the size and the pixel offset
+// are reserved and 0.
 enum {
     DIB_FILE_SIGNATURE = 0,
+    DIB_FILE_SIZE = 2,
     DIB_FILE_PIXEL_OFFSET = 10,
 };
 
@@ -24,11 +26,19 @@ enum {
     DIB_INFO_PLANES = 12,
     DIB_INFO_BITCOUNT = 14,
     DIB_INFO_COMPRESSION = 16,
+    DIB_INFO_IMAGESIZE = 20,
     DIB_INFO_XRESOLUTION = 24,
     DIB_INFO_YRESOLUTION = 28,
     DIB_INFO_COLOURSUSED = 32,
     DIB_INFO_COLOURSIMPORTANT = 36,
 };
+
+// Field values: the one plane a DIB has, uncompressed rows, the depth of the album's own
+// pictures, and 72 dots an inch in pixels a metre.
+constexpr uint16_t DIB_PLANES = 1;
+constexpr uint32_t DIB_NO_COMPRESSION = 0;
+constexpr uint16_t DIB_TRUE_COLOUR_BITS = 24;
+constexpr int32_t DIB_PIXELS_PER_METRE_72_DPI = 2835;
 
 uint32_t ReadLE32(const unsigned char* bytes);
 uint16_t ReadLE16(const unsigned char* bytes);

@@ -122,7 +122,7 @@ MidiReadResult ReadTrackChunk(MidiInput& input, MidiSong* song, int index) {
     for (;;) {
         if (!input.Read(chunk, sizeof chunk))
             return Refused(TEXT_TRACK_CHUNK);
-        if (std::memcmp(chunk, "MTrk", MIDI_CHUNK_ID_BYTES) == 0)
+        if (std::memcmp(chunk, MIDI_TRACK_CHUNK_ID, MIDI_CHUNK_ID_BYTES) == 0)
             break;
         if (!input.Skip(BigEndian32(chunk + CHUNK_LENGTH_AT)))
             return Refused(TEXT_TRACK_CHUNK);
@@ -156,7 +156,7 @@ MidiReadResult ReadSong(MidiInput& input, MidiSong* song) {
     uint8_t header[MIDI_CHUNK_HEAD_BYTES + MIDI_HEADER_DATA_BYTES];
     if (!input.Read(header, sizeof header))
         return Refused(TEXT_FILE_HEADER);
-    if (std::memcmp(header, "RIFF", MIDI_CHUNK_ID_BYTES) == 0) {
+    if (std::memcmp(header, MIDI_RIFF_ID, MIDI_CHUNK_ID_BYTES) == 0) {
         // The wrapper's rest lies behind the bytes just read: the bare file follows it.
         if (!input.Skip(MIDI_RIFF_WRAPPER_BYTES - sizeof header) ||
             !input.Read(header, sizeof header))
@@ -165,7 +165,7 @@ MidiReadResult ReadSong(MidiInput& input, MidiSong* song) {
     // A longer header chunk is a later version's: its first six bytes mean what they always
     // did, and the rest is passed over.
     const uint32_t headerLength = BigEndian32(header + CHUNK_LENGTH_AT);
-    if (std::memcmp(header, "MThd", MIDI_CHUNK_ID_BYTES) != 0 ||
+    if (std::memcmp(header, MIDI_HEADER_CHUNK_ID, MIDI_CHUNK_ID_BYTES) != 0 ||
         headerLength < MIDI_HEADER_DATA_BYTES || !input.Skip(headerLength - MIDI_HEADER_DATA_BYTES))
         return Refused(TEXT_HEADER_CHUNK);
     song->format = BigEndian16(header + HEADER_FORMAT_AT);

@@ -1,14 +1,58 @@
 #include "tools/generator/Music.h"
 
+#include "sound/MidiProtocol.h"
+#include "tools/generator/Tune.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr int DIVISION = 480; // ticks a quarter note
 constexpr int BEAT = DIVISION;
+constexpr int EIGHTH_TICKS = DIVISION / 2;
+constexpr int BEATS_A_BAR = 4;
+constexpr int BAR = BEATS_A_BAR * BEAT;
+static_assert(BAR == tune::EIGHTHS_A_BAR * EIGHTH_TICKS, "the note list's bars are the file's");
+constexpr int QUARTER_AS_POWER_OF_TWO = 2;
 constexpr int TEMPO = 500000; // 120 beats a minute
+
+// The accompaniment's channels; the voices' are the note list's.
+constexpr int PIANO = 1;
+constexpr int BASS = 2;
+constexpr int DRUMS = MIDI_PERCUSSION_CHANNEL;
+
+// Intervals above a chord's root, in semitones.
+constexpr int MAJOR_THIRD = 4;
+constexpr int FIFTH = 7;
+
+void PutBig16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v >> 8));
+    out.push_back(static_cast<uint8_t>(v));
+}
+
+void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
+    PutBig16(out, v >> 16);
+    PutBig16(out, v & 0xFFFF);
+}
+
+void PutVarLen(std::vector<uint8_t>& out, uint32_t v) {
+    uint8_t groups[5];
+    int n = 0;
+    do {
+        groups[n++] = v & MIDI_VARLEN_BITS;
+        v >>= 7;
+    } while (v);
+    while (n--)
+        out.push_back(static_cast<uint8_t>(groups[n] | (n ? MIDI_VARLEN_MORE : 0)));
+}
+
+uint8_t Status(int kind, int channel) {
+    return static_cast<uint8_t>(kind | channel);
+}
 
 struct Event {
     int tick;
@@ -18,28 +62,34 @@ struct Event {
 
 class Track {
   public:
-    void Meta(int tick, uint8_t type, const std::vector<uint8_t>& data) {
-        std::vector<uint8_t> b = {0xFF, type, static_cast<uint8_t>(data.size())};
+    void Meta(int tick, int type, const std::vector<uint8_t>& data) {
+        std::vector<uint8_t> b = {MIDI_META, static_cast<uint8_t>(type)};
+        PutVarLen(b, static_cast<uint32_t>(data.size()));
         b.insert(b.end(), data.begin(), data.end());
         m_Events.push_back({tick, 1, b});
     }
     void Name(const std::string& name) {
-        Meta(0, 0x03, std::vector<uint8_t>(name.begin(), name.end()));
+        Meta(0, MIDI_META_TRACK_NAME, std::vector<uint8_t>(name.begin(), name.end()));
     }
-    void Short(int tick, uint8_t status, uint8_t a, uint8_t b) {
-        m_Events.push_back({tick, 1, {status, a, b}});
+    void Control(int channel, int controller, int value) {
+        m_Events.push_back({0,
+                            1,
+                            {Status(MIDI_CONTROL_CHANGE, channel), static_cast<uint8_t>(controller),
+                             static_cast<uint8_t>(value)}});
     }
-    void Program(int channel, uint8_t program) {
-        m_Events.push_back({0, 1, {static_cast<uint8_t>(0xC0 | channel), program}});
+    void Program(int channel, int program) {
+        m_Events.push_back(
+            {0, 1, {Status(MIDI_PROGRAM_CHANGE, channel), static_cast<uint8_t>(program)}});
     }
     void Note(int channel, int tick, int length, int key, int velocity) {
         m_Events.push_back({tick,
                             1,
-                            {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key),
+                            {Status(MIDI_NOTE_ON, channel), static_cast<uint8_t>(key),
                              static_cast<uint8_t>(velocity)}});
-        m_Events.push_back({tick + length,
-                            0,
-                            {static_cast<uint8_t>(0x80 | channel), static_cast<uint8_t>(key), 64}});
+        m_Events.push_back(
+            {tick + length,
+             0,
+             {Status(MIDI_NOTE_OFF, channel), static_cast<uint8_t>(key), MIDI_NOTE_OFF_VELOCITY}});
     }
     std::vector<uint8_t> Encode(int endTick) {
         std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) {
@@ -54,110 +104,73 @@ class Track {
         }
         // Every track ends at the same tick, so the loop starts again cleanly.
         PutVarLen(data, endTick - now);
-        data.insert(data.end(), {0xFF, 0x2F, 0x00});
-        std::vector<uint8_t> chunk = {'M', 'T', 'r', 'k'};
-        Put32(chunk, static_cast<uint32_t>(data.size()));
+        data.insert(data.end(), {MIDI_META, MIDI_META_END_OF_TRACK, 0});
+        std::vector<uint8_t> chunk(MIDI_TRACK_CHUNK_ID, MIDI_TRACK_CHUNK_ID + MIDI_CHUNK_ID_BYTES);
+        PutBig32(chunk, static_cast<uint32_t>(data.size()));
         chunk.insert(chunk.end(), data.begin(), data.end());
         return chunk;
     }
-    static void Put32(std::vector<uint8_t>& out, uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out.push_back(static_cast<uint8_t>(v >> shift));
-    }
 
   private:
-    static void PutVarLen(std::vector<uint8_t>& out, uint32_t v) {
-        uint8_t groups[5];
-        int n = 0;
-        do {
-            groups[n++] = v & 0x7F;
-            v >>= 7;
-        } while (v);
-        while (n--)
-            out.push_back(static_cast<uint8_t>(groups[n] | (n ? 0x80 : 0)));
-    }
     std::vector<Event> m_Events;
 };
 
-struct Note {
-    int key; // 0 is a rest
-    int eighths;
-};
-
-// Keys, C major around middle C (60).
-constexpr int C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, G3 = 55;
-
-// The twinkling star tune, in quarter notes with a long note ending each line.
-const std::vector<Note>& StarTune() {
-    static const std::vector<Note> tune = [] {
-        const std::vector<Note> line1 = {{C4, 2}, {C4, 2}, {G4, 2}, {G4, 2},
-                                         {A4, 2}, {A4, 2}, {G4, 4}};
-        const std::vector<Note> line2 = {{F4, 2}, {F4, 2}, {E4, 2}, {E4, 2},
-                                         {D4, 2}, {D4, 2}, {C4, 4}};
-        const std::vector<Note> line3 = {{G4, 2}, {G4, 2}, {F4, 2}, {F4, 2},
-                                         {E4, 2}, {E4, 2}, {D4, 4}};
-        std::vector<Note> t;
-        for (const auto* line : {&line1, &line2, &line3, &line3, &line1, &line2})
-            t.insert(t.end(), line->begin(), line->end());
-        return t;
-    }();
-    return tune;
+int PartStart(const tune::Part& part) {
+    return tune::LEAD_IN_EIGHTHS * EIGHTH_TICKS + part.bar * BAR;
 }
 
-// The sleeping brother round: eight bars, each bar sung twice.
-const std::vector<Note>& RoundTune() {
-    static const std::vector<Note> tune = [] {
-        const std::vector<Note> bars[4] = {
-            {{C4, 2}, {D4, 2}, {E4, 2}, {C4, 2}},
-            {{E4, 2}, {F4, 2}, {G4, 4}},
-            {{G4, 1}, {A4, 1}, {G4, 1}, {F4, 1}, {E4, 2}, {C4, 2}},
-            {{C4, 2}, {G3, 2}, {C4, 4}},
-        };
-        std::vector<Note> t;
-        for (const auto& bar : bars)
-            for (int twice = 0; twice < 2; ++twice)
-                t.insert(t.end(), bar.begin(), bar.end());
-        return t;
-    }();
-    return tune;
-}
-
-int Play(Track& track, int channel, int start, const std::vector<Note>& tune, int transpose,
-         int velocity) {
-    int tick = start;
-    for (const Note& n : tune) {
-        const int length = n.eighths * BEAT / 2;
-        if (n.key)
-            track.Note(channel, tick, length * 9 / 10, n.key + transpose, velocity);
+// Plays a part of the note list; returns the tick after its last note.
+int Play(Track& track, const tune::Part& part) {
+    int tick = PartStart(part);
+    for (const tune::Note& n : part.notes()) {
+        const int length = n.eighths * EIGHTH_TICKS;
+        if (n.key != tune::REST)
+            track.Note(part.channel, tick, length * 9 / 10, n.key + part.transpose, part.velocity);
         tick += length;
     }
     return tick;
 }
 
 // Chord roots of the star tune, one a half bar; all major chords.
-const int STAR_CHORDS[24] = {0, 0, 5, 0, 5, 0, 7, 0, 0, 5, 0, 7,
-                             0, 5, 0, 7, 0, 0, 5, 0, 5, 0, 7, 0};
+using tune::C3, tune::F3, tune::G3;
+constexpr int STAR_HALF_BARS = 24;
+const int STAR_CHORDS[STAR_HALF_BARS] = {C3, C3, F3, C3, F3, C3, G3, C3, C3, F3, C3, G3,
+                                         C3, F3, C3, G3, C3, C3, F3, C3, F3, C3, G3, C3};
 
-void StarAccompaniment(Track& chords, Track& bass, int start) {
-    for (int h = 0; h < 24; ++h) {
-        const int root = 48 + STAR_CHORDS[h];
+void StarAccompaniment(Track& chords, Track& bass, int start, int end) {
+    if (end - start != STAR_HALF_BARS * BAR / 2)
+        throw std::runtime_error("the star tune no longer fills its chords");
+    for (int h = 0; h < STAR_HALF_BARS; ++h) {
+        const int root = STAR_CHORDS[h];
         const int t = start + h * 2 * BEAT;
-        chords.Note(1, t, 2 * BEAT - 40, root + 12, 52);
-        chords.Note(1, t, 2 * BEAT - 40, root + 16, 48);
-        chords.Note(1, t, 2 * BEAT - 40, root + 19, 48);
-        bass.Note(2, t, BEAT - 30, root - 12, 70);
-        bass.Note(2, t + BEAT, BEAT - 30, root - 5, 62);
+        chords.Note(PIANO, t, 2 * BEAT - 40, root + MIDI_OCTAVE, 52);
+        chords.Note(PIANO, t, 2 * BEAT - 40, root + MIDI_OCTAVE + MAJOR_THIRD, 48);
+        chords.Note(PIANO, t, 2 * BEAT - 40, root + MIDI_OCTAVE + FIFTH, 48);
+        bass.Note(BASS, t, BEAT - 30, root - MIDI_OCTAVE, 70);
+        bass.Note(BASS, t + BEAT, BEAT - 30, root - MIDI_OCTAVE + FIFTH, 62);
+    }
+}
+
+// The round stays on one chord: C major over C and G in the bass.
+void RoundAccompaniment(Track& chords, Track& bass, int start, int end) {
+    for (int b = 0; b * BAR < end - start; ++b) {
+        const int t = start + b * BAR;
+        chords.Note(PIANO, t, BAR - 60, MIDI_NOTE_C4, 40);
+        chords.Note(PIANO, t, BAR - 60, MIDI_NOTE_E4, 38);
+        chords.Note(PIANO, t, BAR - 60, MIDI_NOTE_G4, 38);
+        bass.Note(BASS, t, 2 * BEAT - 40, MIDI_NOTE_C3 - MIDI_OCTAVE, 72);
+        bass.Note(BASS, t + 2 * BEAT, 2 * BEAT - 40, MIDI_NOTE_G3 - MIDI_OCTAVE, 64);
     }
 }
 
 void Drums(Track& drums, int start, int beats) {
     for (int b = 0; b < beats; ++b) {
         const int t = start + b * BEAT;
-        if (b % 4 == 0)
-            drums.Note(9, t, 60, 36, 60); // bass drum
+        if (b % BEATS_A_BAR == 0)
+            drums.Note(DRUMS, t, 60, MIDI_DRUM_BASS_DRUM, 60);
         if (b % 2 == 1)
-            drums.Note(9, t, 60, 70, 50);        // maracas
-        drums.Note(9, t + BEAT / 2, 40, 42, 34); // closed hi-hat on the off-beat
+            drums.Note(DRUMS, t, 60, MIDI_DRUM_MARACAS, 50);
+        drums.Note(DRUMS, t + BEAT / 2, 40, MIDI_DRUM_CLOSED_HI_HAT, 34); // on the off-beat
     }
 }
 
@@ -166,69 +179,61 @@ void Drums(Track& drums, int start, int beats) {
 std::vector<uint8_t> MakeMusic() {
     Track tempo, melody, chords, bass, voice2, voice3, drums;
     tempo.Name("Pastelle 2 tunes");
-    tempo.Meta(0, 0x58, {4, 2, 24, 8});
-    tempo.Meta(0, 0x51,
-               {static_cast<uint8_t>(TEMPO >> 16), static_cast<uint8_t>(TEMPO >> 8),
-                static_cast<uint8_t>(TEMPO)});
+    tempo.Meta(0, MIDI_META_TIME_SIGNATURE,
+               {BEATS_A_BAR, QUARTER_AS_POWER_OF_TWO, MIDI_CLOCKS_PER_QUARTER,
+                MIDI_THIRTY_SECONDS_PER_QUARTER});
+    std::vector<uint8_t> tempoBytes;
+    for (int i = MIDI_TEMPO_BYTES - 1; i >= 0; --i)
+        tempoBytes.push_back(static_cast<uint8_t>(TEMPO >> (8 * i)));
+    tempo.Meta(0, MIDI_META_SET_TEMPO, tempoBytes);
     const struct {
         Track* track;
         const char* name;
         int channel, program, volume, pan;
     } setup[] = {
-        {&melody, "Music box", 0, 10, 110, 64}, {&chords, "Piano", 1, 0, 70, 44},
-        {&bass, "Bass", 2, 32, 90, 64},         {&voice2, "Clarinet", 3, 71, 85, 88},
-        {&voice3, "Marimba", 4, 12, 95, 30},    {&drums, "Drums", 9, 0, 70, 64},
+        {&melody, "Music box", tune::MUSIC_BOX, MIDI_INSTRUMENT_MUSIC_BOX, 110, MIDI_PAN_CENTRE},
+        {&chords, "Piano", PIANO, MIDI_INSTRUMENT_PIANO, 70, 44},
+        {&bass, "Bass", BASS, MIDI_INSTRUMENT_ACOUSTIC_BASS, 90, MIDI_PAN_CENTRE},
+        {&voice2, "Clarinet", tune::CLARINET, MIDI_INSTRUMENT_CLARINET, 85, 88},
+        {&voice3, "Marimba", tune::MARIMBA, MIDI_INSTRUMENT_MARIMBA, 95, 30},
+        {&drums, "Drums", DRUMS, MIDI_DRUM_KIT_STANDARD, 70, MIDI_PAN_CENTRE},
     };
     for (const auto& s : setup) {
         s.track->Name(s.name);
-        s.track->Program(s.channel, static_cast<uint8_t>(s.program));
-        s.track->Short(0, static_cast<uint8_t>(0xB0 | s.channel), 7,
-                       static_cast<uint8_t>(s.volume));
-        s.track->Short(0, static_cast<uint8_t>(0xB0 | s.channel), 10, static_cast<uint8_t>(s.pan));
+        s.track->Program(s.channel, s.program);
+        s.track->Control(s.channel, MIDI_CONTROLLER_CHANNEL_VOLUME, s.volume);
+        s.track->Control(s.channel, MIDI_CONTROLLER_PAN, s.pan);
     }
 
-    // Star tune, then the round in three voices, then the star tune again, an octave up.
-    int t = BEAT; // a breath before the first note
-    const int star = t;
-    t = Play(melody, 0, t, StarTune(), 12, 96);
-    StarAccompaniment(chords, bass, star);
-    Drums(drums, star, 48);
+    const int star = PartStart(tune::PARTS[tune::PART_STAR]);
+    const int starEnd = Play(melody, tune::PARTS[tune::PART_STAR]);
+    StarAccompaniment(chords, bass, star, starEnd);
+    Drums(drums, star, (starEnd - star) / BEAT);
 
-    const int round = t;
-    const int bar = 4 * BEAT;
-    int end = Play(melody, 0, round, RoundTune(), 12, 92);
-    end = std::max(end, Play(voice2, 3, round + 2 * bar, RoundTune(), 0, 84));
-    end = std::max(end, Play(voice3, 4, round + 4 * bar, RoundTune(), 12, 90));
-    for (int b = 0; b * bar < end - round; ++b) {
-        chords.Note(1, round + b * bar, bar - 60, 60, 40);
-        chords.Note(1, round + b * bar, bar - 60, 64, 38);
-        chords.Note(1, round + b * bar, bar - 60, 67, 38);
-        bass.Note(2, round + b * bar, 2 * BEAT - 40, 36, 72);
-        bass.Note(2, round + b * bar + 2 * BEAT, 2 * BEAT - 40, 43, 64);
-    }
+    const int round = PartStart(tune::PARTS[tune::PART_ROUND]);
+    if (round < starEnd)
+        throw std::runtime_error("the round starts before the star tune ends");
+    int end = Play(melody, tune::PARTS[tune::PART_ROUND]);
+    end = std::max(end, Play(voice2, tune::PARTS[tune::PART_ROUND_SECOND]));
+    end = std::max(end, Play(voice3, tune::PARTS[tune::PART_ROUND_THIRD]));
+    RoundAccompaniment(chords, bass, round, end);
     Drums(drums, round, (end - round) / BEAT);
 
-    const int again = end;
-    t = Play(melody, 0, again, StarTune(), 24, 84);
-    StarAccompaniment(chords, bass, again);
-    Drums(drums, again, 48);
-    const int finish = t + 2 * BEAT;
+    const int again = PartStart(tune::PARTS[tune::PART_STAR_AGAIN]);
+    if (again < end)
+        throw std::runtime_error("the star tune comes again before the round ends");
+    const int againEnd = Play(melody, tune::PARTS[tune::PART_STAR_AGAIN]);
+    StarAccompaniment(chords, bass, again, againEnd);
+    Drums(drums, again, (againEnd - again) / BEAT);
+    const int finish = againEnd + 2 * BEAT;
 
-    std::vector<uint8_t> out = {'M',
-                                'T',
-                                'h',
-                                'd',
-                                0,
-                                0,
-                                0,
-                                6,
-                                0,
-                                1,
-                                0,
-                                7,
-                                static_cast<uint8_t>(DIVISION >> 8),
-                                static_cast<uint8_t>(DIVISION)};
-    for (Track* track : {&tempo, &melody, &chords, &bass, &voice2, &voice3, &drums}) {
+    Track* const tracks[] = {&tempo, &melody, &chords, &bass, &voice2, &voice3, &drums};
+    std::vector<uint8_t> out(MIDI_HEADER_CHUNK_ID, MIDI_HEADER_CHUNK_ID + MIDI_CHUNK_ID_BYTES);
+    PutBig32(out, MIDI_HEADER_DATA_BYTES);
+    PutBig16(out, MIDI_FORMAT_SIMULTANEOUS);
+    PutBig16(out, static_cast<uint32_t>(std::size(tracks)));
+    PutBig16(out, DIVISION);
+    for (Track* track : tracks) {
         const std::vector<uint8_t> chunk = track->Encode(finish);
         out.insert(out.end(), chunk.begin(), chunk.end());
     }

@@ -1,5 +1,7 @@
 #include "tools/generator/Raster.h"
 
+#include "render/DIBHeader.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -68,27 +70,38 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
     Put16(out, v >> 16);
 }
 
+namespace {
+void PutAt16(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    out[at] = static_cast<uint8_t>(v);
+    out[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void PutAt32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    PutAt16(out, at, v & 0xFFFF);
+    PutAt16(out, at + 2, v >> 16);
+}
+} // namespace
+
 std::vector<uint8_t> EncodeBitmap(const Raster& raster, const char signature[2]) {
-    const uint32_t stride = (3 * raster.width + 3) & ~3u;
+    const uint32_t stride =
+        static_cast<uint32_t>(DIBImageSize(raster.width, 1, DIB_TRUE_COLOUR_BITS));
     const uint32_t imageSize = stride * raster.height;
-    std::vector<uint8_t> out;
-    out.reserve(54 + imageSize);
-    out.push_back(static_cast<uint8_t>(signature[0]));
-    out.push_back(static_cast<uint8_t>(signature[1]));
-    Put32(out, 54 + imageSize);
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, raster.width);
-    Put32(out, raster.height);
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);
-    Put32(out, imageSize);
-    Put32(out, 2835); // 72 dots an inch
-    Put32(out, 2835);
-    Put32(out, 0);
-    Put32(out, 0);
+    // The fields left out (the reserved bytes, the colour counts) are 0.
+    std::vector<uint8_t> out(DIB_HEADERS_SIZE, 0);
+    out.reserve(DIB_HEADERS_SIZE + imageSize);
+    out[DIB_FILE_SIGNATURE] = static_cast<uint8_t>(signature[0]);
+    out[DIB_FILE_SIGNATURE + 1] = static_cast<uint8_t>(signature[1]);
+    PutAt32(out, DIB_FILE_SIZE, DIB_HEADERS_SIZE + imageSize);
+    PutAt32(out, DIB_FILE_PIXEL_OFFSET, DIB_HEADERS_SIZE);
+    const size_t info = DIB_FILE_HEADER_SIZE;
+    PutAt32(out, info + DIB_INFO_SIZE, DIB_INFO_HEADER_SIZE);
+    PutAt32(out, info + DIB_INFO_WIDTH, raster.width);
+    PutAt32(out, info + DIB_INFO_HEIGHT, raster.height);
+    PutAt16(out, info + DIB_INFO_PLANES, DIB_PLANES);
+    PutAt16(out, info + DIB_INFO_BITCOUNT, DIB_TRUE_COLOUR_BITS);
+    PutAt32(out, info + DIB_INFO_COMPRESSION, DIB_NO_COMPRESSION);
+    PutAt32(out, info + DIB_INFO_IMAGESIZE, imageSize);
+    PutAt32(out, info + DIB_INFO_XRESOLUTION, DIB_PIXELS_PER_METRE_72_DPI);
+    PutAt32(out, info + DIB_INFO_YRESOLUTION, DIB_PIXELS_PER_METRE_72_DPI);
     for (int y = raster.height - 1; y >= 0; --y) {
         for (int x = 0; x < raster.width; ++x) {
             const uint32_t p = raster.At(x, y);
