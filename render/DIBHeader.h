@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int32_t DIB_FILE_HEADER_SIZE = 14;
 constexpr int32_t DIB_INFO_HEADER_SIZE = 40;
@@ -43,6 +44,9 @@ constexpr int32_t DIB_PIXELS_PER_METRE_72_DPI = 2835;
 uint32_t ReadLE32(const unsigned char* bytes);
 uint16_t ReadLE16(const unsigned char* bytes);
 void WriteLE32(unsigned char* bytes, uint32_t value);
+// The low 16 or 32 bits of value added at the end, least significant byte first.
+void AppendLE16(std::vector<uint8_t>& out, uint32_t value);
+void AppendLE32(std::vector<uint8_t>& out, uint32_t value);
 
 // The offset must leave room for a whole info header and lie within the bytes that follow
 // the file header (remaining, counted from the end of the file header).

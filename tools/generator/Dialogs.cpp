@@ -1,6 +1,7 @@
 #include "tools/generator/Dialogs.h"
 
 #include "album/Catalogue.h"
+#include "render/IconFile.h"
 #include "tools/generator/Buttons.h"
 #include "tools/generator/Paint.h"
 
@@ -288,16 +289,8 @@ namespace {
 std::vector<uint8_t> IconImage(const Canvas& c) {
     const int w = c.Width(), h = c.Height();
     std::vector<uint8_t> out;
-    Put32(out, 40);
-    Put32(out, w);
-    Put32(out, 2 * h);
-    Put16(out, 1);
-    Put16(out, 32);
-    Put32(out, 0);
-    const int maskStride = ((w + 31) / 32) * 4;
-    Put32(out, w * h * 4 + maskStride * h);
-    for (int i = 0; i < 4; ++i)
-        Put32(out, 0);
+    const int maskStride = static_cast<int>(IconMaskRowBytes(w));
+    PutIconImageHeader(out, w, h, static_cast<uint32_t>(w * h * 4 + maskStride * h));
     cairo_surface_flush(c.Surface());
     const unsigned char* data = cairo_image_surface_get_data(c.Surface());
     const int stride = cairo_image_surface_get_stride(c.Surface());
@@ -322,30 +315,6 @@ std::vector<uint8_t> IconImage(const Canvas& c) {
                 bits[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
         out.insert(out.end(), bits.begin(), bits.end());
     }
-    return out;
-}
-
-// Icon and cursor files differ only in the type and in what two header words mean.
-std::vector<uint8_t> IconFile(uint16_t type, const std::vector<std::vector<uint8_t>>& images,
-                              const std::vector<int>& sizes, int hotX, int hotY) {
-    std::vector<uint8_t> out;
-    Put16(out, 0);
-    Put16(out, type);
-    Put16(out, static_cast<uint32_t>(images.size()));
-    uint32_t offset = 6 + 16 * static_cast<uint32_t>(images.size());
-    for (size_t i = 0; i < images.size(); ++i) {
-        out.push_back(static_cast<uint8_t>(sizes[i] >= 256 ? 0 : sizes[i]));
-        out.push_back(static_cast<uint8_t>(sizes[i] >= 256 ? 0 : sizes[i]));
-        out.push_back(0);
-        out.push_back(0);
-        Put16(out, type == 2 ? hotX : 1);
-        Put16(out, type == 2 ? hotY : 32);
-        Put32(out, static_cast<uint32_t>(images[i].size()));
-        Put32(out, offset);
-        offset += static_cast<uint32_t>(images[i].size());
-    }
-    for (const auto& img : images)
-        out.insert(out.end(), img.begin(), img.end());
     return out;
 }
 
@@ -384,16 +353,15 @@ std::vector<uint8_t> MakeArrowCursor() {
     PolyPath(cr, {4, 6, 4, 14, 9, 10});
     SetColour(cr, 0xFFFFFF, 0.7);
     cairo_fill(cr);
-    return IconFile(2, {IconImage(c)}, {32}, 1, 1);
+    return IconFileBytes(ICON_FILE_CURSOR, {{IconImage(c), 32, 1, 1}});
 }
 
 std::vector<uint8_t> MakeIcon() {
-    std::vector<std::vector<uint8_t>> images;
-    const std::vector<int> sizes = {16, 32, 48};
-    for (int s : sizes) {
+    std::vector<IconFileImage> images;
+    for (int s : {16, 32, 48}) {
         Canvas c(s, s);
         DrawIcon(c.Cr(), s);
-        images.push_back(IconImage(c));
+        images.push_back({IconImage(c), s, 0, 0});
     }
-    return IconFile(1, images, sizes, 0, 0);
+    return IconFileBytes(ICON_FILE_ICON, images);
 }

@@ -3,6 +3,8 @@
 // it: the data-file form with its own signature and the plain bitmap that the resource
 // compiler takes.
 
+#include "render/DIBHeader.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,9 +37,7 @@ Raster FromSurface(cairo_surface_t* surface);
 // A new opaque cairo surface holding the raster.
 cairo_surface_t* ToSurface(const Raster& raster);
 
-// Little-endian writers for file headers.
-void Put16(std::vector<uint8_t>& out, uint32_t v);
-void Put32(std::vector<uint8_t>& out, uint32_t v);
+// Little-endian writers for file headers: AppendLE16 and AppendLE32 of the picture header.
 
 // "K2" or "BM" followed by the standard layout: 24 bits, bottom-up rows padded to 4 bytes.
 std::vector<uint8_t> EncodeBitmap(const Raster& raster, const char signature[2]);

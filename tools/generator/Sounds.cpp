@@ -96,11 +96,11 @@ const char* SoundFileName(int sound) {
 std::vector<uint8_t> MakeSoundWave(int sound) {
     const uint32_t n = static_cast<uint32_t>(SoundTable[sound].sampleBytes);
     const int count = static_cast<int>(n);
-    const std::vector<double> samples = sound == SOUND_CLEAR   ? Clear(count)
-                                        : sound == SOUND_PEEL  ? Peel(count)
-                                        : sound == SOUND_STICK ? Stick(count)
+    const std::vector<double> samples = sound == SOUND_CLEAR    ? Clear(count)
+                                        : sound == SOUND_PEEL   ? Peel(count)
+                                        : sound == SOUND_STICK  ? Stick(count)
                                         : sound == SOUND_REWARD ? RewardSamples(count)
-                                                               : Select(count);
+                                                                : Select(count);
     double peak = 1e-9;
     for (double s : samples)
         peak = std::fmax(peak, std::fabs(s));
@@ -108,18 +108,18 @@ std::vector<uint8_t> MakeSoundWave(int sound) {
     const uint32_t pad = n % 2; // chunks are word-aligned
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
-    Put32(out, 4 + 24 + 8 + n + pad);
+    AppendLE32(out, 4 + 24 + 8 + n + pad);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, 1); // mono
-    Put32(out, SOUND_SAMPLE_RATE);
-    Put32(out, SOUND_SAMPLE_RATE); // bytes a second
-    Put16(out, 1);
-    Put16(out, 8);
+    AppendLE32(out, 16);
+    AppendLE16(out, 1); // PCM
+    AppendLE16(out, 1); // mono
+    AppendLE32(out, SOUND_SAMPLE_RATE);
+    AppendLE32(out, SOUND_SAMPLE_RATE); // bytes a second
+    AppendLE16(out, 1);
+    AppendLE16(out, 8);
     PutTag(out, "data");
-    Put32(out, n);
+    AppendLE32(out, n);
     for (double s : samples) {
         const long v = std::lround(128 + 127 * std::fmax(-1.0, std::fmin(1.0, s * gain)));
         out.push_back(static_cast<uint8_t>(v));
