@@ -4,6 +4,7 @@
 
 #include "album/Catalogue.h"
 #include "sound/MidiFile.h"
+#include "sound/MidiProtocol.h"
 #include "sound/MusicCheck.h"
 #include "sound/SoundTable.h"
 #include "support/DatasetFiles.h"
@@ -306,11 +307,12 @@ TEST(DatasetMusic, ReadsAsTheProgramReadsIt) {
         SCOPED_TRACE(t);
         EXPECT_EQ(song.tracks[t].totalTicks, song.tracks[0].totalTicks);
         const std::vector<uint8_t>& d = song.tracks[t].data;
-        const auto firstNote =
-            std::find_if(d.begin(), d.end(), [](uint8_t b) { return (b & 0xF0) == 0x90; });
+        const auto firstNote = std::find_if(
+            d.begin(), d.end(), [](uint8_t b) { return (b & MIDI_KIND_MASK) == MIDI_NOTE_ON; });
         if (firstNote != d.end()) {
-            const auto program =
-                std::find_if(d.begin(), d.end(), [](uint8_t b) { return (b & 0xF0) == 0xC0; });
+            const auto program = std::find_if(d.begin(), d.end(), [](uint8_t b) {
+                return (b & MIDI_KIND_MASK) == MIDI_PROGRAM_CHANGE;
+            });
             EXPECT_LT(program, firstNote);
         }
     }
