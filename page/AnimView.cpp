@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
+#include "page/Stick.h"
 #include "page/StickerOverPosition.h"
 #include "render/AlbumScreen.h"
 #include "render/ComposePage.h"
@@ -189,39 +190,7 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
 bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "AnimView", 574);
-    if (m_Document == nullptr)
-        return true;
-    if (m_Document->HoldsOtherCopy(stuck)) {
-        // The page holds this sticker already (its file was replaced while the album ran):
-        // the one just stuck joins it rather than lying on the page twice.
-        WriteLog("CAnimView::StickOnDisk: sticker %i is on the page already", index);
-        RemoveWithRedraw(stuck);
-        if (stickersUsed != nullptr && index >= 0 &&
-            stickersUsed->GetStickerUsed(index) == SU_NOT_USED)
-            stickersUsed->SetStickerUsed(index);
-        return true;
-    }
-    // The page goes to disk first: it is what the album keeps, the registry follows it.
-    if (!m_Document->SavePage()) {
-        RemoveWithRedraw(stuck);
-        return false;
-    }
-    if (stickersUsed == nullptr || index < 0 || stickersUsed->SetStickerUsed(index) == 1)
-        return true;
-    // The page on the disk holds the sticker although the registry does not: take it off
-    // the page again. Where even that cannot be written the sticker stays, as on the disk,
-    // and the next start's reconciling counts it.
-    CSpriteList& sprites = m_Document->GetSprites();
-    if (stuck == nullptr || sprites.Remove(stuck) == nullptr)
-        return true;
-    if (!m_Document->SavePage()) {
-        sprites.Add(stuck);
-        return true;
-    }
-    sprites.Add(stuck);
-    RemoveWithRedraw(stuck);
-    stickersUsed->UndoStickerUsed(index);
-    return false;
+    return ::StickOnDisk(m_Document, stickersUsed, stuck, index);
 }
 
 void CAnimView::RemoveWithRedraw(CSprite* sprite) {
