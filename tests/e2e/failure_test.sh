@@ -76,8 +76,7 @@ case_full_disk() {
     local dir
     dir=$(played_album full)
     if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        say "SKIP: a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-        return 0
+        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
     fi
     trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
     write_save "$dir"
@@ -107,8 +106,7 @@ immutable_case() {
     expected_page >"$dir/save002/page02.sav"
     file="$dir/save002/$name"
     chattr +i "$file" 2>/dev/null || {
-        say "SKIP: chattr +i is not possible here"
-        return 0
+        skip_case "chattr +i is not possible here"
     }
     trap "chattr -i '$file' 2>/dev/null" EXIT
     start_album_listening "$dir"
@@ -174,8 +172,7 @@ case_damaged_full_disk() {
     local dir
     dir=$(played_album damaged-full)
     if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        say "SKIP: a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-        return 0
+        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
     fi
     trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
     write_save "$dir" "$A" "$D"

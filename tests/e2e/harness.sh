@@ -8,6 +8,9 @@
 set -uo pipefail
 
 E2E_FAILURES=0
+E2E_SKIPS=0
+# ctest's code for a test that cannot run here (SKIP_RETURN_CODE in tests/e2e/CMakeLists.txt).
+E2E_SKIP_CODE=77
 E2E_CASE=""
 ALBUM_PID=""
 ALBUM_DIR=""
@@ -29,6 +32,13 @@ fail() {
     fi
     stop_album
     exit 1
+}
+
+# A case that cannot run on this machine ends here and counts as skipped, never as passed.
+skip_case() {
+    printf 'SKIP [%s]: %s\n' "$E2E_CASE" "$*"
+    stop_album
+    exit "$E2E_SKIP_CODE"
 }
 
 # --- display and Wine ---------------------------------------------------------------------
@@ -1005,13 +1015,16 @@ expect_all_pages_empty() {
 # --- cases --------------------------------------------------------------------------------
 
 # The last line of a test: how its cases went (named as the test calls itself); exits 1 when
-# one failed.
+# one failed, else the skip code when one could not run here.
 finish_cases() {
-    if [ "$E2E_FAILURES" -eq 0 ]; then
-        echo "$1: all cases passed (screens in $E2E_OUT)"
-    else
+    if [ "$E2E_FAILURES" -ne 0 ]; then
         echo "$1: $E2E_FAILURES case(s) failed (screens and logs in $E2E_OUT)"
         exit 1
+    elif [ "$E2E_SKIPS" -ne 0 ]; then
+        echo "$1: $E2E_SKIPS case(s) skipped, the others passed (screens in $E2E_OUT)"
+        exit "$E2E_SKIP_CODE"
+    else
+        echo "$1: all cases passed (screens in $E2E_OUT)"
     fi
 }
 
@@ -1021,9 +1034,12 @@ run_case() {
     [[ $1 == ${E2E_CASES:-*} ]] || return 0
     E2E_CASE=$1
     printf '== %s\n' "$1"
-    local start=$SECONDS
-    if ("$1"); then
+    local start=$SECONDS status=0
+    ("$1") || status=$?
+    if [ "$status" -eq 0 ]; then
         printf 'PASS [%s] (%ss)\n' "$1" $((SECONDS - start))
+    elif [ "$status" -eq "$E2E_SKIP_CODE" ]; then
+        E2E_SKIPS=$((E2E_SKIPS + 1))
     else
         E2E_FAILURES=$((E2E_FAILURES + 1))
     fi
