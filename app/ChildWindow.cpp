@@ -93,7 +93,7 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));
         return 0;
     case WM_STICKERPLACED: {
-        PlayingPhase.ReleaseStickerButton();
+        AnimView.ReleaseStickerButton();
         StickersUsed* stickersUsed = GetStickersUsed();
         ASSERT_VALID(stickersUsed, "ChildWindow", 291);
         return 0;

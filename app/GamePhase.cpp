@@ -131,8 +131,6 @@ int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
     return 0;
 }
 
-void CTitlePhase::ReleaseStickerButton() {}
-
 void CGamePhase::MakeCurrent(CGamePhase* phase) {
     ms_Current = phase;
     CButtonGroupHost::ms_Shown = phase;
@@ -193,21 +191,16 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     return 1;
 }
 
-void CPlayingPhase::ReleaseStickerButton() {
-    if (m_StkrBtnPressed != PHASE_NO_BUTTON) {
-        const HWND button = StickerButtonGroup.WindowOf(m_StkrBtnPressed);
-        if (button != nullptr)
-            SendMessageA(button, BM_SETSTATE, TRUE, 0);
-    }
-    m_StkrBtnPressed = PHASE_NO_BUTTON;
+void CPlayingPhase::PopUpStickerButton(int id) {
+    if (id == PHASE_NO_BUTTON)
+        return;
+    const HWND button = StickerButtonGroup.WindowOf(id);
+    if (button != nullptr)
+        SendMessageA(button, BM_SETSTATE, TRUE, 0);
 }
 
 HoldRule CPlayingPhase::RuleFor(int id) const {
     return ParentsCorner.RuleFor(id);
-}
-
-int CPlayingPhase::PickedSticker() const {
-    return m_StkrBtnPressed == PHASE_NO_BUTTON ? -1 : StickerIndexOf(m_StkrBtnPressed);
 }
 
 void CPlayingPhase::StickerStuck(HWND pageWindow) {

@@ -5,6 +5,7 @@
 
 #include "album/Catalogue.h"
 #include "album/PageWay.h"
+#include "page/Carry.h"
 #include "page/PageViewHost.h"
 #include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
@@ -13,6 +14,8 @@
 // No button picked or focused. The buttons are drawn in the FACE_STATE_ looks, the sticker
 // buttons' own mouse states passing through as they are.
 enum { PHASE_NO_BUTTON = 0xFFFF };
+// The picked sticker button is the carry's, which knows the same "none".
+static_assert(PHASE_NO_BUTTON == CARRY_NO_BUTTON, "one value for no button picked");
 
 class CGamePhase : public CButtonGroupHost {
   public:
@@ -25,8 +28,6 @@ class CGamePhase : public CButtonGroupHost {
     virtual void DrawItem(const DRAWITEMSTRUCT* item, int id) = 0;
     // 1 when it drew, 0 when the phase has no sticker buttons.
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override = 0;
-    // Gives up the picked sticker button.
-    virtual void ReleaseStickerButton() = 0;
 
     // Makes phase the one that receives painting, drawing and entering from the main
     // window, and the host of the buttons it shows.
@@ -44,7 +45,6 @@ class CTitlePhase : public CGamePhase {
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
     void SetSheetTabPressed(int) override {}
-    void ReleaseStickerButton() override;
 
     CTitlePanel m_Panel;
 };
@@ -59,10 +59,10 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
     void SetSheetTabPressed(int pressed) override { m_SheetTabPressed = pressed; }
     HoldRule RuleFor(int id) const override;
-    void ReleaseStickerButton() override;
 
     // CPageViewHost
-    int PickedSticker() const override;
+    int StickerIndexOf(int id) const override { return StickerIndexFor(m_CurrentSheet, id); }
+    void PopUpStickerButton(int id) override;
     void StickerStuck(HWND pageWindow) override;
     HWND FindPageWindow() const override;
     void RedrawPageLabel(HWND pageWindow) override;
@@ -85,21 +85,20 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void PrepareButtons(HWND window);
     // Shows command button id pushed for a moment, then posts its command (keyboard use).
     void PressButton(HWND window, int id);
-    int GetStkrBtnPressed() const { return m_StkrBtnPressed; }
 
-    // The sticker graphic that sticker button id shows on the current sheet.
-    int StickerIndexOf(int id) const { return StickerIndexFor(m_CurrentSheet, id); }
-
-    CPlayPanel m_Panel;
-    int m_CurrentSheet = IDM_SHEET1;
-    int m_FocusedSheetTab = PHASE_NO_BUTTON;
-    int m_SheetTabPressed = 0;
-    int m_StkrBtnPressed = PHASE_NO_BUTTON;
+    CPlayPanel& GetPanel() { return m_Panel; }
+    // The sheet whose stickers the sticker buttons show (a sheet tab's command id).
+    int GetCurrentSheet() const { return m_CurrentSheet; }
+    void SetCurrentSheet(int id) { m_CurrentSheet = id; }
 
   private:
     // The page buttons and the label show the way as it stands now.
     void RedrawWay();
     CPageWay m_Way;
+    CPlayPanel m_Panel;
+    int m_CurrentSheet = IDM_SHEET1;
+    int m_FocusedSheetTab = PHASE_NO_BUTTON;
+    int m_SheetTabPressed = 0;
 };
 
 // The state a sheet tab is drawn in, or -1 for none; updates the focused tab.

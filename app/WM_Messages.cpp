@@ -434,7 +434,7 @@ void MESSAGES::ShowAlbumAfresh(HWND window) {
     AnimDoc.ReloadPage();
     RedrawStickerButtons();
     CAlbumDC dc(window);
-    PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+    PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
     // A filled page's star goes and comes with its stickers.
     PlayingPhase.DrawPageLabel(dc.Get());
     PlayingPhase.RedrawMarks();
@@ -505,7 +505,7 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     if (countChanged) {
         RedrawStickerButtons();
         CAlbumDC dc(window);
-        PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+        PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
     }
     if (!saved)
         TellAlbumNotSaved(window);
@@ -515,15 +515,15 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
 }
 
 LRESULT MESSAGES::OnSheet(HWND window, int id) {
-    if (id == PlayingPhase.m_CurrentSheet) {
+    if (id == PlayingPhase.GetCurrentSheet()) {
         SetFocus(window);
         return 1;
     }
     DropHangingSticker(true);
     CSoundEffect selectSound(window, SOUND_SELECT);
-    SendSetState(SheetTabGroup.WindowOf(PlayingPhase.m_CurrentSheet), TRUE);
-    PlayingPhase.m_CurrentSheet = id;
-    PlayingPhase.ReleaseStickerButton();
+    SendSetState(SheetTabGroup.WindowOf(PlayingPhase.GetCurrentSheet()), TRUE);
+    PlayingPhase.SetCurrentSheet(id);
+    AnimView.ReleaseStickerButton();
     RedrawStickerButtons();
     SetFocus(window);
     return 1;
@@ -542,12 +542,12 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
     // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
     DropHangingSticker(false);
-    const int previous = PlayingPhase.GetStkrBtnPressed();
+    const int previous = AnimView.GetPickedButton();
     if (previous != PHASE_NO_BUTTON && previous != id) {
         SendSetState(StickerButtonGroup.WindowOf(previous), TRUE);
         WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
-    PlayingPhase.m_StkrBtnPressed = id;
+    AnimView.PickButton(id);
     PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
@@ -569,7 +569,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     if (sprite != nullptr)
         AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
-        PlayingPhase.ReleaseStickerButton();
+        AnimView.ReleaseStickerButton();
     SetFocus(window);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
+#include "page/Stick.h"
 #include "page/StickerOverPosition.h"
 #include "render/AlbumScreen.h"
 #include "render/ComposePage.h"
@@ -59,27 +60,41 @@ void CAnimView::OnSpriteAdded(CSprite* sprite) {
     sprite->RequestRedraw(r);
 }
 
-void CAnimView::StartDrag(HWND window, int x, int y, CSprite* sprite) {
-    Take(window, x, y, sprite, false, static_cast<uint32_t>(GetMessageTime()));
+void CAnimView::PickButton(int id) {
+    CarryInput input{CARRY_BUTTON_PICKED};
+    input.button = id;
+    Feed(nullptr, input);
+}
+
+void CAnimView::ReleaseStickerButton() {
+    Feed(nullptr, CarryInput{CARRY_BUTTON_RELEASED});
+}
+
+int CAnimView::PickedSticker() const {
+    if (m_Carry.button == CARRY_NO_BUTTON || m_Host == nullptr)
+        return -1;
+    return m_Host->StickerIndexOf(m_Carry.button);
 }
 
 void CAnimView::Take(HWND window, int x, int y, CSprite* sprite, bool held, uint32_t time) {
     if (sprite == nullptr)
         return;
+    Feed(window, CarryInput{CARRY_NEW_PICK, time});
+    CarryInput pick{held ? CARRY_PICK_HELD : CARRY_PICK_CLICK, time, x, y, sprite};
     // The system's own rule, read at every pick (its settings may have changed it), widened
     // for a child's hand.
-    m_Carry.doubleClick = ChildDoubleClick(DoubleClickRule{
+    pick.doubleClick = ChildDoubleClick(DoubleClickRule{
         GetDoubleClickTime(), GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)});
-    Feed(window, CarryInput{CARRY_NEW_PICK, time});
-    Feed(window, CarryInput{held ? CARRY_PICK_HELD : CARRY_PICK_CLICK, time, x, y}, sprite);
+    Feed(window, pick);
 }
 
-void CAnimView::Feed(HWND window, const CarryInput& input, CSprite* taken) {
+void CAnimView::Feed(HWND window, const CarryInput& input) {
+    const int wasPicked = m_Carry.button;
     const CarryStep step = NextCarry(m_Carry, input);
     m_Carry = step.state;
     switch (step.action) {
     case CARRY_TAKE:
-        Hang(window, input.x, input.y, taken);
+        Hang(window, input.x, input.y);
         break;
     case CARRY_FOLLOW:
         Follow(window, input.x, input.y, m_Carry.mode == CARRY_DOUBLE_CLICK);
@@ -100,20 +115,22 @@ void CAnimView::Feed(HWND window, const CarryInput& input, CSprite* taken) {
     case CARRY_LAND:
         Land();
         break;
+    case CARRY_END_DRAG:
+        EndDrag();
+        break;
+    case CARRY_POP_UP:
+        if (m_Host != nullptr)
+            m_Host->PopUpStickerButton(wasPicked);
+        break;
     case CARRY_DO_NOTHING:
         break;
     }
 }
 
-void CAnimView::Hang(HWND window, int x, int y, CSprite* sprite) {
-    if (sprite == nullptr) {
-        m_Carry.mode = CARRY_NONE;
-        return;
-    }
+void CAnimView::Hang(HWND window, int x, int y) {
+    CSprite* sprite = m_Carry.sprite;
     m_PageWindow = window;
-    m_Dragging = 1;
     SetCapture(window);
-    m_CapturedSprite = sprite;
     CursorState.SetCursorMode(CURSOR_MODE_HIDDEN, false);
     sprite->SetPosition(x - sprite->GetWidth() / 2, y - sprite->GetHeight() / 2);
     m_GrabX = x - sprite->GetX();
@@ -125,9 +142,9 @@ void CAnimView::OnMouseMove(HWND window, UINT, int x, int y) {
 }
 
 void CAnimView::Follow(HWND window, int x, int y, bool loose) {
-    if (!m_Dragging || m_CapturedSprite == nullptr)
+    if (!m_Carry.dragging || m_Carry.sprite == nullptr)
         return;
-    m_CapturedSprite->SetPosition(x - m_GrabX, y - m_GrabY);
+    m_Carry.sprite->SetPosition(x - m_GrabX, y - m_GrabY);
     // Right after a click on its button the pointer stays where it is, so that the second
     // press of a double-click lands where the first one did.
     if (!loose && (x < 0 || x > PAGE_WIDTH || y < 0 || y > PAGE_HEIGHT)) {
@@ -151,8 +168,8 @@ void CAnimView::OnLButtonUp(HWND window, UINT, int x, int y) {
 void CAnimView::Drop(HWND window, const CarryInput& input) {
     // A finger that taps somewhere new brings no moves before it: the sticker is dropped
     // where the press is.
-    if (m_Dragging && m_CapturedSprite != nullptr)
-        m_CapturedSprite->SetPosition(input.x - m_GrabX, input.y - m_GrabY);
+    if (m_Carry.dragging && m_Carry.sprite != nullptr)
+        m_Carry.sprite->SetPosition(input.x - m_GrabX, input.y - m_GrabY);
     const auto owner = std::make_unique<StickerOverPosition>();
     StickerOverPosition* stickerPosition = owner.get();
     ASSERT_VALID(stickerPosition, "AnimView", 552);
@@ -161,10 +178,10 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
     const bool pageTakesStickers =
         (m_Document == nullptr || m_Document->IsPageSetUp()) && !IsBitmapDialogOpen();
     if (pageTakesStickers && stickerPosition->SnapToHome() == 1) {
-        // Read before EndDrag forgets the sprite; the ids are the phase's.
-        const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
-        CSprite* stuck = m_CapturedSprite;
-        EndDrag(window);
+        // Read before the drag's end forgets the sprite.
+        const int index = PickedSticker();
+        CSprite* stuck = m_Carry.sprite;
+        Feed(window, CarryInput{CARRY_LET_GO});
         if (StickOnDisk(stuck, index)) {
             // Heard only once the disk holds the sticker: an undone stick makes no sound.
             CSoundEffect stickSound(window, SOUND_STICK);
@@ -174,8 +191,7 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
         } else {
             // The screen never shows what the disk does not hold: back to its sheet, shown
             // so before the parent is told.
-            if (m_Host != nullptr)
-                m_Host->ReleaseStickerButton();
+            ReleaseStickerButton();
             Update(window);
             if (m_Host != nullptr)
                 m_Host->AlbumNotSaved();
@@ -189,39 +205,7 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
 bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "AnimView", 574);
-    if (m_Document == nullptr)
-        return true;
-    if (m_Document->HoldsOtherCopy(stuck)) {
-        // The page holds this sticker already (its file was replaced while the album ran):
-        // the one just stuck joins it rather than lying on the page twice.
-        WriteLog("CAnimView::StickOnDisk: sticker %i is on the page already", index);
-        RemoveWithRedraw(stuck);
-        if (stickersUsed != nullptr && index >= 0 &&
-            stickersUsed->GetStickerUsed(index) == SU_NOT_USED)
-            stickersUsed->SetStickerUsed(index);
-        return true;
-    }
-    // The page goes to disk first: it is what the album keeps, the registry follows it.
-    if (!m_Document->SavePage()) {
-        RemoveWithRedraw(stuck);
-        return false;
-    }
-    if (stickersUsed == nullptr || index < 0 || stickersUsed->SetStickerUsed(index) == 1)
-        return true;
-    // The page on the disk holds the sticker although the registry does not: take it off
-    // the page again. Where even that cannot be written the sticker stays, as on the disk,
-    // and the next start's reconciling counts it.
-    CSpriteList& sprites = m_Document->GetSprites();
-    if (stuck == nullptr || sprites.Remove(stuck) == nullptr)
-        return true;
-    if (!m_Document->SavePage()) {
-        sprites.Add(stuck);
-        return true;
-    }
-    sprites.Add(stuck);
-    RemoveWithRedraw(stuck);
-    stickersUsed->UndoStickerUsed(index);
-    return false;
+    return ::StickOnDisk(m_Document, stickersUsed, stuck, index);
 }
 
 void CAnimView::RemoveWithRedraw(CSprite* sprite) {
@@ -234,14 +218,14 @@ void CAnimView::RemoveWithRedraw(CSprite* sprite) {
 }
 
 void CAnimView::OnRButtonDown(HWND window, UINT, int, int) {
-    if (!m_Dragging)
+    if (!m_Carry.dragging)
         return;
     WriteLog("OnRButtonDown: ReleaseCapture");
     Feed(window, CarryInput{CARRY_RIGHT_PRESS, static_cast<uint32_t>(GetMessageTime())});
 }
 
 void CAnimView::OnCaptureLost(HWND window) {
-    if (!m_Dragging)
+    if (!m_Carry.dragging)
         return;
     WriteLog("CAnimView::OnCaptureLost: the sticker goes back to its sheet");
     Feed(window, CarryInput{CARRY_CAPTURE_LOST, GetTickCount()});
@@ -257,34 +241,23 @@ void CAnimView::Interrupt(HWND window, CarryEvent event) {
 }
 
 void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
-    m_Carry.mode = CARRY_NONE;
-    CancelDrag(window);
-    EndDrag(window);
+    RemoveWithRedraw(m_Carry.sprite);
+    Feed(window, CarryInput{CARRY_LET_GO});
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
-    if (releaseButton && m_Host != nullptr)
-        m_Host->ReleaseStickerButton();
+    if (releaseButton)
+        ReleaseStickerButton();
 }
 
-void CAnimView::EndDrag(HWND) {
-    if (!m_Dragging)
-        return;
-    // Ended before the capture goes: giving it up reports a lost capture, which must find
-    // no drag left to end.
-    m_Dragging = 0;
-    if (IsCarried(m_Carry.mode))
-        m_Carry.mode = CARRY_NONE;
-    m_CapturedSprite = nullptr;
-    // Only the page's own capture: one that another window has taken is not ours to end.
+void CAnimView::EndDrag() {
+    // The carry has let go of the drag already: giving up the capture reports a lost
+    // capture, which must find no drag left to end. Only the page's own capture: one that
+    // another window has taken is not ours to end.
     if (GetCapture() != nullptr && GetCapture() == m_PageWindow)
         ReleaseCapture();
     ClipCursor(nullptr);
     HideHomeCue();
     CursorState.m_HideLatch = 0;
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
-}
-
-void CAnimView::CancelDrag(HWND) {
-    RemoveWithRedraw(m_CapturedSprite);
 }
 
 void CAnimView::RemoveSprite(CSprite* sprite) {
@@ -303,8 +276,8 @@ void CAnimView::RemoveAllSprites() {
         CSprite* front = sprites.Front();
         if (front == nullptr)
             break;
-        if (front == m_CapturedSprite)
-            m_CapturedSprite = nullptr;
+        if (front == m_Carry.sprite)
+            Feed(nullptr, CarryInput{CARRY_SPRITE_DELETED, 0, 0, 0, front});
         RemoveWithRedraw(front);
     }
 }

@@ -42,20 +42,19 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     int NewBackground(void* mainWindow, CImage24* background) override;
     void OnSpriteAdded(CSprite* sprite) override;
     // From the pick until the drop, the put-back or the end of the drag.
-    bool IsDragging() const override { return m_Dragging != 0; }
-    CSprite* GetCapturedSprite() const override { return m_CapturedSprite; }
+    bool IsDragging() const override { return m_Carry.dragging; }
+    CSprite* GetCapturedSprite() const override { return m_Carry.sprite; }
     CUpdateRectTarget* GetUpdateTarget() override { return this; }
 
-    // A click on its button took the sticker (at the message time).
-    void StartDrag(HWND window, int x, int y, CSprite* sprite);
+    // Sticker button id (a command id) is picked; its sticker is taken next.
+    void PickButton(int id);
+    // The picked sticker button, or CARRY_NO_BUTTON.
+    int GetPickedButton() const { return m_Carry.button; }
+    // The picked sticker button is given up: it pops up again.
+    void ReleaseStickerButton();
     // The sticker hangs on the pointer at (x, y), taken by a click or by pulling it out of
     // its button with the button held; time is the message time of the pick.
     void Take(HWND window, int x, int y, CSprite* sprite, bool held, uint32_t time);
-    void EndDrag(HWND window);
-    void CancelDrag(HWND window);
-    // Sends a hanging sticker back to its sheet: removed, drag ended, pointer back, and the
-    // picked sticker button released when asked.
-    void AbandonDrag(HWND window, bool releaseButton);
     void RemoveSprite(CSprite* sprite);
     void RemoveAllSprites();
     void Refresh();
@@ -79,12 +78,19 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     static constexpr UINT_PTR CUE_TIMER = 0x4355;
 
   private:
-    // Feeds one input to the carry and does what it answers; taken is the sprite of a pick.
-    void Feed(HWND window, const CarryInput& input, CSprite* taken = nullptr);
-    void Hang(HWND window, int x, int y, CSprite* sprite);
+    // Feeds one input to the carry and does what it answers.
+    void Feed(HWND window, const CarryInput& input);
+    void Hang(HWND window, int x, int y);
     // Moves the hanging sticker; pulling the pointer back onto the page unless loose.
     void Follow(HWND window, int x, int y, bool loose);
     void Drop(HWND window, const CarryInput& input);
+    // The drag is over: the pointer and the mouse are the page's own again.
+    void EndDrag();
+    // Sends a hanging sticker back to its sheet: removed, drag ended, pointer back, and the
+    // picked sticker button released when asked.
+    void AbandonDrag(HWND window, bool releaseButton);
+    // The sticker the picked button shows, or -1 when none is picked.
+    int PickedSticker() const;
 
     void ShowHomeCue();
     void HideHomeCue();
@@ -136,8 +142,6 @@ class CAnimView : public COffScreenBufferView, public CPageView {
 
     CAnimDoc* m_Document = nullptr;
     CPageViewHost* m_Host = nullptr;
-    int m_Dragging = 0;
-    CSprite* m_CapturedSprite = nullptr;
     int m_GrabX = 0;
     int m_GrabY = 0;
     HWND m_PageWindow = nullptr;

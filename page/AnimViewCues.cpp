@@ -33,9 +33,9 @@ Rect WholeBuffer(COffScreenBufferView& view) {
 } // namespace
 
 void CAnimView::ShowHomeCue() {
-    CSprite* sprite = m_CapturedSprite;
+    CSprite* sprite = m_Carry.sprite;
     const bool nearHome =
-        m_Dragging && sprite != nullptr &&
+        m_Carry.dragging && sprite != nullptr &&
         StickerOverPosition::IsNearHome(sprite->GetGraphicIndex(), sprite->GetX(), sprite->GetY());
     if (nearHome && m_GlowIndex != sprite->GetGraphicIndex()) {
         m_HomeGlow = std::make_unique<CImage24>();
@@ -61,19 +61,18 @@ void CAnimView::HideHomeCue() {
 }
 
 void CAnimView::FlyBack(HWND window) {
-    CSprite* sprite = m_CapturedSprite;
-    const int index = m_Host != nullptr ? m_Host->PickedSticker() : -1;
+    CSprite* sprite = m_Carry.sprite;
+    const int index = PickedSticker();
     // Off the page at once, so nothing can save it there; the view owns it in flight.
-    if (!m_Dragging || sprite == nullptr || m_Document == nullptr || index < 0 ||
+    if (!m_Carry.dragging || sprite == nullptr || m_Document == nullptr || index < 0 ||
         m_Document->GetSprites().Remove(sprite) == nullptr) {
-        AbandonDrag(window, true);
+        Feed(window, CarryInput{CARRY_CANNOT_FLY});
         return;
     }
     Rect r;
     sprite->GetRect(&r);
     AddUpdateRect(r);
-    m_CapturedSprite = nullptr;
-    EndDrag(window);
+    Feed(window, CarryInput{CARRY_LET_GO});
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     m_Flying.reset(sprite);
     // Screen coordinates: the flight crosses the frame, outside the page window.
@@ -109,8 +108,7 @@ void CAnimView::MoveFlight(uint32_t now) {
 void CAnimView::Land() {
     m_FlightPicture.Hide();
     m_Flying.reset();
-    if (m_Host != nullptr)
-        m_Host->ReleaseStickerButton();
+    ReleaseStickerButton();
 }
 
 void CAnimView::CelebrateIfFilled(HWND window, int index, const CSprite* stuck) {
@@ -216,8 +214,8 @@ void CAnimView::DrawCues(CImage24* buffer, const Rect& clip) {
     if (m_HomeLit && m_HomeGlow != nullptr && RectIntersect(&r, m_GlowRect, clip)) {
         m_HomeGlow->Blit(buffer, r.left, r.top, r.Width(), r.Height(), r.left - m_GlowRect.left,
                          r.top - m_GlowRect.top, MAGENTA_COLOUR_KEY);
-        if (m_CapturedSprite != nullptr)
-            m_CapturedSprite->Draw(buffer, &clip);
+        if (m_Carry.sprite != nullptr)
+            m_Carry.sprite->Draw(buffer, &clip);
     }
     if (m_Sparkling)
         DrawSparkles(buffer, clip, m_SparkleElapsed);

@@ -28,6 +28,52 @@ CarryStep End(const CarryState& state, CarryAction action) {
     return CarryStep{WithMode(state, CARRY_NONE), action};
 }
 
+CarryStep Pick(const CarryState& state, CarryMode mode, const CarryInput& input) {
+    if (input.sprite == nullptr)
+        return Stay(state);
+    CarryStep step = Become(state, mode, CARRY_TAKE, input);
+    step.state.doubleClick = input.doubleClick;
+    step.state.dragging = true;
+    step.state.sprite = input.sprite;
+    return step;
+}
+
+// The inputs that mean the same in every mode: the button, the end of the drag, the sprite.
+bool AnyMode(const CarryState& state, const CarryInput& input, CarryStep* step) {
+    CarryState next = state;
+    switch (input.event) {
+    case CARRY_BUTTON_PICKED:
+        next.button = input.button;
+        *step = CarryStep{next, CARRY_DO_NOTHING};
+        return true;
+    case CARRY_BUTTON_RELEASED:
+        next.button = CARRY_NO_BUTTON;
+        *step = CarryStep{next, CARRY_POP_UP};
+        return true;
+    case CARRY_LET_GO:
+        if (!state.dragging) {
+            *step = Stay(state);
+            return true;
+        }
+        next.dragging = false;
+        next.sprite = nullptr;
+        if (IsCarried(next.mode))
+            next.mode = CARRY_NONE;
+        *step = CarryStep{next, CARRY_END_DRAG};
+        return true;
+    case CARRY_CANNOT_FLY:
+        *step = End(state, CARRY_PUT_BACK);
+        return true;
+    case CARRY_SPRITE_DELETED:
+        if (input.sprite != nullptr && input.sprite == state.sprite)
+            next.sprite = nullptr;
+        *step = CarryStep{next, CARRY_DO_NOTHING};
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The clock may wrap between the two times; the difference is right all the same.
 uint32_t Since(const CarryState& state, const CarryInput& input) {
     return input.time - state.since;
@@ -106,15 +152,18 @@ bool IsCarried(CarryMode mode) {
 }
 
 CarryStep NextCarry(const CarryState& state, const CarryInput& input) {
+    CarryStep step{state, CARRY_DO_NOTHING};
+    if (AnyMode(state, input, &step))
+        return step;
     if (IsCarried(state.mode))
         return WhileCarried(state, input);
     if (state.mode == CARRY_FLYING)
         return WhileFlying(state, input);
     switch (input.event) {
     case CARRY_PICK_CLICK:
-        return Become(state, CARRY_DOUBLE_CLICK, CARRY_TAKE, input);
+        return Pick(state, CARRY_DOUBLE_CLICK, input);
     case CARRY_PICK_HELD:
-        return Become(state, CARRY_HELD, CARRY_TAKE, input);
+        return Pick(state, CARRY_HELD, input);
     case CARRY_MISSED:
         return Become(state, CARRY_FLYING, CARRY_FLY_BACK, input);
     default:

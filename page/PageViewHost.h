@@ -1,14 +1,14 @@
 #pragma once
-// What the page view needs from the screen that holds it: which sticker is picked, the
-// picked button given up, the news that a sticker was stuck, the page window and its label.
+// What the page view needs from the screen that holds it: the sticker a button shows, a
+// button popped up, the news that a sticker was stuck, the page window and its label.
 #include <windows.h>
 
 class CPageViewHost {
   public:
-    // The sticker the picked sticker button shows, or -1 when none is picked.
-    virtual int PickedSticker() const = 0;
-    // The picked sticker button pops up again.
-    virtual void ReleaseStickerButton() = 0;
+    // The sticker that sticker button id shows on the current sheet.
+    virtual int StickerIndexOf(int id) const = 0;
+    // Sticker button id, given up, pops up again (CARRY_NO_BUTTON: none was picked).
+    virtual void PopUpStickerButton(int id) = 0;
     // A sticker was stuck from the page window: the counter and the picked button follow.
     virtual void StickerStuck(HWND pageWindow) = 0;
     // The page window under the main window, or null before it exists.

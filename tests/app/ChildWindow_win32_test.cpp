@@ -30,8 +30,8 @@ TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
     CSprite* sprite = new CSprite(1, 1, 0, 0);
     ASSERT_TRUE(sprite->Create(40, 40));
     AnimDoc.GetSprites().Add(sprite);
-    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 1;
-    AnimView.StartDrag(page, 200, 200, sprite);
+    AnimView.PickButton(IDM_STICKERBTN1 + 1);
+    AnimView.Take(page, 200, 200, sprite, false, static_cast<uint32_t>(GetMessageTime()));
     ASSERT_TRUE(AnimView.IsDragging());
     ASSERT_EQ(GetCapture(), page);
 
@@ -39,7 +39,7 @@ TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
     EXPECT_FALSE(AnimView.IsDragging());
     EXPECT_EQ(AnimDoc.GetSprites().GetCount(), 0);
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(AnimView.GetPickedButton(), PHASE_NO_BUTTON);
     EXPECT_EQ(GetCapture(), main);
 
     ReleaseCapture();

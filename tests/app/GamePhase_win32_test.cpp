@@ -3,6 +3,7 @@
 #include "album/Catalogue.h"
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
+#include "page/AnimView.h"
 #include "ui/ButtonGroup.h"
 
 namespace {
@@ -55,9 +56,9 @@ TEST(StickerButtonDrawState, UsedWinsThenResetThenMouse) {
 TEST(PlayingPhase, StickerIndexDependsOnTheSheet) {
     CPlayingPhase phase;
     EXPECT_EQ(phase.StickerIndexOf(IDM_STICKERBTN1), 0);
-    phase.m_CurrentSheet = IDM_SHEET8;
+    phase.SetCurrentSheet(IDM_SHEET8);
     EXPECT_EQ(phase.StickerIndexOf(IDM_STICKERBTN28), 223);
-    phase.m_CurrentSheet = 1008;
+    phase.SetCurrentSheet(1008);
     EXPECT_EQ(phase.StickerIndexOf(1020), 33);
 }
 
@@ -81,15 +82,18 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
         SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
     g_SetStateMessages = 0;
 
+    // The view keeps the pick; the phase pops the button up when the view gives it up.
     CPlayingPhase phase;
-    phase.ReleaseStickerButton();
+    CAnimView view;
+    view.SetHost(&phase);
+    view.ReleaseStickerButton();
     EXPECT_EQ(g_SetStateMessages, 0);
-    EXPECT_EQ(phase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
-
-    phase.m_StkrBtnPressed = IDM_STICKERBTN1 + 5;
-    phase.ReleaseStickerButton();
+    view.PickButton(IDM_STICKERBTN1 + 5);
+    view.ReleaseStickerButton();
     EXPECT_EQ(g_SetStateMessages, 1);
-    EXPECT_EQ(phase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(view.GetPickedButton(), PHASE_NO_BUTTON);
+    view.ReleaseStickerButton();
+    EXPECT_EQ(g_SetStateMessages, 1);
 
     SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_ButtonProc));
     DestroyWindow(parent);

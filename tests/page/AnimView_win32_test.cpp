@@ -94,11 +94,9 @@ class AnimViewTest : public ::testing::Test {
         m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
         ASSERT_TRUE(m_Doc.IsPageSetUp());
         StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
-        PlayingPhase.m_CurrentSheet = IDM_SHEET1;
-        PlayingPhase.m_StkrBtnPressed = PHASE_NO_BUTTON;
     }
     void TearDown() override {
-        m_View.EndDrag(m_Page);
+        m_View.Interrupt(m_Page, CARRY_COMMAND);
         StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
         GetStickersUsed()->ResetAll();
         DestroyWindow(m_Main);
@@ -110,7 +108,7 @@ class AnimViewTest : public ::testing::Test {
         CSprite* sprite = new CSprite(index, index, 0, 0);
         EXPECT_TRUE(sprite->Create(61, 40));
         m_Doc.GetSprites().Add(sprite);
-        PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + index;
+        m_View.PickButton(IDM_STICKERBTN1 + index);
         // Long before the presses that follow: none of them is the rest of a double-click.
         m_View.Take(m_Page, x, y, sprite, false, static_cast<uint32_t>(GetMessageTime()) - 10000);
         return sprite;
@@ -136,7 +134,7 @@ class AnimViewTest : public ::testing::Test {
     CAnimDoc m_Doc;
 };
 
-TEST_F(AnimViewTest, StartDragCentresTheSpriteAndHidesThePointer) {
+TEST_F(AnimViewTest, APickCentresTheSpriteAndHidesThePointer) {
     CSprite* sprite = Pick(0, 100, 50);
     EXPECT_TRUE(m_View.IsDragging());
     EXPECT_EQ(m_View.GetCapturedSprite(), sprite);
@@ -182,10 +180,10 @@ TEST_F(AnimViewTest, DropAwayFromHomeThrowsTheStickerAway) {
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
     // On its way back its button still shows it taken; a command lands it at once.
     EXPECT_TRUE(m_View.IsFlyingBack());
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), IDM_STICKERBTN1 + index);
+    EXPECT_EQ(m_View.GetPickedButton(), IDM_STICKERBTN1 + index);
     m_View.Interrupt(m_Page, CARRY_COMMAND);
     EXPECT_FALSE(m_View.IsFlyingBack());
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(m_View.GetPickedButton(), PHASE_NO_BUTTON);
 }
 
 // Pulled out of its button with the button held: the release is the drop.
@@ -196,7 +194,7 @@ TEST_F(AnimViewTest, AStickerTakenHeldIsDroppedByTheRelease) {
     CSprite* sprite = new CSprite(index, index, 0, 0);
     ASSERT_TRUE(sprite->Create(61, 40));
     m_Doc.GetSprites().Add(sprite);
-    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + index;
+    m_View.PickButton(IDM_STICKERBTN1 + index);
     m_View.Take(m_Page, 0, 0, sprite, true, static_cast<uint32_t>(GetMessageTime()));
     EXPECT_EQ(m_View.GetCarryMode(), CARRY_HELD);
     m_View.OnMouseMove(m_Page, MK_LBUTTON, home.x + 30, home.y + 20);
@@ -213,7 +211,7 @@ TEST_F(AnimViewTest, TheSecondPressOfADoubleClickKeepsTheSticker) {
     CSprite* sprite = new CSprite(3, 3, 0, 0);
     ASSERT_TRUE(sprite->Create(61, 40));
     m_Doc.GetSprites().Add(sprite);
-    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 3;
+    m_View.PickButton(IDM_STICKERBTN1 + 3);
     m_View.Take(m_Page, -40, 300, sprite, false, static_cast<uint32_t>(GetMessageTime()));
     m_View.OnLButtonDown(m_Page, 0, -40, 300);
     EXPECT_TRUE(m_View.IsDragging());
@@ -294,14 +292,14 @@ TEST_F(AnimViewTest, NothingIsStuckWhileAQuestionIsOpen) {
     EXPECT_FALSE(FileExists(m_Dir.File("save002/page01.sav")));
 }
 
-TEST_F(AnimViewTest, AbandonedDragDeletesTheStickerAndShowsThePointer) {
+TEST_F(AnimViewTest, ACommandPutsTheStickerBackAndShowsThePointer) {
     Pick(2, 300, 300);
-    m_View.AbandonDrag(m_Page, true);
+    m_View.Interrupt(m_Page, CARRY_COMMAND);
     EXPECT_FALSE(m_View.IsDragging());
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
     EXPECT_EQ(CursorState.m_HideLatch, 0);
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(m_View.GetPickedButton(), PHASE_NO_BUTTON);
     EXPECT_NE(GetCapture(), m_Page);
 }
 
@@ -322,7 +320,7 @@ TEST_F(AnimViewTest, HomeLightsWhileTheStickerIsCloseEnoughToStick) {
         m_View.OnMouseMove(m_Page, 0, home.x + m.dx + gx, home.y + m.dy + gy);
         EXPECT_EQ(m_View.IsHomeLit(), m.lit);
     }
-    m_View.AbandonDrag(m_Page, true);
+    m_View.Interrupt(m_Page, CARRY_COMMAND);
     EXPECT_FALSE(m_View.IsHomeLit());
 }
 
@@ -344,13 +342,13 @@ TEST_F(AnimViewTest, MissedStickerFliesBackToItsButton) {
     EXPECT_EQ(r.top, dropped.y);
     m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
     EXPECT_TRUE(m_View.IsFlyingBack());
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), IDM_STICKERBTN1 + 3);
+    EXPECT_EQ(m_View.GetPickedButton(), IDM_STICKERBTN1 + 3);
     Sleep(FLY_BACK_MS + 30);
     m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
     EXPECT_FALSE(m_View.IsFlyingBack());
     EXPECT_FALSE(m_View.GetFlightPicture().IsShown());
     // Landed: the button shows its sticker again.
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(m_View.GetPickedButton(), PHASE_NO_BUTTON);
 }
 
 // Only the sticker that fills its page brings the reward; a new page ends it.
@@ -387,7 +385,7 @@ TEST_F(AnimViewTest, LosingTheMouseSendsTheStickerBackAndShowsThePointer) {
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
     EXPECT_EQ(CursorState.m_HideLatch, 0);
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(m_View.GetPickedButton(), PHASE_NO_BUTTON);
     EXPECT_EQ(GetCapture(), m_Main) << "the window that took the mouse keeps it";
     ReleaseCapture();
     // A second pick hangs as usual.

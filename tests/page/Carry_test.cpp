@@ -1,5 +1,6 @@
 #include "page/Carry.h"
 #include "render/PageCues.h"
+#include "render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,25 @@ CarryInput In(CarryEvent event, uint32_t time = 0, int32_t x = 0, int32_t y = 0)
     return CarryInput{event, time, x, y};
 }
 
-// The system's rule as the tests give it: 500 ms, a rectangle of 4 by 4 pixels.
-CarryState Fresh() {
-    CarryState state;
-    state.doubleClick = DoubleClickRule{500, 4, 4};
-    return state;
+bool IsPick(CarryEvent event) {
+    return event == CARRY_PICK_CLICK || event == CARRY_PICK_HELD;
 }
 
-void Play(const Sequence& sequence, CarryState state = Fresh()) {
+// Every pick takes this sticker, under the system's rule given (500 ms, a rectangle of 4 by
+// 4 pixels unless told).
+void Play(const Sequence& sequence, DoubleClickRule rule = DoubleClickRule{500, 4, 4}) {
     SCOPED_TRACE(sequence.name);
+    CSprite sticker;
+    CarryState state;
     int n = 0;
     for (const Step& step : sequence.steps) {
         SCOPED_TRACE(testing::Message() << "input " << n++);
-        const CarryStep next = NextCarry(state, step.input);
+        CarryInput input = step.input;
+        if (IsPick(input.event)) {
+            input.sprite = &sticker;
+            input.doubleClick = rule;
+        }
+        const CarryStep next = NextCarry(state, input);
         EXPECT_EQ(next.action, step.action);
         EXPECT_EQ(next.state.mode, step.mode);
         state = next.state;
@@ -154,17 +161,16 @@ TEST(Carry, AStickerPutBackOrFlyingBack) {
 
 // The rule comes from the system: a longer time and a larger rectangle are honoured.
 TEST(Carry, TheSystemsDoubleClickRuleIsUsed) {
-    CarryState state = Fresh();
-    state.doubleClick = DoubleClickRule{900, 20, 10};
+    const DoubleClickRule rule{900, 20, 10};
     Play({"a slow, loose double-click",
           {{In(CARRY_PICK_CLICK, 1000, 100, 100), CARRY_TAKE, CARRY_DOUBLE_CLICK},
            {In(CARRY_TICK, 1600), CARRY_DO_NOTHING, CARRY_DOUBLE_CLICK},
            {In(CARRY_PRESS, 1800, 110, 95), CARRY_DO_NOTHING, CARRY_CLICKED}}},
-         state);
+         rule);
     Play({"outside the taller side",
           {{In(CARRY_PICK_CLICK, 1000, 100, 100), CARRY_TAKE, CARRY_DOUBLE_CLICK},
            {In(CARRY_PRESS, 1100, 100, 106), CARRY_DROP, CARRY_NONE}}},
-         state);
+         rule);
 }
 
 // A child's double-click: its second press may shake up to half the square's side away in
@@ -184,8 +190,7 @@ TEST(Carry, APicksDoubleClickAllowsASmallHandsShake) {
         EXPECT_EQ(rule.width, w.width);
         EXPECT_EQ(rule.height, w.height);
     }
-    CarryState state = Fresh();
-    state.doubleClick = ChildDoubleClick(state.doubleClick);
+    const DoubleClickRule rule = ChildDoubleClick(DoubleClickRule{500, 4, 4});
     const int32_t reach = CHILD_DOUBLE_CLICK_SIDE / 2;
     const struct {
         const char* name;
@@ -206,13 +211,74 @@ TEST(Carry, APicksDoubleClickAllowsASmallHandsShake) {
                {In(CARRY_MOVE, 1100, 300 + p.dx, 200 + p.dy), CARRY_FOLLOW,
                 p.dx <= reach ? CARRY_DOUBLE_CLICK : CARRY_CLICKED},
                {In(CARRY_PRESS, p.time, 300 + p.dx, 200 + p.dy), p.action, p.mode}}},
-             state);
+             rule);
     // Dropped where it is: the single click that follows the double-click.
     Play({"a click after the double-click",
           {{In(CARRY_PICK_CLICK, 1000, 300, 200), CARRY_TAKE, CARRY_DOUBLE_CLICK},
            {In(CARRY_PRESS, 1150, 305, 200), CARRY_DO_NOTHING, CARRY_CLICKED},
            {In(CARRY_PRESS, 1300, 305, 200), CARRY_DROP, CARRY_NONE}}},
-         state);
+         rule);
+}
+
+// The one state holds the picked button and the hanging sticker as well: they change with
+// the inputs as the mode does.
+TEST(Carry, ThePickedButtonAndTheHangingStickerAreTheCarrysOwn) {
+    CSprite sticker, other;
+    CarryInput pickButton{CARRY_BUTTON_PICKED};
+    pickButton.button = 1007;
+    CarryInput pick{CARRY_PICK_CLICK, 1000, 30, 300, &sticker};
+    pick.doubleClick = DoubleClickRule{900, 20, 10};
+    const struct {
+        const char* name;
+        CarryInput input;
+        CarryAction action;
+        CarryMode mode;
+        bool dragging;
+        CSprite* sprite;
+        int32_t button;
+    } steps[] = {
+        {"a pick without its sticker takes nothing", CarryInput{CARRY_PICK_CLICK, 900, 1, 1},
+         CARRY_DO_NOTHING, CARRY_NONE, false, nullptr, CARRY_NO_BUTTON},
+        {"the button is picked", pickButton, CARRY_DO_NOTHING, CARRY_NONE, false, nullptr, 1007},
+        {"its sticker is taken", pick, CARRY_TAKE, CARRY_DOUBLE_CLICK, true, &sticker, 1007},
+        {"another sprite deleted", CarryInput{CARRY_SPRITE_DELETED, 0, 0, 0, &other},
+         CARRY_DO_NOTHING, CARRY_DOUBLE_CLICK, true, &sticker, 1007},
+        // The drop still finds the sticker where it hangs: it is stuck or flies from there.
+        {"dropped far away", CarryInput{CARRY_PRESS, 2000, 400, 300}, CARRY_DROP, CARRY_NONE, true,
+         &sticker, 1007},
+        {"missed", CarryInput{CARRY_MISSED, 2000}, CARRY_FLY_BACK, CARRY_FLYING, true, &sticker,
+         1007},
+        {"let go of for the flight", CarryInput{CARRY_LET_GO}, CARRY_END_DRAG, CARRY_FLYING, false,
+         nullptr, 1007},
+        {"let go of once more", CarryInput{CARRY_LET_GO}, CARRY_DO_NOTHING, CARRY_FLYING, false,
+         nullptr, 1007},
+        {"landed", CarryInput{CARRY_TICK, 2000 + FLIGHT}, CARRY_LAND, CARRY_NONE, false, nullptr,
+         1007},
+        {"the button given up", CarryInput{CARRY_BUTTON_RELEASED}, CARRY_POP_UP, CARRY_NONE, false,
+         nullptr, CARRY_NO_BUTTON},
+        {"taken again", pick, CARRY_TAKE, CARRY_DOUBLE_CLICK, true, &sticker, CARRY_NO_BUTTON},
+        {"its sprite deleted under it", CarryInput{CARRY_SPRITE_DELETED, 0, 0, 0, &sticker},
+         CARRY_DO_NOTHING, CARRY_DOUBLE_CLICK, true, nullptr, CARRY_NO_BUTTON},
+        {"let go of while carried", CarryInput{CARRY_LET_GO}, CARRY_END_DRAG, CARRY_NONE, false,
+         nullptr, CARRY_NO_BUTTON},
+        {"a miss", CarryInput{CARRY_MISSED, 3000}, CARRY_FLY_BACK, CARRY_FLYING, false, nullptr,
+         CARRY_NO_BUTTON},
+        {"a miss that cannot fly goes back at once", CarryInput{CARRY_CANNOT_FLY}, CARRY_PUT_BACK,
+         CARRY_NONE, false, nullptr, CARRY_NO_BUTTON},
+    };
+    CarryState state;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CarryStep next = NextCarry(state, step.input);
+        EXPECT_EQ(next.action, step.action);
+        EXPECT_EQ(next.state.mode, step.mode);
+        EXPECT_EQ(next.state.dragging, step.dragging);
+        EXPECT_EQ(next.state.sprite, step.sprite);
+        EXPECT_EQ(next.state.button, step.button);
+        state = next.state;
+    }
+    // The pick brings the system's rule of the moment with it.
+    EXPECT_EQ(NextCarry(CarryState{}, pick).state.doubleClick.timeMs, 900u);
 }
 
 } // namespace
