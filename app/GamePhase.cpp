@@ -4,6 +4,7 @@
 #include "album/CurrentPage.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
+#include "app/Album.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
@@ -15,10 +16,6 @@
 #include "render/ButtonMarks.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
-
-CGamePhase* CGamePhase::ms_Current = nullptr;
-CTitlePhase TitlePhase;
-CPlayingPhase PlayingPhase;
 
 namespace {
 
@@ -40,8 +37,8 @@ void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, i
 }
 
 // The main window, found from the page window under it; null before the page window exists.
-HWND MainWindow() {
-    const HWND page = GetChildWindowHandle();
+HWND MainWindow(const CAlbum& album) {
+    const HWND page = GetChildWindowHandle(album);
     return page != nullptr ? GetParent(page) : nullptr;
 }
 
@@ -133,11 +130,6 @@ int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
 
 void CTitlePhase::ReleaseStickerButton() {}
 
-void CGamePhase::MakeCurrent(CGamePhase* phase) {
-    ms_Current = phase;
-    CButtonGroupHost::ms_Shown = phase;
-}
-
 // --- playing ---
 
 void CPlayingPhase::LoadBitmaps(HWND window) {
@@ -203,7 +195,7 @@ void CPlayingPhase::ReleaseStickerButton() {
 }
 
 HoldRule CPlayingPhase::RuleFor(int id) const {
-    return ParentsCorner.RuleFor(id);
+    return m_Album.ParentsCorner.RuleFor(id);
 }
 
 int CPlayingPhase::PickedSticker() const {
@@ -226,11 +218,11 @@ void CPlayingPhase::RedrawPageLabel(HWND pageWindow) {
 }
 
 HWND CPlayingPhase::FindPageWindow() const {
-    return GetChildWindowHandle();
+    return GetChildWindowHandle(m_Album);
 }
 
 void CPlayingPhase::AlbumNotSaved() {
-    TellAlbumNotSaved(MainWindow());
+    TellAlbumNotSaved(m_Album, MainWindow(m_Album));
 }
 
 void CPlayingPhase::StickerFlewBack(int stickerIndex) {
@@ -261,7 +253,7 @@ void CPlayingPhase::RedrawMarks() {
 void CPlayingPhase::RedrawWay() {
     Invalidate(CommandButtonGroup.WindowOf(IDM_PREVPAGE));
     Invalidate(CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
-    if (const HWND mainWindow = MainWindow()) {
+    if (const HWND mainWindow = MainWindow(m_Album)) {
         CAlbumDC dc(mainWindow);
         if (dc.Get() != nullptr)
             DrawPageLabel(dc.Get());

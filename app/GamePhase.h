@@ -14,6 +14,8 @@
 // buttons' own mouse states passing through as they are.
 enum { PHASE_NO_BUTTON = 0xFFFF };
 
+class CAlbum;
+
 class CGamePhase : public CButtonGroupHost {
   public:
     virtual ~CGamePhase() = default;
@@ -28,15 +30,15 @@ class CGamePhase : public CButtonGroupHost {
     // Gives up the picked sticker button.
     virtual void ReleaseStickerButton() = 0;
 
-    // Makes phase the one that receives painting, drawing and entering from the main
-    // window, and the host of the buttons it shows.
-    static void MakeCurrent(CGamePhase* phase);
-    // The phase that receives painting, drawing and entering from the main window.
-    static CGamePhase* ms_Current;
+  protected:
+    explicit CGamePhase(CAlbum& album) : m_Album(album) {}
+    // The album the phase is a screen of.
+    CAlbum& m_Album;
 };
 
 class CTitlePhase : public CGamePhase {
   public:
+    explicit CTitlePhase(CAlbum& album) : CGamePhase(album) {}
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
     void Enter(HWND window) override;
@@ -51,6 +53,7 @@ class CTitlePhase : public CGamePhase {
 
 class CPlayingPhase : public CGamePhase, public CPageViewHost {
   public:
+    explicit CPlayingPhase(CAlbum& album) : CGamePhase(album) {}
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
     void Enter(HWND window) override;
@@ -107,6 +110,3 @@ int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int*
                       int sheetTabPressed);
 // The state a sticker button is drawn in.
 int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState);
-
-extern CTitlePhase TitlePhase;
-extern CPlayingPhase PlayingPhase;

@@ -12,7 +12,7 @@
 #include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
-#include "app/Application.h"
+#include "app/Album.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
@@ -36,8 +36,6 @@
 #include "ui/CursorState.h"
 #include "ui/Printer.h"
 
-MESSAGES Messages;
-
 namespace {
 
 const char* const SAVE_FOLDER = "\\save002";
@@ -50,8 +48,8 @@ void SendSetState(HWND button, BOOL state) {
 // A sticker still hanging on the mouse must go back to its sheet before anything saves,
 // changes or tears down the page: otherwise it would be written as stuck, or the view
 // would keep a sprite the document has deleted. One flying back lands at once.
-void DropHangingSticker(bool releaseButton) {
-    AnimView.Interrupt(GetChildWindowHandle(), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
+void DropHangingSticker(CAlbum& album, bool releaseButton) {
+    AnimView.Interrupt(GetChildWindowHandle(album), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
 }
 
 // The album's own files, whose temporary files a cut-short save may have left.
@@ -86,11 +84,10 @@ void OpenChosenAlbum(size_t child) {
 
 } // namespace
 
-void TellAlbumNotSaved(HWND window) {
-    static bool told = false;
-    if (told)
+void TellAlbumNotSaved(CAlbum& album, HWND window) {
+    if (album.ToldNotSaved)
         return;
-    told = true;
+    album.ToldNotSaved = true;
     const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
     WriteLog("TellAlbumNotSaved: %s", folder.c_str());
     const std::string text = "The album cannot be saved in the folder (" + folder + ").";
@@ -130,7 +127,6 @@ void RedrawStickerButtons() {
 LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     WriteLog("WM_Create hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     CFileManager::StoreStartDirectory();
-    CFileManager files(true);
     const std::string startPath = CFileManager::MakeFullPath("");
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
@@ -148,22 +144,20 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     }
     // Where the albums are kept, and whose album opens.
     PlaceAlbums(Utf8FromWide(GetCommandLineW()));
-    files.CheckForAndCreateDirectory("save002");
+    CFileManager::CheckForAndCreateDirectory("save002");
     // A write cut short by a crash leaves its temporary file behind; the real file is intact,
     // unless the medium's replace lost it: then a complete temporary file takes its place.
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
-    {
-        CInitialization options(CFileManager::GetAlbumDirectory());
-        files.Close();
-    }
+    // The options are read (or made with their defaults) for the album opened.
+    const CInitialization options(CFileManager::GetAlbumDirectory());
     // Before the music starts, so that music off never sends a note.
-    ParentsCorner.Load(startPath, window);
-    ParentsCorner.Apply();
-    CGamePhase::MakeCurrent(&TitlePhase);
-    TitlePhase.LoadBitmaps(window);
-    PlayingPhase.PrepareButtons(window);
+    m_Album.ParentsCorner.Load(startPath, window);
+    m_Album.ParentsCorner.Apply();
+    m_Album.MakeCurrent(&m_Album.TitlePhase);
+    m_Album.TitlePhase.LoadBitmaps(window);
+    m_Album.PlayingPhase.PrepareButtons(window);
     PostMessageA(window, WM_ENTERPHASE, 0, 0);
     HCURSOR arrow =
         static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor", IMAGE_CURSOR,
@@ -192,15 +186,15 @@ void MESSAGES::FinishStart(HWND window) {
     AnimDoc.LoadPage();
     // Told last: a start or a close handled inside the message box finds the page read.
     if (!saved)
-        TellAlbumNotSaved(window);
+        TellAlbumNotSaved(m_Album, window);
 }
 
 LRESULT MESSAGES::WM_Paint(HWND window) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window, &paint);
-    if (CGamePhase::ms_Current != nullptr && dc != nullptr) {
+    if (m_Album.CurrentPhase != nullptr && dc != nullptr) {
         CAlbumDC album(window, dc, true);
-        CGamePhase::ms_Current->Paint(album.Get());
+        m_Album.CurrentPhase->Paint(album.Get());
     }
     EndPaint(window, &paint);
     if (m_PlayState == PLAY_STATE_STARTING)
@@ -217,12 +211,12 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     m_CloseStarted = true;
     // A close that comes before the start has finished must still save a page it read.
     FinishStart(window);
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
     AnimDoc.ChangePage(PAGE_STAY);
     m_Closing = true;
     MidiManager.StopMIDI();
-    DestroyChildWindow();
+    DestroyChildWindow(m_Album);
     DestroyWindow(window);
     return 0;
 }
@@ -239,10 +233,10 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     // Going to the back ends a drag: the mouse belongs to another program now, and the
     // sticker must not hang hidden over the frame when the album comes back.
     if (wParam == 0)
-        AnimView.Interrupt(GetChildWindowHandle(), CARRY_DEACTIVATE);
+        AnimView.Interrupt(GetChildWindowHandle(m_Album), CARRY_DEACTIVATE);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
-    ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
+    m_Album.ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
     return 0;
 }
 
@@ -255,7 +249,7 @@ LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
             MidiManager.ActivateApp(0, window);
     } else if (kind != SIZE_MINIMIZED && m_Minimised) {
         m_Minimised = false;
-        if (!m_Closing && ApplicationActive)
+        if (!m_Closing && m_Album.Active)
             MidiManager.ActivateApp(1, window);
     }
     return 0;
@@ -263,8 +257,8 @@ LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
 
 LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
     if (id < IDM_STICKERBTN1 || IsChildButton(id)) {
-        if (CGamePhase::ms_Current != nullptr)
-            CGamePhase::ms_Current->DrawItem(item, id);
+        if (m_Album.CurrentPhase != nullptr)
+            m_Album.CurrentPhase->DrawItem(item, id);
     } else if (item != nullptr) {
         SendMessageA(item->hwndItem, WM_DRAWITEM, static_cast<WPARAM>(id),
                      reinterpret_cast<LPARAM>(item));
@@ -280,7 +274,7 @@ bool IsMuteKey(unsigned key) {
 LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
     WriteLog("MESSAGES::WM_Keydown hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     if (IsMuteKey(key)) {
-        ParentsCorner.ToggleMute();
+        m_Album.ParentsCorner.ToggleMute();
         return 0;
     }
     if (m_PlayState == PLAY_STATE_TITLE && (key == VK_RETURN || key == VK_SPACE))
@@ -288,21 +282,21 @@ LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
     if (m_PlayState != PLAY_STATE_PLAYING)
         return 0;
     const int id = CommandForKey(key);
-    if (id == 0 || !CommandKeyAllowed(key, id))
+    if (id == 0 || !CommandKeyAllowed(m_Album.ParentsCorner, key, id))
         return 0;
-    PlayingPhase.PressButton(window, id);
+    m_Album.PlayingPhase.PressButton(window, id);
     return 0;
 }
 
-bool CommandKeyAllowed(unsigned key, int id) {
+bool CommandKeyAllowed(const CParentsCorner& corner, unsigned key, int id) {
     if (!CParentsCorner::IsCommandKey(key))
         return true;
-    if (!ParentsCorner.CommandKeysOn())
+    if (!corner.CommandKeysOn())
         return false;
     // A held quit has no key; a print that may not start now shows nothing.
-    if (id == IDM_QUIT && ParentsCorner.QuitsByHold())
+    if (id == IDM_QUIT && corner.QuitsByHold())
         return false;
-    if (id == IDM_PRINT && !ParentsCorner.MayPrintNow())
+    if (id == IDM_PRINT && !corner.MayPrintNow())
         return false;
     return true;
 }
@@ -316,7 +310,7 @@ LRESULT MESSAGES::WM_Mousemove(HWND window) {
 LRESULT MESSAGES::WM_Lbuttondown(HWND window, int x, int y) {
     CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     // The lit page label turns straight to the way's page.
-    const int page = PlayingPhase.GetWay().PageForPress(x, y);
+    const int page = m_Album.PlayingPhase.GetWay().PageForPress(x, y);
     if (page >= 0 && m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
         return OnPageChange(window, PAGE_STAY, page);
     SetCapture(window);
@@ -329,13 +323,13 @@ LRESULT MESSAGES::WM_Lbuttonup(HWND) {
 }
 
 LRESULT MESSAGES::WM_Enterphase(HWND window) {
-    if (CGamePhase::ms_Current != nullptr)
-        CGamePhase::ms_Current->Enter(window);
+    if (m_Album.CurrentPhase != nullptr)
+        m_Album.CurrentPhase->Enter(window);
     return 0;
 }
 
 LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
-    CreateChildWindow(window);
+    CreateChildWindow(m_Album, window);
     const LRESULT result = WM_Enterphase(window);
     // The page and every button of the playing screen exist now.
     KeepTouchAsMouse(window);
@@ -351,7 +345,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
         return OnStart(window, static_cast<size_t>(id - IDM_CHILD1));
     if (id == IDM_QUIT) {
         // A click where quitting asks for a hold is no quit (the button rests under it).
-        if (ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
+        if (m_Album.ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
             return 0;
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
@@ -380,10 +374,10 @@ LRESULT MESSAGES::OnStart(HWND window, size_t child) {
     if (ChildChoicePending())
         OpenChosenAlbum(child);
     FinishStart(window);
-    CGamePhase::MakeCurrent(&PlayingPhase);
-    PlayingPhase.LoadBitmaps(window);
+    m_Album.MakeCurrent(&m_Album.PlayingPhase);
+    m_Album.PlayingPhase.LoadBitmaps(window);
     PostMessageA(window, WM_CREATECHILDWINDOW, 0, 0);
-    TitlePhase.Leave();
+    m_Album.TitlePhase.Leave();
     m_PlayState = PLAY_STATE_STARTING;
     return 1;
 }
@@ -391,15 +385,15 @@ LRESULT MESSAGES::OnStart(HWND window, size_t child) {
 LRESULT MESSAGES::OnPrint(HWND window) {
     WriteLog("IDM_PRINT  %i", IDM_PRINT);
     // Printing off, or too soon after the last print: the button rests.
-    if (!ParentsCorner.MayPrintNow()) {
+    if (!m_Album.ParentsCorner.MayPrintNow()) {
         WriteLog("IDM_PRINT not now");
         SetFocus(window);
         return 1;
     }
-    ParentsCorner.Printed();
-    DropHangingSticker(true);
+    m_Album.ParentsCorner.Printed();
+    DropHangingSticker(m_Album, true);
     if (!AnimDoc.ChangePage(PAGE_STAY))
-        TellAlbumNotSaved(window);
+        TellAlbumNotSaved(m_Album, window);
     {
         CPrinter printer(window, "Pastelle 2: Printing", AnimView);
         SetFocus(window);
@@ -413,7 +407,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
     ASSERT_VALID(stickersUsed, "WM_Messages", 113);
     if (stickersUsed == nullptr)
         return 1;
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     if (stickersUsed->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS) {
         SetFocus(window);
         return 1;
@@ -425,7 +419,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
     const bool saved = ClearAlbum(*stickersUsed);
     ShowAlbumAfresh(window);
     if (!saved)
-        TellAlbumNotSaved(window);
+        TellAlbumNotSaved(m_Album, window);
     SetFocus(window);
     return 1;
 }
@@ -434,10 +428,10 @@ void MESSAGES::ShowAlbumAfresh(HWND window) {
     AnimDoc.ReloadPage();
     RedrawStickerButtons();
     CAlbumDC dc(window);
-    PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+    m_Album.PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     // A filled page's star goes and comes with its stickers.
-    PlayingPhase.DrawPageLabel(dc.Get());
-    PlayingPhase.RedrawMarks();
+    m_Album.PlayingPhase.DrawPageLabel(dc.Get());
+    m_Album.PlayingPhase.RedrawMarks();
 }
 
 namespace {
@@ -445,7 +439,7 @@ namespace {
 // The parents' window over the running album: bringing the album back shows it at once.
 class CAlbumParentsHost : public CParentsWindowHost {
   public:
-    explicit CAlbumParentsHost(HWND window) : m_Window(window) {}
+    CAlbumParentsHost(CAlbum& album, HWND window) : m_Album(album), m_Window(window) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
         StickersUsed* stickersUsed = GetStickersUsed();
@@ -456,7 +450,7 @@ class CAlbumParentsHost : public CParentsWindowHost {
         AnimDoc.ChangePage(PAGE_STAY);
         AnimView.RemoveAllSprites();
         const bool done = RestoreBeforeClearAll(*stickersUsed);
-        Messages.ShowAlbumAfresh(m_Window);
+        m_Album.Messages.ShowAlbumAfresh(m_Window);
         return done;
     }
     std::wstring AlbumFolder() override {
@@ -464,6 +458,7 @@ class CAlbumParentsHost : public CParentsWindowHost {
     }
 
   private:
+    CAlbum& m_Album;
     HWND m_Window;
 };
 
@@ -473,27 +468,27 @@ LRESULT MESSAGES::OnParents(HWND window) {
     if (IsParentsWindowOpen() || m_Closing)
         return 1;
     WriteLog("OnParents");
-    DropHangingSticker(true);
-    CAlbumParentsHost host(window);
-    ParentsCorner.ParentsWindowOpen(true);
-    ShowParentsWindow(window, ParentsCorner, host);
-    ParentsCorner.ParentsWindowOpen(false);
+    DropHangingSticker(m_Album, true);
+    CAlbumParentsHost host(m_Album, window);
+    m_Album.ParentsCorner.ParentsWindowOpen(true);
+    ShowParentsWindow(window, m_Album.ParentsCorner, host);
+    m_Album.ParentsCorner.ParentsWindowOpen(false);
     SetFocus(window);
     return 1;
 }
 
 LRESULT MESSAGES::OnInfo(HWND window) {
     WriteLog("IDM_INFO ");
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     if (!AnimDoc.ChangePage(PAGE_STAY))
-        TellAlbumNotSaved(window);
+        TellAlbumNotSaved(m_Album, window);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg");
     SetFocus(window);
     return 1;
 }
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     const StickersUsed* stickersUsed = GetStickersUsed();
     if (stickersUsed == nullptr)
         return 1;
@@ -505,25 +500,25 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     if (countChanged) {
         RedrawStickerButtons();
         CAlbumDC dc(window);
-        PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
+        m_Album.PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     }
     if (!saved)
-        TellAlbumNotSaved(window);
-    PlayingPhase.PageShown();
+        TellAlbumNotSaved(m_Album, window);
+    m_Album.PlayingPhase.PageShown();
     SetFocus(window);
     return 1;
 }
 
 LRESULT MESSAGES::OnSheet(HWND window, int id) {
-    if (id == PlayingPhase.m_CurrentSheet) {
+    if (id == m_Album.PlayingPhase.m_CurrentSheet) {
         SetFocus(window);
         return 1;
     }
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     CSoundEffect selectSound(window, SOUND_SELECT);
-    SendSetState(SheetTabGroup.WindowOf(PlayingPhase.m_CurrentSheet), TRUE);
-    PlayingPhase.m_CurrentSheet = id;
-    PlayingPhase.ReleaseStickerButton();
+    SendSetState(SheetTabGroup.WindowOf(m_Album.PlayingPhase.m_CurrentSheet), TRUE);
+    m_Album.PlayingPhase.m_CurrentSheet = id;
+    m_Album.PlayingPhase.ReleaseStickerButton();
     RedrawStickerButtons();
     SetFocus(window);
     return 1;
@@ -534,21 +529,22 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
         return 1;
-    const int index = PlayingPhase.StickerIndexOf(id);
+    const int index = m_Album.PlayingPhase.StickerIndexOf(id);
     // While a question waits nothing is taken from the sheets.
     if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED || IsBitmapDialogOpen())
         return 1;
     // The pick's own time, before the hint can take any.
     const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
     // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
-    DropHangingSticker(false);
-    const int previous = PlayingPhase.GetStkrBtnPressed();
+    DropHangingSticker(m_Album, false);
+    const int previous = m_Album.PlayingPhase.GetStkrBtnPressed();
     if (previous != PHASE_NO_BUTTON && previous != id) {
         SendSetState(StickerButtonGroup.WindowOf(previous), TRUE);
-        WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
+        WriteLog("Pastelle2: Button pressed %i m_Album.PlayingPhase.GetStkrBtnPressed() %i", id,
+                 previous);
     }
-    PlayingPhase.m_StkrBtnPressed = id;
-    PlayingPhase.StickerTaken();
+    m_Album.PlayingPhase.m_StkrBtnPressed = id;
+    m_Album.PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
         CInitialization options;
@@ -558,7 +554,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
             options.SaveOptions();
         }
     }
-    const HWND child = GetChildWindowHandle();
+    const HWND child = GetChildWindowHandle(m_Album);
     POINT point;
     GetCursorPos(&point);
     point = ScreenToAlbumClient(child, point);
@@ -569,7 +565,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     if (sprite != nullptr)
         AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
-        PlayingPhase.ReleaseStickerButton();
+        m_Album.PlayingPhase.ReleaseStickerButton();
     SetFocus(window);
     return 1;
 }
@@ -577,29 +573,35 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
 // --- the main window procedure ---
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        CAlbum::Attach(window, lParam);
+    CAlbum* const album = CAlbum::Of(window);
+    if (album == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
+    MESSAGES& messages = album->Messages;
     switch (message) {
     case WM_CREATE:
-        return Messages.WM_Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+        return messages.WM_Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
-        return Messages.WM_Paint(window);
+        return messages.WM_Paint(window);
     case WM_CLOSE:
-        return Messages.WM_Close(window);
+        return messages.WM_Close(window);
     case WM_ERASEBKGND:
         return 1;
     case WM_ACTIVATEAPP:
-        ApplicationActive = wParam != 0;
-        return Messages.WM_Activateapp(window, wParam);
+        album->Active = wParam != 0;
+        return messages.WM_Activateapp(window, wParam);
     case WM_SIZE:
-        return Messages.WM_Size(window, wParam);
+        return messages.WM_Size(window, wParam);
     case WM_SETCURSOR:
         CursorState.ApplyCursor(0);
         return 0;
     case WM_DRAWITEM: {
         const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return Messages.WM_Drawitem(window, static_cast<int>(wParam), draw.Item());
+        return messages.WM_Drawitem(window, static_cast<int>(wParam), draw.Item());
     }
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
@@ -607,28 +609,28 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         RefitAlbumScreen(window);
         return 0;
     case WM_KEYDOWN:
-        return Messages.WM_Keydown(window, static_cast<unsigned>(wParam));
+        return messages.WM_Keydown(window, static_cast<unsigned>(wParam));
     case WM_CHAR:
         return 0;
     case WM_COMMAND:
-        return Messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
+        return messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
     case WM_MOUSEMOVE:
-        return Messages.WM_Mousemove(window);
+        return messages.WM_Mousemove(window);
     case WM_LBUTTONDOWN: {
         const POINT album = WindowToAlbum(window, static_cast<short>(LOWORD(lParam)),
                                           static_cast<short>(HIWORD(lParam)));
-        return Messages.WM_Lbuttondown(window, album.x, album.y);
+        return messages.WM_Lbuttondown(window, album.x, album.y);
     }
     case WM_LBUTTONUP:
-        return Messages.WM_Lbuttonup(window);
+        return messages.WM_Lbuttonup(window);
     case WM_CREATECHILDWINDOW:
-        return Messages.WM_Createchildwindow(window);
+        return messages.WM_Createchildwindow(window);
     case WM_ENTERPHASE:
-        return Messages.WM_Enterphase(window);
+        return messages.WM_Enterphase(window);
     case WM_OPENPARENTS:
         // Asked by the parents' entry started while the album runs.
-        if (Messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
-            return Messages.OnParents(window);
+        if (messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
+            return messages.OnParents(window);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Album.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "page/AnimDoc.h"
@@ -20,17 +21,18 @@ TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
     const HWND main = CreateWindowExA(0, "ChildWindowTestMain", "", WS_POPUP, 0, 0, 1024, 768,
                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(main, nullptr) << GetLastError();
-    CreateChildWindow(main);
-    const HWND page = GetChildWindowHandle();
+    CAlbum album;
+    CreateChildWindow(album, main);
+    const HWND page = GetChildWindowHandle(album);
     ASSERT_NE(page, nullptr);
     AnimView.SetDocument(&AnimDoc);
-    AnimView.SetHost(&PlayingPhase);
+    AnimView.SetHost(&album.PlayingPhase);
     AnimDoc.SetView(&AnimView);
 
     CSprite* sprite = new CSprite(1, 1, 0, 0);
     ASSERT_TRUE(sprite->Create(40, 40));
     AnimDoc.GetSprites().Add(sprite);
-    PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 1;
+    album.PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 1;
     AnimView.StartDrag(page, 200, 200, sprite);
     ASSERT_TRUE(AnimView.IsDragging());
     ASSERT_EQ(GetCapture(), page);
@@ -39,12 +41,12 @@ TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
     EXPECT_FALSE(AnimView.IsDragging());
     EXPECT_EQ(AnimDoc.GetSprites().GetCount(), 0);
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
-    EXPECT_EQ(PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
+    EXPECT_EQ(album.PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
     EXPECT_EQ(GetCapture(), main);
 
     ReleaseCapture();
     AnimView.SetHost(nullptr);
-    DestroyChildWindow();
+    DestroyChildWindow(album);
     DestroyWindow(main);
 }
 

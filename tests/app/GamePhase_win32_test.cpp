@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Catalogue.h"
+#include "app/Album.h"
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
 #include "ui/ButtonGroup.h"
@@ -53,7 +54,8 @@ TEST(StickerButtonDrawState, UsedWinsThenResetThenMouse) {
 }
 
 TEST(PlayingPhase, StickerIndexDependsOnTheSheet) {
-    CPlayingPhase phase;
+    CAlbum album;
+    CPlayingPhase& phase = album.PlayingPhase;
     EXPECT_EQ(phase.StickerIndexOf(IDM_STICKERBTN1), 0);
     phase.m_CurrentSheet = IDM_SHEET8;
     EXPECT_EQ(phase.StickerIndexOf(IDM_STICKERBTN28), 223);
@@ -81,7 +83,8 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
         SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
     g_SetStateMessages = 0;
 
-    CPlayingPhase phase;
+    CAlbum album;
+    CPlayingPhase& phase = album.PlayingPhase;
     phase.ReleaseStickerButton();
     EXPECT_EQ(g_SetStateMessages, 0);
     EXPECT_EQ(phase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
@@ -98,7 +101,8 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
 }
 
 TEST(TitlePhase, NeverDrawsStickerButtons) {
-    CTitlePhase title;
+    CAlbum album;
+    CTitlePhase& title = album.TitlePhase;
     const DRAWITEMSTRUCT item = Item(ODA_DRAWENTIRE, 0);
     EXPECT_EQ(title.DrawStickerButton(&item, IDM_STICKERBTN1, 1), 0);
 }

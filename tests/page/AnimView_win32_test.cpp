@@ -3,6 +3,7 @@
 #include "album/Catalogue.h"
 #include "album/CurrentPage.h"
 #include "album/StickersUsed.h"
+#include "app/Album.h"
 #include "app/GamePhase.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -105,6 +106,9 @@ class AnimViewTest : public ::testing::Test {
         s_PageView = nullptr;
         CFileManager::SetStartDirectory("");
     }
+    // The album whose playing screen holds the page; its phase keeps the pick.
+    CAlbum m_Album;
+    CPlayingPhase& PlayingPhase = m_Album.PlayingPhase;
     // A sticker of the first sheet, 61 by 40, in the document and picked from its button.
     CSprite* Pick(int index, int x, int y) {
         CSprite* sprite = new CSprite(index, index, 0, 0);

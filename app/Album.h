@@ -1,0 +1,45 @@
+#pragma once
+// One open album: its screens, its commands, its parents' settings and its windows. WinMain
+// makes one; every window procedure finds it through its window, so a second album would be
+// a second object. Its parts keep the design's names.
+#include <windows.h>
+
+#include "app/Application.h"
+#include "app/GamePhase.h"
+#include "app/ParentsCorner.h"
+#include "app/WM_Messages.h"
+
+#include <memory>
+
+class CAlbum {
+  public:
+    CAlbum();
+    ~CAlbum();
+    CAlbum(const CAlbum&) = delete;
+    CAlbum& operator=(const CAlbum&) = delete;
+
+    // The album a window was created for (the CreateWindow parameter kept in GWLP_USERDATA
+    // by Attach), or null before its WM_NCCREATE.
+    static CAlbum* Of(HWND window);
+    // Called with WM_NCCREATE's CREATESTRUCT: the window keeps the album it was created for.
+    static void Attach(HWND window, LPARAM createStruct);
+
+    // Makes phase the one that receives painting, drawing and entering from the main
+    // window, and the host of the buttons it shows.
+    void MakeCurrent(CGamePhase* phase);
+
+    CTitlePhase TitlePhase;
+    CPlayingPhase PlayingPhase;
+    // The phase that receives painting, drawing and entering from the main window.
+    CGamePhase* CurrentPhase = nullptr;
+    MESSAGES Messages;
+    CParentsCorner ParentsCorner;
+    // The main window's object, from its creation until the message loop ends.
+    std::unique_ptr<CApplication> Application;
+    // True while the program is the active application.
+    bool Active = true;
+    // The page window object, from the main window's creation to its close.
+    std::unique_ptr<CWindowClass> PageWindow;
+    // The parent has been told that the album cannot be saved (once per run).
+    bool ToldNotSaved = false;
+};
