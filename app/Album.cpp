@@ -1,6 +1,12 @@
 #include "app/Album.h"
 
-CAlbum::CAlbum() : TitlePhase(*this), PlayingPhase(*this), Messages(*this) {}
+CAlbum::CAlbum() : TitlePhase(*this), PlayingPhase(*this), Messages(*this) {
+    AnimView.SetDocument(&AnimDoc);
+    AnimView.SetHost(&PlayingPhase);
+    AnimView.SetCursorState(&CursorState);
+    Buttons.cursor = &CursorState;
+    AnimDoc.SetView(&AnimView);
+}
 
 CAlbum::~CAlbum() = default;
 
@@ -18,5 +24,5 @@ void CAlbum::Attach(HWND window, LPARAM createStruct) {
 
 void CAlbum::MakeCurrent(CGamePhase* phase) {
     CurrentPhase = phase;
-    CButtonGroupHost::ms_Shown = phase;
+    Buttons.shown = phase;
 }

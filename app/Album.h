@@ -1,5 +1,6 @@
 #pragma once
-// One open album: its screens, its commands, its parents' settings and its windows. WinMain
+// One open album: its page and its view, its screens and their buttons, its pointer, its
+// commands, its parents' settings and its windows. WinMain
 // makes one; every window procedure finds it through its window, so a second album would be
 // a second object. Its parts keep the design's names.
 #include <windows.h>
@@ -8,6 +9,10 @@
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
 #include "app/WM_Messages.h"
+#include "page/AnimDoc.h"
+#include "page/AnimView.h"
+#include "ui/ButtonGroup.h"
+#include "ui/CursorState.h"
 
 #include <memory>
 
@@ -28,10 +33,26 @@ class CAlbum {
     // window, and the host of the buttons it shows.
     void MakeCurrent(CGamePhase* phase);
 
+    // The page shown and its view, linked to each other and to the playing screen; the page
+    // goes before its view.
+    CCursorState CursorState;
+    CAnimView AnimView;
+    CAnimDoc AnimDoc;
     CTitlePhase TitlePhase;
     CPlayingPhase PlayingPhase;
     // The phase that receives painting, drawing and entering from the main window.
     CGamePhase* CurrentPhase = nullptr;
+    // The four rows of buttons and their layouts, filled from the catalogue's places; the
+    // rows read the screen shown now and the pointer from Buttons.
+    ButtonScreen Buttons;
+    std::array<ButtonLayout, 1> StartButtonLayout = LayoutOf(StartButtonPlaces);
+    std::array<ButtonLayout, 6> CommandButtonLayout = LayoutOf(CommandButtonPlaces);
+    std::array<ButtonLayout, 8> SheetTabLayout = LayoutOf(SheetTabPlaces);
+    std::array<ButtonLayout, STICKERSPERSHEET> StickerButtonLayout = LayoutOf(StickerButtonPlaces);
+    CStartButtonGroup StartButtonGroup{Buttons};
+    CCommandButtonGroup CommandButtonGroup{Buttons};
+    CSheetTabGroup SheetTabGroup{Buttons};
+    CStickerButtonGroup StickerButtonGroup{Buttons};
     MESSAGES Messages;
     CParentsCorner ParentsCorner;
     // The main window's object, from its creation until the message loop ends.

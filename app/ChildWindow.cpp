@@ -60,39 +60,39 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);
-        AnimView.Refresh();
+        album->AnimView.Refresh();
         EndPaint(window, &paint);
         return 0;
     }
     case WM_SETCURSOR:
-        if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
-            CursorState.ApplyCursor(CursorState.m_Mode);
+        if (album->CursorState.m_Mode != CURSOR_MODE_HIDDEN)
+            album->CursorState.ApplyCursor(album->CursorState.m_Mode);
         return 0;
     case WM_MOUSEMOVE:
         if (GetFocus() != window)
             SetFocus(GetParent(window));
-        AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                             SignedY(window, lParam));
+        album->AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                    SignedY(window, lParam));
         return 0;
     case WM_LBUTTONDOWN:
-        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                               SignedY(window, lParam));
+        album->AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                      SignedY(window, lParam));
         return 0;
     case WM_LBUTTONUP:
-        AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                             SignedY(window, lParam));
+        album->AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                    SignedY(window, lParam));
         return 0;
     case WM_CAPTURECHANGED:
         // lParam is the window that takes the mouse; a drag cannot go on without it.
         if (reinterpret_cast<HWND>(lParam) != window)
-            AnimView.OnCaptureLost(window);
+            album->AnimView.OnCaptureLost(window);
         return 0;
     case WM_RBUTTONDOWN:
-        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                               SignedY(window, lParam));
+        album->AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                      SignedY(window, lParam));
         return 0;
     case WM_TIMER:
-        AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));
+        album->AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));
         return 0;
     case WM_STICKERPLACED: {
         album->PlayingPhase.ReleaseStickerButton();

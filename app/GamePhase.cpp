@@ -96,23 +96,23 @@ void CTitlePhase::Enter(HWND window) {
         InvalidateRect(window, nullptr, FALSE);
         return;
     }
-    StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
-    StartButtonGroup.CreateButtons(window, StartButtonLayout);
-    StartButtonGroup.SubclassButtons();
+    m_Album.StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
+    m_Album.StartButtonGroup.CreateButtons(window, m_Album.StartButtonLayout.data());
+    m_Album.StartButtonGroup.SubclassButtons();
     InvalidateRect(window, nullptr, FALSE);
 }
 
 void CTitlePhase::Leave() {
     DestroyChildButtons();
-    if (StartButtonLayout[0].window != nullptr) {
-        DestroyWindow(StartButtonLayout[0].window);
-        StartButtonLayout[0].window = nullptr;
+    if (m_Album.StartButtonLayout[0].window != nullptr) {
+        DestroyWindow(m_Album.StartButtonLayout[0].window);
+        m_Album.StartButtonLayout[0].window = nullptr;
     }
     // The title never comes back: its two screen-sized pictures and its button's face are
     // given back.
     m_Panel.m_TitlePicture.Release();
     m_Panel.m_TitleBackground.Release();
-    StartButtonGroup.ReleaseFaces();
+    m_Album.StartButtonGroup.ReleaseFaces();
 }
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
@@ -121,7 +121,7 @@ void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         return;
     }
     const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-    Draw(StartButtonGroup, item, state, id - IDM_START);
+    Draw(m_Album.StartButtonGroup, item, state, id - IDM_START);
 }
 
 int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
@@ -140,16 +140,16 @@ void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
     if (m_Way.IsLit())
         DrawPageLabel(dc);
-    AnimView.Refresh();
+    m_Album.AnimView.Refresh();
 }
 
 void CPlayingPhase::Enter(HWND window) {
-    CommandButtonGroup.CreateButtons(window, CommandButtonLayout);
-    CommandButtonGroup.SubclassButtons();
-    SheetTabGroup.CreateButtons(window, SheetTabLayout);
-    SheetTabGroup.SubclassButtons();
-    StickerButtonGroup.CreateButtons(window, StickerButtonLayout);
-    StickerButtonGroup.SubclassButtons();
+    m_Album.CommandButtonGroup.CreateButtons(window, m_Album.CommandButtonLayout.data());
+    m_Album.CommandButtonGroup.SubclassButtons();
+    m_Album.SheetTabGroup.CreateButtons(window, m_Album.SheetTabLayout.data());
+    m_Album.SheetTabGroup.SubclassButtons();
+    m_Album.StickerButtonGroup.CreateButtons(window, m_Album.StickerButtonLayout.data());
+    m_Album.StickerButtonGroup.SubclassButtons();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -158,7 +158,7 @@ void CPlayingPhase::Leave() {}
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
         const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-        DrawWithHover(CommandButtonGroup, item, state, id - IDM_QUIT);
+        DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
         if (id == m_Way.Button(GetCurrentPage(), GetAlbumPageCount()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
@@ -166,7 +166,7 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
             SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
         if (state < 0)
             return;
-        DrawWithHover(SheetTabGroup, item, state, id - IDM_SHEET1);
+        DrawWithHover(m_Album.SheetTabGroup, item, state, id - IDM_SHEET1);
         if (IsSheetMarked(id - IDM_SHEET1, GetCurrentPage()))
             DrawButtonMark(item->hDC, MARK_SHEET);
     }
@@ -179,7 +179,7 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
-    Draw(StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
+    Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
     if (!used && IsStickerMarked(index, GetCurrentPage()))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
@@ -187,7 +187,7 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
 
 void CPlayingPhase::ReleaseStickerButton() {
     if (m_StkrBtnPressed != PHASE_NO_BUTTON) {
-        const HWND button = StickerButtonGroup.WindowOf(m_StkrBtnPressed);
+        const HWND button = m_Album.StickerButtonGroup.WindowOf(m_StkrBtnPressed);
         if (button != nullptr)
             SendMessageA(button, BM_SETSTATE, TRUE, 0);
     }
@@ -245,14 +245,14 @@ void CPlayingPhase::StickerTaken() {
 
 void CPlayingPhase::RedrawMarks() {
     for (int id = IDM_SHEET1; id <= IDM_SHEET8; ++id)
-        Invalidate(SheetTabGroup.WindowOf(id));
+        Invalidate(m_Album.SheetTabGroup.WindowOf(id));
     for (int id = IDM_STICKERBTN1; id <= IDM_STICKERBTN28; ++id)
-        Invalidate(StickerButtonGroup.WindowOf(id));
+        Invalidate(m_Album.StickerButtonGroup.WindowOf(id));
 }
 
 void CPlayingPhase::RedrawWay() {
-    Invalidate(CommandButtonGroup.WindowOf(IDM_PREVPAGE));
-    Invalidate(CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
+    Invalidate(m_Album.CommandButtonGroup.WindowOf(IDM_PREVPAGE));
+    Invalidate(m_Album.CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
     if (const HWND mainWindow = MainWindow(m_Album)) {
         CAlbumDC dc(mainWindow);
         if (dc.Get() != nullptr)
@@ -270,13 +270,13 @@ void CPlayingPhase::DrawPageLabel(HDC dc) {
 }
 
 void CPlayingPhase::PrepareButtons(HWND window) {
-    CommandButtonGroup.LoadFaces(CommandButtonTileTables.data(), window);
-    SheetTabGroup.LoadFaces(SheetTabTileTables.data(), window);
-    StickerButtonGroup.LoadFaces(StickerButtonTileTables.data(), window);
+    m_Album.CommandButtonGroup.LoadFaces(CommandButtonTileTables.data(), window);
+    m_Album.SheetTabGroup.LoadFaces(SheetTabTileTables.data(), window);
+    m_Album.StickerButtonGroup.LoadFaces(StickerButtonTileTables.data(), window);
 }
 
 void CPlayingPhase::PressButton(HWND window, int id) {
-    const HWND button = CommandButtonGroup.WindowOf(id);
+    const HWND button = m_Album.CommandButtonGroup.WindowOf(id);
     if (button != nullptr)
         SendMessageA(button, BM_SETSTATE, TRUE, 0);
     Sleep(PRESS_SHOW_MS);

@@ -29,11 +29,9 @@ const int ICON_ID = 100;
 // After a drawn frame the loop waits this long at most for the next message.
 const DWORD FRAME_WAIT_MS = 10;
 
+// The snap to a home decides for the one page shown in this process.
 void LinkDocumentAndView(CAlbum& album) {
-    AnimView.SetDocument(&AnimDoc);
-    AnimView.SetHost(&album.PlayingPhase);
-    AnimDoc.SetView(&AnimView);
-    StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
+    StickerOverPosition::SetViewAndDocument(&album.AnimView, &album.AnimDoc);
 }
 
 // Opening the music device is a good part of start-up: the music starts once the first
@@ -115,8 +113,8 @@ WPARAM RunMessageLoop(CAlbum& album, HWND window) {
             album.Active && album.Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr;
         bool drew = false;
         if (playing) {
-            drew = !AnimView.GetUpdateRects().IsEmpty();
-            AnimView.Update(child);
+            drew = !album.AnimView.GetUpdateRects().IsEmpty();
+            album.AnimView.Update(child);
         }
         // While something moves, wait for the next message but take it the moment it comes:
         // a mouse move is composed and shown at once instead of after a blind sleep (and the

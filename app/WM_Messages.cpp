@@ -49,7 +49,8 @@ void SendSetState(HWND button, BOOL state) {
 // changes or tears down the page: otherwise it would be written as stuck, or the view
 // would keep a sprite the document has deleted. One flying back lands at once.
 void DropHangingSticker(CAlbum& album, bool releaseButton) {
-    AnimView.Interrupt(GetChildWindowHandle(album), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
+    album.AnimView.Interrupt(GetChildWindowHandle(album),
+                             releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
 }
 
 // The album's own files, whose temporary files a cut-short save may have left.
@@ -115,9 +116,9 @@ int CommandForKey(unsigned key) {
     }
 }
 
-void RedrawStickerButtons() {
+void RedrawStickerButtons(const CAlbum& album) {
     for (int i = 0; i < STICKERSPERSHEET; ++i) {
-        const HWND button = StickerButtonLayout[i].window;
+        const HWND button = album.StickerButtonLayout[i].window;
         SendSetState(button, TRUE);
         SendSetState(button, FALSE);
         SendSetState(button, TRUE);
@@ -165,8 +166,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     // Without its own arrow the program would show no pointer at all; the system's will do.
     if (arrow == nullptr)
         arrow = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
-    CursorState.SetSlot(0, arrow);
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
+    m_Album.CursorState.SetSlot(0, arrow);
+    m_Album.CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
     WriteLog("WM_Create END");
     return 0;
 }
@@ -182,8 +183,9 @@ void MESSAGES::FinishStart(HWND window) {
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
     const bool saved = stickersUsed == nullptr || ReconcileAlbum(*stickersUsed).allWritten;
-    AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
-    AnimDoc.LoadPage();
+    m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()],
+                              PageCornerRecords.data());
+    m_Album.AnimDoc.LoadPage();
     // Told last: a start or a close handled inside the message box finds the page read.
     if (!saved)
         TellAlbumNotSaved(m_Album, window);
@@ -213,7 +215,7 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     FinishStart(window);
     DropHangingSticker(m_Album, true);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
-    AnimDoc.ChangePage(PAGE_STAY);
+    m_Album.AnimDoc.ChangePage(PAGE_STAY);
     m_Closing = true;
     MidiManager.StopMIDI();
     DestroyChildWindow(m_Album);
@@ -233,7 +235,7 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     // Going to the back ends a drag: the mouse belongs to another program now, and the
     // sticker must not hang hidden over the frame when the album comes back.
     if (wParam == 0)
-        AnimView.Interrupt(GetChildWindowHandle(m_Album), CARRY_DEACTIVATE);
+        m_Album.AnimView.Interrupt(GetChildWindowHandle(m_Album), CARRY_DEACTIVATE);
     if (!m_Closing)
         MidiManager.ActivateApp(static_cast<int>(wParam), window);
     m_Album.ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
@@ -308,7 +310,7 @@ LRESULT MESSAGES::WM_Mousemove(HWND window) {
 }
 
 LRESULT MESSAGES::WM_Lbuttondown(HWND window, int x, int y) {
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    m_Album.CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     // The lit page label turns straight to the way's page.
     const int page = m_Album.PlayingPhase.GetWay().PageForPress(x, y);
     if (page >= 0 && m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
@@ -392,10 +394,10 @@ LRESULT MESSAGES::OnPrint(HWND window) {
     }
     m_Album.ParentsCorner.Printed();
     DropHangingSticker(m_Album, true);
-    if (!AnimDoc.ChangePage(PAGE_STAY))
+    if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
         TellAlbumNotSaved(m_Album, window);
     {
-        CPrinter printer(window, "Pastelle 2: Printing", AnimView);
+        CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
         SetFocus(window);
         WriteLog("IDM_PRINT end");
     }
@@ -415,7 +417,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
     if (ShowBitmapDialog(window, DIALOG_TEMPLATE_YESNO, YesNoDialogProc, "ClearAllDialogBkg") != 1)
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
-    AnimView.RemoveAllSprites();
+    m_Album.AnimView.RemoveAllSprites();
     const bool saved = ClearAlbum(*stickersUsed);
     ShowAlbumAfresh(window);
     if (!saved)
@@ -425,8 +427,8 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
 }
 
 void MESSAGES::ShowAlbumAfresh(HWND window) {
-    AnimDoc.ReloadPage();
-    RedrawStickerButtons();
+    m_Album.AnimDoc.ReloadPage();
+    RedrawStickerButtons(m_Album);
     CAlbumDC dc(window);
     m_Album.PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     // A filled page's star goes and comes with its stickers.
@@ -447,8 +449,8 @@ class CAlbumParentsHost : public CParentsWindowHost {
         if (stickersUsed == nullptr)
             return false;
         // What the page shows now is written first, so that it is kept aside with the rest.
-        AnimDoc.ChangePage(PAGE_STAY);
-        AnimView.RemoveAllSprites();
+        m_Album.AnimDoc.ChangePage(PAGE_STAY);
+        m_Album.AnimView.RemoveAllSprites();
         const bool done = RestoreBeforeClearAll(*stickersUsed);
         m_Album.Messages.ShowAlbumAfresh(m_Window);
         return done;
@@ -480,7 +482,7 @@ LRESULT MESSAGES::OnParents(HWND window) {
 LRESULT MESSAGES::OnInfo(HWND window) {
     WriteLog("IDM_INFO ");
     DropHangingSticker(m_Album, true);
-    if (!AnimDoc.ChangePage(PAGE_STAY))
+    if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
         TellAlbumNotSaved(m_Album, window);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg");
     SetFocus(window);
@@ -493,12 +495,13 @@ LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     if (stickersUsed == nullptr)
         return 1;
     const int32_t leftBefore = stickersUsed->GetStickersLeft();
-    const bool saved = page >= 0 ? AnimDoc.TurnTo(page) : AnimDoc.ChangePage(direction);
+    const bool saved =
+        page >= 0 ? m_Album.AnimDoc.TurnTo(page) : m_Album.AnimDoc.ChangePage(direction);
     // A page file copied in while the album ran brings stickers the registry did not count:
     // their buttons and the counter show them used now.
     const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
     if (countChanged) {
-        RedrawStickerButtons();
+        RedrawStickerButtons(m_Album);
         CAlbumDC dc(window);
         m_Album.PlayingPhase.m_Panel.DrawStickersLeft(dc.Get());
     }
@@ -516,10 +519,10 @@ LRESULT MESSAGES::OnSheet(HWND window, int id) {
     }
     DropHangingSticker(m_Album, true);
     CSoundEffect selectSound(window, SOUND_SELECT);
-    SendSetState(SheetTabGroup.WindowOf(m_Album.PlayingPhase.m_CurrentSheet), TRUE);
+    SendSetState(m_Album.SheetTabGroup.WindowOf(m_Album.PlayingPhase.m_CurrentSheet), TRUE);
     m_Album.PlayingPhase.m_CurrentSheet = id;
     m_Album.PlayingPhase.ReleaseStickerButton();
-    RedrawStickerButtons();
+    RedrawStickerButtons(m_Album);
     SetFocus(window);
     return 1;
 }
@@ -539,7 +542,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     DropHangingSticker(m_Album, false);
     const int previous = m_Album.PlayingPhase.GetStkrBtnPressed();
     if (previous != PHASE_NO_BUTTON && previous != id) {
-        SendSetState(StickerButtonGroup.WindowOf(previous), TRUE);
+        SendSetState(m_Album.StickerButtonGroup.WindowOf(previous), TRUE);
         WriteLog("Pastelle2: Button pressed %i m_Album.PlayingPhase.GetStkrBtnPressed() %i", id,
                  previous);
     }
@@ -558,12 +561,13 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     POINT point;
     GetCursorPos(&point);
     point = ScreenToAlbumClient(child, point);
-    CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
+    CSprite* sprite =
+        m_Album.AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
     // Held still, the release is the drop; the hint may have taken the release already.
     const bool held = pulledOut && GetKeyState(VK_LBUTTON) < 0;
     if (sprite != nullptr)
-        AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
+        m_Album.AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
         m_Album.PlayingPhase.ReleaseStickerButton();
     SetFocus(window);
@@ -597,7 +601,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SIZE:
         return messages.WM_Size(window, wParam);
     case WM_SETCURSOR:
-        CursorState.ApplyCursor(0);
+        album->CursorState.ApplyCursor(0);
         return 0;
     case WM_DRAWITEM: {
         const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));

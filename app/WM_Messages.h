@@ -82,8 +82,8 @@ class MESSAGES {
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Redraws all 28 sticker buttons at once with the faces of the current sheet.
-void RedrawStickerButtons();
+// Redraws the album's 28 sticker buttons at once with the faces of the current sheet.
+void RedrawStickerButtons(const CAlbum& album);
 
 // Tells the parent, once per run of the album and in a message box, that the album cannot be
 // saved and in which folder.

@@ -17,8 +17,6 @@
 #include <memory>
 
 // The view first: the document's sprites still report to it while the document goes away.
-CAnimView AnimView;
-CAnimDoc AnimDoc;
 
 namespace {
 int Clamp(int value, int low, int high) {
@@ -114,7 +112,7 @@ void CAnimView::Hang(HWND window, int x, int y, CSprite* sprite) {
     m_Dragging = 1;
     SetCapture(window);
     m_CapturedSprite = sprite;
-    CursorState.SetCursorMode(CURSOR_MODE_HIDDEN, false);
+    m_Cursor->SetCursorMode(CURSOR_MODE_HIDDEN, false);
     sprite->SetPosition(x - sprite->GetWidth() / 2, y - sprite->GetHeight() / 2);
     m_GrabX = x - sprite->GetX();
     m_GrabY = y - sprite->GetY();
@@ -135,8 +133,8 @@ void CAnimView::Follow(HWND window, int x, int y, bool loose) {
             AlbumClientToScreen(window, POINT{Clamp(x, 0, PAGE_WIDTH), Clamp(y, 0, PAGE_HEIGHT)});
         SetCursorPos(point.x, point.y);
     }
-    if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
-        CursorState.ApplyCursor(CursorState.m_Mode);
+    if (m_Cursor->m_Mode != CURSOR_MODE_HIDDEN)
+        m_Cursor->ApplyCursor(m_Cursor->m_Mode);
     ShowHomeCue();
 }
 
@@ -260,7 +258,7 @@ void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
     m_Carry.mode = CARRY_NONE;
     CancelDrag(window);
     EndDrag(window);
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    m_Cursor->SetCursorMode(CURSOR_MODE_ARROW, true);
     if (releaseButton && m_Host != nullptr)
         m_Host->ReleaseStickerButton();
 }
@@ -279,8 +277,8 @@ void CAnimView::EndDrag(HWND) {
         ReleaseCapture();
     ClipCursor(nullptr);
     HideHomeCue();
-    CursorState.m_HideLatch = 0;
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
+    m_Cursor->m_HideLatch = 0;
+    m_Cursor->SetCursorMode(CURSOR_MODE_ARROW, false);
 }
 
 void CAnimView::CancelDrag(HWND) {

@@ -74,7 +74,7 @@ void CAnimView::FlyBack(HWND window) {
     AddUpdateRect(r);
     m_CapturedSprite = nullptr;
     EndDrag(window);
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    m_Cursor->SetCursorMode(CURSOR_MODE_ARROW, true);
     m_Flying.reset(sprite);
     // Screen coordinates: the flight crosses the frame, outside the page window.
     POINT from = ClientToAlbumScreen(window, POINT{sprite->GetX(), sprite->GetY()});

@@ -25,27 +25,23 @@ TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
     CreateChildWindow(album, main);
     const HWND page = GetChildWindowHandle(album);
     ASSERT_NE(page, nullptr);
-    AnimView.SetDocument(&AnimDoc);
-    AnimView.SetHost(&album.PlayingPhase);
-    AnimDoc.SetView(&AnimView);
 
     CSprite* sprite = new CSprite(1, 1, 0, 0);
     ASSERT_TRUE(sprite->Create(40, 40));
-    AnimDoc.GetSprites().Add(sprite);
+    album.AnimDoc.GetSprites().Add(sprite);
     album.PlayingPhase.m_StkrBtnPressed = IDM_STICKERBTN1 + 1;
-    AnimView.StartDrag(page, 200, 200, sprite);
-    ASSERT_TRUE(AnimView.IsDragging());
+    album.AnimView.StartDrag(page, 200, 200, sprite);
+    ASSERT_TRUE(album.AnimView.IsDragging());
     ASSERT_EQ(GetCapture(), page);
 
     SetCapture(main);
-    EXPECT_FALSE(AnimView.IsDragging());
-    EXPECT_EQ(AnimDoc.GetSprites().GetCount(), 0);
-    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_FALSE(album.AnimView.IsDragging());
+    EXPECT_EQ(album.AnimDoc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(album.CursorState.m_Mode, CURSOR_MODE_ARROW);
     EXPECT_EQ(album.PlayingPhase.GetStkrBtnPressed(), PHASE_NO_BUTTON);
     EXPECT_EQ(GetCapture(), main);
 
     ReleaseCapture();
-    AnimView.SetHost(nullptr);
     DestroyChildWindow(album);
     DestroyWindow(main);
 }

@@ -76,14 +76,14 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
     const HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1024, 768, nullptr,
                                         nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent, nullptr);
-    StickerButtonGroup.CreateButtons(parent, StickerButtonLayout);
-    const HWND picked = StickerButtonGroup.WindowOf(IDM_STICKERBTN1 + 5);
+    CAlbum album;
+    album.StickerButtonGroup.CreateButtons(parent, album.StickerButtonLayout.data());
+    const HWND picked = album.StickerButtonGroup.WindowOf(IDM_STICKERBTN1 + 5);
     ASSERT_NE(picked, nullptr);
     g_ButtonProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
     g_SetStateMessages = 0;
 
-    CAlbum album;
     CPlayingPhase& phase = album.PlayingPhase;
     phase.ReleaseStickerButton();
     EXPECT_EQ(g_SetStateMessages, 0);
@@ -96,8 +96,6 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
 
     SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_ButtonProc));
     DestroyWindow(parent);
-    for (ButtonLayout& row : StickerButtonLayout)
-        row.window = nullptr;
 }
 
 TEST(TitlePhase, NeverDrawsStickerButtons) {
