@@ -1,16 +1,18 @@
 #pragma once
 // One open album: its page and its view, its screens and their buttons, its pointer, its
-// commands, its parents' settings and its windows. WinMain
+// commands, its options, its music, its parents' settings and its windows. WinMain
 // makes one; every window procedure finds it through its window, so a second album would be
 // a second object. Its parts keep the design's names.
 #include <windows.h>
 
+#include "album/Initialization.h"
 #include "app/Application.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
+#include "sound/MidiPlayer.h"
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
 
@@ -54,7 +56,11 @@ class CAlbum {
     CSheetTabGroup SheetTabGroup{Buttons};
     CStickerButtonGroup StickerButtonGroup{Buttons};
     MESSAGES Messages;
-    CParentsCorner ParentsCorner;
+    // The options file of the album opened.
+    CInitialization Options;
+    // The tune, and the parents' settings that set its level.
+    MIDI_MANAGER MidiManager;
+    CParentsCorner ParentsCorner{MidiManager};
     // The main window's object, from its creation until the message loop ends.
     std::unique_ptr<CApplication> Application;
     // True while the program is the active application.

@@ -36,9 +36,9 @@ void LinkDocumentAndView(CAlbum& album) {
 
 // Opening the music device is a good part of start-up: the music starts once the first
 // screen is drawn and nothing else waits.
-void StartMusic(HWND window) {
-    MidiManager.StartMIDI(MidiTuneNames, window);
-    MidiManager.InitializedMIDI();
+void StartMusic(CAlbum& album, HWND window) {
+    album.MidiManager.StartMIDI(MidiTuneNames, window);
+    album.MidiManager.InitializedMIDI();
     WriteLog("MidiManager.InitializedMIDI() ******;");
 }
 // The parents' entry starts the program with this word.
@@ -105,7 +105,7 @@ WPARAM RunMessageLoop(CAlbum& album, HWND window) {
             // The title is on the screen: the rest of the start-up happens now.
             started = true;
             album.Messages.FinishStart(window);
-            StartMusic(window);
+            StartMusic(album, window);
             continue;
         }
         const HWND child = GetChildWindowHandle(album);
@@ -158,7 +158,7 @@ int RunPastelle(CAlbum& album, HINSTANCE instance, int showCommand) {
     WriteLog("------------------End of Message Loop------------------");
     WriteLog("%s", "");
     // A close through the assertion box skips the orderly close; the music must not play on.
-    MidiManager.StopMIDI();
+    album.MidiManager.StopMIDI();
     SetAssertOwner(nullptr);
     album.Application.reset();
     return static_cast<int>(exitCode);

@@ -75,11 +75,11 @@ void ShowErrorMessage(HWND window, const std::string& text) {
 
 // The chosen child's album takes the place of the first child's opened at start: its cut-short
 // saves are seen to, its options read and its registry pointed at.
-void OpenChosenAlbum(size_t child) {
+void OpenChosenAlbum(CAlbum& album, size_t child) {
     OpenChildAlbum(child);
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
-    CInitialization options(CFileManager::GetAlbumDirectory());
+    album.Options.Open(CFileManager::GetAlbumDirectory());
     StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
 }
 
@@ -152,7 +152,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
     // The options are read (or made with their defaults) for the album opened.
-    const CInitialization options(CFileManager::GetAlbumDirectory());
+    m_Album.Options.Open(CFileManager::GetAlbumDirectory());
     // Before the music starts, so that music off never sends a note.
     m_Album.ParentsCorner.Load(startPath, window);
     m_Album.ParentsCorner.Apply();
@@ -217,7 +217,7 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
     m_Album.AnimDoc.ChangePage(PAGE_STAY);
     m_Closing = true;
-    MidiManager.StopMIDI();
+    m_Album.MidiManager.StopMIDI();
     DestroyChildWindow(m_Album);
     DestroyWindow(window);
     return 0;
@@ -237,7 +237,7 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     if (wParam == 0)
         m_Album.AnimView.Interrupt(GetChildWindowHandle(m_Album), CARRY_DEACTIVATE);
     if (!m_Closing)
-        MidiManager.ActivateApp(static_cast<int>(wParam), window);
+        m_Album.MidiManager.ActivateApp(static_cast<int>(wParam), window);
     m_Album.ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
     return 0;
 }
@@ -248,11 +248,11 @@ LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
     if (kind == SIZE_MINIMIZED && !m_Minimised) {
         m_Minimised = true;
         if (!m_Closing)
-            MidiManager.ActivateApp(0, window);
+            m_Album.MidiManager.ActivateApp(0, window);
     } else if (kind != SIZE_MINIMIZED && m_Minimised) {
         m_Minimised = false;
         if (!m_Closing && m_Album.Active)
-            MidiManager.ActivateApp(1, window);
+            m_Album.MidiManager.ActivateApp(1, window);
     }
     return 0;
 }
@@ -374,7 +374,7 @@ LRESULT MESSAGES::OnStart(HWND window, size_t child) {
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
     if (ChildChoicePending())
-        OpenChosenAlbum(child);
+        OpenChosenAlbum(m_Album, child);
     FinishStart(window);
     m_Album.MakeCurrent(&m_Album.PlayingPhase);
     m_Album.PlayingPhase.LoadBitmaps(window);
@@ -550,10 +550,10 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     m_Album.PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
-        CInitialization options;
-        if (CInitialization::ms_ShowNewStickerHint) {
+        CInitialization& options = m_Album.Options;
+        if (options.m_ShowNewStickerHint) {
             ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "NewStkrDialogBkg");
-            CInitialization::ms_ShowNewStickerHint = 0;
+            options.m_ShowNewStickerHint = 0;
             options.SaveOptions();
         }
     }
