@@ -7,6 +7,7 @@
 
 #include "album/Initialization.h"
 #include "app/Application.h"
+#include "app/ChildAlbums.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
 #include "app/WM_Messages.h"
@@ -41,6 +42,8 @@ class CAlbum {
     CAnimView AnimView;
     CAnimDoc AnimDoc;
     CTitlePhase TitlePhase;
+    // The title's buttons of the children, while the title lets a child choose.
+    CChildButtons ChildButtons;
     CPlayingPhase PlayingPhase;
     // The phase that receives painting, drawing and entering from the main window.
     CGamePhase* CurrentPhase = nullptr;

@@ -92,7 +92,7 @@ void CTitlePhase::Paint(HDC dc) {
 void CTitlePhase::Enter(HWND window) {
     // Two or more children and none asked for: each starts their own album by their picture.
     if (ChildChoicePending()) {
-        CreateChildButtons(window);
+        m_Album.ChildButtons.Create(window);
         InvalidateRect(window, nullptr, FALSE);
         return;
     }
@@ -103,7 +103,7 @@ void CTitlePhase::Enter(HWND window) {
 }
 
 void CTitlePhase::Leave() {
-    DestroyChildButtons();
+    m_Album.ChildButtons.Destroy();
     if (m_Album.StartButtonLayout[0].window != nullptr) {
         DestroyWindow(m_Album.StartButtonLayout[0].window);
         m_Album.StartButtonLayout[0].window = nullptr;
@@ -117,7 +117,7 @@ void CTitlePhase::Leave() {
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (IsChildButton(id)) {
-        DrawChildButton(item, id);
+        m_Album.ChildButtons.Draw(item, id);
         return;
     }
     const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
