@@ -17,6 +17,7 @@
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
 
+#include <array>
 #include <memory>
 
 class CAlbum {
@@ -36,9 +37,10 @@ class CAlbum {
     // window, and the host of the buttons it shows.
     void MakeCurrent(CGamePhase* phase);
 
-    // The page shown and its view, linked to each other and to the playing screen; the page
-    // goes before its view.
+    // The album's pointer, shared by its windows and buttons.
     CCursorState CursorState;
+    // The page shown and its view, linked to each other, to the pointer and to the playing
+    // screen; the page goes away before its view.
     CAnimView AnimView;
     CAnimDoc AnimDoc;
     CTitlePhase TitlePhase;
@@ -70,6 +72,6 @@ class CAlbum {
     bool Active = true;
     // The page window object, from the main window's creation to its close.
     std::unique_ptr<CWindowClass> PageWindow;
-    // The parent has been told that the album cannot be saved (once per run).
+    // The parent has been told that the album cannot be saved (once per album).
     bool ToldNotSaved = false;
 };
