@@ -4,9 +4,6 @@
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
-std::string CInitialization::ms_OptionsPath;
-int32_t CInitialization::ms_ShowNewStickerHint = 1;
-
 namespace {
 [[noreturn]] void LogAndThrow(const char* text) {
     WriteLog("%s", text);
@@ -15,15 +12,19 @@ namespace {
 } // namespace
 
 CInitialization::CInitialization(const std::string& directory) {
-    ms_ShowNewStickerHint = 1;
-    ms_OptionsPath = directory + CFileManager::NativeName(FILE_NAME);
+    Open(directory);
+}
+
+void CInitialization::Open(const std::string& directory) {
+    m_ShowNewStickerHint = 1;
+    m_OptionsPath = directory + CFileManager::NativeName(FILE_NAME);
     LoadOptions();
 }
 
 void CInitialization::Serialize(Serializer& out) {
     out.PutString(TAG);
     out.PutLong(VERSION);
-    out.PutLong(ms_ShowNewStickerHint);
+    out.PutLong(m_ShowNewStickerHint);
 }
 
 void CInitialization::DeSerialize(DeSerializer& in) {
@@ -34,12 +35,12 @@ void CInitialization::DeSerialize(DeSerializer& in) {
     // A file cut off inside the flag would read as "already shown"; treat it as wrong.
     if (in.Remaining() < 4)
         LogAndThrow("CInitialization::DeSerialize: file is too short");
-    ms_ShowNewStickerHint = in.GetLong();
+    m_ShowNewStickerHint = in.GetLong();
 }
 
 void CInitialization::LoadOptions() {
     try {
-        DeSerializer in(ms_OptionsPath);
+        DeSerializer in(m_OptionsPath);
         DeSerialize(in);
     } catch (...) {
         SaveOptions();
@@ -48,7 +49,7 @@ void CInitialization::LoadOptions() {
 
 void CInitialization::SaveOptions() {
     try {
-        Serializer out(ms_OptionsPath);
+        Serializer out(m_OptionsPath);
         Serialize(out);
         out.Commit();
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
-// The options file "\options02.dta" in the start directory: whether the hint about picking
-// a new sticker has been shown yet.
+// An album's options file "\options02.dta" in its directory: whether the hint about picking
+// a new sticker has been shown yet. Each album holds its own.
 
 #include "files/Serializable.h"
 
@@ -14,9 +14,11 @@ class CInitialization : public CSerializable {
     static constexpr int32_t VERSION = 512;
 
     CInitialization() = default;
+    // Open(directory).
+    explicit CInitialization(const std::string& directory);
     // Sets the defaults, points at the options file in `directory` (no trailing separator)
     // and loads it; a missing or wrong file is replaced by one with the current values.
-    explicit CInitialization(const std::string& directory);
+    void Open(const std::string& directory);
 
     void Serialize(Serializer& out) override;
     void DeSerialize(DeSerializer& in) override;
@@ -24,7 +26,7 @@ class CInitialization : public CSerializable {
     virtual void SaveOptions();
     virtual void LoadOptions();
 
-    static std::string ms_OptionsPath;
+    std::string m_OptionsPath;
     // 1: show the hint at the next sticker pick; 0: already shown.
-    static int32_t ms_ShowNewStickerHint;
+    int32_t m_ShowNewStickerHint = 1;
 };

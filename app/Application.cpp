@@ -3,9 +3,6 @@
 #include "base/Log.h"
 #include "render/AlbumScreen.h"
 
-CApplication* Application = nullptr;
-bool ApplicationActive = true;
-
 namespace {
 const int HELP_CURSOR = 32651;
 const DWORD MAIN_STYLE = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE;
@@ -23,7 +20,7 @@ CWindowClass::CWindowClass(WNDPROC proc, const char* className, HINSTANCE instan
 }
 
 CWindowClass::CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, int x, int y,
-                           int width, int height, HWND parent)
+                           int width, int height, HWND parent, LPVOID param)
     : CWindowClass(proc, className, instance, parent) {
     m_Class.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(HELP_CURSOR));
     // The page window draws a frame every few milliseconds while a sticker is carried: a DC of
@@ -35,6 +32,7 @@ CWindowClass::CWindowClass(WNDPROC proc, const char* className, HINSTANCE instan
     m_Y = y;
     m_Width = width;
     m_Height = height;
+    m_Param = param;
     m_Window = Create();
 }
 
@@ -49,7 +47,8 @@ HWND CWindowClass::Create() {
 
 CApplication::CApplication(WNDPROC proc, const char* className, const char* title,
                            HINSTANCE instance, int showCommand, int largeIcon, int smallIcon,
-                           int width, int height, DWORD style, int, const char* acceleratorName)
+                           int width, int height, DWORD style, int, const char* acceleratorName,
+                           LPVOID param)
     : CAppWindow(proc, className, instance) {
     CWindowClass& wc = m_WindowClass;
     wc.m_Window = nullptr;
@@ -73,6 +72,7 @@ CApplication::CApplication(WNDPROC proc, const char* className, const char* titl
     wc.m_Parent = nullptr;
     wc.m_Menu = nullptr;
     wc.m_Title = title;
+    wc.m_Param = param;
     wc.m_Window = wc.Create();
     m_Instance = instance;
     if (wc.m_Window != nullptr) {

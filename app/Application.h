@@ -11,7 +11,7 @@ class CWindowClass {
     CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, HWND parent);
     // The page window's class (help cursor), registered and its child window created here.
     CWindowClass(WNDPROC proc, const char* className, HINSTANCE instance, int x, int y, int width,
-                 int height, HWND parent);
+                 int height, HWND parent, LPVOID param = nullptr);
     CWindowClass(const CWindowClass&) = delete;
     CWindowClass& operator=(const CWindowClass&) = delete;
 
@@ -46,15 +46,11 @@ class CAppWindow {
 
 class CApplication : public CAppWindow {
   public:
+    // param reaches the window procedure in WM_NCCREATE's CREATESTRUCT.
     CApplication(WNDPROC proc, const char* className, const char* title, HINSTANCE instance,
                  int showCommand, int largeIcon, int smallIcon, int width, int height, DWORD style,
-                 int unused, const char* acceleratorName);
+                 int unused, const char* acceleratorName, LPVOID param);
     ~CApplication() override;
 
     HWND getHWnd() const { return m_WindowClass.m_Window; }
 };
-
-// Null until the application object's constructor has returned.
-extern CApplication* Application;
-// True while the program is the active application.
-extern bool ApplicationActive;

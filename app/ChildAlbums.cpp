@@ -36,8 +36,6 @@ std::string g_AlbumsFolder;
 std::vector<std::string> g_Children;
 size_t g_OpenChild = 0;
 bool g_ChoicePending = false;
-HWND g_ChildButtons[MAX_CHILDREN] = {};
-std::unique_ptr<CImage24> g_ChildPictures[MAX_CHILDREN];
 
 std::string Lower(std::string text) {
     for (char& letter : text)
@@ -184,41 +182,41 @@ bool IsChildButton(int id) {
     return id >= IDM_CHILD1 && id <= IDM_CHILD_LAST;
 }
 
-void CreateChildButtons(HWND window) {
+void CChildButtons::Create(HWND window) {
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
     const size_t count = g_Children.size() < MAX_CHILDREN ? g_Children.size() : MAX_CHILDREN;
     for (size_t child = 0; child < count; ++child) {
         const RECT place = ChildButtonRect(child, count);
         const int id = IDM_CHILD1 + static_cast<int>(child);
-        g_ChildButtons[child] = CreateWindowExA(
+        m_Windows[child] = CreateWindowExA(
             0, "button", g_Children[child].c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
             place.left, place.top, place.right - place.left, place.bottom - place.top, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        PlaceAlbumWindow(g_ChildButtons[child],
+        PlaceAlbumWindow(m_Windows[child],
                          MakeRect(place.left, place.top, place.right, place.bottom));
     }
 }
 
-void DestroyChildButtons() {
+void CChildButtons::Destroy() {
     for (size_t child = 0; child < MAX_CHILDREN; ++child) {
-        if (g_ChildButtons[child] != nullptr)
-            DestroyWindow(g_ChildButtons[child]);
-        g_ChildButtons[child] = nullptr;
-        g_ChildPictures[child].reset();
+        if (m_Windows[child] != nullptr)
+            DestroyWindow(m_Windows[child]);
+        m_Windows[child] = nullptr;
+        m_Pictures[child].reset();
     }
 }
 
-void DrawChildButton(const DRAWITEMSTRUCT* item, int id) {
+void CChildButtons::Draw(const DRAWITEMSTRUCT* item, int id) {
     const size_t child = static_cast<size_t>(id - IDM_CHILD1);
     if (item == nullptr || child >= g_Children.size() || child >= MAX_CHILDREN)
         return;
     const ChildPicture* picture = FindChildPicture(g_Children[child]);
     if (picture == nullptr)
         return;
-    if (g_ChildPictures[child] == nullptr) {
-        g_ChildPictures[child] = std::make_unique<CImage24>();
-        if (!g_ChildPictures[child]->LoadFromFileName(
+    if (m_Pictures[child] == nullptr) {
+        m_Pictures[child] = std::make_unique<CImage24>();
+        if (!m_Pictures[child]->LoadFromFileName(
                 StickerSpriteFileNames[static_cast<size_t>(picture->sticker)]))
             WriteLog("DrawChildButton: no picture for %s", picture->name);
     }
@@ -227,7 +225,7 @@ void DrawChildButton(const DRAWITEMSTRUCT* item, int id) {
     // A frame and a pastel card; pressed, the card darkens and the picture sinks a little.
     Fill(face, 0x00604878, 0);
     Fill(face, pressed ? 0x00D8C0E8 : 0x00F4E8FF, 5);
-    const CImage24& sticker = *g_ChildPictures[child];
+    const CImage24& sticker = *m_Pictures[child];
     const int sink = pressed ? 3 : 0;
     sticker.Blit(&face, (CHILD_BUTTON_SIZE - sticker.GetWidth()) / 2 + sink,
                  (CHILD_BUTTON_SIZE - sticker.GetHeight()) / 2 + sink, sticker.GetWidth(),

@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include "album/Children.h"
+#include "render/Image24.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,9 +29,18 @@ const std::string& AlbumsFolder();
 void OpenChildAlbum(size_t child);
 
 bool IsChildButton(int id);
-void CreateChildButtons(HWND window);
-void DestroyChildButtons();
-void DrawChildButton(const DRAWITEMSTRUCT* item, int id);
+
+// An album's title buttons of the children, each wearing its child's picture.
+class CChildButtons {
+  public:
+    void Create(HWND window);
+    void Destroy();
+    void Draw(const DRAWITEMSTRUCT* item, int id);
+
+  private:
+    HWND m_Windows[MAX_CHILDREN] = {};
+    std::unique_ptr<CImage24> m_Pictures[MAX_CHILDREN];
+};
 
 // The parents' window's changes to the list of children, written to the settings beside the
 // program. Adding takes a picture no child wears yet; a removed child's album is kept aside

@@ -2,7 +2,7 @@
 
 #include "album/Catalogue.h"
 #include "album/StickersUsed.h"
-#include "app/Application.h"
+#include "app/Album.h"
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
@@ -14,9 +14,6 @@
 
 namespace {
 const char* const CHILD_CLASS_NAME = "ChildWindowTemplateClass";
-
-// The page window object, on the heap from the main window's creation to its close.
-std::unique_ptr<CWindowClass> ChildWindow;
 
 // Page-window coordinates are signed: a captured mouse left of or above the page is negative.
 // The page works in its own pixels, whatever the scale the screen shows it at.
@@ -32,24 +29,29 @@ int SignedY(HWND window, LPARAM lParam) {
 }
 } // namespace
 
-void CreateChildWindow(HWND mainWindow) {
-    if (ChildWindow != nullptr)
+void CreateChildWindow(CAlbum& album, HWND mainWindow) {
+    if (album.PageWindow != nullptr)
         return;
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWindow, GWLP_HINSTANCE));
-    ChildWindow = std::make_unique<CWindowClass>(ChildWndProc, CHILD_CLASS_NAME, instance, 0, 0, 0,
-                                                 0, mainWindow);
+    album.PageWindow = std::make_unique<CWindowClass>(ChildWndProc, CHILD_CLASS_NAME, instance, 0,
+                                                      0, 0, 0, mainWindow, &album);
 }
 
-void DestroyChildWindow() {
-    ChildWindow.reset();
+void DestroyChildWindow(CAlbum& album) {
+    album.PageWindow.reset();
 }
 
-HWND GetChildWindowHandle() {
-    return ChildWindow != nullptr ? ChildWindow->m_Window : nullptr;
+HWND GetChildWindowHandle(const CAlbum& album) {
+    return album.PageWindow != nullptr ? album.PageWindow->m_Window : nullptr;
 }
 
 LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        CAlbum::Attach(window, lParam);
+    CAlbum* const album = CAlbum::Of(window);
+    if (album == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
     case WM_SIZE:
         PlaceAlbumWindow(
@@ -58,42 +60,42 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);
-        AnimView.Refresh();
+        album->AnimView.Refresh();
         EndPaint(window, &paint);
         return 0;
     }
     case WM_SETCURSOR:
-        if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
-            CursorState.ApplyCursor(CursorState.m_Mode);
+        if (album->CursorState.m_Mode != CURSOR_MODE_HIDDEN)
+            album->CursorState.ApplyCursor(album->CursorState.m_Mode);
         return 0;
     case WM_MOUSEMOVE:
         if (GetFocus() != window)
             SetFocus(GetParent(window));
-        AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                             SignedY(window, lParam));
+        album->AnimView.OnMouseMove(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                    SignedY(window, lParam));
         return 0;
     case WM_LBUTTONDOWN:
-        AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                               SignedY(window, lParam));
+        album->AnimView.OnLButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                      SignedY(window, lParam));
         return 0;
     case WM_LBUTTONUP:
-        AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                             SignedY(window, lParam));
+        album->AnimView.OnLButtonUp(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                    SignedY(window, lParam));
         return 0;
     case WM_CAPTURECHANGED:
         // lParam is the window that takes the mouse; a drag cannot go on without it.
         if (reinterpret_cast<HWND>(lParam) != window)
-            AnimView.OnCaptureLost(window);
+            album->AnimView.OnCaptureLost(window);
         return 0;
     case WM_RBUTTONDOWN:
-        AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
-                               SignedY(window, lParam));
+        album->AnimView.OnRButtonDown(window, static_cast<UINT>(wParam), SignedX(window, lParam),
+                                      SignedY(window, lParam));
         return 0;
     case WM_TIMER:
-        AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));
+        album->AnimView.OnTimer(window, static_cast<UINT_PTR>(wParam));
         return 0;
     case WM_STICKERPLACED: {
-        AnimView.ReleaseStickerButton();
+        album->AnimView.ReleaseStickerButton();
         StickersUsed* stickersUsed = GetStickersUsed();
         ASSERT_VALID(stickersUsed, "ChildWindow", 291);
         return 0;

@@ -4,6 +4,7 @@
 #include "album/CurrentPage.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
+#include "app/Album.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
@@ -15,10 +16,6 @@
 #include "render/ButtonMarks.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
-
-CGamePhase* CGamePhase::ms_Current = nullptr;
-CTitlePhase TitlePhase;
-CPlayingPhase PlayingPhase;
 
 namespace {
 
@@ -40,8 +37,8 @@ void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, i
 }
 
 // The main window, found from the page window under it; null before the page window exists.
-HWND MainWindow() {
-    const HWND page = GetChildWindowHandle();
+HWND MainWindow(const CAlbum& album) {
+    const HWND page = GetChildWindowHandle(album);
     return page != nullptr ? GetParent(page) : nullptr;
 }
 
@@ -95,46 +92,42 @@ void CTitlePhase::Paint(HDC dc) {
 void CTitlePhase::Enter(HWND window) {
     // Two or more children and none asked for: each starts their own album by their picture.
     if (ChildChoicePending()) {
-        CreateChildButtons(window);
+        m_Album.ChildButtons.Create(window);
         InvalidateRect(window, nullptr, FALSE);
         return;
     }
-    StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
-    StartButtonGroup.CreateButtons(window, StartButtonLayout);
-    StartButtonGroup.SubclassButtons();
+    m_Album.StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
+    m_Album.StartButtonGroup.CreateButtons(window, m_Album.StartButtonLayout.data());
+    m_Album.StartButtonGroup.SubclassButtons();
     InvalidateRect(window, nullptr, FALSE);
 }
 
 void CTitlePhase::Leave() {
-    DestroyChildButtons();
-    if (StartButtonLayout[0].window != nullptr) {
-        DestroyWindow(StartButtonLayout[0].window);
-        StartButtonLayout[0].window = nullptr;
+    m_Album.ChildButtons.Destroy();
+    if (m_Album.StartButtonLayout[0].window != nullptr) {
+        DestroyWindow(m_Album.StartButtonLayout[0].window);
+        m_Album.StartButtonLayout[0].window = nullptr;
     }
     // The title never comes back: its two screen-sized pictures and its button's face are
     // given back.
     m_Panel.m_TitlePicture.Release();
     m_Panel.m_TitleBackground.Release();
-    StartButtonGroup.ReleaseFaces();
+    m_Album.StartButtonGroup.ReleaseFaces();
 }
 
 void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (IsChildButton(id)) {
-        DrawChildButton(item, id);
+        m_Album.ChildButtons.Draw(item, id);
         return;
     }
     const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-    Draw(StartButtonGroup, item, state, id - IDM_START);
+    Draw(m_Album.StartButtonGroup, item, state, id - IDM_START);
 }
 
 int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
     return 0;
 }
 
-void CGamePhase::MakeCurrent(CGamePhase* phase) {
-    ms_Current = phase;
-    CButtonGroupHost::ms_Shown = phase;
-}
 
 // --- playing ---
 
@@ -146,16 +139,16 @@ void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
     if (m_Way.IsLit())
         DrawPageLabel(dc);
-    AnimView.Refresh();
+    m_Album.AnimView.Refresh();
 }
 
 void CPlayingPhase::Enter(HWND window) {
-    CommandButtonGroup.CreateButtons(window, CommandButtonLayout);
-    CommandButtonGroup.SubclassButtons();
-    SheetTabGroup.CreateButtons(window, SheetTabLayout);
-    SheetTabGroup.SubclassButtons();
-    StickerButtonGroup.CreateButtons(window, StickerButtonLayout);
-    StickerButtonGroup.SubclassButtons();
+    m_Album.CommandButtonGroup.CreateButtons(window, m_Album.CommandButtonLayout.data());
+    m_Album.CommandButtonGroup.SubclassButtons();
+    m_Album.SheetTabGroup.CreateButtons(window, m_Album.SheetTabLayout.data());
+    m_Album.SheetTabGroup.SubclassButtons();
+    m_Album.StickerButtonGroup.CreateButtons(window, m_Album.StickerButtonLayout.data());
+    m_Album.StickerButtonGroup.SubclassButtons();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -164,7 +157,7 @@ void CPlayingPhase::Leave() {}
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
         const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-        DrawWithHover(CommandButtonGroup, item, state, id - IDM_QUIT);
+        DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
         if (id == m_Way.Button(GetCurrentPage(), GetAlbumPageCount()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
@@ -172,7 +165,7 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
             SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
         if (state < 0)
             return;
-        DrawWithHover(SheetTabGroup, item, state, id - IDM_SHEET1);
+        DrawWithHover(m_Album.SheetTabGroup, item, state, id - IDM_SHEET1);
         if (IsSheetMarked(id - IDM_SHEET1, GetCurrentPage()))
             DrawButtonMark(item->hDC, MARK_SHEET);
     }
@@ -185,7 +178,7 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
-    Draw(StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
+    Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
     if (!used && IsStickerMarked(index, GetCurrentPage()))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
@@ -194,13 +187,13 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
 void CPlayingPhase::PopUpStickerButton(int id) {
     if (id == PHASE_NO_BUTTON)
         return;
-    const HWND button = StickerButtonGroup.WindowOf(id);
+    const HWND button = m_Album.StickerButtonGroup.WindowOf(id);
     if (button != nullptr)
         SendMessageA(button, BM_SETSTATE, TRUE, 0);
 }
 
 HoldRule CPlayingPhase::RuleFor(int id) const {
-    return ParentsCorner.RuleFor(id);
+    return m_Album.ParentsCorner.RuleFor(id);
 }
 
 void CPlayingPhase::StickerStuck(HWND pageWindow) {
@@ -219,11 +212,11 @@ void CPlayingPhase::RedrawPageLabel(HWND pageWindow) {
 }
 
 HWND CPlayingPhase::FindPageWindow() const {
-    return GetChildWindowHandle();
+    return GetChildWindowHandle(m_Album);
 }
 
 void CPlayingPhase::AlbumNotSaved() {
-    TellAlbumNotSaved(MainWindow());
+    TellAlbumNotSaved(m_Album, MainWindow(m_Album));
 }
 
 void CPlayingPhase::StickerFlewBack(int stickerIndex) {
@@ -246,15 +239,15 @@ void CPlayingPhase::StickerTaken() {
 
 void CPlayingPhase::RedrawMarks() {
     for (int id = IDM_SHEET1; id <= IDM_SHEET8; ++id)
-        Invalidate(SheetTabGroup.WindowOf(id));
+        Invalidate(m_Album.SheetTabGroup.WindowOf(id));
     for (int id = IDM_STICKERBTN1; id <= IDM_STICKERBTN28; ++id)
-        Invalidate(StickerButtonGroup.WindowOf(id));
+        Invalidate(m_Album.StickerButtonGroup.WindowOf(id));
 }
 
 void CPlayingPhase::RedrawWay() {
-    Invalidate(CommandButtonGroup.WindowOf(IDM_PREVPAGE));
-    Invalidate(CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
-    if (const HWND mainWindow = MainWindow()) {
+    Invalidate(m_Album.CommandButtonGroup.WindowOf(IDM_PREVPAGE));
+    Invalidate(m_Album.CommandButtonGroup.WindowOf(IDM_NEXTPAGE));
+    if (const HWND mainWindow = MainWindow(m_Album)) {
         CAlbumDC dc(mainWindow);
         if (dc.Get() != nullptr)
             DrawPageLabel(dc.Get());
@@ -271,13 +264,13 @@ void CPlayingPhase::DrawPageLabel(HDC dc) {
 }
 
 void CPlayingPhase::PrepareButtons(HWND window) {
-    CommandButtonGroup.LoadFaces(CommandButtonTileTables.data(), window);
-    SheetTabGroup.LoadFaces(SheetTabTileTables.data(), window);
-    StickerButtonGroup.LoadFaces(StickerButtonTileTables.data(), window);
+    m_Album.CommandButtonGroup.LoadFaces(CommandButtonTileTables.data(), window);
+    m_Album.SheetTabGroup.LoadFaces(SheetTabTileTables.data(), window);
+    m_Album.StickerButtonGroup.LoadFaces(StickerButtonTileTables.data(), window);
 }
 
 void CPlayingPhase::PressButton(HWND window, int id) {
-    const HWND button = CommandButtonGroup.WindowOf(id);
+    const HWND button = m_Album.CommandButtonGroup.WindowOf(id);
     if (button != nullptr)
         SendMessageA(button, BM_SETSTATE, TRUE, 0);
     Sleep(PRESS_SHOW_MS);

@@ -17,6 +17,8 @@ enum { PHASE_NO_BUTTON = 0xFFFF };
 // The picked sticker button is the carry's, which knows the same "none".
 static_assert(PHASE_NO_BUTTON == CARRY_NO_BUTTON, "one value for no button picked");
 
+class CAlbum;
+
 class CGamePhase : public CButtonGroupHost {
   public:
     virtual ~CGamePhase() = default;
@@ -29,15 +31,15 @@ class CGamePhase : public CButtonGroupHost {
     // 1 when it drew, 0 when the phase has no sticker buttons.
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override = 0;
 
-    // Makes phase the one that receives painting, drawing and entering from the main
-    // window, and the host of the buttons it shows.
-    static void MakeCurrent(CGamePhase* phase);
-    // The phase that receives painting, drawing and entering from the main window.
-    static CGamePhase* ms_Current;
+  protected:
+    explicit CGamePhase(CAlbum& album) : m_Album(album) {}
+    // The album the phase is a screen of.
+    CAlbum& m_Album;
 };
 
 class CTitlePhase : public CGamePhase {
   public:
+    explicit CTitlePhase(CAlbum& album) : CGamePhase(album) {}
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
     void Enter(HWND window) override;
@@ -51,6 +53,7 @@ class CTitlePhase : public CGamePhase {
 
 class CPlayingPhase : public CGamePhase, public CPageViewHost {
   public:
+    explicit CPlayingPhase(CAlbum& album) : CGamePhase(album) {}
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
     void Enter(HWND window) override;
@@ -106,6 +109,3 @@ int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int*
                       int sheetTabPressed);
 // The state a sticker button is drawn in.
 int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState);
-
-extern CTitlePhase TitlePhase;
-extern CPlayingPhase PlayingPhase;

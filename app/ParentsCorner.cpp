@@ -6,8 +6,6 @@
 #include "sound/MidiPlayer.h"
 #include "sound/SoundEffect.h"
 
-CParentsCorner ParentsCorner;
-
 void CParentsCorner::Load(const std::string& startPath, HWND window) {
     m_Window = window;
     m_Path = startPath + CFileManager::NativeName(ParentSettings::FILE_NAME);
@@ -34,7 +32,7 @@ void CParentsCorner::ToggleMute() {
 }
 
 void CParentsCorner::Apply() {
-    MidiManager.SetMusicLevel(m_Settings.HeardMusic(), m_Window);
+    m_Music.SetMusicLevel(m_Settings.HeardMusic(), m_Window);
     CSoundEffect::SetSoundEffectsOn(m_Settings.HeardSounds());
     FollowLock();
 }

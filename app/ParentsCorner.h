@@ -10,8 +10,15 @@
 
 #include <string>
 
+class MIDI_MANAGER;
+
 class CParentsCorner {
   public:
+    // music: the album's, whose level the settings set.
+    explicit CParentsCorner(MIDI_MANAGER& music) : m_Music(music) {}
+    CParentsCorner(const CParentsCorner&) = delete;
+    CParentsCorner& operator=(const CParentsCorner&) = delete;
+
     // Reads the settings file in the start directory (`startPath`, no trailing separator);
     // window is the album's main window (null when the parents' window runs alone).
     void Load(const std::string& startPath, HWND window);
@@ -43,6 +50,7 @@ class CParentsCorner {
   private:
     void FollowLock() { m_Lock.Follow(m_Settings.keepInFront, m_InFront && !m_ParentsAtKeyboard); }
 
+    MIDI_MANAGER& m_Music;
     ParentSettings m_Settings;
     std::string m_Path;
     HWND m_Window = nullptr;
@@ -59,5 +67,3 @@ class CParentsCorner {
 constexpr uint32_t PARENTS_HOLD_MS = 3000;
 constexpr uint32_t INFO_CLICK_MS = 1000;
 constexpr uint32_t QUIT_HOLD_MS = 2000;
-
-extern CParentsCorner ParentsCorner;

@@ -4,7 +4,7 @@
 #include "album/DeleteAll.h"
 #include "album/KeptAlbums.h"
 #include "album/StickersUsed.h"
-#include "app/Application.h"
+#include "app/Album.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
@@ -29,18 +29,16 @@ const int ICON_ID = 100;
 // After a drawn frame the loop waits this long at most for the next message.
 const DWORD FRAME_WAIT_MS = 10;
 
-void LinkDocumentAndView() {
-    AnimView.SetDocument(&AnimDoc);
-    AnimView.SetHost(&PlayingPhase);
-    AnimDoc.SetView(&AnimView);
-    StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
+// The snap to a home decides for the one page shown in this process.
+void LinkDocumentAndView(CAlbum& album) {
+    StickerOverPosition::SetViewAndDocument(&album.AnimView, &album.AnimDoc);
 }
 
 // Opening the music device is a good part of start-up: the music starts once the first
 // screen is drawn and nothing else waits.
-void StartMusic(HWND window) {
-    MidiManager.StartMIDI(MidiTuneNames, window);
-    MidiManager.InitializedMIDI();
+void StartMusic(CAlbum& album, HWND window) {
+    album.MidiManager.StartMIDI(MidiTuneNames, window);
+    album.MidiManager.InitializedMIDI();
     WriteLog("MidiManager.InitializedMIDI() ******;");
 }
 // The parents' entry starts the program with this word.
@@ -66,7 +64,7 @@ class CFilesParentsHost : public CParentsWindowHost {
 // The parents' window started from its own entry. While the album runs, the album opens the
 // window itself, over its playing screen; otherwise the window opens alone, holding the
 // album's guard so that the album does not start and write beside it.
-int RunParentsWindow() {
+int RunParentsWindow(CAlbum& album) {
     const std::string name = std::string(CLASS_NAME) + MUTEX_TEXT;
     const HANDLE running = OpenMutexA(SYNCHRONIZE, FALSE, name.c_str());
     if (running != nullptr) {
@@ -82,16 +80,16 @@ int RunParentsWindow() {
         return 0;
     CFileManager::StoreStartDirectory();
     PlaceAlbums(Utf8FromWide(GetCommandLineW()));
-    ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
+    album.ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
     // Nothing plays and nothing is held back: the album is closed.
-    ParentsCorner.ActivateApp(false);
+    album.ParentsCorner.ActivateApp(false);
     CFilesParentsHost host;
-    ShowParentsWindow(nullptr, ParentsCorner, host);
+    ShowParentsWindow(nullptr, album.ParentsCorner, host);
     return 0;
 }
 } // namespace
 
-WPARAM RunMessageLoop(HWND window) {
+WPARAM RunMessageLoop(CAlbum& album, HWND window) {
     MSG message = {};
     bool started = false;
     for (;;) {
@@ -106,17 +104,17 @@ WPARAM RunMessageLoop(HWND window) {
         if (!started) {
             // The title is on the screen: the rest of the start-up happens now.
             started = true;
-            Messages.FinishStart(window);
-            StartMusic(window);
+            album.Messages.FinishStart(window);
+            StartMusic(album, window);
             continue;
         }
-        const HWND child = GetChildWindowHandle();
+        const HWND child = GetChildWindowHandle(album);
         const bool playing =
-            ApplicationActive && Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr;
+            album.Active && album.Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr;
         bool drew = false;
         if (playing) {
-            drew = !AnimView.GetUpdateRects().IsEmpty();
-            AnimView.Update(child);
+            drew = !album.AnimView.GetUpdateRects().IsEmpty();
+            album.AnimView.Update(child);
         }
         // While something moves, wait for the next message but take it the moment it comes:
         // a mouse move is composed and shown at once instead of after a blind sleep (and the
@@ -132,15 +130,15 @@ WPARAM RunMessageLoop(HWND window) {
     return message.wParam;
 }
 
-int RunPastelle(HINSTANCE instance, int showCommand) {
+int RunPastelle(CAlbum& album, HINSTANCE instance, int showCommand) {
     if (AskedForParents())
-        return RunParentsWindow();
+        return RunParentsWindow(album);
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
         return 0;
-    Application =
-        new CApplication(MainWndProc, CLASS_NAME, "Pastelle 2", instance, showCommand, ICON_ID,
-                         ICON_ID, SCREEN_WIDTH, SCREEN_HEIGHT, WS_POPUP, 0, nullptr);
-    const HWND window = Application->getHWnd();
+    album.Application = std::make_unique<CApplication>(
+        MainWndProc, CLASS_NAME, "Pastelle 2", instance, showCommand, ICON_ID, ICON_ID,
+        SCREEN_WIDTH, SCREEN_HEIGHT, WS_POPUP, 0, nullptr, &album);
+    const HWND window = album.Application->getHWnd();
     if (window == nullptr) {
         WriteLog("No handle was created.");
         return 0;
@@ -150,19 +148,18 @@ int RunPastelle(HINSTANCE instance, int showCommand) {
     WriteLog("hGlobal %i  CApplication->getHWnd() %i",
              static_cast<int>(reinterpret_cast<INT_PTR>(GetSharedMainWindow())),
              static_cast<int>(reinterpret_cast<INT_PTR>(window)));
-    LinkDocumentAndView();
+    LinkDocumentAndView(album);
     InitDialogTables();
     WriteLog("%s", "");
     WriteLog("------------------Beginning of Message Loop------------------");
     WriteLog("%s", "");
-    const WPARAM exitCode = RunMessageLoop(window);
+    const WPARAM exitCode = RunMessageLoop(album, window);
     WriteLog("%s", "");
     WriteLog("------------------End of Message Loop------------------");
     WriteLog("%s", "");
     // A close through the assertion box skips the orderly close; the music must not play on.
-    MidiManager.StopMIDI();
+    album.MidiManager.StopMIDI();
     SetAssertOwner(nullptr);
-    delete Application;
-    Application = nullptr;
+    album.Application.reset();
     return static_cast<int>(exitCode);
 }

@@ -12,7 +12,7 @@
 #include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
-#include "app/Application.h"
+#include "app/Album.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
@@ -36,8 +36,6 @@
 #include "ui/CursorState.h"
 #include "ui/Printer.h"
 
-MESSAGES Messages;
-
 namespace {
 
 const char* const SAVE_FOLDER = "\\save002";
@@ -50,8 +48,9 @@ void SendSetState(HWND button, BOOL state) {
 // A sticker still hanging on the mouse must go back to its sheet before anything saves,
 // changes or tears down the page: otherwise it would be written as stuck, or the view
 // would keep a sprite the document has deleted. One flying back lands at once.
-void DropHangingSticker(bool releaseButton) {
-    AnimView.Interrupt(GetChildWindowHandle(), releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
+void DropHangingSticker(CAlbum& album, bool releaseButton) {
+    album.AnimView.Interrupt(GetChildWindowHandle(album),
+                             releaseButton ? CARRY_COMMAND : CARRY_NEW_PICK);
 }
 
 // The album's own files, whose temporary files a cut-short save may have left.
@@ -76,21 +75,20 @@ void ShowErrorMessage(HWND window, const std::string& text) {
 
 // The chosen child's album takes the place of the first child's opened at start: its cut-short
 // saves are seen to, its options read and its registry pointed at.
-void OpenChosenAlbum(size_t child) {
+void OpenChosenAlbum(CAlbum& album, size_t child) {
     OpenChildAlbum(child);
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
-    CInitialization options(CFileManager::GetAlbumDirectory());
+    album.Options.Open(CFileManager::GetAlbumDirectory());
     StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
 }
 
 } // namespace
 
-void TellAlbumNotSaved(HWND window) {
-    static bool told = false;
-    if (told)
+void TellAlbumNotSaved(CAlbum& album, HWND window) {
+    if (album.ToldNotSaved)
         return;
-    told = true;
+    album.ToldNotSaved = true;
     const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
     WriteLog("TellAlbumNotSaved: %s", folder.c_str());
     const std::string text = "The album cannot be saved in the folder (" + folder + ").";
@@ -118,9 +116,9 @@ int CommandForKey(unsigned key) {
     }
 }
 
-void RedrawStickerButtons() {
+void RedrawStickerButtons(const CAlbum& album) {
     for (int i = 0; i < STICKERSPERSHEET; ++i) {
-        const HWND button = StickerButtonLayout[i].window;
+        const HWND button = album.StickerButtonLayout[i].window;
         SendSetState(button, TRUE);
         SendSetState(button, FALSE);
         SendSetState(button, TRUE);
@@ -130,7 +128,6 @@ void RedrawStickerButtons() {
 LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     WriteLog("WM_Create hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     CFileManager::StoreStartDirectory();
-    CFileManager files(true);
     const std::string startPath = CFileManager::MakeFullPath("");
     WriteLog("WM_Create 3 %s", startPath.c_str());
     WriteLog("CCheckFile CheckMissingFiles.  NUMBEROFSTICKERGRAPHICS %i", NUMBEROFSTICKERGRAPHICS);
@@ -148,22 +145,20 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     }
     // Where the albums are kept, and whose album opens.
     PlaceAlbums(Utf8FromWide(GetCommandLineW()));
-    files.CheckForAndCreateDirectory("save002");
+    CFileManager::CheckForAndCreateDirectory("save002");
     // A write cut short by a crash leaves its temporary file behind; the real file is intact,
     // unless the medium's replace lost it: then a complete temporary file takes its place.
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
-    {
-        CInitialization options(CFileManager::GetAlbumDirectory());
-        files.Close();
-    }
+    // The options are read (or made with their defaults) for the album opened.
+    m_Album.Options.Open(CFileManager::GetAlbumDirectory());
     // Before the music starts, so that music off never sends a note.
-    ParentsCorner.Load(startPath, window);
-    ParentsCorner.Apply();
-    CGamePhase::MakeCurrent(&TitlePhase);
-    TitlePhase.LoadBitmaps(window);
-    PlayingPhase.PrepareButtons(window);
+    m_Album.ParentsCorner.Load(startPath, window);
+    m_Album.ParentsCorner.Apply();
+    m_Album.MakeCurrent(&m_Album.TitlePhase);
+    m_Album.TitlePhase.LoadBitmaps(window);
+    m_Album.PlayingPhase.PrepareButtons(window);
     PostMessageA(window, WM_ENTERPHASE, 0, 0);
     HCURSOR arrow =
         static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr), "ArrowCursor", IMAGE_CURSOR,
@@ -171,8 +166,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     // Without its own arrow the program would show no pointer at all; the system's will do.
     if (arrow == nullptr)
         arrow = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
-    CursorState.SetSlot(0, arrow);
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
+    m_Album.CursorState.SetSlot(0, arrow);
+    m_Album.CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
     WriteLog("WM_Create END");
     return 0;
 }
@@ -188,19 +183,20 @@ void MESSAGES::FinishStart(HWND window) {
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
     const bool saved = stickersUsed == nullptr || ReconcileAlbum(*stickersUsed).allWritten;
-    AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
-    AnimDoc.LoadPage();
+    m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()],
+                              PageCornerRecords.data());
+    m_Album.AnimDoc.LoadPage();
     // Told last: a start or a close handled inside the message box finds the page read.
     if (!saved)
-        TellAlbumNotSaved(window);
+        TellAlbumNotSaved(m_Album, window);
 }
 
 LRESULT MESSAGES::WM_Paint(HWND window) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window, &paint);
-    if (CGamePhase::ms_Current != nullptr && dc != nullptr) {
+    if (m_Album.CurrentPhase != nullptr && dc != nullptr) {
         CAlbumDC album(window, dc, true);
-        CGamePhase::ms_Current->Paint(album.Get());
+        m_Album.CurrentPhase->Paint(album.Get());
     }
     EndPaint(window, &paint);
     if (m_PlayState == PLAY_STATE_STARTING)
@@ -217,12 +213,12 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     m_CloseStarted = true;
     // A close that comes before the start has finished must still save a page it read.
     FinishStart(window);
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
-    AnimDoc.ChangePage(PAGE_STAY);
+    m_Album.AnimDoc.ChangePage(PAGE_STAY);
     m_Closing = true;
-    MidiManager.StopMIDI();
-    DestroyChildWindow();
+    m_Album.MidiManager.StopMIDI();
+    DestroyChildWindow(m_Album);
     DestroyWindow(window);
     return 0;
 }
@@ -239,10 +235,10 @@ LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     // Going to the back ends a drag: the mouse belongs to another program now, and the
     // sticker must not hang hidden over the frame when the album comes back.
     if (wParam == 0)
-        AnimView.Interrupt(GetChildWindowHandle(), CARRY_DEACTIVATE);
+        m_Album.AnimView.Interrupt(GetChildWindowHandle(m_Album), CARRY_DEACTIVATE);
     if (!m_Closing)
-        MidiManager.ActivateApp(static_cast<int>(wParam), window);
-    ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
+        m_Album.MidiManager.ActivateApp(static_cast<int>(wParam), window);
+    m_Album.ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
     return 0;
 }
 
@@ -252,19 +248,19 @@ LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
     if (kind == SIZE_MINIMIZED && !m_Minimised) {
         m_Minimised = true;
         if (!m_Closing)
-            MidiManager.ActivateApp(0, window);
+            m_Album.MidiManager.ActivateApp(0, window);
     } else if (kind != SIZE_MINIMIZED && m_Minimised) {
         m_Minimised = false;
-        if (!m_Closing && ApplicationActive)
-            MidiManager.ActivateApp(1, window);
+        if (!m_Closing && m_Album.Active)
+            m_Album.MidiManager.ActivateApp(1, window);
     }
     return 0;
 }
 
 LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
     if (id < IDM_STICKERBTN1 || IsChildButton(id)) {
-        if (CGamePhase::ms_Current != nullptr)
-            CGamePhase::ms_Current->DrawItem(item, id);
+        if (m_Album.CurrentPhase != nullptr)
+            m_Album.CurrentPhase->DrawItem(item, id);
     } else if (item != nullptr) {
         SendMessageA(item->hwndItem, WM_DRAWITEM, static_cast<WPARAM>(id),
                      reinterpret_cast<LPARAM>(item));
@@ -280,7 +276,7 @@ bool IsMuteKey(unsigned key) {
 LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
     WriteLog("MESSAGES::WM_Keydown hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     if (IsMuteKey(key)) {
-        ParentsCorner.ToggleMute();
+        m_Album.ParentsCorner.ToggleMute();
         return 0;
     }
     if (m_PlayState == PLAY_STATE_TITLE && (key == VK_RETURN || key == VK_SPACE))
@@ -288,21 +284,21 @@ LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
     if (m_PlayState != PLAY_STATE_PLAYING)
         return 0;
     const int id = CommandForKey(key);
-    if (id == 0 || !CommandKeyAllowed(key, id))
+    if (id == 0 || !CommandKeyAllowed(m_Album.ParentsCorner, key, id))
         return 0;
-    PlayingPhase.PressButton(window, id);
+    m_Album.PlayingPhase.PressButton(window, id);
     return 0;
 }
 
-bool CommandKeyAllowed(unsigned key, int id) {
+bool CommandKeyAllowed(const CParentsCorner& corner, unsigned key, int id) {
     if (!CParentsCorner::IsCommandKey(key))
         return true;
-    if (!ParentsCorner.CommandKeysOn())
+    if (!corner.CommandKeysOn())
         return false;
     // A held quit has no key; a print that may not start now shows nothing.
-    if (id == IDM_QUIT && ParentsCorner.QuitsByHold())
+    if (id == IDM_QUIT && corner.QuitsByHold())
         return false;
-    if (id == IDM_PRINT && !ParentsCorner.MayPrintNow())
+    if (id == IDM_PRINT && !corner.MayPrintNow())
         return false;
     return true;
 }
@@ -314,9 +310,9 @@ LRESULT MESSAGES::WM_Mousemove(HWND window) {
 }
 
 LRESULT MESSAGES::WM_Lbuttondown(HWND window, int x, int y) {
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    m_Album.CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
     // The lit page label turns straight to the way's page.
-    const int page = PlayingPhase.GetWay().PageForPress(x, y);
+    const int page = m_Album.PlayingPhase.GetWay().PageForPress(x, y);
     if (page >= 0 && m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
         return OnPageChange(window, PAGE_STAY, page);
     SetCapture(window);
@@ -329,13 +325,13 @@ LRESULT MESSAGES::WM_Lbuttonup(HWND) {
 }
 
 LRESULT MESSAGES::WM_Enterphase(HWND window) {
-    if (CGamePhase::ms_Current != nullptr)
-        CGamePhase::ms_Current->Enter(window);
+    if (m_Album.CurrentPhase != nullptr)
+        m_Album.CurrentPhase->Enter(window);
     return 0;
 }
 
 LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
-    CreateChildWindow(window);
+    CreateChildWindow(m_Album, window);
     const LRESULT result = WM_Enterphase(window);
     // The page and every button of the playing screen exist now.
     KeepTouchAsMouse(window);
@@ -351,7 +347,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
         return OnStart(window, static_cast<size_t>(id - IDM_CHILD1));
     if (id == IDM_QUIT) {
         // A click where quitting asks for a hold is no quit (the button rests under it).
-        if (ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
+        if (m_Album.ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
             return 0;
         PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
@@ -378,12 +374,12 @@ LRESULT MESSAGES::OnStart(HWND window, size_t child) {
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
     if (ChildChoicePending())
-        OpenChosenAlbum(child);
+        OpenChosenAlbum(m_Album, child);
     FinishStart(window);
-    CGamePhase::MakeCurrent(&PlayingPhase);
-    PlayingPhase.LoadBitmaps(window);
+    m_Album.MakeCurrent(&m_Album.PlayingPhase);
+    m_Album.PlayingPhase.LoadBitmaps(window);
     PostMessageA(window, WM_CREATECHILDWINDOW, 0, 0);
-    TitlePhase.Leave();
+    m_Album.TitlePhase.Leave();
     m_PlayState = PLAY_STATE_STARTING;
     return 1;
 }
@@ -391,17 +387,17 @@ LRESULT MESSAGES::OnStart(HWND window, size_t child) {
 LRESULT MESSAGES::OnPrint(HWND window) {
     WriteLog("IDM_PRINT  %i", IDM_PRINT);
     // Printing off, or too soon after the last print: the button rests.
-    if (!ParentsCorner.MayPrintNow()) {
+    if (!m_Album.ParentsCorner.MayPrintNow()) {
         WriteLog("IDM_PRINT not now");
         SetFocus(window);
         return 1;
     }
-    ParentsCorner.Printed();
-    DropHangingSticker(true);
-    if (!AnimDoc.ChangePage(PAGE_STAY))
-        TellAlbumNotSaved(window);
+    m_Album.ParentsCorner.Printed();
+    DropHangingSticker(m_Album, true);
+    if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
+        TellAlbumNotSaved(m_Album, window);
     {
-        CPrinter printer(window, "Pastelle 2: Printing", AnimView);
+        CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
         SetFocus(window);
         WriteLog("IDM_PRINT end");
     }
@@ -413,7 +409,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
     ASSERT_VALID(stickersUsed, "WM_Messages", 113);
     if (stickersUsed == nullptr)
         return 1;
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     if (stickersUsed->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS) {
         SetFocus(window);
         return 1;
@@ -421,23 +417,23 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
     if (ShowBitmapDialog(window, DIALOG_TEMPLATE_YESNO, YesNoDialogProc, "ClearAllDialogBkg") != 1)
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
-    AnimView.RemoveAllSprites();
+    m_Album.AnimView.RemoveAllSprites();
     const bool saved = ClearAlbum(*stickersUsed);
     ShowAlbumAfresh(window);
     if (!saved)
-        TellAlbumNotSaved(window);
+        TellAlbumNotSaved(m_Album, window);
     SetFocus(window);
     return 1;
 }
 
 void MESSAGES::ShowAlbumAfresh(HWND window) {
-    AnimDoc.ReloadPage();
-    RedrawStickerButtons();
+    m_Album.AnimDoc.ReloadPage();
+    RedrawStickerButtons(m_Album);
     CAlbumDC dc(window);
-    PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
+    m_Album.PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
     // A filled page's star goes and comes with its stickers.
-    PlayingPhase.DrawPageLabel(dc.Get());
-    PlayingPhase.RedrawMarks();
+    m_Album.PlayingPhase.DrawPageLabel(dc.Get());
+    m_Album.PlayingPhase.RedrawMarks();
 }
 
 namespace {
@@ -445,7 +441,7 @@ namespace {
 // The parents' window over the running album: bringing the album back shows it at once.
 class CAlbumParentsHost : public CParentsWindowHost {
   public:
-    explicit CAlbumParentsHost(HWND window) : m_Window(window) {}
+    CAlbumParentsHost(CAlbum& album, HWND window) : m_Album(album), m_Window(window) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
         StickersUsed* stickersUsed = GetStickersUsed();
@@ -453,10 +449,10 @@ class CAlbumParentsHost : public CParentsWindowHost {
         if (stickersUsed == nullptr)
             return false;
         // What the page shows now is written first, so that it is kept aside with the rest.
-        AnimDoc.ChangePage(PAGE_STAY);
-        AnimView.RemoveAllSprites();
+        m_Album.AnimDoc.ChangePage(PAGE_STAY);
+        m_Album.AnimView.RemoveAllSprites();
         const bool done = RestoreBeforeClearAll(*stickersUsed);
-        Messages.ShowAlbumAfresh(m_Window);
+        m_Album.Messages.ShowAlbumAfresh(m_Window);
         return done;
     }
     std::wstring AlbumFolder() override {
@@ -464,6 +460,7 @@ class CAlbumParentsHost : public CParentsWindowHost {
     }
 
   private:
+    CAlbum& m_Album;
     HWND m_Window;
 };
 
@@ -473,58 +470,59 @@ LRESULT MESSAGES::OnParents(HWND window) {
     if (IsParentsWindowOpen() || m_Closing)
         return 1;
     WriteLog("OnParents");
-    DropHangingSticker(true);
-    CAlbumParentsHost host(window);
-    ParentsCorner.ParentsWindowOpen(true);
-    ShowParentsWindow(window, ParentsCorner, host);
-    ParentsCorner.ParentsWindowOpen(false);
+    DropHangingSticker(m_Album, true);
+    CAlbumParentsHost host(m_Album, window);
+    m_Album.ParentsCorner.ParentsWindowOpen(true);
+    ShowParentsWindow(window, m_Album.ParentsCorner, host);
+    m_Album.ParentsCorner.ParentsWindowOpen(false);
     SetFocus(window);
     return 1;
 }
 
 LRESULT MESSAGES::OnInfo(HWND window) {
     WriteLog("IDM_INFO ");
-    DropHangingSticker(true);
-    if (!AnimDoc.ChangePage(PAGE_STAY))
-        TellAlbumNotSaved(window);
+    DropHangingSticker(m_Album, true);
+    if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
+        TellAlbumNotSaved(m_Album, window);
     ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg");
     SetFocus(window);
     return 1;
 }
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     const StickersUsed* stickersUsed = GetStickersUsed();
     if (stickersUsed == nullptr)
         return 1;
     const int32_t leftBefore = stickersUsed->GetStickersLeft();
-    const bool saved = page >= 0 ? AnimDoc.TurnTo(page) : AnimDoc.ChangePage(direction);
+    const bool saved =
+        page >= 0 ? m_Album.AnimDoc.TurnTo(page) : m_Album.AnimDoc.ChangePage(direction);
     // A page file copied in while the album ran brings stickers the registry did not count:
     // their buttons and the counter show them used now.
     const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
     if (countChanged) {
-        RedrawStickerButtons();
+        RedrawStickerButtons(m_Album);
         CAlbumDC dc(window);
-        PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
+        m_Album.PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
     }
     if (!saved)
-        TellAlbumNotSaved(window);
-    PlayingPhase.PageShown();
+        TellAlbumNotSaved(m_Album, window);
+    m_Album.PlayingPhase.PageShown();
     SetFocus(window);
     return 1;
 }
 
 LRESULT MESSAGES::OnSheet(HWND window, int id) {
-    if (id == PlayingPhase.GetCurrentSheet()) {
+    if (id == m_Album.PlayingPhase.GetCurrentSheet()) {
         SetFocus(window);
         return 1;
     }
-    DropHangingSticker(true);
+    DropHangingSticker(m_Album, true);
     CSoundEffect selectSound(window, SOUND_SELECT);
-    SendSetState(SheetTabGroup.WindowOf(PlayingPhase.GetCurrentSheet()), TRUE);
-    PlayingPhase.SetCurrentSheet(id);
-    AnimView.ReleaseStickerButton();
-    RedrawStickerButtons();
+    SendSetState(m_Album.SheetTabGroup.WindowOf(m_Album.PlayingPhase.GetCurrentSheet()), TRUE);
+    m_Album.PlayingPhase.SetCurrentSheet(id);
+    m_Album.AnimView.ReleaseStickerButton();
+    RedrawStickerButtons(m_Album);
     SetFocus(window);
     return 1;
 }
@@ -534,42 +532,44 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
         return 1;
-    const int index = PlayingPhase.StickerIndexOf(id);
+    const int index = m_Album.PlayingPhase.StickerIndexOf(id);
     // While a question waits nothing is taken from the sheets.
     if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED || IsBitmapDialogOpen())
         return 1;
     // The pick's own time, before the hint can take any.
     const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
     // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
-    DropHangingSticker(false);
-    const int previous = AnimView.GetPickedButton();
+    DropHangingSticker(m_Album, false);
+    const int previous = m_Album.AnimView.GetPickedButton();
     if (previous != PHASE_NO_BUTTON && previous != id) {
-        SendSetState(StickerButtonGroup.WindowOf(previous), TRUE);
-        WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
+        SendSetState(m_Album.StickerButtonGroup.WindowOf(previous), TRUE);
+        WriteLog("Pastelle2: Button pressed %i m_Album.PlayingPhase.GetStkrBtnPressed() %i", id,
+                 previous);
     }
-    AnimView.PickButton(id);
-    PlayingPhase.StickerTaken();
+    m_Album.AnimView.PickButton(id);
+    m_Album.PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
-        CInitialization options;
-        if (CInitialization::ms_ShowNewStickerHint) {
+        CInitialization& options = m_Album.Options;
+        if (options.m_ShowNewStickerHint) {
             ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "NewStkrDialogBkg");
-            CInitialization::ms_ShowNewStickerHint = 0;
+            options.m_ShowNewStickerHint = 0;
             options.SaveOptions();
         }
     }
-    const HWND child = GetChildWindowHandle();
+    const HWND child = GetChildWindowHandle(m_Album);
     POINT point;
     GetCursorPos(&point);
     point = ScreenToAlbumClient(child, point);
-    CSprite* sprite = AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
+    CSprite* sprite =
+        m_Album.AnimDoc.CreateSprite(StickerSpriteFileNames[index], index, point.x, point.y);
     // A sticker whose picture cannot be read cannot hang on the mouse.
     // Held still, the release is the drop; the hint may have taken the release already.
     const bool held = pulledOut && GetKeyState(VK_LBUTTON) < 0;
     if (sprite != nullptr)
-        AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
+        m_Album.AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
-        AnimView.ReleaseStickerButton();
+        m_Album.AnimView.ReleaseStickerButton();
     SetFocus(window);
     return 1;
 }
@@ -577,29 +577,35 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
 // --- the main window procedure ---
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        CAlbum::Attach(window, lParam);
+    CAlbum* const album = CAlbum::Of(window);
+    if (album == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
+    MESSAGES& messages = album->Messages;
     switch (message) {
     case WM_CREATE:
-        return Messages.WM_Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+        return messages.WM_Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
     case WM_PAINT:
-        return Messages.WM_Paint(window);
+        return messages.WM_Paint(window);
     case WM_CLOSE:
-        return Messages.WM_Close(window);
+        return messages.WM_Close(window);
     case WM_ERASEBKGND:
         return 1;
     case WM_ACTIVATEAPP:
-        ApplicationActive = wParam != 0;
-        return Messages.WM_Activateapp(window, wParam);
+        album->Active = wParam != 0;
+        return messages.WM_Activateapp(window, wParam);
     case WM_SIZE:
-        return Messages.WM_Size(window, wParam);
+        return messages.WM_Size(window, wParam);
     case WM_SETCURSOR:
-        CursorState.ApplyCursor(0);
+        album->CursorState.ApplyCursor(0);
         return 0;
     case WM_DRAWITEM: {
         const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return Messages.WM_Drawitem(window, static_cast<int>(wParam), draw.Item());
+        return messages.WM_Drawitem(window, static_cast<int>(wParam), draw.Item());
     }
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
@@ -607,28 +613,28 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         RefitAlbumScreen(window);
         return 0;
     case WM_KEYDOWN:
-        return Messages.WM_Keydown(window, static_cast<unsigned>(wParam));
+        return messages.WM_Keydown(window, static_cast<unsigned>(wParam));
     case WM_CHAR:
         return 0;
     case WM_COMMAND:
-        return Messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
+        return messages.WM_Command(window, LOWORD(wParam), HIWORD(wParam));
     case WM_MOUSEMOVE:
-        return Messages.WM_Mousemove(window);
+        return messages.WM_Mousemove(window);
     case WM_LBUTTONDOWN: {
         const POINT album = WindowToAlbum(window, static_cast<short>(LOWORD(lParam)),
                                           static_cast<short>(HIWORD(lParam)));
-        return Messages.WM_Lbuttondown(window, album.x, album.y);
+        return messages.WM_Lbuttondown(window, album.x, album.y);
     }
     case WM_LBUTTONUP:
-        return Messages.WM_Lbuttonup(window);
+        return messages.WM_Lbuttonup(window);
     case WM_CREATECHILDWINDOW:
-        return Messages.WM_Createchildwindow(window);
+        return messages.WM_Createchildwindow(window);
     case WM_ENTERPHASE:
-        return Messages.WM_Enterphase(window);
+        return messages.WM_Enterphase(window);
     case WM_OPENPARENTS:
         // Asked by the parents' entry started while the album runs.
-        if (Messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
-            return Messages.OnParents(window);
+        if (messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
+            return messages.OnParents(window);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

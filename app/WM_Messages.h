@@ -14,6 +14,9 @@ enum {
 // The mute key, with Ctrl and Shift held: music and sounds off and on together.
 constexpr unsigned MUTE_KEY = 'M';
 
+class CAlbum;
+class CParentsCorner;
+
 enum { PLAY_STATE_TITLE = 0, PLAY_STATE_STARTING = 1, PLAY_STATE_PLAYING = 2 };
 
 enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
@@ -21,12 +24,16 @@ enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
 // The command a key stands for on the playing screen, or 0 for none.
 int CommandForKey(unsigned key);
 // Whether the parents' settings let the key give command id now.
-bool CommandKeyAllowed(unsigned key, int id);
+bool CommandKeyAllowed(const CParentsCorner& corner, unsigned key, int id);
 // Ctrl+Shift+M.
 bool IsMuteKey(unsigned key);
 
 class MESSAGES {
   public:
+    explicit MESSAGES(CAlbum& album) : m_Album(album) {}
+    MESSAGES(const MESSAGES&) = delete;
+    MESSAGES& operator=(const MESSAGES&) = delete;
+
     LRESULT WM_Create(HWND window, const CREATESTRUCTA* create);
     LRESULT WM_Paint(HWND window);
     LRESULT WM_Close(HWND window);
@@ -60,6 +67,7 @@ class MESSAGES {
     bool m_Minimised = false;
 
   private:
+    CAlbum& m_Album;
     // The title left for the album of `child` (the first child's for the start button and keys).
     LRESULT OnStart(HWND window, size_t child);
     LRESULT OnPrint(HWND window);
@@ -72,13 +80,11 @@ class MESSAGES {
     LRESULT OnStickerButton(HWND window, int id, bool pulledOut);
 };
 
-extern MESSAGES Messages;
-
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Redraws all 28 sticker buttons at once with the faces of the current sheet.
-void RedrawStickerButtons();
+// Redraws the album's 28 sticker buttons at once with the faces of the current sheet.
+void RedrawStickerButtons(const CAlbum& album);
 
-// Tells the parent, once per run and in a message box, that the album cannot be saved and
-// in which folder.
-void TellAlbumNotSaved(HWND window);
+// Tells the parent, once per run of the album and in a message box, that the album cannot be
+// saved and in which folder.
+void TellAlbumNotSaved(CAlbum& album, HWND window);

@@ -18,8 +18,6 @@
 #include <memory>
 
 // The view first: the document's sprites still report to it while the document goes away.
-CAnimView AnimView;
-CAnimDoc AnimDoc;
 
 namespace {
 int Clamp(int value, int low, int high) {
@@ -131,7 +129,7 @@ void CAnimView::Hang(HWND window, int x, int y) {
     CSprite* sprite = m_Carry.sprite;
     m_PageWindow = window;
     SetCapture(window);
-    CursorState.SetCursorMode(CURSOR_MODE_HIDDEN, false);
+    m_Cursor->SetCursorMode(CURSOR_MODE_HIDDEN, false);
     sprite->SetPosition(x - sprite->GetWidth() / 2, y - sprite->GetHeight() / 2);
     m_GrabX = x - sprite->GetX();
     m_GrabY = y - sprite->GetY();
@@ -152,8 +150,8 @@ void CAnimView::Follow(HWND window, int x, int y, bool loose) {
             AlbumClientToScreen(window, POINT{Clamp(x, 0, PAGE_WIDTH), Clamp(y, 0, PAGE_HEIGHT)});
         SetCursorPos(point.x, point.y);
     }
-    if (CursorState.m_Mode != CURSOR_MODE_HIDDEN)
-        CursorState.ApplyCursor(CursorState.m_Mode);
+    if (m_Cursor->m_Mode != CURSOR_MODE_HIDDEN)
+        m_Cursor->ApplyCursor(m_Cursor->m_Mode);
     ShowHomeCue();
 }
 
@@ -243,7 +241,7 @@ void CAnimView::Interrupt(HWND window, CarryEvent event) {
 void CAnimView::AbandonDrag(HWND window, bool releaseButton) {
     RemoveWithRedraw(m_Carry.sprite);
     Feed(window, CarryInput{CARRY_LET_GO});
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    m_Cursor->SetCursorMode(CURSOR_MODE_ARROW, true);
     if (releaseButton)
         ReleaseStickerButton();
 }
@@ -256,8 +254,8 @@ void CAnimView::EndDrag() {
         ReleaseCapture();
     ClipCursor(nullptr);
     HideHomeCue();
-    CursorState.m_HideLatch = 0;
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, false);
+    m_Cursor->m_HideLatch = 0;
+    m_Cursor->SetCursorMode(CURSOR_MODE_ARROW, false);
 }
 
 void CAnimView::RemoveSprite(CSprite* sprite) {

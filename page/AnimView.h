@@ -14,6 +14,7 @@
 #include <memory>
 
 class CAnimDoc;
+class CCursorState;
 class CPageViewHost;
 class CSprite;
 
@@ -26,6 +27,8 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     virtual void SetDocument(CAnimDoc* document) { m_Document = document; }
     // The screen that holds the page; set once at start-up.
     void SetHost(CPageViewHost* host) { m_Host = host; }
+    // The album's pointer, hidden while a sticker hangs on it; set once at start-up.
+    void SetCursorState(CCursorState* cursor) { m_Cursor = cursor; }
     virtual void OnLButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnRButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnMouseMove(HWND window, UINT flags, int x, int y);
@@ -142,11 +145,8 @@ class CAnimView : public COffScreenBufferView, public CPageView {
 
     CAnimDoc* m_Document = nullptr;
     CPageViewHost* m_Host = nullptr;
+    CCursorState* m_Cursor = nullptr;
     int m_GrabX = 0;
     int m_GrabY = 0;
     HWND m_PageWindow = nullptr;
 };
-
-// The page document and its view, linked at start-up.
-extern CAnimView AnimView;
-extern CAnimDoc AnimDoc;

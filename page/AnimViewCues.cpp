@@ -73,7 +73,7 @@ void CAnimView::FlyBack(HWND window) {
     sprite->GetRect(&r);
     AddUpdateRect(r);
     Feed(window, CarryInput{CARRY_LET_GO});
-    CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
+    m_Cursor->SetCursorMode(CURSOR_MODE_ARROW, true);
     m_Flying.reset(sprite);
     // Screen coordinates: the flight crosses the frame, outside the page window.
     POINT from = ClientToAlbumScreen(window, POINT{sprite->GetX(), sprite->GetY()});

@@ -11,9 +11,6 @@
 
 const char* const MidiTuneNames[1] = {"KRV02.mid"};
 
-MIDI_SEQUENCER MidiSequencer;
-MIDI_MANAGER MidiManager;
-
 void CMidiOut::Close() {
     if (m_Handle) {
         midiOutReset(m_Handle);
@@ -287,7 +284,7 @@ void MIDI_MANAGER::PlayMIDI() {
             ? BattleMode
             : 0;
     if (m_Active && m_Level != MUSIC_OFF)
-        MidiSequencer.LoadMidiFile(m_Tunes[tune].fullPath.c_str());
+        m_Sequencer.LoadMidiFile(m_Tunes[tune].fullPath.c_str());
 }
 
 void MIDI_MANAGER::SetMusicLevel(MusicLevel level, HWND window) {
@@ -299,7 +296,7 @@ void MIDI_MANAGER::SetMusicLevel(MusicLevel level, HWND window) {
     if (level != before)
         WriteLog("MIDI_MANAGER::SetMusicLevel %s", names[level]);
     m_Level = level;
-    MidiSequencer.SetMusicLevel(level);
+    m_Sequencer.SetMusicLevel(level);
     if (level == MUSIC_OFF && before != MUSIC_OFF)
         StopMIDI(); // all notes off at once, and the device closes
     else if (level != MUSIC_OFF && before == MUSIC_OFF && m_Active && m_Initialised == 1)
@@ -319,5 +316,5 @@ void MIDI_MANAGER::ActivateApp(int flag, HWND window) {
 }
 
 void MIDI_MANAGER::StopMIDI() {
-    MidiSequencer.CloseDevice();
+    m_Sequencer.CloseDevice();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Background music: the manager follows the application's activation and starts and stops
-// the tune; the sequencer owns the MIDI output, the song and the multimedia timer that
-// plays it.
+// the tune; its sequencer owns the MIDI output, the song and the multimedia timer that plays
+// it (the timer's callback finds the sequencer by its user value).
 
 #include "sound/MidiSequencer.h"
 #include "sound/PlayerState.h"
@@ -141,16 +141,15 @@ class MIDI_MANAGER {
     // once. Set before StartMIDI, the level holds from the first note.
     void SetMusicLevel(MusicLevel level, HWND window);
     MusicLevel GetMusicLevel() const { return m_Level; }
+    MIDI_SEQUENCER& Sequencer() { return m_Sequencer; }
 
     int BattleMode = 0;
 
   private:
+    MIDI_SEQUENCER m_Sequencer;
     MIDI_TUNE m_Tunes[1];
     const char* const* m_TuneNames = MidiTuneNames;
     int m_Active = 0;
     int m_Initialised = 0;
     MusicLevel m_Level = MUSIC_NORMAL;
 };
-
-extern MIDI_SEQUENCER MidiSequencer;
-extern MIDI_MANAGER MidiManager;

@@ -6,35 +6,15 @@
 #include "ui/CursorState.h"
 #include "ui/HoverLook.h"
 
-CButtonGroupHost* CButtonGroupHost::ms_Shown = nullptr;
-
-// The maps come before the groups in this file, so they outlive every subclass object.
+// A subclassed window procedure has only its window: these maps, keyed by window, find the
+// object that serves it, whichever album's button it is. They are built before any album,
+// so they outlive every subclass object.
 CButtonSubclass::WindowMap CStartButtonSubclass::ms_Map;
 CButtonSubclass::WindowMap CCommandButtonSubclass::ms_Map;
 CButtonSubclass::WindowMap CSheetTabSubclass::ms_Map;
 CButtonSubclass::WindowMap CStickerButtonSubclass::ms_Map;
 
 namespace {
-
-template <size_t N>
-constexpr std::array<ButtonLayout, N> LayoutOf(const std::array<ButtonPlace, N>& places) {
-    std::array<ButtonLayout, N> rows{};
-    for (size_t i = 0; i < N; ++i)
-        rows[i] = {nullptr,     places[i].id,    places[i].x,
-                   places[i].y, places[i].width, places[i].height};
-    return rows;
-}
-
-template <size_t N>
-void CopyLayout(ButtonLayout (&out)[N], const std::array<ButtonPlace, N>& places) {
-    const std::array<ButtonLayout, N> rows = LayoutOf(places);
-    for (size_t i = 0; i < N; ++i)
-        out[i] = rows[i];
-}
-
-struct LayoutFiller {
-    LayoutFiller();
-};
 
 // Mouse coordinates as unsigned 16-bit halves: a point left of or above the button is far
 // outside.
@@ -58,25 +38,12 @@ void Invalidate(HWND window) {
 
 } // namespace
 
-ButtonLayout StartButtonLayout[1];
-ButtonLayout CommandButtonLayout[6];
-ButtonLayout SheetTabLayout[8];
-ButtonLayout StickerButtonLayout[STICKERSPERSHEET];
-
-LayoutFiller::LayoutFiller() {
-    CopyLayout(StartButtonLayout, StartButtonPlaces);
-    CopyLayout(CommandButtonLayout, CommandButtonPlaces);
-    CopyLayout(SheetTabLayout, SheetTabPlaces);
-    CopyLayout(StickerButtonLayout, StickerButtonPlaces);
-}
-static LayoutFiller FillLayouts;
-
-CStartButtonGroup StartButtonGroup;
-CCommandButtonGroup CommandButtonGroup;
-CSheetTabGroup SheetTabGroup;
-CStickerButtonGroup StickerButtonGroup;
-
 // --- subclass objects ---
+
+void CButtonSubclass::ApplyCursor() const {
+    if (m_Screen != nullptr && m_Screen->cursor != nullptr)
+        m_Screen->cursor->ApplyCursor(0);
+}
 
 LRESULT CButtonSubclass::CallPreviousProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_PreviousProc == nullptr)
@@ -114,7 +81,7 @@ LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message
                                                        LPARAM lParam) {
     FIND_OR_DEFAULT(ms_Map)
     if (message == WM_SETCURSOR) {
-        CursorState.ApplyCursor(0);
+        self->ApplyCursor();
         return 0;
     }
     return self->CallPreviousProc(message, wParam, lParam);
@@ -122,9 +89,9 @@ LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message
 
 namespace {
 
-void NoteSheetTabPressed(int pressed) {
-    if (CButtonGroupHost::ms_Shown != nullptr)
-        CButtonGroupHost::ms_Shown->SetSheetTabPressed(pressed);
+void NoteSheetTabPressed(const CButtonSubclass* self, int pressed) {
+    if (CButtonGroupHost* shown = self->Shown())
+        shown->SetSheetTabPressed(pressed);
 }
 
 // Command buttons and sheet tabs repaint while the mouse holds them; a tab also tells the
@@ -134,11 +101,11 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
     TrackHover(window, message, wParam);
     switch (message) {
     case WM_SETCURSOR:
-        CursorState.ApplyCursor(0);
+        self->ApplyCursor();
         return 0;
     case WM_LBUTTONDOWN:
         if (isSheetTab)
-            NoteSheetTabPressed(1);
+            NoteSheetTabPressed(self, 1);
         Invalidate(window);
         break;
     case WM_MOUSEMOVE:
@@ -146,7 +113,7 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
             if (isSheetTab) {
                 const bool outside = LowX(AlbumLParam(window, lParam)) > SHEET_TAB_WIDTH ||
                                      HighY(AlbumLParam(window, lParam)) > SHEET_TAB_HEIGHT;
-                NoteSheetTabPressed(outside ? 0 : 1);
+                NoteSheetTabPressed(self, outside ? 0 : 1);
             }
             Invalidate(window);
         }
@@ -165,8 +132,8 @@ namespace {
 const UINT_PTR HOLD_TIMER = 0x484C;
 const UINT HOLD_TICK_MS = 50;
 
-HoldRule RuleOf(HWND window) {
-    const CButtonGroupHost* host = CButtonGroupHost::ms_Shown;
+HoldRule RuleOf(const CButtonSubclass* self, HWND window) {
+    const CButtonGroupHost* host = self->Shown();
     return host != nullptr ? host->RuleFor(GetDlgCtrlID(window)) : PLAIN_PRESS;
 }
 
@@ -192,7 +159,7 @@ LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT mes
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (!hold.Press(RuleOf(window), GetTickCount()))
+        if (!hold.Press(RuleOf(self, window), GetTickCount()))
             return 0;
         if (hold.IsWatching())
             SetTimer(window, HOLD_TIMER, HOLD_TICK_MS, nullptr);
@@ -252,13 +219,12 @@ LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT mes
     case WM_ERASEBKGND:
         return 1;
     case WM_SETCURSOR:
-        CursorState.ApplyCursor(0);
+        self->ApplyCursor();
         return 0;
     case WM_DRAWITEM:
-        if (CButtonGroupHost::ms_Shown != nullptr)
-            CButtonGroupHost::ms_Shown->DrawStickerButton(
-                reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), static_cast<int>(wParam),
-                self->m_MouseState);
+        if (CButtonGroupHost* shown = self->Shown())
+            shown->DrawStickerButton(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam),
+                                     static_cast<int>(wParam), self->m_MouseState);
         break;
     case WM_MOUSEMOVE:
         if (!inside) {

@@ -4,12 +4,14 @@
 // window follows the mouse over it.
 #include <windows.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
 #include "album/Catalogue.h"
 #include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
+#include "ui/ButtonGroupHost.h"
 #include "ui/ButtonHold.h"
 
 // One row of a group's layout: where the window sits, and the window once created.
@@ -18,6 +20,15 @@ struct ButtonLayout {
     int32_t controlId;
     int32_t x, y, width, height;
 };
+
+// A layout of the catalogue's places, no window created yet.
+template <size_t N> std::array<ButtonLayout, N> LayoutOf(const std::array<ButtonPlace, N>& places) {
+    std::array<ButtonLayout, N> rows{};
+    for (size_t i = 0; i < N; ++i)
+        rows[i] = {nullptr,     places[i].id,    places[i].x,
+                   places[i].y, places[i].width, places[i].height};
+    return rows;
+}
 
 // The size of the sticker buttons and sheet tabs, used to tell a point inside from outside.
 enum {
@@ -41,6 +52,13 @@ class CButtonSubclass {
     virtual LRESULT CallPreviousProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual ~CButtonSubclass() = default;
     virtual int Attach(HWND window) = 0;
+
+    // The screen that shows the button now, or null.
+    CButtonGroupHost* Shown() const { return m_Screen != nullptr ? m_Screen->shown : nullptr; }
+    // The album's arrow over the button.
+    void ApplyCursor() const;
+    // What the button shares with the album's other buttons; set by its group.
+    const ButtonScreen* m_Screen = nullptr;
 
     int m_MouseState = FACE_STATE_UP;
     int m_Tracking = 0;
@@ -147,7 +165,10 @@ class CButtonGroup {
 // serves the window of row i.
 template <class Subclass, int Windows> class CButtonGroupOf : public CButtonGroup {
   public:
-    explicit CButtonGroupOf(int faceCount) : CButtonGroup(Windows, faceCount) {}
+    CButtonGroupOf(int faceCount, const ButtonScreen& screen) : CButtonGroup(Windows, faceCount) {
+        for (Subclass& subclass : m_Subclass)
+            subclass.m_Screen = &screen;
+    }
     ~CButtonGroupOf() override { UnsubclassButtons(); }
     void SubclassButtons() override { AttachAll(true); }
     void UnsubclassButtons() override { AttachAll(false); }
@@ -162,30 +183,21 @@ template <class Subclass, int Windows> class CButtonGroupOf : public CButtonGrou
 
 class CStartButtonGroup : public CButtonGroupOf<CStartButtonSubclass, 1> {
   public:
-    CStartButtonGroup() : CButtonGroupOf(1) {}
+    explicit CStartButtonGroup(const ButtonScreen& screen) : CButtonGroupOf(1, screen) {}
 };
 
 class CCommandButtonGroup : public CButtonGroupOf<CCommandButtonSubclass, 6> {
   public:
-    CCommandButtonGroup() : CButtonGroupOf(6) {}
+    explicit CCommandButtonGroup(const ButtonScreen& screen) : CButtonGroupOf(6, screen) {}
 };
 
 class CSheetTabGroup : public CButtonGroupOf<CSheetTabSubclass, 8> {
   public:
-    CSheetTabGroup() : CButtonGroupOf(8) {}
+    explicit CSheetTabGroup(const ButtonScreen& screen) : CButtonGroupOf(8, screen) {}
 };
 
 class CStickerButtonGroup : public CButtonGroupOf<CStickerButtonSubclass, STICKERSPERSHEET> {
   public:
-    CStickerButtonGroup() : CButtonGroupOf(NUMBEROFSTICKERGRAPHICS) {}
+    explicit CStickerButtonGroup(const ButtonScreen& screen)
+        : CButtonGroupOf(NUMBEROFSTICKERGRAPHICS, screen) {}
 };
-
-// The four rows and their writable layouts, filled from the catalogue's places.
-extern CStartButtonGroup StartButtonGroup;
-extern CCommandButtonGroup CommandButtonGroup;
-extern CSheetTabGroup SheetTabGroup;
-extern CStickerButtonGroup StickerButtonGroup;
-extern ButtonLayout StartButtonLayout[1];
-extern ButtonLayout CommandButtonLayout[6];
-extern ButtonLayout SheetTabLayout[8];
-extern ButtonLayout StickerButtonLayout[STICKERSPERSHEET];

@@ -1,9 +1,12 @@
 #pragma once
 // What the button groups need from the screen that shows them: the screen draws its sticker
-// buttons and keeps whether a sheet tab is held down. The shell names the screen shown now.
+// buttons and keeps whether a sheet tab is held down. The shell names the screen shown now
+// in the album's ButtonScreen, which every button of the album reads.
 #include <windows.h>
 
 #include "ui/ButtonHold.h"
+
+class CCursorState;
 
 class CButtonGroupHost {
   public:
@@ -13,8 +16,13 @@ class CButtonGroupHost {
     // How a press on command button id counts: a plain click unless the screen says more.
     virtual HoldRule RuleFor(int) const { return PLAIN_PRESS; }
 
-    static CButtonGroupHost* ms_Shown;
-
   protected:
     ~CButtonGroupHost() = default;
+};
+
+// What the buttons of one album share: the screen shown now (null before the first) and the
+// album's pointer.
+struct ButtonScreen {
+    CButtonGroupHost* shown = nullptr;
+    CCursorState* cursor = nullptr;
 };

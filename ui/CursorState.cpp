@@ -1,7 +1,5 @@
 #include "ui/CursorState.h"
 
-CCursorState CursorState;
-
 CCursorState::~CCursorState() {
     for (HCURSOR& c : m_Cursors) {
         if (c != nullptr)

@@ -1,6 +1,6 @@
 #pragma once
-// The one mouse-pointer state shared by the main window, the page window and the buttons:
-// the arrow, or no pointer at all while a sticker hangs on the mouse.
+// The album's one mouse-pointer state, shared by its main window, its page window and its
+// buttons: the arrow, or no pointer at all while a sticker hangs on the mouse.
 #include <windows.h>
 
 enum { CURSOR_MODE_ARROW = 0, CURSOR_MODE_HIDDEN = 2, CURSOR_SLOT_COUNT = 1 };
@@ -29,5 +29,3 @@ class CCursorState {
   private:
     HCURSOR m_Cursors[CURSOR_SLOT_COUNT] = {};
 };
-
-extern CCursorState CursorState;

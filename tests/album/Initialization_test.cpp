@@ -54,10 +54,11 @@ TEST(Options, LoadingKeepsAGoodFileAndReplacesAnyOther) {
         if (!c.file.empty())
             WriteBytes(OptionsPath(dir), c.file);
         LogCapture log;
-        CInitialization::ms_ShowNewStickerHint = 5;
-        CInitialization options(dir.Path());
-        EXPECT_EQ(CInitialization::ms_ShowNewStickerHint, c.flag);
-        EXPECT_EQ(CInitialization::ms_OptionsPath, OptionsPath(dir));
+        CInitialization options;
+        options.m_ShowNewStickerHint = 5;
+        options.Open(dir.Path());
+        EXPECT_EQ(options.m_ShowNewStickerHint, c.flag);
+        EXPECT_EQ(options.m_OptionsPath, OptionsPath(dir));
         if (c.logged == nullptr) {
             EXPECT_EQ(ReadBytes(OptionsPath(dir)), c.file);
         } else {
@@ -69,17 +70,31 @@ TEST(Options, LoadingKeepsAGoodFileAndReplacesAnyOther) {
     }
 }
 
+// Two albums' options are two files: what one reads or saves leaves the other as it was.
+TEST(Options, EachAlbumKeepsItsOwnFlagAndFile) {
+    TempDir first(true), second(true);
+    WriteBytes(OptionsPath(first), OptionsFile(0));
+    CInitialization shown(first.Path()), fresh(second.Path());
+    EXPECT_EQ(shown.m_ShowNewStickerHint, 0);
+    EXPECT_EQ(fresh.m_ShowNewStickerHint, 1);
+    fresh.m_ShowNewStickerHint = 0;
+    fresh.SaveOptions();
+    shown.m_ShowNewStickerHint = 1;
+    EXPECT_EQ(ReadBytes(OptionsPath(first)), OptionsFile(0));
+    EXPECT_EQ(ReadBytes(OptionsPath(second)), OptionsFile(0));
+}
+
 TEST(Options, SavingWritesTheTwentyBytesOrKeepsTheFlagInMemory) {
     TempDir dir;
     CInitialization loaded(dir.Path());
-    CInitialization::ms_ShowNewStickerHint = 0;
-    CInitialization().SaveOptions();
+    loaded.m_ShowNewStickerHint = 0;
+    loaded.SaveOptions();
     EXPECT_EQ(ReadBytes(OptionsPath(dir)), OptionsFile(0));
 
-    CInitialization::ms_OptionsPath = dir.File("missing-folder/options02.dta");
-    CInitialization::ms_ShowNewStickerHint = 1;
-    EXPECT_NO_THROW(CInitialization().SaveOptions());
-    EXPECT_EQ(CInitialization::ms_ShowNewStickerHint, 1);
+    loaded.m_OptionsPath = dir.File("missing-folder/options02.dta");
+    loaded.m_ShowNewStickerHint = 1;
+    EXPECT_NO_THROW(loaded.SaveOptions());
+    EXPECT_EQ(loaded.m_ShowNewStickerHint, 1);
     EXPECT_EQ(ReadBytes(OptionsPath(dir)), OptionsFile(0));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Album.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "page/AnimDoc.h"
@@ -20,31 +21,28 @@ TEST(ChildWindow, LosingTheMouseEndsTheDrag) {
     const HWND main = CreateWindowExA(0, "ChildWindowTestMain", "", WS_POPUP, 0, 0, 1024, 768,
                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(main, nullptr) << GetLastError();
-    CreateChildWindow(main);
-    const HWND page = GetChildWindowHandle();
+    CAlbum album;
+    CreateChildWindow(album, main);
+    const HWND page = GetChildWindowHandle(album);
     ASSERT_NE(page, nullptr);
-    AnimView.SetDocument(&AnimDoc);
-    AnimView.SetHost(&PlayingPhase);
-    AnimDoc.SetView(&AnimView);
 
     CSprite* sprite = new CSprite(1, 1, 0, 0);
     ASSERT_TRUE(sprite->Create(40, 40));
-    AnimDoc.GetSprites().Add(sprite);
-    AnimView.PickButton(IDM_STICKERBTN1 + 1);
-    AnimView.Take(page, 200, 200, sprite, false, static_cast<uint32_t>(GetMessageTime()));
-    ASSERT_TRUE(AnimView.IsDragging());
+    album.AnimDoc.GetSprites().Add(sprite);
+    album.AnimView.PickButton(IDM_STICKERBTN1 + 1);
+    album.AnimView.Take(page, 200, 200, sprite, false, static_cast<uint32_t>(GetMessageTime()));
+    ASSERT_TRUE(album.AnimView.IsDragging());
     ASSERT_EQ(GetCapture(), page);
 
     SetCapture(main);
-    EXPECT_FALSE(AnimView.IsDragging());
-    EXPECT_EQ(AnimDoc.GetSprites().GetCount(), 0);
-    EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
-    EXPECT_EQ(AnimView.GetPickedButton(), PHASE_NO_BUTTON);
+    EXPECT_FALSE(album.AnimView.IsDragging());
+    EXPECT_EQ(album.AnimDoc.GetSprites().GetCount(), 0);
+    EXPECT_EQ(album.CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_EQ(album.AnimView.GetPickedButton(), PHASE_NO_BUTTON);
     EXPECT_EQ(GetCapture(), main);
 
     ReleaseCapture();
-    AnimView.SetHost(nullptr);
-    DestroyChildWindow();
+    DestroyChildWindow(album);
     DestroyWindow(main);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Catalogue.h"
+#include "app/Album.h"
 #include "app/GamePhase.h"
 #include "app/WM_Messages.h"
 #include "page/AnimView.h"
@@ -54,7 +55,8 @@ TEST(StickerButtonDrawState, UsedWinsThenResetThenMouse) {
 }
 
 TEST(PlayingPhase, StickerIndexDependsOnTheSheet) {
-    CPlayingPhase phase;
+    CAlbum album;
+    CPlayingPhase& phase = album.PlayingPhase;
     EXPECT_EQ(phase.StickerIndexOf(IDM_STICKERBTN1), 0);
     phase.SetCurrentSheet(IDM_SHEET8);
     EXPECT_EQ(phase.StickerIndexOf(IDM_STICKERBTN28), 223);
@@ -75,17 +77,16 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
     const HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1024, 768, nullptr,
                                         nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent, nullptr);
-    StickerButtonGroup.CreateButtons(parent, StickerButtonLayout);
-    const HWND picked = StickerButtonGroup.WindowOf(IDM_STICKERBTN1 + 5);
+    CAlbum album;
+    album.StickerButtonGroup.CreateButtons(parent, album.StickerButtonLayout.data());
+    const HWND picked = album.StickerButtonGroup.WindowOf(IDM_STICKERBTN1 + 5);
     ASSERT_NE(picked, nullptr);
     g_ButtonProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
     g_SetStateMessages = 0;
 
     // The view keeps the pick; the phase pops the button up when the view gives it up.
-    CPlayingPhase phase;
-    CAnimView view;
-    view.SetHost(&phase);
+    CAnimView& view = album.AnimView;
     view.ReleaseStickerButton();
     EXPECT_EQ(g_SetStateMessages, 0);
     view.PickButton(IDM_STICKERBTN1 + 5);
@@ -97,12 +98,11 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
 
     SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_ButtonProc));
     DestroyWindow(parent);
-    for (ButtonLayout& row : StickerButtonLayout)
-        row.window = nullptr;
 }
 
 TEST(TitlePhase, NeverDrawsStickerButtons) {
-    CTitlePhase title;
+    CAlbum album;
+    CTitlePhase& title = album.TitlePhase;
     const DRAWITEMSTRUCT item = Item(ODA_DRAWENTIRE, 0);
     EXPECT_EQ(title.DrawStickerButton(&item, IDM_STICKERBTN1, 1), 0);
 }

@@ -3,6 +3,7 @@
 #include "album/Catalogue.h"
 #include "album/CurrentPage.h"
 #include "album/StickersUsed.h"
+#include "app/Album.h"
 #include "app/GamePhase.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -57,6 +58,10 @@ LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// What the snap to a home is left with between tests: a pair that outlives every fixture.
+CAnimView s_IdleView;
+CAnimDoc s_IdleDoc;
+
 // A hidden page window inside a hidden main window, the view and document linked, and the
 // save folder and registry in a temporary start directory.
 class AnimViewTest : public ::testing::Test {
@@ -90,6 +95,7 @@ class AnimViewTest : public ::testing::Test {
         WriteBackground(m_Dir.File("data002/p0001.dat"));
         m_View.SetDocument(&m_Doc);
         m_View.SetHost(&PlayingPhase);
+        m_View.SetCursorState(&CursorState);
         m_Doc.SetView(&m_View);
         m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
         ASSERT_TRUE(m_Doc.IsPageSetUp());
@@ -97,12 +103,16 @@ class AnimViewTest : public ::testing::Test {
     }
     void TearDown() override {
         m_View.Interrupt(m_Page, CARRY_COMMAND);
-        StickerOverPosition::SetViewAndDocument(&AnimView, &AnimDoc);
+        StickerOverPosition::SetViewAndDocument(&s_IdleView, &s_IdleDoc);
         GetStickersUsed()->ResetAll();
         DestroyWindow(m_Main);
         s_PageView = nullptr;
         CFileManager::SetStartDirectory("");
     }
+    // The album whose playing screen holds the page; its phase keeps the pick.
+    CAlbum m_Album;
+    CPlayingPhase& PlayingPhase = m_Album.PlayingPhase;
+    CCursorState& CursorState = m_Album.CursorState;
     // A sticker of the first sheet, 61 by 40, in the document and picked from its button.
     CSprite* Pick(int index, int x, int y) {
         CSprite* sprite = new CSprite(index, index, 0, 0);

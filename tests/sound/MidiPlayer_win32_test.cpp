@@ -73,6 +73,9 @@ class MidiPlayer : public testing::Test {
     }
     TempDir dir{true}; // the tune is looked for in the current directory
     DeviceSequencer sequencer;
+    // The album's music, as an album holds it.
+    MIDI_MANAGER MidiManager;
+    MIDI_SEQUENCER& MidiSequencer = MidiManager.Sequencer();
 };
 
 TEST_F(MidiPlayer, WithoutADeviceNoTimerIsEverSet) {

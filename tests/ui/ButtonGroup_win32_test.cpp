@@ -54,11 +54,8 @@ class ButtonGroupTest : public ::testing::Test {
         m_StickerGroup.SubclassButtons();
         m_TabGroup.CreateButtons(m_Parent, m_Tabs);
         m_TabGroup.SubclassButtons();
-        m_SavedHost = CButtonGroupHost::ms_Shown;
-        CButtonGroupHost::ms_Shown = &m_Phase;
     }
     void TearDown() override {
-        CButtonGroupHost::ms_Shown = m_SavedHost;
         m_StickerGroup.UnsubclassButtons();
         m_TabGroup.UnsubclassButtons();
         ReleaseCapture();
@@ -76,10 +73,12 @@ class ButtonGroupTest : public ::testing::Test {
     HWND m_Parent = nullptr;
     ButtonLayout m_Stickers[STICKERSPERSHEET];
     ButtonLayout m_Tabs[8];
-    CStickerButtonGroup m_StickerGroup;
-    CSheetTabGroup m_TabGroup;
+    // The screen that shows the groups and their pointer, as an album holds them.
     RecordingHost m_Phase;
-    CButtonGroupHost* m_SavedHost = nullptr;
+    CCursorState m_Cursor;
+    ButtonScreen m_Screen{&m_Phase, &m_Cursor};
+    CStickerButtonGroup m_StickerGroup{m_Screen};
+    CSheetTabGroup m_TabGroup{m_Screen};
 };
 
 TEST_F(ButtonGroupTest, CreatesOwnerDrawnWindowsFromTheLayout) {
@@ -171,16 +170,14 @@ TEST_F(ButtonGroupTest, StickerDrawingGoesToThePhaseWithTheMouseState) {
 }
 
 TEST_F(ButtonGroupTest, SetCursorAppliesTheArrowSlotAndStops) {
-    const HCURSOR previous = CursorState.GetSlot(0);
     const HCURSOR mine = CopyCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
-    CursorState.SetSlot(0, mine);
+    m_Cursor.SetSlot(0, mine);
     SetCursor(nullptr);
     EXPECT_EQ(SendMessageA(StickerWindow(0), WM_SETCURSOR, 0, 0), 0);
     EXPECT_EQ(GetCursor(), mine);
     SetCursor(nullptr);
     EXPECT_EQ(SendMessageA(m_Tabs[2].window, WM_SETCURSOR, 0, 0), 0);
     EXPECT_EQ(GetCursor(), mine);
-    CursorState.SetSlot(0, previous == nullptr ? nullptr : CopyCursor(previous));
 }
 
 TEST_F(ButtonGroupTest, SheetTabPressedFlagFollowsTheHeldMouse) {

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "app/Album.h"
+#include "app/ChildWindow.h"
+#include "render/Sprite.h"
+
+namespace {
+
+// A plain main window that keeps the album it was made for, as the album's own does.
+LRESULT CALLBACK KeepingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+        CAlbum::Attach(window, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND MainWindowFor(CAlbum& album) {
+    return CreateWindowExA(0, "AlbumTestMain", "", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), &album);
+}
+
+class AlbumTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = KeepingProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "AlbumTestMain";
+        RegisterClassA(&wc);
+    }
+};
+
+// Each window finds the album it was made for, the page window too; a window made for no
+// album finds none.
+TEST_F(AlbumTest, EveryWindowFindsItsOwnAlbum) {
+    CAlbum first, second;
+    const HWND main1 = MainWindowFor(first), main2 = MainWindowFor(second);
+    ASSERT_NE(main1, nullptr);
+    ASSERT_NE(main2, nullptr);
+    EXPECT_EQ(CAlbum::Of(main1), &first);
+    EXPECT_EQ(CAlbum::Of(main2), &second);
+    EXPECT_EQ(CAlbum::Of(nullptr), nullptr);
+
+    CreateChildWindow(first, main1);
+    CreateChildWindow(second, main2);
+    const HWND page1 = GetChildWindowHandle(first), page2 = GetChildWindowHandle(second);
+    ASSERT_NE(page1, nullptr);
+    ASSERT_NE(page2, nullptr);
+    EXPECT_NE(page1, page2);
+    EXPECT_EQ(CAlbum::Of(page1), &first);
+    EXPECT_EQ(CAlbum::Of(page2), &second);
+    EXPECT_EQ(GetParent(page2), main2);
+
+    DestroyChildWindow(first);
+    EXPECT_EQ(GetChildWindowHandle(first), nullptr);
+    EXPECT_EQ(GetChildWindowHandle(second), page2);
+    DestroyChildWindow(second);
+    DestroyWindow(main1);
+    DestroyWindow(main2);
+}
+
+// What one album does (its screen, its sheet, its pointer, its page, a drag, its music, its
+// told-once message) leaves the other as it was.
+TEST_F(AlbumTest, TwoAlbumsShareNoState) {
+    CAlbum first, second;
+    first.MakeCurrent(&first.PlayingPhase);
+    EXPECT_EQ(first.CurrentPhase, &first.PlayingPhase);
+    EXPECT_EQ(first.Buttons.shown, &first.PlayingPhase);
+    EXPECT_EQ(second.CurrentPhase, nullptr);
+    EXPECT_EQ(second.Buttons.shown, nullptr);
+    EXPECT_EQ(first.Buttons.cursor, &first.CursorState);
+    EXPECT_EQ(second.Buttons.cursor, &second.CursorState);
+
+    first.PlayingPhase.SetCurrentSheet(IDM_SHEET8);
+    EXPECT_EQ(second.PlayingPhase.StickerIndexOf(IDM_STICKERBTN1), 0);
+    EXPECT_EQ(first.PlayingPhase.StickerIndexOf(IDM_STICKERBTN1), 196);
+
+    const HWND main = MainWindowFor(first);
+    ASSERT_NE(main, nullptr);
+    CreateChildWindow(first, main);
+    const HWND page = GetChildWindowHandle(first);
+    CSprite* sprite = new CSprite(1, 1, 0, 0);
+    ASSERT_TRUE(sprite->Create(40, 40));
+    first.AnimDoc.GetSprites().Add(sprite);
+    first.AnimView.Take(page, 200, 200, sprite, false, static_cast<uint32_t>(GetMessageTime()));
+    EXPECT_TRUE(first.AnimView.IsDragging());
+    EXPECT_EQ(first.CursorState.m_Mode, CURSOR_MODE_HIDDEN);
+    EXPECT_FALSE(second.AnimView.IsDragging());
+    EXPECT_EQ(second.CursorState.m_Mode, CURSOR_MODE_ARROW);
+    EXPECT_EQ(second.AnimDoc.GetSprites().GetCount(), 0);
+    first.AnimView.Interrupt(page, CARRY_COMMAND);
+    EXPECT_EQ(first.CursorState.m_Mode, CURSOR_MODE_ARROW);
+
+    first.MidiManager.SetMusicLevel(MUSIC_QUIET, nullptr);
+    EXPECT_EQ(second.MidiManager.GetMusicLevel(), MUSIC_NORMAL);
+    EXPECT_NE(&first.MidiManager.Sequencer(), &second.MidiManager.Sequencer());
+    first.MidiManager.SetMusicLevel(MUSIC_NORMAL, nullptr);
+
+    first.ToldNotSaved = true;
+    EXPECT_FALSE(second.ToldNotSaved);
+    first.Messages.m_PlayState = PLAY_STATE_PLAYING;
+    EXPECT_EQ(second.Messages.m_PlayState, PLAY_STATE_TITLE);
+
+    DestroyChildWindow(first);
+    DestroyWindow(main);
+}
+
+} // namespace
