@@ -68,7 +68,8 @@ HMIDIOUT MIDI_SEQUENCER::OpenAndReset(int deviceId) {
     // Back to back: the window that comes back to the front waits for this, and a device
     // that needs a pause between messages queues them itself.
     for (DWORD channel = 0; channel < MIDI_CHANNEL_COUNT; ++channel)
-        midiOutShortMsg(device, MidiShortMessage(MIDI_PROGRAM_CHANGE + channel, 0, 0));
+        midiOutShortMsg(device,
+                        MidiShortMessage(MIDI_PROGRAM_CHANGE + channel, MIDI_INSTRUMENT_PIANO, 0));
     return device;
 }
 
