@@ -73,12 +73,12 @@ int RunParentsWindow(CAlbum& album) {
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
         return 0;
     CFileManager::StoreStartDirectory();
-    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
+    PlaceAlbums(album.Child, Utf8FromWide(GetCommandLineW()));
     album.ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
     // Nothing plays and nothing is held back: the album is closed.
     album.ParentsCorner.ActivateApp(false);
     CFilesParentsHost host;
-    ShowParentsWindow(nullptr, album.ParentsCorner, host);
+    ShowParentsWindow(nullptr, album.ParentsCorner, album.Child, host);
     return 0;
 }
 } // namespace
