@@ -44,6 +44,8 @@ class CAlbum {
     CAnimView AnimView;
     CAnimDoc AnimDoc;
     CTitlePhase TitlePhase;
+    // Which child's album this is, whether the title lets a child choose, whether it is open.
+    ChildAlbum Child;
     // The title's buttons of the children, while the title lets a child choose.
     CChildButtons ChildButtons;
     CPlayingPhase PlayingPhase;

@@ -32,10 +32,10 @@ const char* const ALBUMS_FOLDER = "\\albums";
 const int CHILD_BUTTON_GAP = 16;
 const int CHILD_BUTTON_TOP = 500;
 
+// Where the albums are kept and which children there are: chosen at start from the place
+// and the settings beside the program, which every album of the process shares.
 std::string g_AlbumsFolder;
 std::vector<std::string> g_Children;
-size_t g_OpenChild = 0;
-bool g_ChoicePending = false;
 
 std::string Lower(std::string text) {
     for (char& letter : text)
@@ -118,7 +118,7 @@ void Fill(CImage24& image, ColourValue colour, int inset) {
 
 } // namespace
 
-void PlaceAlbums(const std::string& commandLine) {
+void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
     const std::string start = CFileManager::GetStartDirectory();
     const std::string roaming = RoamingFolder();
     AlbumPlaceFacts facts;
@@ -138,30 +138,22 @@ void PlaceAlbums(const std::string& commandLine) {
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
     g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     const std::string asked = AskedChild(commandLine);
-    OpenChildAlbum(ChildByName(g_Children, asked));
-    g_ChoicePending = g_Children.size() >= 2 && asked.empty();
-}
-
-bool ChildChoicePending() {
-    return g_ChoicePending;
+    OpenChildAlbum(album, ChildByName(g_Children, asked));
+    album.choicePending = g_Children.size() >= 2 && asked.empty();
 }
 
 const std::vector<std::string>& ChildrenOfAlbum() {
     return g_Children;
 }
 
-size_t OpenChild() {
-    return g_OpenChild;
-}
-
 const std::string& AlbumsFolder() {
     return g_AlbumsFolder;
 }
 
-void OpenChildAlbum(size_t child) {
-    g_OpenChild = child < g_Children.size() ? child : 0;
-    g_ChoicePending = false;
-    const std::string relative = ChildAlbumFolder(g_Children, g_OpenChild);
+void OpenChildAlbum(ChildAlbum& album, size_t child) {
+    album.child = child < g_Children.size() ? child : 0;
+    album.choicePending = false;
+    const std::string relative = ChildAlbumFolder(g_Children, album.child);
     std::string folder = g_AlbumsFolder;
     if (!relative.empty()) {
         const std::string albums = g_AlbumsFolder + CFileManager::NativeName(ALBUMS_FOLDER);
@@ -175,7 +167,7 @@ void OpenChildAlbum(size_t child) {
     if (folder != CFileManager::GetStartDirectory())
         CFileManager::CheckForAndCreateDirectory(CFileManager::MakeFullPath("\\save002").c_str());
     WriteLog("OpenChildAlbum: %s in %s",
-             g_Children.empty() ? "the album" : g_Children[g_OpenChild].c_str(), folder.c_str());
+             g_Children.empty() ? "the album" : g_Children[album.child].c_str(), folder.c_str());
 }
 
 bool IsChildButton(int id) {
@@ -237,8 +229,6 @@ void CChildButtons::Draw(const DRAWITEMSTRUCT* item, int id) {
 
 namespace {
 
-bool g_AlbumOpen = false;
-
 std::string SettingsPath() {
     return CFileManager::GetStartDirectory() + CFileManager::NativeName(ParentSettings::FILE_NAME);
 }
@@ -269,10 +259,6 @@ std::string RemovedFolder(const std::string& name) {
 
 } // namespace
 
-void NoteAlbumOpen() {
-    g_AlbumOpen = true;
-}
-
 bool AddChild(const std::string& name, std::wstring& why) {
     const ChildPicture* picture = FindChildPicture(name);
     if (picture == nullptr) {
@@ -300,12 +286,12 @@ bool AddChild(const std::string& name, std::wstring& why) {
     return true;
 }
 
-bool RemoveChild(size_t child, std::wstring& why) {
+bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
     if (child >= g_Children.size() || g_Children.size() < 2) {
         why = L"With one child there is one album: it stays.";
         return false;
     }
-    if (g_AlbumOpen && child == g_OpenChild) {
+    if (open.open && child == open.child) {
         why = L"This child's album is open now. Close the album first.";
         return false;
     }
@@ -317,7 +303,7 @@ bool RemoveChild(size_t child, std::wstring& why) {
     } else {
         // The first child's album is the one beside the albums' folder: it goes aside, and the
         // next child's album takes its place, so that it stays the first child's.
-        if (g_AlbumOpen) {
+        if (open.open) {
             why = L"Close the album first: the first child's album moves.";
             return false;
         }
@@ -343,8 +329,8 @@ bool RemoveChild(size_t child, std::wstring& why) {
         why = L"The album is kept aside, but the settings file cannot be written.";
         return false;
     }
-    if (g_OpenChild > child)
-        --g_OpenChild;
+    if (open.child > child)
+        --open.child;
     g_Children = children;
     return true;
 }

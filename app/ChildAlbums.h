@@ -1,6 +1,6 @@
 #pragma once
 // The children's albums while the program runs: where the albums are kept (chosen at every
-// start), which child's album is open, and the title's start buttons, one per child, each
+// start), which child's album an album is, and the title's start buttons, one per child, each
 // wearing the child's picture.
 #include <windows.h>
 
@@ -16,17 +16,23 @@ constexpr int IDM_CHILD1 = 1050;
 constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
 constexpr int CHILD_BUTTON_SIZE = 150;
 
+// Which child's album an album is, in the list of children; whether its title still lets
+// the child choose (two or more children and none asked for); whether the child has opened
+// it, so that its files are in use.
+struct ChildAlbum {
+    size_t child = 0;
+    bool choicePending = false;
+    bool open = false;
+};
+
 // Chooses where the albums are kept, reads the children from the settings beside the program
-// and opens the album `/child NAME` on the command line asks for (else the first child's).
-void PlaceAlbums(const std::string& commandLine);
-// Two or more children and none asked for: the title lets the child choose.
-bool ChildChoicePending();
+// and makes album the one `/child NAME` on the command line asks for (else the first child's).
+void PlaceAlbums(ChildAlbum& album, const std::string& commandLine);
 const std::vector<std::string>& ChildrenOfAlbum();
-size_t OpenChild();
 // The folder that holds the albums (save002 and the options file of the first child).
 const std::string& AlbumsFolder();
-// Makes the child's album the open one; the album's own files then go there.
-void OpenChildAlbum(size_t child);
+// Makes album the child's; the album's own files then go there.
+void OpenChildAlbum(ChildAlbum& album, size_t child);
 
 bool IsChildButton(int id);
 
@@ -47,9 +53,7 @@ class CChildButtons {
 // ("albums\NAME.removed", the next free name), never deleted; the album open now and the
 // last child cannot be removed. False, with `why` set, when nothing changed.
 bool AddChild(const std::string& name, std::wstring& why);
-bool RemoveChild(size_t child, std::wstring& why);
-// The album is open (the child has started it): its files are in use.
-void NoteAlbumOpen();
+bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why);
 // Opens the albums' folder in the system's file window.
 void OpenAlbumsFolder();
 // Puts "Pastelle 2 - NAME" on the user's desktop: the program with `/child NAME`, wearing the

@@ -91,7 +91,7 @@ void CTitlePhase::Paint(HDC dc) {
 
 void CTitlePhase::Enter(HWND window) {
     // Two or more children and none asked for: each starts their own album by their picture.
-    if (ChildChoicePending()) {
+    if (m_Album.Child.choicePending) {
         m_Album.ChildButtons.Create(window);
         InvalidateRect(window, nullptr, FALSE);
         return;
@@ -127,7 +127,6 @@ void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
 int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
     return 0;
 }
-
 
 // --- playing ---
 

@@ -48,6 +48,7 @@ int g_Open = 0;
 struct WindowState {
     CParentsCorner* corner;
     CParentsWindowHost* host;
+    ChildAlbum* album;
     // Set while the controls are filled, so that filling them changes nothing.
     bool filling;
 };
@@ -192,7 +193,7 @@ void AddChosenChild(HWND dialog) {
     ShowChildren(dialog);
 }
 
-void RemoveChosenChild(HWND dialog) {
+void RemoveChosenChild(HWND dialog, ChildAlbum& album) {
     const LRESULT item = SendMessageW(GetDlgItem(dialog, ID_CHILD_LIST), CB_GETCURSEL, 0, 0);
     if (item == CB_ERR)
         return;
@@ -203,7 +204,7 @@ void RemoveChosenChild(HWND dialog) {
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     std::wstring why;
-    if (!RemoveChild(static_cast<size_t>(item), why))
+    if (!RemoveChild(album, static_cast<size_t>(item), why))
         MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
     ShowChildren(dialog);
 }
@@ -329,7 +330,7 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
             return TRUE;
         }
         if (id == ID_REMOVE_CHILD && code == BN_CLICKED) {
-            RemoveChosenChild(dialog);
+            RemoveChosenChild(dialog, *state->album);
             return TRUE;
         }
         if (id == ID_CHILD_SHORTCUT && code == BN_CLICKED) {
@@ -378,9 +379,10 @@ std::vector<WORD> EmptyTemplate() {
 
 } // namespace
 
-void ShowParentsWindow(HWND owner, CParentsCorner& corner, CParentsWindowHost& host) {
+void ShowParentsWindow(HWND owner, CParentsCorner& corner, ChildAlbum& album,
+                       CParentsWindowHost& host) {
     WriteLog("ShowParentsWindow");
-    WindowState state = {&corner, &host, false};
+    WindowState state = {&corner, &host, &album, false};
     std::vector<WORD> block = EmptyTemplate();
     ++g_Open;
     const INT_PTR result = DialogBoxIndirectParamW(

@@ -7,6 +7,7 @@
 #include <string>
 
 class CParentsCorner;
+struct ChildAlbum;
 
 // What the window needs from whoever opened it: the album running behind it, or nothing but
 // the files when it was started on its own.
@@ -22,8 +23,10 @@ class CParentsWindowHost {
     ~CParentsWindowHost() = default;
 };
 
-// Shows the window over owner (null: on its own) until the parent closes it.
-void ShowParentsWindow(HWND owner, CParentsCorner& corner, CParentsWindowHost& host);
+// Shows the window over owner (null: on its own) until the parent closes it; album is the
+// child's album open behind it (not open when the window was started on its own).
+void ShowParentsWindow(HWND owner, CParentsCorner& corner, ChildAlbum& album,
+                       CParentsWindowHost& host);
 // Whether the window is open.
 bool IsParentsWindowOpen();
 

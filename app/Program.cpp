@@ -19,7 +19,6 @@
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
-#include "page/StickerOverPosition.h"
 #include "sound/MidiPlayer.h"
 #include "ui/BitmapDialog.h"
 
@@ -28,11 +27,6 @@ const char* const CLASS_NAME = "KRVClass02";
 const int ICON_ID = 100;
 // After a drawn frame the loop waits this long at most for the next message.
 const DWORD FRAME_WAIT_MS = 10;
-
-// The snap to a home decides for the one page shown in this process.
-void LinkDocumentAndView(CAlbum& album) {
-    StickerOverPosition::SetViewAndDocument(&album.AnimView, &album.AnimDoc);
-}
 
 // Opening the music device is a good part of start-up: the music starts once the first
 // screen is drawn and nothing else waits.
@@ -79,12 +73,12 @@ int RunParentsWindow(CAlbum& album) {
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))
         return 0;
     CFileManager::StoreStartDirectory();
-    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
+    PlaceAlbums(album.Child, Utf8FromWide(GetCommandLineW()));
     album.ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
     // Nothing plays and nothing is held back: the album is closed.
     album.ParentsCorner.ActivateApp(false);
     CFilesParentsHost host;
-    ShowParentsWindow(nullptr, album.ParentsCorner, host);
+    ShowParentsWindow(nullptr, album.ParentsCorner, album.Child, host);
     return 0;
 }
 } // namespace
@@ -148,7 +142,6 @@ int RunPastelle(CAlbum& album, HINSTANCE instance, int showCommand) {
     WriteLog("hGlobal %i  CApplication->getHWnd() %i",
              static_cast<int>(reinterpret_cast<INT_PTR>(GetSharedMainWindow())),
              static_cast<int>(reinterpret_cast<INT_PTR>(window)));
-    LinkDocumentAndView(album);
     InitDialogTables();
     WriteLog("%s", "");
     WriteLog("------------------Beginning of Message Loop------------------");

@@ -76,7 +76,7 @@ void ShowErrorMessage(HWND window, const std::string& text) {
 // The chosen child's album takes the place of the first child's opened at start: its cut-short
 // saves are seen to, its options read and its registry pointed at.
 void OpenChosenAlbum(CAlbum& album, size_t child) {
-    OpenChildAlbum(child);
+    OpenChildAlbum(album.Child, child);
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     album.Options.Open(CFileManager::GetAlbumDirectory());
@@ -144,7 +144,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
         }
     }
     // Where the albums are kept, and whose album opens.
-    PlaceAlbums(Utf8FromWide(GetCommandLineW()));
+    PlaceAlbums(m_Album.Child, Utf8FromWide(GetCommandLineW()));
     CFileManager::CheckForAndCreateDirectory("save002");
     // A write cut short by a crash leaves its temporary file behind; the real file is intact,
     // unless the medium's replace lost it: then a complete temporary file takes its place.
@@ -174,10 +174,10 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
 
 void MESSAGES::FinishStart(HWND window) {
     // The album is opened once the child has chosen it.
-    if (m_StartFinished || ChildChoicePending())
+    if (m_StartFinished || m_Album.Child.choicePending)
         return;
     m_StartFinished = true;
-    NoteAlbumOpen();
+    m_Album.Child.open = true;
     StickersUsed* stickersUsed = GetStickersUsed();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a
@@ -373,7 +373,7 @@ LRESULT MESSAGES::OnStart(HWND window, size_t child) {
     // The start button is gone once used, but a queued key could still ask again.
     if (m_PlayState != PLAY_STATE_TITLE)
         return 1;
-    if (ChildChoicePending())
+    if (m_Album.Child.choicePending)
         OpenChosenAlbum(m_Album, child);
     FinishStart(window);
     m_Album.MakeCurrent(&m_Album.PlayingPhase);
@@ -473,7 +473,7 @@ LRESULT MESSAGES::OnParents(HWND window) {
     DropHangingSticker(m_Album, true);
     CAlbumParentsHost host(m_Album, window);
     m_Album.ParentsCorner.ParentsWindowOpen(true);
-    ShowParentsWindow(window, m_Album.ParentsCorner, host);
+    ShowParentsWindow(window, m_Album.ParentsCorner, m_Album.Child, host);
     m_Album.ParentsCorner.ParentsWindowOpen(false);
     SetFocus(window);
     return 1;

@@ -168,7 +168,7 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
     // where the press is.
     if (m_Carry.dragging && m_Carry.sprite != nullptr)
         m_Carry.sprite->SetPosition(input.x - m_GrabX, input.y - m_GrabY);
-    const auto owner = std::make_unique<StickerOverPosition>();
+    const auto owner = std::make_unique<StickerOverPosition>(this, m_Document);
     StickerOverPosition* stickerPosition = owner.get();
     ASSERT_VALID(stickerPosition, "AnimView", 552);
     // A page whose background did not load is never saved, so it takes no sticker; nor does

@@ -6,26 +6,22 @@
 #include "page/PageView.h"
 #include "render/Sprite.h"
 
-CPageView* StickerOverPosition::ms_View = nullptr;
-CAnimDoc* StickerOverPosition::ms_Document = nullptr;
-
-void StickerOverPosition::SetViewAndDocument(CPageView* view, CAnimDoc* document) {
+StickerOverPosition::StickerOverPosition(CPageView* view, CAnimDoc* document)
+    : m_View(view), m_Document(document) {
     if (view == nullptr)
         DoAssert("animView", "StickerOverPosition", 38);
     if (document == nullptr)
         DoAssert("animDoc", "StickerOverPosition", 39);
-    ms_View = view;
-    ms_Document = document;
 }
 
 bool StickerOverPosition::IsValid() const {
-    return ms_View != nullptr && ms_Document != nullptr;
+    return m_View != nullptr && m_Document != nullptr;
 }
 
 int StickerOverPosition::SnapToHome() {
-    if (ms_View == nullptr || !ms_View->IsDragging())
+    if (m_View == nullptr || !m_View->IsDragging())
         return 0;
-    CSprite* sprite = ms_View->GetCapturedSprite();
+    CSprite* sprite = m_View->GetCapturedSprite();
     if (sprite == nullptr) {
         DoAssert("pCapturedSprite", "StickerOverPosition", 59);
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Whether the dragged sticker is near its home on the current page; if so it is moved
-// exactly onto the home. Made for one decision; the view and document are set at start-up.
+// exactly onto the home. Made for one decision, with the view and document of the album it
+// decides for, so that two albums snap each on its own page.
 
 #include "album/Feel.h"
 #include "files/Serializable.h"
@@ -12,10 +13,9 @@ class CAnimDoc;
 
 class StickerOverPosition : public CValidatable {
   public:
-    StickerOverPosition() = default;
+    StickerOverPosition(CPageView* view, CAnimDoc* document);
     virtual ~StickerOverPosition() = default;
 
-    static void SetViewAndDocument(CPageView* view, CAnimDoc* document);
     bool IsValid() const override;
     // 1 when the dragged sticker was moved onto its home, 0 otherwise.
     int SnapToHome();
@@ -24,6 +24,6 @@ class StickerOverPosition : public CValidatable {
     static bool IsNearHome(int32_t graphicIndex, int32_t x, int32_t y);
 
   private:
-    static CPageView* ms_View;
-    static CAnimDoc* ms_Document;
+    CPageView* m_View;
+    CAnimDoc* m_Document;
 };

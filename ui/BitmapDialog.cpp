@@ -5,7 +5,9 @@
 #include "render/AlbumScreen.h"
 
 namespace {
-// Dialogs open inside one another's message loops (a hint, then a message) count up.
+// Dialogs open inside one another's message loops (a hint, then a message) count up. One
+// count for the process: a modal loop runs on the one UI thread, dispatches to every window
+// and holds every handler that opened a dialog until the newest dialog ends.
 int g_OpenDialogs = 0;
 
 HBITMAP LoadResourceBitmap(const char* name) {
@@ -26,27 +28,33 @@ void DrawQuitButton(const DRAWITEMSTRUCT* item) {
     DrawBitmapButton(item, "QuitButtonDown", "QuitButtonUp");
 }
 
-// What a dialog's procedure keeps between messages.
+// What one open dialog keeps between messages: made by ShowBitmapDialog, given to the
+// procedure as its init parameter and kept in the dialog's DWLP_USER.
 struct DialogState {
     const char* background = nullptr;
     DWORD opened = 0;
 };
 
+DialogState* StateOf(HWND dialog) {
+    return reinterpret_cast<DialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
 // The three procedures differ only in how they draw their buttons, in whether id 2 (Escape,
-// Alt+F4) ends the dialog and in whether it waits before it takes an answer; each keeps its
-// own state.
-INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, DialogState& state,
+// Alt+F4) ends the dialog and in whether it waits before it takes an answer.
+INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
                       void (*drawButton)(const DRAWITEMSTRUCT*), bool cancelEnds, bool waitsFirst) {
-    const char*& background = state.background;
+    DialogState* state = StateOf(dialog);
     switch (message) {
     case WM_INITDIALOG:
-        background = reinterpret_cast<const char*>(lParam);
-        state.opened = GetTickCount();
+        state = reinterpret_cast<DialogState*>(lParam);
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        if (state != nullptr)
+            state->opened = GetTickCount();
         CenterDialog(dialog, 0, 0);
         return TRUE;
     case WM_ERASEBKGND: {
         const CAlbumDC album(dialog, reinterpret_cast<HDC>(wParam), true);
-        PaintDialogBackground(album.Get(), background, 0, 0);
+        PaintDialogBackground(album.Get(), state != nullptr ? state->background : nullptr, 0, 0);
         return TRUE;
     }
     case WM_CTLCOLORDLG:
@@ -59,7 +67,7 @@ INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, D
     }
     case WM_COMMAND:
         // Keys and clicks of a bash that opened the dialog must not answer it as well.
-        if (waitsFirst && GetTickCount() - state.opened < DIALOG_DEAF_MS)
+        if (waitsFirst && state != nullptr && GetTickCount() - state->opened < DIALOG_DEAF_MS)
             return TRUE;
         if (wParam == 1 || (cancelEnds && wParam == 2)) {
             EndDialog(dialog, static_cast<INT_PTR>(wParam));
@@ -96,10 +104,12 @@ INT_PTR ShowBitmapDialog(HWND owner, int templateIndex, DLGPROC procedure,
     HINSTANCE instance = owner != nullptr
                              ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE))
                              : GetModuleHandleA(nullptr);
+    DialogState state;
+    state.background = backgroundName;
     ++g_OpenDialogs;
     const INT_PTR result =
         DialogBoxIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(block.Get()), owner,
-                                procedure, reinterpret_cast<LPARAM>(backgroundName));
+                                procedure, reinterpret_cast<LPARAM>(&state));
     --g_OpenDialogs;
     return result;
 }
@@ -109,19 +119,16 @@ bool IsBitmapDialogOpen() {
 }
 
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    static DialogState state;
-    return DialogMessage(dialog, message, wParam, lParam, state, DrawYesNoButton, true, true);
+    return DialogMessage(dialog, message, wParam, lParam, DrawYesNoButton, true, true);
 }
 
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    static DialogState state;
-    return DialogMessage(dialog, message, wParam, lParam, state, DrawOkButton, true, false);
+    return DialogMessage(dialog, message, wParam, lParam, DrawOkButton, true, false);
 }
 
 // Escape and Alt+F4 arrive as id 2: the ending screen stays.
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    static DialogState state;
-    return DialogMessage(dialog, message, wParam, lParam, state, DrawQuitButton, false, true);
+    return DialogMessage(dialog, message, wParam, lParam, DrawQuitButton, false, true);
 }
 
 bool PaintDialogBackground(HDC dc, const char* bitmapName, int x, int y) {

@@ -6,7 +6,8 @@
 #include "ui/DialogTemplate.h"
 
 // The dialog's end value; 0 when the template could not be built, -1 when the system could
-// not show the dialog.
+// not show the dialog. The procedure's init parameter is the open dialog's own state (its
+// background, when it opened), which the procedures below keep in the dialog's DWLP_USER.
 INT_PTR ShowBitmapDialog(HWND owner, int templateIndex, DLGPROC procedure,
                          const char* backgroundName);
 // Whether one of these dialogs is open: the album's question or screen waits, and nothing

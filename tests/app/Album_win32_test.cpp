@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "album/Children.h"
+#include "album/ParentSettings.h"
 #include "app/Album.h"
 #include "app/ChildWindow.h"
+#include "files/FileManager.h"
 #include "render/Sprite.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -102,6 +108,38 @@ TEST_F(AlbumTest, TwoAlbumsShareNoState) {
 
     DestroyChildWindow(first);
     DestroyWindow(main);
+}
+
+// Two albums of the program's children: each is its own child's, lets its own child choose
+// and is open on its own; the album open now keeps its child from being removed.
+TEST_F(AlbumTest, EachAlbumIsItsOwnChilds) {
+    TempDir dir;
+    CFileManager::SetStartDirectory(dir.Path());
+    // An album beside the program keeps the albums there, whatever the roaming folder holds.
+    std::filesystem::create_directories(dir.File("albums"));
+    ASSERT_TRUE(SaveChildren(dir.File("settings02.ini"), {"bee", "dog", "cat"}));
+    CAlbum first, second;
+    PlaceAlbums(first.Child, "pastelle2.exe");
+    PlaceAlbums(second.Child, "pastelle2.exe /child cat");
+    EXPECT_TRUE(first.Child.choicePending);
+    EXPECT_EQ(first.Child.child, 0u);
+    EXPECT_FALSE(second.Child.choicePending);
+    EXPECT_EQ(second.Child.child, 2u);
+
+    OpenChildAlbum(first.Child, 1);
+    EXPECT_FALSE(first.Child.choicePending);
+    EXPECT_EQ(first.Child.child, 1u);
+    EXPECT_EQ(second.Child.child, 2u);
+
+    first.Child.open = true;
+    EXPECT_FALSE(second.Child.open);
+    std::wstring why;
+    EXPECT_FALSE(RemoveChild(first.Child, 1, why));
+    EXPECT_EQ(why, L"This child's album is open now. Close the album first.");
+    EXPECT_EQ(ChildrenOfAlbum().size(), 3u);
+
+    CFileManager::SetAlbumDirectory("");
+    CFileManager::SetStartDirectory("");
 }
 
 } // namespace

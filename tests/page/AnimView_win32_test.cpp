@@ -8,7 +8,6 @@
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
-#include "page/StickerOverPosition.h"
 #include "render/PageCues.h"
 #include "support/AssertRecorder.h"
 #include "support/TempDir.h"
@@ -58,10 +57,6 @@ LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// What the snap to a home is left with between tests: a pair that outlives every fixture.
-CAnimView s_IdleView;
-CAnimDoc s_IdleDoc;
-
 // A hidden page window inside a hidden main window, the view and document linked, and the
 // save folder and registry in a temporary start directory.
 class AnimViewTest : public ::testing::Test {
@@ -99,11 +94,9 @@ class AnimViewTest : public ::testing::Test {
         m_Doc.SetView(&m_View);
         m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
         ASSERT_TRUE(m_Doc.IsPageSetUp());
-        StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
     }
     void TearDown() override {
         m_View.Interrupt(m_Page, CARRY_COMMAND);
-        StickerOverPosition::SetViewAndDocument(&s_IdleView, &s_IdleDoc);
         GetStickersUsed()->ResetAll();
         DestroyWindow(m_Main);
         s_PageView = nullptr;

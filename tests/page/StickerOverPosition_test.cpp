@@ -12,7 +12,6 @@ namespace {
 class StickerOverPositionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
         m_View.dragging = true;
         m_View.captured = &m_Sticker;
         SetCurrentPage(0);
@@ -21,6 +20,9 @@ class StickerOverPositionTest : public ::testing::Test {
         SetAlbumPageCount(2);
         SetCurrentPage(0);
     }
+
+    // The snap as the view makes it for one drop.
+    int Snap() { return StickerOverPosition(&m_View, &m_Doc).SnapToHome(); }
 
     CFakePageView m_View;
     CAnimDoc m_Doc;
@@ -53,7 +55,7 @@ TEST_F(StickerOverPositionTest, SnapsCloserThanTheSnapDistanceOnBothAxes) {
         SetCurrentPage(c.page);
         // The home lights up exactly where a click would stick.
         EXPECT_EQ(StickerOverPosition::IsNearHome(c.index, x, y), c.result == 1);
-        StickerOverPosition position;
+        StickerOverPosition position(&m_View, &m_Doc);
         EXPECT_TRUE(position.IsValid());
         EXPECT_EQ(position.SnapToHome(), c.result);
         EXPECT_EQ(sticker.GetX(), c.result ? home.x : x);
@@ -66,7 +68,7 @@ TEST_F(StickerOverPositionTest, SnapMovesThroughTheListSoItIsRedrawn) {
     m_Doc.GetSprites().Add(new CSprite(0, 0, 110, 200));
     CSprite* sticker = m_Doc.GetSprites().Front();
     m_View.captured = sticker;
-    EXPECT_EQ(StickerOverPosition().SnapToHome(), 1);
+    EXPECT_EQ(Snap(), 1);
     ASSERT_EQ(m_View.rects.GetCount(), 1u);
     EXPECT_EQ(m_View.rects.GetNewest(0), MakeRect(100, 200, 142, 237));
 }
@@ -74,15 +76,15 @@ TEST_F(StickerOverPositionTest, SnapMovesThroughTheListSoItIsRedrawn) {
 TEST_F(StickerOverPositionTest, NothingDraggedOrBadSpriteAnswersZero) {
     AssertRecorder asserts;
     m_View.dragging = false;
-    EXPECT_EQ(StickerOverPosition().SnapToHome(), 0);
+    EXPECT_EQ(Snap(), 0);
     EXPECT_TRUE(asserts.Messages().empty());
 
     m_View.dragging = true;
     m_View.captured = nullptr;
-    EXPECT_EQ(StickerOverPosition().SnapToHome(), 0);
+    EXPECT_EQ(Snap(), 0);
     CSprite stranger(0, 224, 100, 205);
     m_View.captured = &stranger;
-    EXPECT_EQ(StickerOverPosition().SnapToHome(), 0);
+    EXPECT_EQ(Snap(), 0);
     EXPECT_EQ(stranger.GetX(), 100);
     ASSERT_EQ(asserts.Messages().size(), 2u);
     EXPECT_NE(asserts.Messages()[0].find("pCapturedSprite"), std::string::npos);
@@ -93,14 +95,33 @@ TEST_F(StickerOverPositionTest, NothingDraggedOrBadSpriteAnswersZero) {
 
 TEST_F(StickerOverPositionTest, SetUpWithoutViewOrDocumentIsReported) {
     AssertRecorder asserts;
-    StickerOverPosition::SetViewAndDocument(nullptr, nullptr);
-    EXPECT_FALSE(StickerOverPosition().IsValid());
-    EXPECT_EQ(StickerOverPosition().SnapToHome(), 0);
+    StickerOverPosition none(nullptr, nullptr);
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none.SnapToHome(), 0);
     ASSERT_EQ(asserts.Messages().size(), 2u);
     EXPECT_NE(asserts.Messages()[0].find("animView"), std::string::npos);
+    EXPECT_NE(asserts.Messages()[0].find("38"), std::string::npos);
     EXPECT_NE(asserts.Messages()[1].find("animDoc"), std::string::npos);
-    StickerOverPosition::SetViewAndDocument(&m_View, &m_Doc);
-    EXPECT_TRUE(StickerOverPosition().IsValid());
+    EXPECT_NE(asserts.Messages()[1].find("39"), std::string::npos);
+    EXPECT_FALSE(StickerOverPosition(&m_View, nullptr).IsValid());
+    EXPECT_TRUE(StickerOverPosition(&m_View, &m_Doc).IsValid());
+}
+
+// Two albums' pages: each snap moves only the sticker its own view carries.
+TEST_F(StickerOverPositionTest, EachViewSnapsItsOwnSticker) {
+    CFakePageView otherView;
+    CAnimDoc otherDoc;
+    const StickerHome& home = StickerHomes[0];
+    CSprite near(0, 0, home.x + 3, home.y - 2), far(0, 0, home.x + 3, home.y - 2);
+    m_View.captured = &near;
+    otherView.dragging = true;
+    otherView.captured = &far;
+    EXPECT_EQ(Snap(), 1);
+    EXPECT_EQ(near.GetX(), home.x);
+    EXPECT_EQ(far.GetX(), home.x + 3);
+    otherView.dragging = false;
+    EXPECT_EQ(StickerOverPosition(&otherView, &otherDoc).SnapToHome(), 0);
+    EXPECT_EQ(far.GetY(), home.y - 2);
 }
 
 } // namespace

@@ -39,8 +39,9 @@ class COwnerWindow {
 };
 
 // What the driver does to the open dialog, one step per timer tick.
-// DEAF waits until the dialog has been open longer than it stays deaf to answers.
-enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK, DEAF };
+// DEAF waits until the dialog has been open longer than it stays deaf to answers; NEST asks
+// the dialog (a NestingQuestion) to open another question over itself.
+enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK, DEAF, NEST };
 struct Step {
     StepKind kind;
     int value;
@@ -108,6 +109,9 @@ struct CDriver {
         case LOOK:
             d.Look(found);
             break;
+        case NEST:
+            PostMessageA(found, WM_APP, 0, 0);
+            break;
         case DEAF:
             break;
         }
@@ -141,6 +145,21 @@ struct CDriver {
     }
 };
 CDriver* CDriver::ms_Active = nullptr;
+
+// The question, which on WM_APP opens a second question over itself that ends as it opens:
+// the first keeps its own opening time.
+INT_PTR CALLBACK NestingQuestion(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_APP)
+        return YesNoDialogProc(dialog, message, wParam, lParam);
+    const DLGPROC endsAtOnce = [](HWND inner, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
+        const INT_PTR result = YesNoDialogProc(inner, m, w, l);
+        if (m == WM_INITDIALOG)
+            EndDialog(inner, 2);
+        return result;
+    };
+    ShowBitmapDialog(dialog, DIALOG_TEMPLATE_YESNO, endsAtOnce, "NoSuchBitmap");
+    return TRUE;
+}
 
 } // namespace
 
@@ -180,6 +199,12 @@ TEST(BitmapDialog, KeysAndButtonsGiveTheAnswers) {
          DIALOG_TEMPLATE_ENDING,
          QuitDialogProc,
          {{KEY, VK_RETURN}, {CLICK, 1}, {DEAF, 0}, {KEY, VK_RETURN}},
+         1},
+        // A question opened over it does not make it deaf again.
+        {"question, Return after a question over it",
+         DIALOG_TEMPLATE_YESNO,
+         NestingQuestion,
+         {{DEAF, 0}, {NEST, 0}, {KEY, VK_RETURN}},
          1},
         {"information, Return", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_RETURN}}, 1},
         {"information, Escape", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_ESCAPE}}, 2},
