@@ -166,20 +166,20 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         if (state < 0)
             return;
         DrawWithHover(m_Album.SheetTabGroup, item, state, id - IDM_SHEET1);
-        if (IsSheetMarked(id - IDM_SHEET1, GetCurrentPage()))
+        if (IsSheetMarked(id - IDM_SHEET1, GetCurrentPage(), m_Album.OpenRegistry()))
             DrawButtonMark(item->hDC, MARK_SHEET);
     }
 }
 
 int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) {
     const int index = StickerIndexOf(id);
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "GamePhase", 537);
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
     Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
-    if (!used && IsStickerMarked(index, GetCurrentPage()))
+    if (!used && IsStickerMarked(index, GetCurrentPage(), stickersUsed))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
 }

@@ -51,14 +51,18 @@ bool AskedForParents() {
 // The parents' window with no album behind it: only the files change.
 class CFilesParentsHost : public CParentsWindowHost {
   public:
+    explicit CFilesParentsHost(CAlbum& album) : m_Album(album) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
-        StickersUsed* stickersUsed = GetStickersUsed();
+        StickersUsed* stickersUsed = m_Album.OpenRegistry();
         return stickersUsed != nullptr && RestoreBeforeClearAll(*stickersUsed);
     }
     std::wstring AlbumFolder() override {
         return WideFromUtf8(CFileManager::MakeFullPath("\\save002"));
     }
+
+  private:
+    CAlbum& m_Album;
 };
 
 // The parents' window started from its own entry. While the album runs, the album opens the
@@ -83,7 +87,7 @@ int RunParentsWindow(CAlbum& album) {
     album.ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
     // Nothing plays and nothing is held back: the album is closed.
     album.ParentsCorner.ActivateApp(false);
-    CFilesParentsHost host;
+    CFilesParentsHost host(album);
     ShowParentsWindow(nullptr, album.ParentsCorner, host);
     return 0;
 }

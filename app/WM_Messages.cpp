@@ -80,7 +80,7 @@ void OpenChosenAlbum(CAlbum& album, size_t child) {
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     album.Options.Open(CFileManager::GetAlbumDirectory());
-    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+    album.Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
 }
 
 } // namespace
@@ -178,7 +178,7 @@ void MESSAGES::FinishStart(HWND window) {
         return;
     m_StartFinished = true;
     NoteAlbumOpen();
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
@@ -405,7 +405,7 @@ LRESULT MESSAGES::OnPrint(HWND window) {
 }
 
 LRESULT MESSAGES::OnClearAll(HWND window) {
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 113);
     if (stickersUsed == nullptr)
         return 1;
@@ -444,7 +444,7 @@ class CAlbumParentsHost : public CParentsWindowHost {
     CAlbumParentsHost(CAlbum& album, HWND window) : m_Album(album), m_Window(window) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
-        StickersUsed* stickersUsed = GetStickersUsed();
+        StickersUsed* stickersUsed = m_Album.OpenRegistry();
         ASSERT_VALID(stickersUsed, "WM_Messages", 1180);
         if (stickersUsed == nullptr)
             return false;
@@ -491,7 +491,7 @@ LRESULT MESSAGES::OnInfo(HWND window) {
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     DropHangingSticker(m_Album, true);
-    const StickersUsed* stickersUsed = GetStickersUsed();
+    const StickersUsed* stickersUsed = m_Album.OpenRegistry();
     if (stickersUsed == nullptr)
         return 1;
     const int32_t leftBefore = stickersUsed->GetStickersLeft();
@@ -528,7 +528,7 @@ LRESULT MESSAGES::OnSheet(HWND window, int id) {
 }
 
 LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
         return 1;

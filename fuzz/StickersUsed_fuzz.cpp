@@ -11,8 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ClearSaveFolder();
     const std::string path = fuzz::PutFile(StickersUsedFileName, data, size);
-    StickersUsed* registry = GetStickersUsed();
-    StickersUsed::SetFileName(path);
+    StickersUsed stickersUsed;
+    stickersUsed.SetFileName(path);
+    StickersUsed* registry = &stickersUsed;
     const int read = registry->ReadStickersUsed();
     int32_t used = 0;
     for (int32_t index = 0; index < NUMBEROFSTICKERGRAPHICS; ++index) {

@@ -206,7 +206,7 @@ void CAnimDoc::CountStickersAsUsed() {
         if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH && IsValidStickerIndex(s->GetGraphicIndex()))
             onPage.set(static_cast<size_t>(s->GetGraphicIndex()));
     // Not one of the album's assertion sites: without a registry there is nothing to count.
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Registry;
     if (stickersUsed == nullptr)
         return;
     const int32_t marked = stickersUsed->MarkUsed(onPage);

@@ -115,7 +115,7 @@ void CAnimView::CelebrateIfFilled(HWND window, int index, const CSprite* stuck) 
     if (index < 0 || index >= NUMBEROFSTICKERGRAPHICS)
         return;
     const int page = StickerHomes[static_cast<size_t>(index)].page - 1;
-    if (page != GetCurrentPage() || !IsPageFilled(page))
+    if (page != GetCurrentPage() || m_Registry == nullptr || !IsPageFilled(page, *m_Registry))
         return;
     m_Sparkling = true;
     m_RewardSoundDue = true;

@@ -8,6 +8,8 @@
 #include "render/DIBSection.h"
 #include "render/TileChoice.h"
 
+class StickersUsed;
+
 class CTiledBitmap : public CDIBSection {
   public:
     // The table is not owned; it names the picture's file and its tiles.
@@ -51,6 +53,8 @@ class CTitlePanel {
 // The frame around the page while the child plays, the page label and the counter.
 class CPlayPanel {
   public:
+    // The album's registry, whose count and filled pages the panel shows; set once.
+    void SetRegistry(StickersUsed* registry) { m_Registry = registry; }
     void Load(HWND window);
     void DrawAll(HDC dc);
     // The label of the current page.
@@ -70,4 +74,7 @@ class CPlayPanel {
     CTiledBitmap m_PageLabels;
     CTiledBitmap m_CounterNumbers;
     CTiledBitmap m_CounterCaptions;
+
+  private:
+    StickersUsed* m_Registry = nullptr;
 };

@@ -76,8 +76,7 @@ class KeptAlbums : public testing::Test {
         CFileManager::SetStartDirectory(start);
         ASSERT_TRUE(CFileManager::MakeDirectory(Save().c_str()));
         SetAlbumPageCount(4);
-        registry = GetStickersUsed();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        registry->SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
         registry->ResetAll();
     }
     std::string Save() const { return CFileManager::MakeFullPath("\\save002"); }
@@ -113,7 +112,8 @@ class KeptAlbums : public testing::Test {
     TempDir dir;
     std::string start;
     std::string previousStart = CFileManager::GetStartDirectory();
-    StickersUsed* registry = nullptr;
+    StickersUsed stickersUsed;
+    StickersUsed* registry = &stickersUsed;
 };
 
 TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnyScript) {
@@ -126,11 +126,11 @@ TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnySc
         // A page of this run never written: clear all makes its file, bringing back removes it.
         std::filesystem::remove(FileSystemPath(Under(PageFileNames[3])));
         const Files before = PlainFiles(Save());
-        ASSERT_TRUE(IsPageFilled(FILLED_PAGE));
+        ASSERT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
 
         EXPECT_TRUE(ClearAlbum(*registry));
         EXPECT_EQ(registry->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
-        EXPECT_FALSE(IsPageFilled(FILLED_PAGE));
+        EXPECT_FALSE(IsPageFilled(FILLED_PAGE, *registry));
         EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\1")), before);
         EXPECT_TRUE(HasAlbumBeforeClearAll());
 
@@ -140,7 +140,7 @@ TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnySc
         EXPECT_EQ(registry->GetStickersLeft(),
                   NUMBEROFSTICKERGRAPHICS - static_cast<int32_t>(stickers.size()));
         EXPECT_EQ(registry->GetStickerUsed(*stickers.begin()), SU_USED);
-        EXPECT_TRUE(IsPageFilled(FILLED_PAGE));
+        EXPECT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
         // Kept, marked as brought back, and not offered again; an empty album is not kept.
         EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\restored-1")), before);
         EXPECT_FALSE(HasAlbumBeforeClearAll());
@@ -170,7 +170,7 @@ TEST_F(KeptAlbums, EachPressBringsBackTheAlbumBeforeTheLastAndKeepsTheOneItRepla
     ASSERT_TRUE(RestoreBeforeClearAll(*registry));
     EXPECT_EQ(PlainFiles(Save()), first);
     EXPECT_EQ(PlainFiles(Under("\\save002\\replaced\\2")), second);
-    EXPECT_TRUE(IsPageFilled(FILLED_PAGE));
+    EXPECT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
     EXPECT_FALSE(HasAlbumBeforeClearAll());
 
     // A clear after the bringing-back takes the next number: no set is written over.

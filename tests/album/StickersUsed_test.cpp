@@ -79,8 +79,7 @@ class Album : public testing::Test {
         std::filesystem::create_directory(dir.File("save002"));
         previousStart = CFileManager::GetStartDirectory();
         CFileManager::SetStartDirectory(dir.Path());
-        registry = GetStickersUsed();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        registry->SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
         registry->ResetAll();
         std::filesystem::remove(RegistryPath());
     }
@@ -95,12 +94,28 @@ class Album : public testing::Test {
 
     TempDir dir{true};
     std::string previousStart;
-    StickersUsed* registry = nullptr;
+    StickersUsed stickersUsed;
+    StickersUsed* registry = &stickersUsed;
 };
 
-TEST_F(Album, RegistryIsValidOnceCreated) {
+TEST_F(Album, OpenPointsAFreshRegistryAtTheAlbumsFileOnce) {
     EXPECT_TRUE(registry->IsValid());
-    EXPECT_EQ(GetStickersUsed(), registry);
+    StickersUsed fresh;
+    EXPECT_FALSE(fresh.IsValid());
+    EXPECT_EQ(fresh.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
+    LogCapture log;
+    fresh.Open();
+    EXPECT_TRUE(fresh.IsValid());
+    EXPECT_EQ(fresh.GetFileName(), RegistryPath());
+    EXPECT_TRUE(log.Contains("StickersUsed::StickersUsed ctor"));
+    // A file named since (a child's album chosen) stays.
+    fresh.SetFileName(dir.File("other.sav"));
+    fresh.Open();
+    EXPECT_EQ(fresh.GetFileName(), dir.File("other.sav"));
+    // Two registries share nothing.
+    ASSERT_EQ(registry->SetStickerUsed(5), 1);
+    EXPECT_EQ(fresh.GetStickerUsed(5), SU_NOT_USED);
+    EXPECT_EQ(fresh.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
 }
 
 TEST_F(Album, MissingFileLeavesEveryPageAlone) {

@@ -52,9 +52,9 @@ class AnimDoc : public ::testing::Test {
             WriteData(StickerSpriteFileNames[index], k2::Solid(10 + index, 10, 0x000000FFu));
         m_Doc.SetView(&m_View);
         // The registry of this album, nothing used.
-        GetStickersUsed();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        GetStickersUsed()->ResetAll();
+        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Registry.ResetAll();
+        m_Doc.SetRegistry(&m_Registry);
         SetCurrentPage(0);
         m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
     }
@@ -81,6 +81,7 @@ class AnimDoc : public ::testing::Test {
     TempDir m_Dir{true};
     LogCapture m_Log;
     CFakePageView m_View;
+    StickersUsed m_Registry;
     CAnimDoc m_Doc;
 };
 
@@ -223,7 +224,7 @@ TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
     EXPECT_TRUE(IsPageHeld(1));
     EXPECT_FALSE(IsPageHeld(0));
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(0), SU_USED);
+    EXPECT_EQ(m_Registry.GetStickerUsed(0), SU_USED);
     // Leaving and coming back neither writes nor tries again; a new sticker is refused.
     EXPECT_TRUE(m_Doc.ChangePage(1));
     EXPECT_TRUE(m_Doc.ChangePage(0));
@@ -246,7 +247,7 @@ TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
 }
 
 TEST_F(AnimDoc, APageFileCopiedInBringsItsStickersIntoTheRegistry) {
-    StickersUsed* registry = GetStickersUsed();
+    StickersUsed* registry = &m_Registry;
     registry->SetStickerUsed(1);
     WriteBytes(PagePath(1), PageFile({{1, 5, 5, 12, 0}, {2, 6, 6, 11, 0}}));
     m_Doc.ChangePage(1);

@@ -142,8 +142,9 @@ class PlayPanelTest : public testing::Test {
                                     &CounterNumbersTable, &CounterCaptionsTable})
             m_Data.Write(*t);
         m_Panel.Load(nullptr);
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        GetStickersUsed()->ResetAll();
+        m_Panel.SetRegistry(&m_Registry);
+        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Registry.ResetAll();
     }
     void TearDown() override {
         SetAlbumPageCount(2);
@@ -151,6 +152,7 @@ class PlayPanelTest : public testing::Test {
     }
 
     CDataFolder m_Data;
+    StickersUsed m_Registry;
     CPlayPanel m_Panel;
 };
 
@@ -242,7 +244,7 @@ TEST_F(PlayPanelTest, TheLitLabelNamesThePageShownWithTheWaysPictureBeside) {
 }
 
 TEST_F(PlayPanelTest, CounterFollowsTheRegistryAndChecksIt) {
-    GetStickersUsed()->SetStickerUsed(5);
+    m_Registry.SetStickerUsed(5);
     CDrawSurface s(SCREEN_WIDTH, 100, FILL);
     AssertRecorder asserts;
     m_Panel.DrawStickersLeft(s.DC());
@@ -250,9 +252,8 @@ TEST_F(PlayPanelTest, CounterFollowsTheRegistryAndChecksIt) {
     EXPECT_TRUE(asserts.Messages().empty());
 
     // A registry without its file is not valid: the check names this unit and line.
-    StickersUsed::SetFileName("");
+    m_Registry.SetFileName("");
     m_Panel.DrawStickersLeft(s.DC());
-    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
     ASSERT_EQ(asserts.Messages().size(), 1u);
     EXPECT_EQ(asserts.Messages()[0], "at line 299 in file TiledBitmap: \"(stickersUsed) != NULL "
                                      "&& (stickersUsed)->IsValid()\": OK to continue.");
