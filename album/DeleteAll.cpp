@@ -2,7 +2,6 @@
 
 #include "album/HeldPages.h"
 
-#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
@@ -26,8 +25,7 @@ bool DeleteAll::IsValid() const {
     return ms_Alive > 0;
 }
 
-bool DeleteAll::ClearAllPages() {
-    const int32_t pages = GetAlbumPageCount();
+bool DeleteAll::ClearAllPages(int32_t pages) {
     bool cleared = true;
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
         const char* name = PageFileNames[static_cast<size_t>(page)];
@@ -61,7 +59,7 @@ bool DeleteAll::WriteEmptyPage(const std::string& fullPath) {
     }
 }
 
-bool ClearAlbum(StickersUsed& registry) {
+bool ClearAlbum(StickersUsed& registry, int32_t pageCount) {
     DeleteAll deleteAll;
     ASSERT_VALID(&deleteAll, "WM_Messages", 188);
     // A child's album is never emptied without a way back; an empty one has nothing to keep.
@@ -71,8 +69,8 @@ bool ClearAlbum(StickersUsed& registry) {
     }
     // Every page, a damaged one too, now has its copy in the set.
     ReleaseHeldPages();
-    if (deleteAll.ClearAllPages())
+    if (deleteAll.ClearAllPages(pageCount))
         return registry.ResetAll() == 1;
-    ReconcileAlbum(registry);
+    ReconcileAlbum(registry, pageCount);
     return false;
 }

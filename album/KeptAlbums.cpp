@@ -181,7 +181,7 @@ bool HasAlbumBeforeClearAll() {
     return !sets.empty() && sets.front().kind == KeptKind::CLEARED;
 }
 
-bool RestoreBeforeClearAll(StickersUsed& registry) {
+bool RestoreBeforeClearAll(StickersUsed& registry, int32_t pageCount) {
     const std::vector<KeptAlbum> sets = SetsIn(CLEARED_FOLDER, KeptKind::CLEARED);
     if (sets.empty() || sets.front().kind != KeptKind::CLEARED) {
         WriteLog("RestoreBeforeClearAll: no album kept by clear all");
@@ -204,7 +204,7 @@ bool RestoreBeforeClearAll(StickersUsed& registry) {
         else if (CFileManager::PathExists(path))
             whole = CFileManager::RemoveFile(path) && whole;
     }
-    const bool agrees = ReconcileAlbum(registry).allWritten;
+    const bool agrees = ReconcileAlbum(registry, pageCount).allWritten;
     if (!whole) {
         WriteLog("RestoreBeforeClearAll: %s could not be brought back whole", set.folder.c_str());
         return false;

@@ -1,6 +1,5 @@
 #include "album/Reconcile.h"
 
-#include "album/AlbumPages.h"
 #include "album/HeldPages.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
@@ -10,7 +9,7 @@
 
 #include <vector>
 
-ReconcileResult ReconcileAlbum(StickersUsed& registry) {
+ReconcileResult ReconcileAlbum(StickersUsed& registry, int32_t pageCount) {
     ReconcileResult result;
     // One listing of the save folder answers which pages are plain files; only the others
     // (absent, or something else in a page's place) are asked about one by one.
@@ -68,7 +67,7 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
     const bool registryRead = registry.ReadStickersUsed() == 1;
     if (!CFileManager::PathExists(registry.GetFileName())) {
         // A first start: the album's pages begin as empty page files.
-        for (int32_t page = 0; page < GetAlbumPageCount(); ++page) {
+        for (int32_t page = 0; page < pageCount; ++page) {
             const std::string path =
                 CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
             if (!CFileManager::PathExists(path) && !WritePageFile(path, {}))

@@ -19,4 +19,5 @@ struct ReconcileResult {
     bool allWritten = true;    // false when a repaired file could not be written
 };
 
-ReconcileResult ReconcileAlbum(StickersUsed& registry);
+// pageCount: the album's pages, which a first start makes as empty page files.
+ReconcileResult ReconcileAlbum(StickersUsed& registry, int32_t pageCount);

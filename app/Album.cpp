@@ -9,6 +9,7 @@ CAlbum::CAlbum() : TitlePhase(*this), PlayingPhase(*this), Messages(*this) {
     AnimView.SetRegistry(&Registry);
     AnimDoc.SetRegistry(&Registry);
     PlayingPhase.GetPanel().SetRegistry(&Registry);
+    PlayingPhase.GetPanel().SetPages(&AnimDoc.Pages());
 }
 
 CAlbum::~CAlbum() = default;

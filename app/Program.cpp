@@ -55,7 +55,8 @@ class CFilesParentsHost : public CParentsWindowHost {
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
         StickersUsed* stickersUsed = m_Album.OpenRegistry();
-        return stickersUsed != nullptr && RestoreBeforeClearAll(*stickersUsed);
+        return stickersUsed != nullptr &&
+               RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages().Count());
     }
     std::wstring AlbumFolder() override {
         return WideFromUtf8(CFileManager::MakeFullPath("\\save002"));

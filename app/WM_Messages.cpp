@@ -150,7 +150,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     // unless the medium's replace lost it: then a complete temporary file takes its place.
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
-    SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
+    m_Album.AnimDoc.Pages().SetCount(CountAlbumPages(startPath, &dataFiles));
     // The options are read (or made with their defaults) for the album opened.
     m_Album.Options.Open(CFileManager::GetAlbumDirectory());
     // Before the music starts, so that music off never sends a note.
@@ -182,8 +182,9 @@ void MESSAGES::FinishStart(HWND window) {
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
-    const bool saved = stickersUsed == nullptr || ReconcileAlbum(*stickersUsed).allWritten;
-    m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()],
+    const bool saved = stickersUsed == nullptr ||
+                       ReconcileAlbum(*stickersUsed, m_Album.AnimDoc.Pages().Count()).allWritten;
+    m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[m_Album.AnimDoc.Pages().Current()],
                               PageCornerRecords.data());
     m_Album.AnimDoc.LoadPage();
     // Told last: a start or a close handled inside the message box finds the page read.
@@ -418,7 +419,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
     m_Album.AnimView.RemoveAllSprites();
-    const bool saved = ClearAlbum(*stickersUsed);
+    const bool saved = ClearAlbum(*stickersUsed, m_Album.AnimDoc.Pages().Count());
     ShowAlbumAfresh(window);
     if (!saved)
         TellAlbumNotSaved(m_Album, window);
@@ -451,7 +452,7 @@ class CAlbumParentsHost : public CParentsWindowHost {
         // What the page shows now is written first, so that it is kept aside with the rest.
         m_Album.AnimDoc.ChangePage(PAGE_STAY);
         m_Album.AnimView.RemoveAllSprites();
-        const bool done = RestoreBeforeClearAll(*stickersUsed);
+        const bool done = RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages().Count());
         m_Album.Messages.ShowAlbumAfresh(m_Window);
         return done;
     }

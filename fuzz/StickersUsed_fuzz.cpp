@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(WritePageFile(CFileManager::MakeFullPath(PageFileNames[0]), {{3, 10, 20, 11, 0}}));
     FUZZ_CHECK(WritePageFile(CFileManager::MakeFullPath(PageFileNames[1]), {{40, 10, 20, 11, 1}}));
     fuzz::PutFile(StickersUsedFileName, data, size);
-    const ReconcileResult result = ReconcileAlbum(*registry);
+    const ReconcileResult result = ReconcileAlbum(*registry, MIN_ALBUM_PAGES);
     FUZZ_CHECK(result.allWritten);
     FUZZ_CHECK(result.used.count() == 2 && result.used[3] && result.used[40]);
     FUZZ_CHECK(registry->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS - 2);

@@ -181,9 +181,9 @@ bool CAnimDoc::SavePage() {
         return true;
     // A held page is never written: the page as it was read needs no save, anything new on
     // it is refused.
-    if (IsPageHeld(GetCurrentPage()))
+    if (IsPageHeld(m_Pages.Current()))
         return SameStickers(StickerRecords(), m_HeldRecords);
-    const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
+    const std::string path = CFileManager::MakeFullPath(PageFileNames[m_Pages.Current()]);
     // Every page turn saves the page it leaves; reading back a few bytes costs far less than
     // a write that goes through to the disk.
     if (PageFileHolds(path, StickerRecords()))
@@ -192,11 +192,11 @@ bool CAnimDoc::SavePage() {
 }
 
 void CAnimDoc::LoadPage() {
-    const char* name = PageFileNames[GetCurrentPage()];
+    const char* name = PageFileNames[m_Pages.Current()];
     WriteLog("%s", name);
     if (!m_PageSetUp)
         return;
-    ReadSprites(CFileManager::MakeFullPath(name), GetCurrentPage());
+    ReadSprites(CFileManager::MakeFullPath(name), m_Pages.Current());
     CountStickersAsUsed();
 }
 
@@ -226,13 +226,13 @@ bool CAnimDoc::HoldsOtherCopy(const CSprite* sticker) {
 }
 
 void CAnimDoc::ReloadPage() {
-    SetupPage(m_MainWindow, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
+    SetupPage(m_MainWindow, PageBackgroundFileNames[m_Pages.Current()], PageCornerRecords.data());
     LoadPage();
 }
 
 bool CAnimDoc::TurnTo(int page) {
     const bool saved = SavePage();
-    SetCurrentPage(page);
+    m_Pages.SetCurrent(page);
     ReloadPage();
     return saved;
 }
@@ -240,9 +240,9 @@ bool CAnimDoc::TurnTo(int page) {
 bool CAnimDoc::ChangePage(int direction) {
     const bool saved = SavePage();
     if (direction == 1)
-        NextPage();
+        m_Pages.Next();
     else if (direction == 0)
-        PreviousPage();
+        m_Pages.Previous();
     ReloadPage();
     return saved;
 }

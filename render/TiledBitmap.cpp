@@ -1,6 +1,6 @@
 #include "render/TiledBitmap.h"
 
-#include "album/CurrentPage.h"
+#include "album/AlbumPages.h"
 #include "album/FilledPages.h"
 #include "album/PageWay.h"
 #include "album/StickersUsed.h"
@@ -100,7 +100,7 @@ void CPlayPanel::DrawAll(HDC dc) {
 }
 
 void CPlayPanel::DrawPageCaption(HDC dc) {
-    DrawPageLabel(dc, GetCurrentPage());
+    DrawPageLabel(dc, m_Pages != nullptr ? m_Pages->Current() : 0);
 }
 
 void CPlayPanel::DrawPageLabel(HDC dc, int page) {

@@ -8,6 +8,7 @@
 #include "render/DIBSection.h"
 #include "render/TileChoice.h"
 
+class CAlbumPages;
 class StickersUsed;
 
 class CTiledBitmap : public CDIBSection {
@@ -55,6 +56,8 @@ class CPlayPanel {
   public:
     // The album's registry, whose count and filled pages the panel shows; set once.
     void SetRegistry(StickersUsed* registry) { m_Registry = registry; }
+    // The album's pages, whose current one the label shows; set once.
+    void SetPages(const CAlbumPages* pages) { m_Pages = pages; }
     void Load(HWND window);
     void DrawAll(HDC dc);
     // The label of the current page.
@@ -77,4 +80,5 @@ class CPlayPanel {
 
   private:
     StickersUsed* m_Registry = nullptr;
+    const CAlbumPages* m_Pages = nullptr;
 };

@@ -55,12 +55,12 @@ class AnimDoc : public ::testing::Test {
         m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
         m_Registry.ResetAll();
         m_Doc.SetRegistry(&m_Registry);
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCurrent(0);
         m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
     }
     void TearDown() override {
-        SetAlbumPageCount(2);
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCount(2);
+        m_Doc.Pages().SetCurrent(0);
         CFileManager::SetStartDirectory("");
     }
     void WriteData(const char* relative, const Bytes& bytes) {
@@ -108,7 +108,7 @@ TEST_F(AnimDoc, SaveAndLoadKeepTheStacking) {
               PageFile({{0, 100, 10, 13, 0}, {1, 200, 20, 12, 0}, {2, 300, 30, 11, 1}}));
 
     m_Doc.ChangePage(2);
-    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
     EXPECT_EQ(Stickers(),
               (std::vector<std::vector<int32_t>>{{0, 100, 0}, {1, 200, 0}, {2, 300, 1}}));
     // The corners stay in front of every sticker.
@@ -321,17 +321,17 @@ TEST_F(AnimDoc, PagesWrapBothWays) {
     } cases[] = {{0, 1, 1}, {1, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 2, 1}, {0, 7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.direction);
-        SetCurrentPage(c.from);
+        m_Doc.Pages().SetCurrent(c.from);
         m_Doc.ChangePage(c.direction);
-        EXPECT_EQ(GetCurrentPage(), c.to);
+        EXPECT_EQ(m_Doc.Pages().Current(), c.to);
         EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
     }
-    SetAlbumPageCount(3);
-    SetCurrentPage(0);
-    PreviousPage();
-    EXPECT_EQ(GetCurrentPage(), 2);
-    NextPage();
-    EXPECT_EQ(GetCurrentPage(), 0);
+    m_Doc.Pages().SetCount(3);
+    m_Doc.Pages().SetCurrent(0);
+    m_Doc.Pages().Previous();
+    EXPECT_EQ(m_Doc.Pages().Current(), 2);
+    m_Doc.Pages().Next();
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
 }
 
 TEST_F(AnimDoc, EachPageKeepsItsOwnStickers) {
@@ -348,18 +348,18 @@ TEST_F(AnimDoc, EachPageKeepsItsOwnStickers) {
 
 // The way's shortcut: over the pages between, which are neither read nor written.
 TEST_F(AnimDoc, TurnsStraightToAPageAndBack) {
-    SetAlbumPageCount(3);
+    m_Doc.Pages().SetCount(3);
     m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10);
     EXPECT_TRUE(m_Doc.TurnTo(2));
-    EXPECT_EQ(GetCurrentPage(), 2);
+    EXPECT_EQ(m_Doc.Pages().Current(), 2);
     EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
     EXPECT_TRUE(Stickers().empty());
     EXPECT_FALSE(std::filesystem::exists(PagePath(1)));
     m_Doc.TurnTo(0);
-    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
     m_Doc.TurnTo(3); // beyond the album
-    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
 }
 
@@ -371,7 +371,7 @@ TEST_F(AnimDoc, APageWithoutItsBackgroundNeverTakesAnotherPagesStickers) {
     CImage24* oldBackground = m_Doc.GetBackground();
 
     m_Doc.ChangePage(1);
-    EXPECT_EQ(GetCurrentPage(), 1);
+    EXPECT_EQ(m_Doc.Pages().Current(), 1);
     EXPECT_FALSE(m_Doc.IsPageSetUp());
     EXPECT_EQ(m_Doc.GetBackground(), oldBackground);
     EXPECT_TRUE(Stickers().empty());

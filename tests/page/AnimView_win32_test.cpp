@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
-#include "album/CurrentPage.h"
 #include "album/StickersUsed.h"
 #include "app/Album.h"
 #include "app/GamePhase.h"
@@ -90,7 +90,7 @@ class AnimViewTest : public ::testing::Test {
         CFileManager::MakeDirectory(m_Dir.File("save002").c_str());
         Registry.SetFileName(m_Dir.File("save002/page00.sav"));
         Registry.ResetAll();
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCurrent(0);
         CFileManager::MakeDirectory(m_Dir.File("data002").c_str());
         WriteBackground(m_Dir.File("data002/p0001.dat"));
         m_View.SetDocument(&m_Doc);

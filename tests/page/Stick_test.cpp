@@ -213,7 +213,7 @@ class StickOnAlbum : public ::testing::Test {
         m_Doc.SetRegistry(&m_Registry);
         m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
         m_Registry.ResetAll();
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCurrent(0);
         m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
         m_Stuck = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 300, 30);
         ASSERT_NE(m_Stuck, nullptr);
