@@ -3,14 +3,16 @@
 // are required; the rest are counted in order while present, up to 25.
 
 #include "album/Catalogue.h"
+#include "album/HeldPages.h"
 
 #include <cstdint>
 #include <string>
 
 class CFolderNames;
 
-// An album's pages: how many there are, and the page the child is on, counted from 0; 0 at
-// every start and never stored. Next and previous wrap over all pages of the album.
+// An album's pages: how many there are, the page the child is on, counted from 0 (0 at
+// every start and never stored; next and previous wrap over all pages of the album), and
+// the pages held as they are on the disk (album/HeldPages.h).
 class CAlbumPages {
   public:
     int32_t Count() const { return m_Count; } // 2 until set
@@ -22,9 +24,13 @@ class CAlbumPages {
     void Next();
     void Previous();
 
+    HeldPages& Held() { return m_Held; }
+    const HeldPages& Held() const { return m_Held; }
+
   private:
     int32_t m_Count = MIN_ALBUM_PAGES;
     int m_Current = 0;
+    HeldPages m_Held;
 };
 
 // Counts the backgrounds under the start directory `folder` (no trailing separator), from

@@ -21,10 +21,12 @@ class DeleteAll : public CValidatable {
     bool WriteEmptyPage(const std::string& fullPath);
 
   private:
-    // How many DeleteAll objects are alive; one clearing may run inside another.
-    static int ms_Alive;
+    // Made true by the constructor and false by the destructor: each clearing, one run inside
+    // another too, answers for itself.
+    bool m_Alive = false;
 };
 
+class CAlbumPages;
 class StickersUsed;
 
 // Clear all: the album kept aside first (album/KeptAlbums.h), and nothing emptied when it
@@ -32,4 +34,4 @@ class StickersUsed;
 // between leaves only used entries that lie on no page, which the next start's reconciling
 // frees. When a page keeps its stickers, the registry follows the pages as they are. False
 // when anything could not be written.
-bool ClearAlbum(StickersUsed& registry, int32_t pageCount);
+bool ClearAlbum(StickersUsed& registry, CAlbumPages& pages);

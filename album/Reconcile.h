@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 
+class CAlbumPages;
 class StickersUsed;
 
 struct ReconcileResult {
@@ -19,5 +20,6 @@ struct ReconcileResult {
     bool allWritten = true;    // false when a repaired file could not be written
 };
 
-// pageCount: the album's pages, which a first start makes as empty page files.
-ReconcileResult ReconcileAlbum(StickersUsed& registry, int32_t pageCount);
+// pages: the album's pages, which a first start makes as empty page files, and which holds
+// a damaged page that cannot be kept aside.
+ReconcileResult ReconcileAlbum(StickersUsed& registry, CAlbumPages& pages);

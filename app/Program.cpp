@@ -56,7 +56,7 @@ class CFilesParentsHost : public CParentsWindowHost {
     bool BringBackAlbum() override {
         StickersUsed* stickersUsed = m_Album.OpenRegistry();
         return stickersUsed != nullptr &&
-               RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages().Count());
+               RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages());
     }
     std::wstring AlbumFolder() override {
         return WideFromUtf8(CFileManager::MakeFullPath("\\save002"));

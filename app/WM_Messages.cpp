@@ -183,7 +183,7 @@ void MESSAGES::FinishStart(HWND window) {
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
     const bool saved = stickersUsed == nullptr ||
-                       ReconcileAlbum(*stickersUsed, m_Album.AnimDoc.Pages().Count()).allWritten;
+                       ReconcileAlbum(*stickersUsed, m_Album.AnimDoc.Pages()).allWritten;
     m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[m_Album.AnimDoc.Pages().Current()],
                               PageCornerRecords.data());
     m_Album.AnimDoc.LoadPage();
@@ -419,7 +419,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
     m_Album.AnimView.RemoveAllSprites();
-    const bool saved = ClearAlbum(*stickersUsed, m_Album.AnimDoc.Pages().Count());
+    const bool saved = ClearAlbum(*stickersUsed, m_Album.AnimDoc.Pages());
     ShowAlbumAfresh(window);
     if (!saved)
         TellAlbumNotSaved(m_Album, window);
@@ -452,7 +452,7 @@ class CAlbumParentsHost : public CParentsWindowHost {
         // What the page shows now is written first, so that it is kept aside with the rest.
         m_Album.AnimDoc.ChangePage(PAGE_STAY);
         m_Album.AnimView.RemoveAllSprites();
-        const bool done = RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages().Count());
+        const bool done = RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages());
         m_Album.Messages.ShowAlbumAfresh(m_Window);
         return done;
     }

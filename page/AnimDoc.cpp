@@ -1,6 +1,6 @@
 #include "page/AnimDoc.h"
 
-#include "album/HeldPages.h"
+#include "album/AlbumPages.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "base/Log.h"
@@ -145,14 +145,14 @@ int CAnimDoc::WriteSprites(const std::string& fullPath) {
 
 int CAnimDoc::ReadSprites(const std::string& fullPath, int32_t page) {
     const PageFileContent content = ReadPageFile(fullPath);
-    if (content.state == PageFileState::DAMAGED && !IsPageHeld(page)) {
+    if (content.state == PageFileState::DAMAGED && !m_Pages.Held().IsHeld(page)) {
         // What could not be read stays on the disk in a complete copy; only then is the page
         // replaced with what reads of it, so a crash in between still finds the damaged file.
         // Without a copy the page is held as it is for the rest of the run.
         if (KeepDamagedPageAside(fullPath).empty()) {
             WriteLog("CAnimDoc::ReadSprites: %s could not be kept aside, the page stays as it is",
                      fullPath.c_str());
-            HoldPage(page);
+            m_Pages.Held().Hold(page);
         } else if (!WritePageFile(fullPath, content.records)) {
             WriteLog("CAnimDoc::ReadSprites: %s could not be repaired", fullPath.c_str());
         }
@@ -163,7 +163,7 @@ int CAnimDoc::ReadSprites(const std::string& fullPath, int32_t page) {
         if (sprite != nullptr)
             sprite->SetFlipped(record.flipped != 0);
     }
-    m_HeldRecords = IsPageHeld(page) ? StickerRecords() : std::vector<PageRecord>();
+    m_HeldRecords = m_Pages.Held().IsHeld(page) ? StickerRecords() : std::vector<PageRecord>();
     return content.headerRight ? 1 : 0;
 }
 
@@ -181,7 +181,7 @@ bool CAnimDoc::SavePage() {
         return true;
     // A held page is never written: the page as it was read needs no save, anything new on
     // it is refused.
-    if (IsPageHeld(m_Pages.Current()))
+    if (m_Pages.Held().IsHeld(m_Pages.Current()))
         return SameStickers(StickerRecords(), m_HeldRecords);
     const std::string path = CFileManager::MakeFullPath(PageFileNames[m_Pages.Current()]);
     // Every page turn saves the page it leaves; reading back a few bytes costs far less than

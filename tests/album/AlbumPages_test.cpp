@@ -52,6 +52,16 @@ TEST(AlbumPages, TwoAlbumsTurnTheirOwnPages) {
     EXPECT_EQ(second.Current(), 1);
     EXPECT_EQ(second.Count(), 2);
     EXPECT_EQ(first.Current(), 0);
+    first.Held().Hold(1);
+    EXPECT_TRUE(first.Held().IsHeld(1));
+    EXPECT_FALSE(second.Held().IsHeld(1));
+    // Only the album's pages are held.
+    first.Held().Hold(MAX_ALBUM_PAGES);
+    first.Held().Hold(-1);
+    EXPECT_FALSE(first.Held().IsHeld(MAX_ALBUM_PAGES));
+    EXPECT_FALSE(first.Held().IsHeld(-1));
+    first.Held().Release();
+    EXPECT_FALSE(first.Held().IsHeld(1));
 }
 
 } // namespace

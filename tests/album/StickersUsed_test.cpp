@@ -335,7 +335,7 @@ TEST_F(Album, ReconcilingMakesTheRegistryFollowThePages) {
         else if (!c.registry.empty() || std::string(c.what) == "empty registry")
             WriteBytes(RegistryPath(), c.registry);
         LogCapture log;
-        const ReconcileResult result = ReconcileAlbum(*registry, pages.Count());
+        const ReconcileResult result = ReconcileAlbum(*registry, pages);
         EXPECT_TRUE(result.allWritten);
         for (int index = 0; index < 224; ++index)
             ASSERT_EQ(registry->GetStickerUsed(index) == SU_USED, c.used.count(index) == 1)
@@ -350,7 +350,7 @@ TEST_F(Album, ReconcilingMakesTheRegistryFollowThePages) {
         }
         EXPECT_EQ(result.repairs == 0, std::string(c.what) == "agreeing album");
         // Running again finds nothing to repair.
-        EXPECT_EQ(ReconcileAlbum(*registry, pages.Count()).repairs, 0);
+        EXPECT_EQ(ReconcileAlbum(*registry, pages).repairs, 0);
     }
 }
 
@@ -387,7 +387,7 @@ TEST_F(Album, DamagedPageIsKeptAsideAndWhatReadsOfItStays) {
         else
             WriteBytes(PagePath(0), c.page);
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
-        const ReconcileResult result = ReconcileAlbum(*registry, pages.Count());
+        const ReconcileResult result = ReconcileAlbum(*registry, pages);
         EXPECT_TRUE(result.allWritten);
         if (c.folder)
             EXPECT_TRUE(std::filesystem::is_directory(PagePath(0) + ".damaged"));
@@ -406,7 +406,7 @@ TEST_F(Album, ASecondDamageKeepsTheOlderCopies) {
     WriteBytes(PagePath(0), cut);
     WriteBytes(PagePath(0) + ".damaged", older);
     LogCapture log;
-    EXPECT_TRUE(ReconcileAlbum(*registry, pages.Count()).allWritten);
+    EXPECT_TRUE(ReconcileAlbum(*registry, pages).allWritten);
     EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), older);
     EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged2"), cut);
     EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
@@ -425,7 +425,7 @@ TEST_F(Album, KeepingADamagedPageAsideNeverLeavesThePageWithoutItsStickers) {
         WriteBytes(PagePath(0), cut);
         WriteBytes(PagePath(0) + ".damaged", cut);
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
-        EXPECT_TRUE(ReconcileAlbum(*registry, pages.Count()).allWritten);
+        EXPECT_TRUE(ReconcileAlbum(*registry, pages).allWritten);
         EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
         EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged2"), cut);
         EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({3})));
@@ -437,12 +437,12 @@ TEST_F(Album, KeepingADamagedPageAsideNeverLeavesThePageWithoutItsStickers) {
         WriteBytes(PagePath(0), cut);
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
         if (MakeDiskFullFor(PagePath(0))) {
-            EXPECT_FALSE(ReconcileAlbum(*registry, pages.Count()).allWritten);
+            EXPECT_FALSE(ReconcileAlbum(*registry, pages).allWritten);
             EXPECT_EQ(ReadBytes(PagePath(0)), cut); // still the page, sticker 3 readable
             EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), cut);
             EXPECT_EQ(registry->GetStickerUsed(3), SU_USED);
             // The space comes back: the next start repairs the page.
-            EXPECT_TRUE(ReconcileAlbum(*registry, pages.Count()).allWritten);
+            EXPECT_TRUE(ReconcileAlbum(*registry, pages).allWritten);
             EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
             EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({3})));
         }
@@ -515,7 +515,7 @@ TEST_F(Album, AStartTakesACompleteTemporaryFileForAMissingOne) {
 TEST_F(Album, ReconcilingReportsWhatItCannotWrite) {
     WriteBytes(PagePath(0), Page({3}));
     SKIP_UNLESS_DISK_FULL_FOR(RegistryPath());
-    const ReconcileResult result = ReconcileAlbum(*registry, pages.Count());
+    const ReconcileResult result = ReconcileAlbum(*registry, pages);
     EXPECT_FALSE(result.allWritten);
     EXPECT_EQ(registry->GetStickerUsed(3), SU_USED); // memory follows the pages anyway
     EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
@@ -532,7 +532,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
     {
         SCOPED_TRACE("every write succeeds");
         prepare();
-        EXPECT_TRUE(ClearAlbum(*registry, pages.Count()));
+        EXPECT_TRUE(ClearAlbum(*registry, pages));
         for (int page : {0, 1, 6})
             EXPECT_EQ(ReadBytes(PagePath(page)), EMPTY_PAGE) << page;
         EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
@@ -544,10 +544,10 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         prepare();
         const Bytes stale = ReadBytes(RegistryPath());
         if (MakeDiskFullFor(RegistryPath())) {
-            EXPECT_FALSE(ClearAlbum(*registry, pages.Count()));
+            EXPECT_FALSE(ClearAlbum(*registry, pages));
             EXPECT_EQ(ReadBytes(RegistryPath()), stale);
             EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
-            EXPECT_EQ(ReconcileAlbum(*registry, pages.Count()).used.count(), 0u);
+            EXPECT_EQ(ReconcileAlbum(*registry, pages).used.count(), 0u);
             EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
         }
     }
@@ -555,7 +555,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         SCOPED_TRACE("a page keeps its stickers");
         prepare();
         if (MakeDiskFullFor(PagePath(1))) {
-            EXPECT_FALSE(ClearAlbum(*registry, pages.Count()));
+            EXPECT_FALSE(ClearAlbum(*registry, pages));
             EXPECT_EQ(ReadBytes(PagePath(1)), Page({40}));
             EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
             // The registry follows the pages as they are: sticker 40 stays used.
@@ -567,7 +567,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
 
 TEST_F(Album, FirstStartMakesTheAlbumsEmptyPages) {
     pages.SetCount(3);
-    const ReconcileResult result = ReconcileAlbum(*registry, pages.Count());
+    const ReconcileResult result = ReconcileAlbum(*registry, pages);
     EXPECT_TRUE(result.allWritten);
     EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
     for (int page = 0; page < 3; ++page)

@@ -123,6 +123,8 @@ TEST_F(AlbumTest, TwoAlbumsKeepTheirOwnRegistryAndPages) {
     EXPECT_EQ(second.AnimDoc.Pages().Current(), 0);
     second.AnimDoc.Pages().Next();
     EXPECT_EQ(first.AnimDoc.Pages().Current(), 3);
+    first.AnimDoc.Pages().Held().Hold(2);
+    EXPECT_FALSE(second.AnimDoc.Pages().Held().IsHeld(2));
 
     // The counter asks its own album's registry: only the one without a file is reported.
     second.Registry.SetFileName("");

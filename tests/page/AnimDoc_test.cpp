@@ -1,5 +1,4 @@
 #include "album/AlbumPages.h"
-#include "album/HeldPages.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -221,8 +220,8 @@ TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
     for (int number = 1; number <= CFileManager::MAX_ASIDE_NAMES; ++number)
         WriteBytes(CFileManager::AsideName(PagePath(1), ".damaged", number), {9});
     m_Doc.ChangePage(1);
-    EXPECT_TRUE(IsPageHeld(1));
-    EXPECT_FALSE(IsPageHeld(0));
+    EXPECT_TRUE(m_Doc.Pages().Held().IsHeld(1));
+    EXPECT_FALSE(m_Doc.Pages().Held().IsHeld(0));
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
     EXPECT_EQ(m_Registry.GetStickerUsed(0), SU_USED);
     // Leaving and coming back neither writes nor tries again; a new sticker is refused.
@@ -243,7 +242,7 @@ TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
     ASSERT_NE(m_Doc.CreateSprite(StickerSpriteFileNames[3], 3, 40, 50), nullptr);
     EXPECT_TRUE(m_Doc.SavePage());
     EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({{3, 40, 50, 11, 0}}));
-    ReleaseHeldPages();
+    m_Doc.Pages().Held().Release();
 }
 
 TEST_F(AnimDoc, APageFileCopiedInBringsItsStickersIntoTheRegistry) {

@@ -1,4 +1,4 @@
-#include "album/HeldPages.h"
+#include "album/AlbumPages.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -219,7 +219,7 @@ class StickOnAlbum : public ::testing::Test {
         ASSERT_NE(m_Stuck, nullptr);
     }
     void TearDown() override {
-        ReleaseHeldPages();
+        m_Doc.Pages().Held().Release();
         CFileManager::SetStartDirectory("");
     }
     std::string PagePath() { return CFileManager::MakeFullPath(PageFileNames[0]); }
@@ -247,7 +247,7 @@ TEST_F(StickOnAlbum, ASuccessLeavesTheStickerInThePageFileAndTheRegistry) {
 }
 
 TEST_F(StickOnAlbum, AHeldPageRefusesTheStickerAndTheRegistryIsLeftAlone) {
-    HoldPage(0);
+    m_Doc.Pages().Held().Hold(0);
     const auto registryBefore = ReadBytes(m_Registry.GetFileName());
     EXPECT_FALSE(StickOnDisk(&m_Doc, &m_Registry, m_Stuck, 2));
     EXPECT_EQ(StickersOnPage(), 0);
