@@ -11,6 +11,14 @@ namespace {
 // Thrown texts must outlive the frame that formats them.
 char g_Message[256];
 
+// The count's check, reported in the words it has always had.
+const char* const COUNT_CHECK =
+    "ms_StickersLeft >= 0 && ms_StickersLeft <= NUMBEROFSTICKERGRAPHICS";
+
+bool CountInRange(int32_t left) {
+    return left >= 0 && left <= NUMBEROFSTICKERGRAPHICS;
+}
+
 [[noreturn]] void ThrowFormatted(const char* format, const std::string& value) {
     std::snprintf(g_Message, sizeof g_Message, format, value.c_str());
     throw static_cast<const char*>(g_Message);
@@ -58,8 +66,8 @@ void StickersUsed::DeSerialize(DeSerializer& in) {
     if (strange != 0)
         WriteLog("StickersUsed::DeSerialize: %i entries neither 0 nor 1, taken as used",
                  static_cast<int>(strange));
-    PASTELLE_ASSERT(m_StickersLeft >= 0 && m_StickersLeft <= NUMBEROFSTICKERGRAPHICS,
-                    "StickersUsed", 236);
+    if (!CountInRange(m_StickersLeft))
+        DoAssert(COUNT_CHECK, "StickersUsed", 236);
     WriteLog("StickersUsed::DeSerialize: stickers left %i", m_StickersLeft);
 }
 
@@ -184,8 +192,8 @@ int StickersUsed::GetStickerUsed(int32_t stickerIndex) const {
 }
 
 int32_t StickersUsed::GetStickersLeft() const {
-    PASTELLE_ASSERT(m_StickersLeft >= 0 && m_StickersLeft <= NUMBEROFSTICKERGRAPHICS,
-                    "StickersUsed", 109);
+    if (!CountInRange(m_StickersLeft))
+        DoAssert(COUNT_CHECK, "StickersUsed", 109);
     return m_StickersLeft;
 }
 
