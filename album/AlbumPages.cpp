@@ -4,20 +4,28 @@
 #include "files/FileManager.h"
 #include "files/FolderNames.h"
 
-namespace {
-int32_t g_AlbumPageCount = MIN_ALBUM_PAGES;
-} // namespace
-
-int32_t GetAlbumPageCount() {
-    return g_AlbumPageCount;
-}
-
-void SetAlbumPageCount(int32_t pages) {
+void CAlbumPages::SetCount(int32_t pages) {
     if (pages < MIN_ALBUM_PAGES)
         pages = MIN_ALBUM_PAGES;
     if (pages > MAX_ALBUM_PAGES)
         pages = MAX_ALBUM_PAGES;
-    g_AlbumPageCount = pages;
+    m_Count = pages;
+}
+
+void CAlbumPages::SetCurrent(int page) {
+    m_Current = (page >= 0 && page < m_Count) ? page : 0;
+}
+
+void CAlbumPages::Next() {
+    ++m_Current;
+    if (m_Current >= m_Count)
+        m_Current = 0;
+}
+
+void CAlbumPages::Previous() {
+    --m_Current;
+    if (m_Current < 0 || m_Current >= m_Count)
+        m_Current = m_Count - 1;
 }
 
 int32_t CountAlbumPages(const std::string& folder, CFolderNames* shared) {

@@ -1,7 +1,5 @@
 #include "album/DeleteAll.h"
 
-#include "album/HeldPages.h"
-
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/KeptAlbums.h"
@@ -12,22 +10,17 @@
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
-int DeleteAll::ms_Alive = 0;
-
-DeleteAll::DeleteAll() {
-    ++ms_Alive;
-}
+DeleteAll::DeleteAll() : m_Alive(true) {}
 
 DeleteAll::~DeleteAll() {
-    --ms_Alive;
+    m_Alive = false;
 }
 
 bool DeleteAll::IsValid() const {
-    return ms_Alive > 0;
+    return m_Alive;
 }
 
-bool DeleteAll::ClearAllPages() {
-    const int32_t pages = GetAlbumPageCount();
+bool DeleteAll::ClearAllPages(int32_t pages) {
     bool cleared = true;
     for (int32_t page = 0; page < MAX_ALBUM_PAGES; ++page) {
         const char* name = PageFileNames[static_cast<size_t>(page)];
@@ -61,7 +54,7 @@ bool DeleteAll::WriteEmptyPage(const std::string& fullPath) {
     }
 }
 
-bool ClearAlbum(StickersUsed& registry) {
+bool ClearAlbum(StickersUsed& registry, CAlbumPages& pages) {
     DeleteAll deleteAll;
     ASSERT_VALID(&deleteAll, "WM_Messages", 188);
     // A child's album is never emptied without a way back; an empty one has nothing to keep.
@@ -70,9 +63,9 @@ bool ClearAlbum(StickersUsed& registry) {
         return false;
     }
     // Every page, a damaged one too, now has its copy in the set.
-    ReleaseHeldPages();
-    if (deleteAll.ClearAllPages())
+    pages.Held().Release();
+    if (deleteAll.ClearAllPages(pages.Count()))
         return registry.ResetAll() == 1;
-    ReconcileAlbum(registry);
+    ReconcileAlbum(registry, pages);
     return false;
 }

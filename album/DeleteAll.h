@@ -3,6 +3,7 @@
 
 #include "files/Serializable.h"
 
+#include <cstdint>
 #include <string>
 
 class DeleteAll : public CValidatable {
@@ -13,17 +14,19 @@ class DeleteAll : public CValidatable {
     DeleteAll(const DeleteAll&) = delete;
     DeleteAll& operator=(const DeleteAll&) = delete;
 
-    // Pages 0 to GetAlbumPageCount() - 1 and every other page file present; the
-    // stickers-used file is never touched. False when a page could not be written.
-    bool ClearAllPages();
+    // Pages 0 to pageCount - 1 and every other page file present; the stickers-used file is
+    // never touched. False when a page could not be written.
+    bool ClearAllPages(int32_t pageCount);
     bool ClearPage(const char* relativeName);
     bool WriteEmptyPage(const std::string& fullPath);
 
   private:
-    // How many DeleteAll objects are alive; one clearing may run inside another.
-    static int ms_Alive;
+    // Made true by the constructor and false by the destructor: each clearing, one run inside
+    // another too, answers for itself.
+    bool m_Alive = false;
 };
 
+class CAlbumPages;
 class StickersUsed;
 
 // Clear all: the album kept aside first (album/KeptAlbums.h), and nothing emptied when it
@@ -31,4 +34,4 @@ class StickersUsed;
 // between leaves only used entries that lie on no page, which the next start's reconciling
 // frees. When a page keeps its stickers, the registry follows the pages as they are. False
 // when anything could not be written.
-bool ClearAlbum(StickersUsed& registry);
+bool ClearAlbum(StickersUsed& registry, CAlbumPages& pages);

@@ -22,10 +22,9 @@ bool IsPageFilled(int page, const std::function<bool(int32_t index)>& used) {
     return any;
 }
 
-bool IsPageFilled(int page) {
-    const StickersUsed* stickersUsed = GetStickersUsed();
-    return IsPageFilled(page, [stickersUsed](int32_t index) {
+bool IsPageFilled(int page, const StickersUsed& registry) {
+    return IsPageFilled(page, [&registry](int32_t index) {
         // A damaged record's other values count as used, as they do on the buttons.
-        return stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
+        return registry.GetStickerUsed(index) != SU_NOT_USED;
     });
 }

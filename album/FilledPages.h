@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+class StickersUsed;
+
 // Stickers at home on the page (counted from 0).
 int32_t StickersHomedOn(int page);
 // True when the page has stickers and used(index) holds for each of them.
 bool IsPageFilled(int page, const std::function<bool(int32_t index)>& used);
-// The same, asked of the stickers-used record.
-bool IsPageFilled(int page);
+// The same, asked of the album's stickers-used record.
+bool IsPageFilled(int page, const StickersUsed& registry);

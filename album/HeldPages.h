@@ -5,8 +5,19 @@
 // stick on it is refused as any save that fails. The hold ends with the run, or once the whole
 // album has been kept aside (clear all, bringing an album back).
 
+#include "album/Catalogue.h"
+
+#include <bitset>
 #include <cstdint>
 
-void HoldPage(int32_t page);
-bool IsPageHeld(int32_t page);
-void ReleaseHeldPages();
+// One album's held pages (its CAlbumPages holds them).
+class HeldPages {
+  public:
+    // A page outside the album is never held.
+    void Hold(int32_t page);
+    bool IsHeld(int32_t page) const;
+    void Release() { m_Held.reset(); }
+
+  private:
+    std::bitset<MAX_ALBUM_PAGES> m_Held;
+};

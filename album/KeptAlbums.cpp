@@ -1,7 +1,7 @@
 #include "album/KeptAlbums.h"
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
-#include "album/HeldPages.h"
 #include "album/PageFile.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
@@ -181,7 +181,7 @@ bool HasAlbumBeforeClearAll() {
     return !sets.empty() && sets.front().kind == KeptKind::CLEARED;
 }
 
-bool RestoreBeforeClearAll(StickersUsed& registry) {
+bool RestoreBeforeClearAll(StickersUsed& registry, CAlbumPages& pages) {
     const std::vector<KeptAlbum> sets = SetsIn(CLEARED_FOLDER, KeptKind::CLEARED);
     if (sets.empty() || sets.front().kind != KeptKind::CLEARED) {
         WriteLog("RestoreBeforeClearAll: no album kept by clear all");
@@ -194,7 +194,7 @@ bool RestoreBeforeClearAll(StickersUsed& registry) {
         return false;
     }
     // What the pages held, a damaged page's too, is in that set now.
-    ReleaseHeldPages();
+    pages.Held().Release();
     bool whole = true;
     for (const char* name : AlbumFiles()) {
         const std::string kept = InSet(set.folder, name);
@@ -204,7 +204,7 @@ bool RestoreBeforeClearAll(StickersUsed& registry) {
         else if (CFileManager::PathExists(path))
             whole = CFileManager::RemoveFile(path) && whole;
     }
-    const bool agrees = ReconcileAlbum(registry).allWritten;
+    const bool agrees = ReconcileAlbum(registry, pages).allWritten;
     if (!whole) {
         WriteLog("RestoreBeforeClearAll: %s could not be brought back whole", set.folder.c_str());
         return false;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CAlbumPages;
 class StickersUsed;
 
 constexpr const char* CLEARED_FOLDER = "\\save002\\cleared";
@@ -50,7 +51,7 @@ bool HasAlbumBeforeClearAll();
 // page on screen must be on the disk before the call; the caller reloads it and redraws the
 // buttons, the counter and the stars. False when there is no set or a file could not be
 // written (the set then stays offered).
-bool RestoreBeforeClearAll(StickersUsed& registry);
+bool RestoreBeforeClearAll(StickersUsed& registry, CAlbumPages& pages);
 // Every set kept aside: the cleared ones newest first, then those brought back, then the
 // replaced ones, each newest first.
 std::vector<KeptAlbum> ListKeptAlbums();

@@ -22,18 +22,17 @@ bool IsSheetMarked(int32_t sheet, int32_t page, const StickerUsedTest& used) {
 
 namespace {
 // The record's answer; a missing record marks nothing rather than everything.
-StickerUsedTest RecordTest() {
-    const StickersUsed* stickersUsed = GetStickersUsed();
+StickerUsedTest RecordTest(const StickersUsed* stickersUsed) {
     return [stickersUsed](int32_t index) {
         return stickersUsed == nullptr || stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
     };
 }
 } // namespace
 
-bool IsStickerMarked(int32_t index, int32_t page) {
-    return IsStickerMarked(index, page, RecordTest());
+bool IsStickerMarked(int32_t index, int32_t page, const StickersUsed* registry) {
+    return IsStickerMarked(index, page, RecordTest(registry));
 }
 
-bool IsSheetMarked(int32_t sheet, int32_t page) {
-    return IsSheetMarked(sheet, page, RecordTest());
+bool IsSheetMarked(int32_t sheet, int32_t page, const StickersUsed* registry) {
+    return IsSheetMarked(sheet, page, RecordTest(registry));
 }

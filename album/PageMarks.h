@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+class StickersUsed;
+
 using StickerUsedTest = std::function<bool(int32_t index)>;
 
 // Sticker index marked while page (counted from 0) is shown; false for an index outside the
@@ -14,7 +16,7 @@ bool IsStickerMarked(int32_t index, int32_t page, const StickerUsedTest& used);
 // Sheet (0 to 7, the tab's id less the first tab's) holds a marked sticker.
 bool IsSheetMarked(int32_t sheet, int32_t page, const StickerUsedTest& used);
 
-// The same, asked of the stickers-used record (any entry but "not used" counts as used, as
-// it does on the buttons). Without a record nothing is marked.
-bool IsStickerMarked(int32_t index, int32_t page);
-bool IsSheetMarked(int32_t sheet, int32_t page);
+// The same, asked of the album's stickers-used record (any entry but "not used" counts as
+// used, as it does on the buttons). Without a record nothing is marked.
+bool IsStickerMarked(int32_t index, int32_t page, const StickersUsed* registry);
+bool IsSheetMarked(int32_t sheet, int32_t page, const StickersUsed* registry);

@@ -1,7 +1,6 @@
 #include "album/Reconcile.h"
 
 #include "album/AlbumPages.h"
-#include "album/HeldPages.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "base/Log.h"
@@ -10,7 +9,7 @@
 
 #include <vector>
 
-ReconcileResult ReconcileAlbum(StickersUsed& registry) {
+ReconcileResult ReconcileAlbum(StickersUsed& registry, CAlbumPages& pages) {
     ReconcileResult result;
     // One listing of the save folder answers which pages are plain files; only the others
     // (absent, or something else in a page's place) are asked about one by one.
@@ -39,7 +38,7 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
             kept.push_back(record);
         }
         if (content.state == PageFileState::DAMAGED) {
-            if (IsPageHeld(page)) {
+            if (pages.Held().IsHeld(page)) {
                 result.allWritten = false;
                 continue;
             }
@@ -54,7 +53,7 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
             changed = true;
             if (aside.empty()) {
                 // Writing over it would lose it for good: it stays as it is for this run.
-                HoldPage(page);
+                pages.Held().Hold(page);
                 result.allWritten = false;
                 continue;
             }
@@ -68,7 +67,7 @@ ReconcileResult ReconcileAlbum(StickersUsed& registry) {
     const bool registryRead = registry.ReadStickersUsed() == 1;
     if (!CFileManager::PathExists(registry.GetFileName())) {
         // A first start: the album's pages begin as empty page files.
-        for (int32_t page = 0; page < GetAlbumPageCount(); ++page) {
+        for (int32_t page = 0; page < pages.Count(); ++page) {
             const std::string path =
                 CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
             if (!CFileManager::PathExists(path) && !WritePageFile(path, {}))

@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 
+class CAlbumPages;
 class StickersUsed;
 
 struct ReconcileResult {
@@ -19,4 +20,6 @@ struct ReconcileResult {
     bool allWritten = true;    // false when a repaired file could not be written
 };
 
-ReconcileResult ReconcileAlbum(StickersUsed& registry);
+// pages: the album's pages, which a first start makes as empty page files, and which holds
+// a damaged page that cannot be kept aside.
+ReconcileResult ReconcileAlbum(StickersUsed& registry, CAlbumPages& pages);

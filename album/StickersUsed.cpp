@@ -7,13 +7,17 @@
 
 #include <cstdio>
 
-std::array<int32_t, NUMBEROFSTICKERGRAPHICS> StickersUsed::ms_Entries = {};
-int32_t StickersUsed::ms_StickersLeft = NUMBEROFSTICKERGRAPHICS;
-std::string StickersUsed::ms_FileName;
-
 namespace {
 // Thrown texts must outlive the frame that formats them.
 char g_Message[256];
+
+// The count's check, reported in the words it has always had.
+const char* const COUNT_CHECK =
+    "ms_StickersLeft >= 0 && ms_StickersLeft <= NUMBEROFSTICKERGRAPHICS";
+
+bool CountInRange(int32_t left) {
+    return left >= 0 && left <= NUMBEROFSTICKERGRAPHICS;
+}
 
 [[noreturn]] void ThrowFormatted(const char* format, const std::string& value) {
     std::snprintf(g_Message, sizeof g_Message, format, value.c_str());
@@ -21,33 +25,34 @@ char g_Message[256];
 }
 } // namespace
 
-StickersUsed* GetStickersUsed() {
-    static StickersUsed registry;
-    return &registry;
-}
+StickersUsed::StickersUsed() = default;
 
-StickersUsed::StickersUsed() {
+void StickersUsed::Open() {
+    if (m_Opened)
+        return;
+    m_Opened = true;
+    // The line keeps the text it had when the registry was made at its first use.
     WriteLog("StickersUsed::StickersUsed ctor");
     CFileManager fileManager(true);
-    ms_FileName = fileManager.MakeFullPath(StickersUsedFileName);
+    m_FileName = fileManager.MakeFullPath(StickersUsedFileName);
     fileManager.Close();
 }
 
 StickersUsed::~StickersUsed() = default;
 
 bool StickersUsed::IsValid() const {
-    return ms_Entries.size() == NUMBEROFSTICKERGRAPHICS && !ms_FileName.empty();
+    return m_Entries.size() == NUMBEROFSTICKERGRAPHICS && !m_FileName.empty();
 }
 
 void StickersUsed::Serialize(Serializer& out) {
-    for (const int32_t entry : ms_Entries)
+    for (const int32_t entry : m_Entries)
         out.PutLong(entry);
 }
 
 void StickersUsed::DeSerialize(DeSerializer& in) {
-    ms_StickersLeft = NUMBEROFSTICKERGRAPHICS;
+    m_StickersLeft = NUMBEROFSTICKERGRAPHICS;
     int32_t strange = 0;
-    for (auto intIterator = ms_Entries.begin(); intIterator != ms_Entries.end(); ++intIterator) {
+    for (auto intIterator = m_Entries.begin(); intIterator != m_Entries.end(); ++intIterator) {
         *intIterator = in.GetLong();
         // One rule for a value that is neither: it is used, so it is drawn, counted and
         // cleared as used.
@@ -56,14 +61,14 @@ void StickersUsed::DeSerialize(DeSerializer& in) {
             *intIterator = SU_USED;
         }
         if (*intIterator == SU_USED)
-            --ms_StickersLeft;
+            --m_StickersLeft;
     }
     if (strange != 0)
         WriteLog("StickersUsed::DeSerialize: %i entries neither 0 nor 1, taken as used",
                  static_cast<int>(strange));
-    PASTELLE_ASSERT(ms_StickersLeft >= 0 && ms_StickersLeft <= NUMBEROFSTICKERGRAPHICS,
-                    "StickersUsed", 236);
-    WriteLog("StickersUsed::DeSerialize: stickers left %i", ms_StickersLeft);
+    if (!CountInRange(m_StickersLeft))
+        DoAssert(COUNT_CHECK, "StickersUsed", 236);
+    WriteLog("StickersUsed::DeSerialize: stickers left %i", m_StickersLeft);
 }
 
 void StickersUsed::ReadHeader(DeSerializer& in) {
@@ -80,7 +85,7 @@ void StickersUsed::ReadHeader(DeSerializer& in) {
 }
 
 void StickersUsed::ReadStickersUsedFile() {
-    DeSerializer in(ms_FileName);
+    DeSerializer in(m_FileName);
     ReadHeader(in);
     DeSerialize(in);
 }
@@ -110,14 +115,14 @@ int StickersUsed::ReadStickersUsed() {
         WriteLog("StickersUsed::ReadStickersUsed: catch(...)");
     }
     // Entries read before the failure are not to be trusted; the pages are.
-    ms_StickersLeft = NUMBEROFSTICKERGRAPHICS;
-    ms_Entries.fill(SU_NOT_USED);
+    m_StickersLeft = NUMBEROFSTICKERGRAPHICS;
+    m_Entries.fill(SU_NOT_USED);
     return 0;
 }
 
 int StickersUsed::WriteStickersUsed() {
     try {
-        Serializer out(ms_FileName);
+        Serializer out(m_FileName);
         out.PutString(SU_VER);
         out.PutString(VERSION_TEXT);
         out.PutLong(VER_NUMBER);
@@ -140,20 +145,20 @@ int StickersUsed::SetStickerUsed(int32_t stickerIndex) {
         return 0;
     }
     // A sticker already used is not counted twice.
-    if (ms_Entries[static_cast<size_t>(stickerIndex)] != SU_USED) {
-        ms_Entries[static_cast<size_t>(stickerIndex)] = SU_USED;
-        --ms_StickersLeft;
+    if (m_Entries[static_cast<size_t>(stickerIndex)] != SU_USED) {
+        m_Entries[static_cast<size_t>(stickerIndex)] = SU_USED;
+        --m_StickersLeft;
     }
     return WriteStickersUsed();
 }
 
 int32_t StickersUsed::MarkUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& onPage) {
     int32_t marked = 0;
-    for (size_t i = 0; i < ms_Entries.size(); ++i) {
-        if (!onPage[i] || ms_Entries[i] == SU_USED)
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        if (!onPage[i] || m_Entries[i] == SU_USED)
             continue;
-        ms_Entries[i] = SU_USED;
-        --ms_StickersLeft;
+        m_Entries[i] = SU_USED;
+        --m_StickersLeft;
         ++marked;
     }
     if (marked > 0)
@@ -163,16 +168,16 @@ int32_t StickersUsed::MarkUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& onPag
 
 void StickersUsed::UndoStickerUsed(int32_t stickerIndex) {
     if (stickerIndex < SU_MIN_INDEX || stickerIndex > SU_MAX_INDEX ||
-        ms_Entries[static_cast<size_t>(stickerIndex)] != SU_USED)
+        m_Entries[static_cast<size_t>(stickerIndex)] != SU_USED)
         return;
-    ms_Entries[static_cast<size_t>(stickerIndex)] = SU_NOT_USED;
-    ++ms_StickersLeft;
+    m_Entries[static_cast<size_t>(stickerIndex)] = SU_NOT_USED;
+    ++m_StickersLeft;
 }
 
 int StickersUsed::SetUsed(const std::bitset<NUMBEROFSTICKERGRAPHICS>& used) {
-    for (size_t i = 0; i < ms_Entries.size(); ++i)
-        ms_Entries[i] = used[i] ? SU_USED : SU_NOT_USED;
-    ms_StickersLeft = NUMBEROFSTICKERGRAPHICS - static_cast<int32_t>(used.count());
+    for (size_t i = 0; i < m_Entries.size(); ++i)
+        m_Entries[i] = used[i] ? SU_USED : SU_NOT_USED;
+    m_StickersLeft = NUMBEROFSTICKERGRAPHICS - static_cast<int32_t>(used.count());
     return WriteStickersUsed();
 }
 
@@ -183,18 +188,18 @@ int StickersUsed::GetStickerUsed(int32_t stickerIndex) const {
         WriteLog("StickersUsed::GetStickerUsed: out of range: %i", stickerIndex);
         return -1;
     }
-    return ms_Entries[static_cast<size_t>(stickerIndex)];
+    return m_Entries[static_cast<size_t>(stickerIndex)];
 }
 
 int32_t StickersUsed::GetStickersLeft() const {
-    PASTELLE_ASSERT(ms_StickersLeft >= 0 && ms_StickersLeft <= NUMBEROFSTICKERGRAPHICS,
-                    "StickersUsed", 109);
-    return ms_StickersLeft;
+    if (!CountInRange(m_StickersLeft))
+        DoAssert(COUNT_CHECK, "StickersUsed", 109);
+    return m_StickersLeft;
 }
 
 int StickersUsed::ResetAll() {
-    ms_StickersLeft = NUMBEROFSTICKERGRAPHICS;
-    ms_Entries.fill(SU_NOT_USED);
+    m_StickersLeft = NUMBEROFSTICKERGRAPHICS;
+    m_Entries.fill(SU_NOT_USED);
     return WriteStickersUsed();
 }
 

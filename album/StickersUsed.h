@@ -22,9 +22,15 @@ class StickersUsed : public CSerializable, public CValidatable {
     static constexpr const char* VERSION_TEXT = "MOXTAB02";
     static constexpr int32_t VER_NUMBER = 512;
 
+    // No sticker used and no file yet: Open, or SetFileName, points it at one.
+    StickersUsed();
     virtual ~StickersUsed();
     StickersUsed(const StickersUsed&) = delete;
     StickersUsed& operator=(const StickersUsed&) = delete;
+
+    // The first call points the registry at the stickers-used file of the album directory
+    // (known once the album is placed); later calls leave it as it is.
+    void Open();
 
     void Serialize(Serializer& out) override;
     void DeSerialize(DeSerializer& in) override;
@@ -55,21 +61,16 @@ class StickersUsed : public CSerializable, public CValidatable {
     int32_t GetStickersLeft() const;
     int ResetAll();
 
-    const std::string& GetFileName() const { return ms_FileName; }
-    // Tests and the kit point the registry at another file.
-    static void SetFileName(const std::string& fullPath) { ms_FileName = fullPath; }
+    const std::string& GetFileName() const { return m_FileName; }
+    // A child's album chosen, the tests and the kit point the registry at another file.
+    void SetFileName(const std::string& fullPath) { m_FileName = fullPath; }
 
   private:
-    StickersUsed();
     // Reads and checks the texts and the version; throws the formatted texts.
     static void ReadHeader(DeSerializer& in);
-    friend StickersUsed* GetStickersUsed();
 
-    static std::array<int32_t, NUMBEROFSTICKERGRAPHICS> ms_Entries;
-    static int32_t ms_StickersLeft;
-    static std::string ms_FileName;
+    std::array<int32_t, NUMBEROFSTICKERGRAPHICS> m_Entries = {};
+    int32_t m_StickersLeft = NUMBEROFSTICKERGRAPHICS;
+    std::string m_FileName;
+    bool m_Opened = false;
 };
-
-// The one registry, created at the first call (after the start directory is known) and
-// destroyed at exit. Never null.
-StickersUsed* GetStickersUsed();

@@ -6,6 +6,10 @@ CAlbum::CAlbum() : TitlePhase(*this), PlayingPhase(*this), Messages(*this) {
     AnimView.SetCursorState(&CursorState);
     Buttons.cursor = &CursorState;
     AnimDoc.SetView(&AnimView);
+    AnimView.SetRegistry(&Registry);
+    AnimDoc.SetRegistry(&Registry);
+    PlayingPhase.GetPanel().SetRegistry(&Registry);
+    PlayingPhase.GetPanel().SetPages(&AnimDoc.Pages());
 }
 
 CAlbum::~CAlbum() = default;
@@ -20,6 +24,11 @@ void CAlbum::Attach(HWND window, LPARAM createStruct) {
     if (create != nullptr)
         SetWindowLongPtrA(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+}
+
+StickersUsed* CAlbum::OpenRegistry() {
+    Registry.Open();
+    return &Registry;
 }
 
 void CAlbum::MakeCurrent(CGamePhase* phase) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "album/Initialization.h"
+#include "album/StickersUsed.h"
 #include "app/Application.h"
 #include "app/ChildAlbums.h"
 #include "app/GamePhase.h"
@@ -65,6 +66,12 @@ class CAlbum {
     MESSAGES Messages;
     // The options file of the album opened.
     CInitialization Options;
+    // Which stickers are stuck, kept in the album's stickers-used file; the page, its view
+    // and the playing screen's panel read and write it.
+    StickersUsed Registry;
+    // The registry, pointed at the album directory's file at the first call: where the album
+    // first needs it, once the album is placed.
+    StickersUsed* OpenRegistry();
     // The tune, and the parents' settings that set its level.
     MIDI_MANAGER MidiManager;
     CParentsCorner ParentsCorner{MidiManager};

@@ -96,7 +96,7 @@ LRESULT CALLBACK ChildWndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_STICKERPLACED: {
         album->AnimView.ReleaseStickerButton();
-        StickersUsed* stickersUsed = GetStickersUsed();
+        StickersUsed* stickersUsed = album->OpenRegistry();
         ASSERT_VALID(stickersUsed, "ChildWindow", 291);
         return 0;
     }

@@ -1,7 +1,6 @@
 #include "app/GamePhase.h"
 
 #include "album/AlbumPages.h"
-#include "album/CurrentPage.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
 #include "app/Album.h"
@@ -157,7 +156,7 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
         const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
         DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
-        if (id == m_Way.Button(GetCurrentPage(), GetAlbumPageCount()))
+        if (id == m_Way.Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
@@ -165,20 +164,21 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         if (state < 0)
             return;
         DrawWithHover(m_Album.SheetTabGroup, item, state, id - IDM_SHEET1);
-        if (IsSheetMarked(id - IDM_SHEET1, GetCurrentPage()))
+        if (IsSheetMarked(id - IDM_SHEET1, m_Album.AnimDoc.Pages().Current(),
+                          m_Album.OpenRegistry()))
             DrawButtonMark(item->hDC, MARK_SHEET);
     }
 }
 
 int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) {
     const int index = StickerIndexOf(id);
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "GamePhase", 537);
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
     Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
-    if (!used && IsStickerMarked(index, GetCurrentPage()))
+    if (!used && IsStickerMarked(index, m_Album.AnimDoc.Pages().Current(), stickersUsed))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
 }
@@ -219,12 +219,13 @@ void CPlayingPhase::AlbumNotSaved() {
 }
 
 void CPlayingPhase::StickerFlewBack(int stickerIndex) {
-    m_Way.StickerFlewBack(stickerIndex, GetCurrentPage(), GetAlbumPageCount());
+    m_Way.StickerFlewBack(stickerIndex, m_Album.AnimDoc.Pages().Current(),
+                          m_Album.AnimDoc.Pages().Count());
     RedrawWay();
 }
 
 void CPlayingPhase::PageShown() {
-    m_Way.PageShown(GetCurrentPage());
+    m_Way.PageShown(m_Album.AnimDoc.Pages().Current());
     RedrawWay();
     RedrawMarks();
 }
@@ -258,7 +259,7 @@ void CPlayingPhase::DrawPageLabel(HDC dc) {
         m_Panel.DrawPageCaption(dc);
         return;
     }
-    m_Panel.DrawWayLabel(dc, GetCurrentPage(), m_Way.Target());
+    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), m_Way.Target());
     DrawButtonMark(dc, MARK_LABEL_WAY, PAGE_LABEL_X, PAGE_LABEL_Y);
 }
 

@@ -45,14 +45,19 @@ bool AskedForParents() {
 // The parents' window with no album behind it: only the files change.
 class CFilesParentsHost : public CParentsWindowHost {
   public:
+    explicit CFilesParentsHost(CAlbum& album) : m_Album(album) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
-        StickersUsed* stickersUsed = GetStickersUsed();
-        return stickersUsed != nullptr && RestoreBeforeClearAll(*stickersUsed);
+        StickersUsed* stickersUsed = m_Album.OpenRegistry();
+        return stickersUsed != nullptr &&
+               RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages());
     }
     std::wstring AlbumFolder() override {
         return WideFromUtf8(CFileManager::MakeFullPath("\\save002"));
     }
+
+  private:
+    CAlbum& m_Album;
 };
 
 // The parents' window started from its own entry. While the album runs, the album opens the
@@ -77,7 +82,7 @@ int RunParentsWindow(CAlbum& album) {
     album.ParentsCorner.Load(CFileManager::MakeFullPath(""), nullptr);
     // Nothing plays and nothing is held back: the album is closed.
     album.ParentsCorner.ActivateApp(false);
-    CFilesParentsHost host;
+    CFilesParentsHost host(album);
     ShowParentsWindow(nullptr, album.ParentsCorner, album.Child, host);
     return 0;
 }

@@ -80,7 +80,7 @@ void OpenChosenAlbum(CAlbum& album, size_t child) {
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
     album.Options.Open(CFileManager::GetAlbumDirectory());
-    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+    album.Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
 }
 
 } // namespace
@@ -150,7 +150,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     // unless the medium's replace lost it: then a complete temporary file takes its place.
     KeepCompleteTemporaryFiles();
     CFileManager::RemoveLeftoverTemporaryFiles(AlbumFilePaths());
-    SetAlbumPageCount(CountAlbumPages(startPath, &dataFiles));
+    m_Album.AnimDoc.Pages().SetCount(CountAlbumPages(startPath, &dataFiles));
     // The options are read (or made with their defaults) for the album opened.
     m_Album.Options.Open(CFileManager::GetAlbumDirectory());
     // Before the music starts, so that music off never sends a note.
@@ -178,12 +178,13 @@ void MESSAGES::FinishStart(HWND window) {
         return;
     m_StartFinished = true;
     m_Album.Child.open = true;
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
     // The pages are what the album keeps: the registry is made to agree with them before a
     // page is read or written.
-    const bool saved = stickersUsed == nullptr || ReconcileAlbum(*stickersUsed).allWritten;
-    m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[GetCurrentPage()],
+    const bool saved = stickersUsed == nullptr ||
+                       ReconcileAlbum(*stickersUsed, m_Album.AnimDoc.Pages()).allWritten;
+    m_Album.AnimDoc.SetupPage(window, PageBackgroundFileNames[m_Album.AnimDoc.Pages().Current()],
                               PageCornerRecords.data());
     m_Album.AnimDoc.LoadPage();
     // Told last: a start or a close handled inside the message box finds the page read.
@@ -405,7 +406,7 @@ LRESULT MESSAGES::OnPrint(HWND window) {
 }
 
 LRESULT MESSAGES::OnClearAll(HWND window) {
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 113);
     if (stickersUsed == nullptr)
         return 1;
@@ -418,7 +419,7 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
     m_Album.AnimView.RemoveAllSprites();
-    const bool saved = ClearAlbum(*stickersUsed);
+    const bool saved = ClearAlbum(*stickersUsed, m_Album.AnimDoc.Pages());
     ShowAlbumAfresh(window);
     if (!saved)
         TellAlbumNotSaved(m_Album, window);
@@ -444,14 +445,14 @@ class CAlbumParentsHost : public CParentsWindowHost {
     CAlbumParentsHost(CAlbum& album, HWND window) : m_Album(album), m_Window(window) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
-        StickersUsed* stickersUsed = GetStickersUsed();
+        StickersUsed* stickersUsed = m_Album.OpenRegistry();
         ASSERT_VALID(stickersUsed, "WM_Messages", 1180);
         if (stickersUsed == nullptr)
             return false;
         // What the page shows now is written first, so that it is kept aside with the rest.
         m_Album.AnimDoc.ChangePage(PAGE_STAY);
         m_Album.AnimView.RemoveAllSprites();
-        const bool done = RestoreBeforeClearAll(*stickersUsed);
+        const bool done = RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages());
         m_Album.Messages.ShowAlbumAfresh(m_Window);
         return done;
     }
@@ -491,7 +492,7 @@ LRESULT MESSAGES::OnInfo(HWND window) {
 
 LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
     DropHangingSticker(m_Album, true);
-    const StickersUsed* stickersUsed = GetStickersUsed();
+    const StickersUsed* stickersUsed = m_Album.OpenRegistry();
     if (stickersUsed == nullptr)
         return 1;
     const int32_t leftBefore = stickersUsed->GetStickersLeft();
@@ -528,7 +529,7 @@ LRESULT MESSAGES::OnSheet(HWND window, int id) {
 }
 
 LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     if (stickersUsed == nullptr)
         return 1;

@@ -2,6 +2,7 @@
 // whose count agrees with them; a file that reads must hold all 224 entries, one taken as
 // whole exactly them; and the start-up reconciling turns any registry into exactly the
 // stickers on the pages.
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/PageFile.h"
 #include "album/Reconcile.h"
@@ -11,8 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ClearSaveFolder();
     const std::string path = fuzz::PutFile(StickersUsedFileName, data, size);
-    StickersUsed* registry = GetStickersUsed();
-    StickersUsed::SetFileName(path);
+    StickersUsed stickersUsed;
+    stickersUsed.SetFileName(path);
+    StickersUsed* registry = &stickersUsed;
+    CAlbumPages pages;
     const int read = registry->ReadStickersUsed();
     int32_t used = 0;
     for (int32_t index = 0; index < NUMBEROFSTICKERGRAPHICS; ++index) {
@@ -31,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(WritePageFile(CFileManager::MakeFullPath(PageFileNames[0]), {{3, 10, 20, 11, 0}}));
     FUZZ_CHECK(WritePageFile(CFileManager::MakeFullPath(PageFileNames[1]), {{40, 10, 20, 11, 1}}));
     fuzz::PutFile(StickersUsedFileName, data, size);
-    const ReconcileResult result = ReconcileAlbum(*registry);
+    const ReconcileResult result = ReconcileAlbum(*registry, pages);
     FUZZ_CHECK(result.allWritten);
     FUZZ_CHECK(result.used.count() == 2 && result.used[3] && result.used[40]);
     FUZZ_CHECK(registry->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS - 2);

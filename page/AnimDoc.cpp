@@ -1,6 +1,6 @@
 #include "page/AnimDoc.h"
 
-#include "album/HeldPages.h"
+#include "album/AlbumPages.h"
 #include "album/PageFile.h"
 #include "album/StickersUsed.h"
 #include "base/Log.h"
@@ -145,14 +145,14 @@ int CAnimDoc::WriteSprites(const std::string& fullPath) {
 
 int CAnimDoc::ReadSprites(const std::string& fullPath, int32_t page) {
     const PageFileContent content = ReadPageFile(fullPath);
-    if (content.state == PageFileState::DAMAGED && !IsPageHeld(page)) {
+    if (content.state == PageFileState::DAMAGED && !m_Pages.Held().IsHeld(page)) {
         // What could not be read stays on the disk in a complete copy; only then is the page
         // replaced with what reads of it, so a crash in between still finds the damaged file.
         // Without a copy the page is held as it is for the rest of the run.
         if (KeepDamagedPageAside(fullPath).empty()) {
             WriteLog("CAnimDoc::ReadSprites: %s could not be kept aside, the page stays as it is",
                      fullPath.c_str());
-            HoldPage(page);
+            m_Pages.Held().Hold(page);
         } else if (!WritePageFile(fullPath, content.records)) {
             WriteLog("CAnimDoc::ReadSprites: %s could not be repaired", fullPath.c_str());
         }
@@ -163,7 +163,7 @@ int CAnimDoc::ReadSprites(const std::string& fullPath, int32_t page) {
         if (sprite != nullptr)
             sprite->SetFlipped(record.flipped != 0);
     }
-    m_HeldRecords = IsPageHeld(page) ? StickerRecords() : std::vector<PageRecord>();
+    m_HeldRecords = m_Pages.Held().IsHeld(page) ? StickerRecords() : std::vector<PageRecord>();
     return content.headerRight ? 1 : 0;
 }
 
@@ -181,9 +181,9 @@ bool CAnimDoc::SavePage() {
         return true;
     // A held page is never written: the page as it was read needs no save, anything new on
     // it is refused.
-    if (IsPageHeld(GetCurrentPage()))
+    if (m_Pages.Held().IsHeld(m_Pages.Current()))
         return SameStickers(StickerRecords(), m_HeldRecords);
-    const std::string path = CFileManager::MakeFullPath(PageFileNames[GetCurrentPage()]);
+    const std::string path = CFileManager::MakeFullPath(PageFileNames[m_Pages.Current()]);
     // Every page turn saves the page it leaves; reading back a few bytes costs far less than
     // a write that goes through to the disk.
     if (PageFileHolds(path, StickerRecords()))
@@ -192,11 +192,11 @@ bool CAnimDoc::SavePage() {
 }
 
 void CAnimDoc::LoadPage() {
-    const char* name = PageFileNames[GetCurrentPage()];
+    const char* name = PageFileNames[m_Pages.Current()];
     WriteLog("%s", name);
     if (!m_PageSetUp)
         return;
-    ReadSprites(CFileManager::MakeFullPath(name), GetCurrentPage());
+    ReadSprites(CFileManager::MakeFullPath(name), m_Pages.Current());
     CountStickersAsUsed();
 }
 
@@ -206,7 +206,7 @@ void CAnimDoc::CountStickersAsUsed() {
         if (s->GetDepth() > SPRITE_MAX_FIXED_DEPTH && IsValidStickerIndex(s->GetGraphicIndex()))
             onPage.set(static_cast<size_t>(s->GetGraphicIndex()));
     // Not one of the album's assertion sites: without a registry there is nothing to count.
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Registry;
     if (stickersUsed == nullptr)
         return;
     const int32_t marked = stickersUsed->MarkUsed(onPage);
@@ -226,13 +226,13 @@ bool CAnimDoc::HoldsOtherCopy(const CSprite* sticker) {
 }
 
 void CAnimDoc::ReloadPage() {
-    SetupPage(m_MainWindow, PageBackgroundFileNames[GetCurrentPage()], PageCornerRecords.data());
+    SetupPage(m_MainWindow, PageBackgroundFileNames[m_Pages.Current()], PageCornerRecords.data());
     LoadPage();
 }
 
 bool CAnimDoc::TurnTo(int page) {
     const bool saved = SavePage();
-    SetCurrentPage(page);
+    m_Pages.SetCurrent(page);
     ReloadPage();
     return saved;
 }
@@ -240,9 +240,9 @@ bool CAnimDoc::TurnTo(int page) {
 bool CAnimDoc::ChangePage(int direction) {
     const bool saved = SavePage();
     if (direction == 1)
-        NextPage();
+        m_Pages.Next();
     else if (direction == 0)
-        PreviousPage();
+        m_Pages.Previous();
     ReloadPage();
     return saved;
 }

@@ -2,8 +2,8 @@
 // The page the child works on: one background and the sprites over it (the four corners and
 // the stickers), saved to the page's file and read back from it.
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
-#include "album/CurrentPage.h"
 #include "album/PageFile.h"
 #include "render/Image24.h"
 #include "render/SpriteList.h"
@@ -14,6 +14,7 @@
 #include <vector>
 
 class CPageView;
+class StickersUsed;
 
 class CAnimDocBase {
   public:
@@ -87,6 +88,11 @@ class CAnimDoc : public CAnimDocBase {
     bool IsPageSetUp() const { return m_PageSetUp; }
     // The main window that ChangePage hands to SetupPage; the last one SetupPage was given.
     void SetMainWindow(void* mainWindow) { m_MainWindow = mainWindow; }
+    // The album's pages: how many, and the one shown.
+    CAlbumPages& Pages() { return m_Pages; }
+    const CAlbumPages& Pages() const { return m_Pages; }
+    // The album's registry, which a page read brings up to date; set once at start-up.
+    void SetRegistry(StickersUsed* registry) { m_Registry = registry; }
 
   private:
     // Marks every sticker on the page used in the registry.
@@ -95,6 +101,8 @@ class CAnimDoc : public CAnimDocBase {
     std::vector<PageRecord> StickerRecords();
 
     void* m_MainWindow = nullptr;
+    StickersUsed* m_Registry = nullptr;
+    CAlbumPages m_Pages;
     bool m_PageSetUp = false;
     // A held page's stickers as they were read: what its save may find without writing.
     std::vector<PageRecord> m_HeldRecords;

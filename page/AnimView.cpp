@@ -201,7 +201,7 @@ void CAnimView::Drop(HWND window, const CarryInput& input) {
 }
 
 bool CAnimView::StickOnDisk(CSprite* stuck, int index) {
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Registry;
     ASSERT_VALID(stickersUsed, "AnimView", 574);
     return ::StickOnDisk(m_Document, stickersUsed, stuck, index);
 }

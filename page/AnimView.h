@@ -17,6 +17,7 @@ class CAnimDoc;
 class CCursorState;
 class CPageViewHost;
 class CSprite;
+class StickersUsed;
 
 class CAnimView : public COffScreenBufferView, public CPageView {
   public:
@@ -29,6 +30,8 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     void SetHost(CPageViewHost* host) { m_Host = host; }
     // The album's pointer, hidden while a sticker hangs on it; set once at start-up.
     void SetCursorState(CCursorState* cursor) { m_Cursor = cursor; }
+    // The album's registry, written by a stick; set once at start-up.
+    void SetRegistry(StickersUsed* registry) { m_Registry = registry; }
     virtual void OnLButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnRButtonDown(HWND window, UINT flags, int x, int y);
     virtual void OnMouseMove(HWND window, UINT flags, int x, int y);
@@ -146,6 +149,7 @@ class CAnimView : public COffScreenBufferView, public CPageView {
     CAnimDoc* m_Document = nullptr;
     CPageViewHost* m_Host = nullptr;
     CCursorState* m_Cursor = nullptr;
+    StickersUsed* m_Registry = nullptr;
     int m_GrabX = 0;
     int m_GrabY = 0;
     HWND m_PageWindow = nullptr;

@@ -5,7 +5,6 @@
 #include "page/AnimView.h"
 
 #include "album/Catalogue.h"
-#include "album/CurrentPage.h"
 #include "album/FilledPages.h"
 #include "page/AnimDoc.h"
 #include "page/PageViewHost.h"
@@ -35,8 +34,9 @@ Rect WholeBuffer(COffScreenBufferView& view) {
 void CAnimView::ShowHomeCue() {
     CSprite* sprite = m_Carry.sprite;
     const bool nearHome =
-        m_Carry.dragging && sprite != nullptr &&
-        StickerOverPosition::IsNearHome(sprite->GetGraphicIndex(), sprite->GetX(), sprite->GetY());
+        m_Carry.dragging && sprite != nullptr && m_Document != nullptr &&
+        StickerOverPosition::IsNearHome(sprite->GetGraphicIndex(), sprite->GetX(), sprite->GetY(),
+                                        m_Document->Pages().Current());
     if (nearHome && m_GlowIndex != sprite->GetGraphicIndex()) {
         m_HomeGlow = std::make_unique<CImage24>();
         if (!MakeHomeGlow(*sprite, sprite->GetColourKey(), m_HomeGlow.get()))
@@ -115,7 +115,8 @@ void CAnimView::CelebrateIfFilled(HWND window, int index, const CSprite* stuck) 
     if (index < 0 || index >= NUMBEROFSTICKERGRAPHICS)
         return;
     const int page = StickerHomes[static_cast<size_t>(index)].page - 1;
-    if (page != GetCurrentPage() || !IsPageFilled(page))
+    if (m_Document == nullptr || page != m_Document->Pages().Current() || m_Registry == nullptr ||
+        !IsPageFilled(page, *m_Registry))
         return;
     m_Sparkling = true;
     m_RewardSoundDue = true;

@@ -1,8 +1,8 @@
 #include "page/StickerOverPosition.h"
 
 #include "album/Catalogue.h"
-#include "album/CurrentPage.h"
 #include "base/Assert.h"
+#include "page/AnimDoc.h"
 #include "page/PageView.h"
 #include "render/Sprite.h"
 
@@ -32,18 +32,19 @@ int StickerOverPosition::SnapToHome() {
                  "StickerOverPosition", 68);
         return 0;
     }
-    if (!IsNearHome(spriteIndex, sprite->GetX(), sprite->GetY()))
+    const int page = m_Document != nullptr ? m_Document->Pages().Current() : 0;
+    if (!IsNearHome(spriteIndex, sprite->GetX(), sprite->GetY(), page))
         return 0;
     const StickerHome& home = StickerHomes[spriteIndex];
     sprite->SetPosition(home.x, home.y);
     return 1;
 }
 
-bool StickerOverPosition::IsNearHome(int32_t graphicIndex, int32_t x, int32_t y) {
+bool StickerOverPosition::IsNearHome(int32_t graphicIndex, int32_t x, int32_t y, int page) {
     if (graphicIndex < STICKER01_01 || graphicIndex >= NUMBEROFSTICKERGRAPHICS)
         return false;
     const StickerHome& home = StickerHomes[graphicIndex];
-    return home.page - 1 == GetCurrentPage() && home.x - STICKER_SNAP_DISTANCE < x &&
+    return home.page - 1 == page && home.x - STICKER_SNAP_DISTANCE < x &&
            x < home.x + STICKER_SNAP_DISTANCE && home.y - STICKER_SNAP_DISTANCE < y &&
            y < home.y + STICKER_SNAP_DISTANCE;
 }

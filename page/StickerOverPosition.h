@@ -20,8 +20,8 @@ class StickerOverPosition : public CValidatable {
     // 1 when the dragged sticker was moved onto its home, 0 otherwise.
     int SnapToHome();
     // Whether a sticker of that graphic index with its top-left corner at (x, y) on the
-    // current page is close enough to its home to snap there.
-    static bool IsNearHome(int32_t graphicIndex, int32_t x, int32_t y);
+    // page shown (counted from 0) is close enough to its home to snap there.
+    static bool IsNearHome(int32_t graphicIndex, int32_t x, int32_t y, int page);
 
   private:
     CPageView* m_View;

@@ -1,6 +1,6 @@
 #include "render/TiledBitmap.h"
 
-#include "album/CurrentPage.h"
+#include "album/AlbumPages.h"
 #include "album/FilledPages.h"
 #include "album/PageWay.h"
 #include "album/StickersUsed.h"
@@ -100,12 +100,12 @@ void CPlayPanel::DrawAll(HDC dc) {
 }
 
 void CPlayPanel::DrawPageCaption(HDC dc) {
-    DrawPageLabel(dc, GetCurrentPage());
+    DrawPageLabel(dc, m_Pages != nullptr ? m_Pages->Current() : 0);
 }
 
 void CPlayPanel::DrawPageLabel(HDC dc, int page) {
     m_PageLabels.DrawTile(dc, page, POINT{PAGE_LABEL_X, PAGE_LABEL_Y});
-    if (IsPageFilled(page))
+    if (m_Registry != nullptr && IsPageFilled(page, *m_Registry))
         DrawPageStar(dc, PAGE_STAR_X, PAGE_STAR_Y);
 }
 
@@ -122,7 +122,7 @@ void CPlayPanel::DrawWayLabel(HDC dc, int shown, int target) {
 }
 
 void CPlayPanel::DrawStickersLeft(HDC dc) {
-    StickersUsed* stickersUsed = GetStickersUsed();
+    StickersUsed* stickersUsed = m_Registry;
     ASSERT_VALID(stickersUsed, "TiledBitmap", 299);
     if (stickersUsed == nullptr)
         return;

@@ -8,6 +8,9 @@
 #include "render/DIBSection.h"
 #include "render/TileChoice.h"
 
+class CAlbumPages;
+class StickersUsed;
+
 class CTiledBitmap : public CDIBSection {
   public:
     // The table is not owned; it names the picture's file and its tiles.
@@ -51,6 +54,10 @@ class CTitlePanel {
 // The frame around the page while the child plays, the page label and the counter.
 class CPlayPanel {
   public:
+    // The album's registry, whose count and filled pages the panel shows; set once.
+    void SetRegistry(StickersUsed* registry) { m_Registry = registry; }
+    // The album's pages, whose current one the label shows; set once.
+    void SetPages(const CAlbumPages* pages) { m_Pages = pages; }
     void Load(HWND window);
     void DrawAll(HDC dc);
     // The label of the current page.
@@ -70,4 +77,8 @@ class CPlayPanel {
     CTiledBitmap m_PageLabels;
     CTiledBitmap m_CounterNumbers;
     CTiledBitmap m_CounterCaptions;
+
+  private:
+    StickersUsed* m_Registry = nullptr;
+    const CAlbumPages* m_Pages = nullptr;
 };

@@ -32,14 +32,36 @@ TEST(AlbumPages, CountStopsAtTwentyFive) {
 }
 
 TEST(AlbumPages, SetKeepsTheCountInRange) {
-    const int32_t saved = GetAlbumPageCount();
-    SetAlbumPageCount(1);
-    EXPECT_EQ(GetAlbumPageCount(), 2);
-    SetAlbumPageCount(30);
-    EXPECT_EQ(GetAlbumPageCount(), 25);
-    SetAlbumPageCount(7);
-    EXPECT_EQ(GetAlbumPageCount(), 7);
-    SetAlbumPageCount(saved);
+    CAlbumPages pages;
+    EXPECT_EQ(pages.Count(), 2);
+    pages.SetCount(1);
+    EXPECT_EQ(pages.Count(), 2);
+    pages.SetCount(30);
+    EXPECT_EQ(pages.Count(), 25);
+    pages.SetCount(7);
+    EXPECT_EQ(pages.Count(), 7);
+}
+
+TEST(AlbumPages, TwoAlbumsTurnTheirOwnPages) {
+    CAlbumPages first, second;
+    first.SetCount(4);
+    first.SetCurrent(3);
+    first.Next();
+    EXPECT_EQ(first.Current(), 0);
+    second.Previous();
+    EXPECT_EQ(second.Current(), 1);
+    EXPECT_EQ(second.Count(), 2);
+    EXPECT_EQ(first.Current(), 0);
+    first.Held().Hold(1);
+    EXPECT_TRUE(first.Held().IsHeld(1));
+    EXPECT_FALSE(second.Held().IsHeld(1));
+    // Only the album's pages are held.
+    first.Held().Hold(MAX_ALBUM_PAGES);
+    first.Held().Hold(-1);
+    EXPECT_FALSE(first.Held().IsHeld(MAX_ALBUM_PAGES));
+    EXPECT_FALSE(first.Held().IsHeld(-1));
+    first.Held().Release();
+    EXPECT_FALSE(first.Held().IsHeld(1));
 }
 
 } // namespace

@@ -24,20 +24,18 @@ class SaveFolder : public testing::Test {
         previousStart = CFileManager::GetStartDirectory();
         CFileManager::SetStartDirectory(dir.Path());
     }
-    void TearDown() override {
-        SetAlbumPageCount(MIN_ALBUM_PAGES);
-        CFileManager::SetStartDirectory(previousStart);
-    }
+    void TearDown() override { CFileManager::SetStartDirectory(previousStart); }
     std::string Path(const char* relativeName) const {
         return CFileManager::MakeFullPath(relativeName);
     }
 
     TempDir dir;
     std::string previousStart;
+    CAlbumPages pages;
 };
 
 TEST_F(SaveFolder, ClearsEveryPageFilePresentAndNothingElse) {
-    SetAlbumPageCount(4);
+    pages.SetCount(4);
     const Bytes registry(918, 1);
     const Bytes oldPage = {8, 0, 0, 0, 'M', 'O', 'X', 'T', 'A', 'B', '0', '2', 0, 2, 0, 0, 5, 0,
                            0, 0, 1, 0, 0,   0,   2,   0,   0,   0,   11,  0,   0, 0, 0, 0, 0, 0};
@@ -47,7 +45,7 @@ TEST_F(SaveFolder, ClearsEveryPageFilePresentAndNothingElse) {
     AssertRecorder asserts;
     {
         DeleteAll deleteAll;
-        deleteAll.ClearAllPages();
+        deleteAll.ClearAllPages(pages.Count());
     }
     for (int page : {0, 1, 2, 3, 6})
         EXPECT_EQ(ReadBytes(Path(PageFileNames[static_cast<size_t>(page)])), EMPTY_PAGE) << page;
@@ -78,7 +76,7 @@ TEST_F(SaveFolder, FailuresAreReportedAndKeepTheOldPage) {
     }
 
     std::filesystem::remove_all(dir.File("save002"));
-    EXPECT_FALSE(deleteAll.ClearAllPages());
+    EXPECT_FALSE(deleteAll.ClearAllPages(pages.Count()));
     EXPECT_FALSE(FileExists(dir.File("save002")));
 }
 

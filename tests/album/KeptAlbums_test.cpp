@@ -66,18 +66,14 @@ std::set<int32_t> StickersOnPage(int page) {
 class KeptAlbums : public testing::Test {
   protected:
     void SetUp() override { StartIn("Tom"); }
-    void TearDown() override {
-        SetAlbumPageCount(MIN_ALBUM_PAGES);
-        CFileManager::SetStartDirectory(previousStart);
-    }
+    void TearDown() override { CFileManager::SetStartDirectory(previousStart); }
     void StartIn(const std::string& name) {
         start = dir.Path() + CFileManager::NativeName("\\") + name;
         ASSERT_TRUE(CFileManager::MakeDirectory(start.c_str()));
         CFileManager::SetStartDirectory(start);
         ASSERT_TRUE(CFileManager::MakeDirectory(Save().c_str()));
-        SetAlbumPageCount(4);
-        registry = GetStickersUsed();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        albumPages.SetCount(4);
+        registry->SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
         registry->ResetAll();
     }
     std::string Save() const { return CFileManager::MakeFullPath("\\save002"); }
@@ -85,7 +81,7 @@ class KeptAlbums : public testing::Test {
 
     void WriteAlbum(const std::set<int32_t>& stickers) {
         std::map<int, std::vector<PageRecord>> pages;
-        for (int page = 0; page < GetAlbumPageCount(); ++page)
+        for (int page = 0; page < albumPages.Count(); ++page)
             pages[page];
         std::bitset<NUMBEROFSTICKERGRAPHICS> used;
         for (const int32_t index : stickers) {
@@ -113,7 +109,9 @@ class KeptAlbums : public testing::Test {
     TempDir dir;
     std::string start;
     std::string previousStart = CFileManager::GetStartDirectory();
-    StickersUsed* registry = nullptr;
+    CAlbumPages albumPages;
+    StickersUsed stickersUsed;
+    StickersUsed* registry = &stickersUsed;
 };
 
 TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnyScript) {
@@ -126,25 +124,25 @@ TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnySc
         // A page of this run never written: clear all makes its file, bringing back removes it.
         std::filesystem::remove(FileSystemPath(Under(PageFileNames[3])));
         const Files before = PlainFiles(Save());
-        ASSERT_TRUE(IsPageFilled(FILLED_PAGE));
+        ASSERT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
 
-        EXPECT_TRUE(ClearAlbum(*registry));
+        EXPECT_TRUE(ClearAlbum(*registry, albumPages));
         EXPECT_EQ(registry->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
-        EXPECT_FALSE(IsPageFilled(FILLED_PAGE));
+        EXPECT_FALSE(IsPageFilled(FILLED_PAGE, *registry));
         EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\1")), before);
         EXPECT_TRUE(HasAlbumBeforeClearAll());
 
-        EXPECT_TRUE(RestoreBeforeClearAll(*registry));
+        EXPECT_TRUE(RestoreBeforeClearAll(*registry, albumPages));
         // The page files clear all made for empty pages are gone again; nothing else changed.
         EXPECT_EQ(PlainFiles(Save()), before);
         EXPECT_EQ(registry->GetStickersLeft(),
                   NUMBEROFSTICKERGRAPHICS - static_cast<int32_t>(stickers.size()));
         EXPECT_EQ(registry->GetStickerUsed(*stickers.begin()), SU_USED);
-        EXPECT_TRUE(IsPageFilled(FILLED_PAGE));
+        EXPECT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
         // Kept, marked as brought back, and not offered again; an empty album is not kept.
         EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\restored-1")), before);
         EXPECT_FALSE(HasAlbumBeforeClearAll());
-        EXPECT_FALSE(RestoreBeforeClearAll(*registry));
+        EXPECT_FALSE(RestoreBeforeClearAll(*registry, albumPages));
         EXPECT_FALSE(CFileManager::PathExists(Under(REPLACED_FOLDER)));
         EXPECT_EQ(PlainFiles(Save()), before);
     }
@@ -153,28 +151,28 @@ TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnySc
 TEST_F(KeptAlbums, EachPressBringsBackTheAlbumBeforeTheLastAndKeepsTheOneItReplaces) {
     WriteAlbum(FirstAlbum());
     const Files first = PlainFiles(Save());
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     WriteAlbum({*StickersOnPage(1).rbegin()});
     const Files second = PlainFiles(Save());
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     // The album is empty now: a further clear keeps nothing.
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     EXPECT_FALSE(CFileManager::PathExists(Under("\\save002\\cleared\\3")));
     // The child starts again before a parent comes.
     WriteAlbum({*StickersOnPage(3).begin(), *StickersOnPage(0).rbegin()});
     const Files third = PlainFiles(Save());
 
-    ASSERT_TRUE(RestoreBeforeClearAll(*registry));
+    ASSERT_TRUE(RestoreBeforeClearAll(*registry, albumPages));
     EXPECT_EQ(PlainFiles(Save()), second);
     EXPECT_EQ(PlainFiles(Under("\\save002\\replaced\\1")), third);
-    ASSERT_TRUE(RestoreBeforeClearAll(*registry));
+    ASSERT_TRUE(RestoreBeforeClearAll(*registry, albumPages));
     EXPECT_EQ(PlainFiles(Save()), first);
     EXPECT_EQ(PlainFiles(Under("\\save002\\replaced\\2")), second);
-    EXPECT_TRUE(IsPageFilled(FILLED_PAGE));
+    EXPECT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
     EXPECT_FALSE(HasAlbumBeforeClearAll());
 
     // A clear after the bringing-back takes the next number: no set is written over.
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\3")), first);
     const std::vector<KeptAlbum> kept = ListKeptAlbums();
     std::vector<std::pair<int, int32_t>> shown;
@@ -208,7 +206,7 @@ TEST_F(KeptAlbums, WhenNothingCanBeKeptNothingIsEmptiedOrReplaced) {
         const Files before = PlainFiles(Save());
         const int32_t left = registry->GetStickersLeft();
 
-        EXPECT_FALSE(ClearAlbum(*registry));
+        EXPECT_FALSE(ClearAlbum(*registry, albumPages));
         EXPECT_EQ(PlainFiles(Save()), before);
         EXPECT_EQ(registry->GetStickersLeft(), left);
         EXPECT_FALSE(CFileManager::PathExists(Under("\\save002\\cleared\\1.writing")));
@@ -218,18 +216,18 @@ TEST_F(KeptAlbums, WhenNothingCanBeKeptNothingIsEmptiedOrReplaced) {
     // Bringing back an album when the one shown cannot be kept aside changes nothing.
     StartIn("replaced");
     WriteAlbum(FirstAlbum());
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     WriteAlbum({*StickersOnPage(0).begin()});
     ASSERT_TRUE(WritePageFile(Under(REPLACED_FOLDER), {}));
     const Files later = PlainFiles(Save());
-    EXPECT_FALSE(RestoreBeforeClearAll(*registry));
+    EXPECT_FALSE(RestoreBeforeClearAll(*registry, albumPages));
     EXPECT_EQ(PlainFiles(Save()), later);
     EXPECT_TRUE(HasAlbumBeforeClearAll());
 }
 
 TEST_F(KeptAlbums, ASetCutShortIsNeverOfferedAndTheStartLeavesTheSetsAlone) {
     WriteAlbum(FirstAlbum());
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     WriteAlbum({*StickersOnPage(1).begin()});
     // A kill while the next set was written: a folder under its temporary name, part-full.
     const std::string cut = Under("\\save002\\cleared\\2") + SERIALIZER_TEMP_SUFFIX;
@@ -245,7 +243,7 @@ TEST_F(KeptAlbums, ASetCutShortIsNeverOfferedAndTheStartLeavesTheSetsAlone) {
         paths.push_back(CFileManager::MakeFullPath(name));
     paths.push_back(CFileManager::MakeFullPath(StickersUsedFileName));
     EXPECT_EQ(CFileManager::RemoveLeftoverTemporaryFiles(paths), 0);
-    const ReconcileResult reconciled = ReconcileAlbum(*registry);
+    const ReconcileResult reconciled = ReconcileAlbum(*registry, albumPages);
     EXPECT_EQ(reconciled.repairs, 0);
     EXPECT_EQ(reconciled.used.count(), 1u);
     EXPECT_EQ(PlainFiles(Save()), album);
@@ -254,7 +252,7 @@ TEST_F(KeptAlbums, ASetCutShortIsNeverOfferedAndTheStartLeavesTheSetsAlone) {
 
     // Only the whole set is offered; the next keep removes the cut one and takes its number.
     ASSERT_EQ(ListKeptAlbums().size(), 1u);
-    ASSERT_TRUE(ClearAlbum(*registry));
+    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
     EXPECT_FALSE(CFileManager::PathExists(cut));
     EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\2")), album);
 }

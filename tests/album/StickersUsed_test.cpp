@@ -79,15 +79,11 @@ class Album : public testing::Test {
         std::filesystem::create_directory(dir.File("save002"));
         previousStart = CFileManager::GetStartDirectory();
         CFileManager::SetStartDirectory(dir.Path());
-        registry = GetStickersUsed();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        registry->SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
         registry->ResetAll();
         std::filesystem::remove(RegistryPath());
     }
-    void TearDown() override {
-        SetAlbumPageCount(MIN_ALBUM_PAGES);
-        CFileManager::SetStartDirectory(previousStart);
-    }
+    void TearDown() override { CFileManager::SetStartDirectory(previousStart); }
     std::string RegistryPath() const { return CFileManager::MakeFullPath(StickersUsedFileName); }
     std::string PagePath(int page) const {
         return CFileManager::MakeFullPath(PageFileNames[static_cast<size_t>(page)]);
@@ -95,16 +91,33 @@ class Album : public testing::Test {
 
     TempDir dir{true};
     std::string previousStart;
-    StickersUsed* registry = nullptr;
+    CAlbumPages pages;
+    StickersUsed stickersUsed;
+    StickersUsed* registry = &stickersUsed;
 };
 
-TEST_F(Album, RegistryIsValidOnceCreated) {
+TEST_F(Album, OpenPointsAFreshRegistryAtTheAlbumsFileOnce) {
     EXPECT_TRUE(registry->IsValid());
-    EXPECT_EQ(GetStickersUsed(), registry);
+    StickersUsed fresh;
+    EXPECT_FALSE(fresh.IsValid());
+    EXPECT_EQ(fresh.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
+    LogCapture log;
+    fresh.Open();
+    EXPECT_TRUE(fresh.IsValid());
+    EXPECT_EQ(fresh.GetFileName(), RegistryPath());
+    EXPECT_TRUE(log.Contains("StickersUsed::StickersUsed ctor"));
+    // A file named since (a child's album chosen) stays.
+    fresh.SetFileName(dir.File("other.sav"));
+    fresh.Open();
+    EXPECT_EQ(fresh.GetFileName(), dir.File("other.sav"));
+    // Two registries share nothing.
+    ASSERT_EQ(registry->SetStickerUsed(5), 1);
+    EXPECT_EQ(fresh.GetStickerUsed(5), SU_NOT_USED);
+    EXPECT_EQ(fresh.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
 }
 
 TEST_F(Album, MissingFileLeavesEveryPageAlone) {
-    SetAlbumPageCount(3);
+    pages.SetCount(3);
     WriteBytes(PagePath(0), PAGE_WITH_A_STICKER);
     LogCapture log;
     EXPECT_EQ(registry->ReadStickersUsed(), 0);
@@ -322,7 +335,7 @@ TEST_F(Album, ReconcilingMakesTheRegistryFollowThePages) {
         else if (!c.registry.empty() || std::string(c.what) == "empty registry")
             WriteBytes(RegistryPath(), c.registry);
         LogCapture log;
-        const ReconcileResult result = ReconcileAlbum(*registry);
+        const ReconcileResult result = ReconcileAlbum(*registry, pages);
         EXPECT_TRUE(result.allWritten);
         for (int index = 0; index < 224; ++index)
             ASSERT_EQ(registry->GetStickerUsed(index) == SU_USED, c.used.count(index) == 1)
@@ -337,7 +350,7 @@ TEST_F(Album, ReconcilingMakesTheRegistryFollowThePages) {
         }
         EXPECT_EQ(result.repairs == 0, std::string(c.what) == "agreeing album");
         // Running again finds nothing to repair.
-        EXPECT_EQ(ReconcileAlbum(*registry).repairs, 0);
+        EXPECT_EQ(ReconcileAlbum(*registry, pages).repairs, 0);
     }
 }
 
@@ -374,7 +387,7 @@ TEST_F(Album, DamagedPageIsKeptAsideAndWhatReadsOfItStays) {
         else
             WriteBytes(PagePath(0), c.page);
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
-        const ReconcileResult result = ReconcileAlbum(*registry);
+        const ReconcileResult result = ReconcileAlbum(*registry, pages);
         EXPECT_TRUE(result.allWritten);
         if (c.folder)
             EXPECT_TRUE(std::filesystem::is_directory(PagePath(0) + ".damaged"));
@@ -393,7 +406,7 @@ TEST_F(Album, ASecondDamageKeepsTheOlderCopies) {
     WriteBytes(PagePath(0), cut);
     WriteBytes(PagePath(0) + ".damaged", older);
     LogCapture log;
-    EXPECT_TRUE(ReconcileAlbum(*registry).allWritten);
+    EXPECT_TRUE(ReconcileAlbum(*registry, pages).allWritten);
     EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), older);
     EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged2"), cut);
     EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
@@ -412,7 +425,7 @@ TEST_F(Album, KeepingADamagedPageAsideNeverLeavesThePageWithoutItsStickers) {
         WriteBytes(PagePath(0), cut);
         WriteBytes(PagePath(0) + ".damaged", cut);
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
-        EXPECT_TRUE(ReconcileAlbum(*registry).allWritten);
+        EXPECT_TRUE(ReconcileAlbum(*registry, pages).allWritten);
         EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
         EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged2"), cut);
         EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({3})));
@@ -424,12 +437,12 @@ TEST_F(Album, KeepingADamagedPageAsideNeverLeavesThePageWithoutItsStickers) {
         WriteBytes(PagePath(0), cut);
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4})));
         if (MakeDiskFullFor(PagePath(0))) {
-            EXPECT_FALSE(ReconcileAlbum(*registry).allWritten);
+            EXPECT_FALSE(ReconcileAlbum(*registry, pages).allWritten);
             EXPECT_EQ(ReadBytes(PagePath(0)), cut); // still the page, sticker 3 readable
             EXPECT_EQ(ReadBytes(PagePath(0) + ".damaged"), cut);
             EXPECT_EQ(registry->GetStickerUsed(3), SU_USED);
             // The space comes back: the next start repairs the page.
-            EXPECT_TRUE(ReconcileAlbum(*registry).allWritten);
+            EXPECT_TRUE(ReconcileAlbum(*registry, pages).allWritten);
             EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
             EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile(UsedEntries({3})));
         }
@@ -502,7 +515,7 @@ TEST_F(Album, AStartTakesACompleteTemporaryFileForAMissingOne) {
 TEST_F(Album, ReconcilingReportsWhatItCannotWrite) {
     WriteBytes(PagePath(0), Page({3}));
     SKIP_UNLESS_DISK_FULL_FOR(RegistryPath());
-    const ReconcileResult result = ReconcileAlbum(*registry);
+    const ReconcileResult result = ReconcileAlbum(*registry, pages);
     EXPECT_FALSE(result.allWritten);
     EXPECT_EQ(registry->GetStickerUsed(3), SU_USED); // memory follows the pages anyway
     EXPECT_EQ(ReadBytes(PagePath(0)), Page({3}));
@@ -519,7 +532,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
     {
         SCOPED_TRACE("every write succeeds");
         prepare();
-        EXPECT_TRUE(ClearAlbum(*registry));
+        EXPECT_TRUE(ClearAlbum(*registry, pages));
         for (int page : {0, 1, 6})
             EXPECT_EQ(ReadBytes(PagePath(page)), EMPTY_PAGE) << page;
         EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
@@ -531,10 +544,10 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         prepare();
         const Bytes stale = ReadBytes(RegistryPath());
         if (MakeDiskFullFor(RegistryPath())) {
-            EXPECT_FALSE(ClearAlbum(*registry));
+            EXPECT_FALSE(ClearAlbum(*registry, pages));
             EXPECT_EQ(ReadBytes(RegistryPath()), stale);
             EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
-            EXPECT_EQ(ReconcileAlbum(*registry).used.count(), 0u);
+            EXPECT_EQ(ReconcileAlbum(*registry, pages).used.count(), 0u);
             EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
         }
     }
@@ -542,7 +555,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         SCOPED_TRACE("a page keeps its stickers");
         prepare();
         if (MakeDiskFullFor(PagePath(1))) {
-            EXPECT_FALSE(ClearAlbum(*registry));
+            EXPECT_FALSE(ClearAlbum(*registry, pages));
             EXPECT_EQ(ReadBytes(PagePath(1)), Page({40}));
             EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
             // The registry follows the pages as they are: sticker 40 stays used.
@@ -553,8 +566,8 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
 }
 
 TEST_F(Album, FirstStartMakesTheAlbumsEmptyPages) {
-    SetAlbumPageCount(3);
-    const ReconcileResult result = ReconcileAlbum(*registry);
+    pages.SetCount(3);
+    const ReconcileResult result = ReconcileAlbum(*registry, pages);
     EXPECT_TRUE(result.allWritten);
     EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
     for (int page = 0; page < 3; ++page)

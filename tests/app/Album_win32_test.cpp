@@ -6,6 +6,7 @@
 #include "app/ChildWindow.h"
 #include "files/FileManager.h"
 #include "render/Sprite.h"
+#include "support/AssertRecorder.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -140,6 +141,37 @@ TEST_F(AlbumTest, EachAlbumIsItsOwnChilds) {
 
     CFileManager::SetAlbumDirectory("");
     CFileManager::SetStartDirectory("");
+}
+
+// Each album keeps its own registry and pages, and its page, view and panel use those.
+TEST_F(AlbumTest, TwoAlbumsKeepTheirOwnRegistryAndPages) {
+    TempDir dir;
+    CAlbum first, second;
+    first.Registry.SetFileName(dir.File("first.sav"));
+    second.Registry.SetFileName(dir.File("second.sav"));
+    ASSERT_EQ(first.Registry.SetStickerUsed(5), 1);
+    EXPECT_EQ(second.Registry.GetStickerUsed(5), SU_NOT_USED);
+    EXPECT_EQ(second.Registry.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
+    EXPECT_EQ(first.Registry.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS - 1);
+
+    first.AnimDoc.Pages().SetCount(4);
+    first.AnimDoc.Pages().SetCurrent(3);
+    EXPECT_EQ(second.AnimDoc.Pages().Count(), MIN_ALBUM_PAGES);
+    EXPECT_EQ(second.AnimDoc.Pages().Current(), 0);
+    second.AnimDoc.Pages().Next();
+    EXPECT_EQ(first.AnimDoc.Pages().Current(), 3);
+    first.AnimDoc.Pages().Held().Hold(2);
+    EXPECT_FALSE(second.AnimDoc.Pages().Held().IsHeld(2));
+
+    // The counter asks its own album's registry: only the one without a file is reported.
+    second.Registry.SetFileName("");
+    const HDC dc = CreateCompatibleDC(nullptr);
+    AssertRecorder asserts;
+    first.PlayingPhase.GetPanel().DrawStickersLeft(dc);
+    EXPECT_TRUE(asserts.Messages().empty());
+    second.PlayingPhase.GetPanel().DrawStickersLeft(dc);
+    EXPECT_EQ(asserts.Messages().size(), 1u);
+    DeleteDC(dc);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "album/AlbumPages.h"
-#include "album/HeldPages.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -52,15 +51,15 @@ class AnimDoc : public ::testing::Test {
             WriteData(StickerSpriteFileNames[index], k2::Solid(10 + index, 10, 0x000000FFu));
         m_Doc.SetView(&m_View);
         // The registry of this album, nothing used.
-        GetStickersUsed();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        GetStickersUsed()->ResetAll();
-        SetCurrentPage(0);
+        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Registry.ResetAll();
+        m_Doc.SetRegistry(&m_Registry);
+        m_Doc.Pages().SetCurrent(0);
         m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
     }
     void TearDown() override {
-        SetAlbumPageCount(2);
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCount(2);
+        m_Doc.Pages().SetCurrent(0);
         CFileManager::SetStartDirectory("");
     }
     void WriteData(const char* relative, const Bytes& bytes) {
@@ -81,6 +80,7 @@ class AnimDoc : public ::testing::Test {
     TempDir m_Dir{true};
     LogCapture m_Log;
     CFakePageView m_View;
+    StickersUsed m_Registry;
     CAnimDoc m_Doc;
 };
 
@@ -107,7 +107,7 @@ TEST_F(AnimDoc, SaveAndLoadKeepTheStacking) {
               PageFile({{0, 100, 10, 13, 0}, {1, 200, 20, 12, 0}, {2, 300, 30, 11, 1}}));
 
     m_Doc.ChangePage(2);
-    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
     EXPECT_EQ(Stickers(),
               (std::vector<std::vector<int32_t>>{{0, 100, 0}, {1, 200, 0}, {2, 300, 1}}));
     // The corners stay in front of every sticker.
@@ -220,10 +220,10 @@ TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
     for (int number = 1; number <= CFileManager::MAX_ASIDE_NAMES; ++number)
         WriteBytes(CFileManager::AsideName(PagePath(1), ".damaged", number), {9});
     m_Doc.ChangePage(1);
-    EXPECT_TRUE(IsPageHeld(1));
-    EXPECT_FALSE(IsPageHeld(0));
+    EXPECT_TRUE(m_Doc.Pages().Held().IsHeld(1));
+    EXPECT_FALSE(m_Doc.Pages().Held().IsHeld(0));
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 1, 0}}));
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(0), SU_USED);
+    EXPECT_EQ(m_Registry.GetStickerUsed(0), SU_USED);
     // Leaving and coming back neither writes nor tries again; a new sticker is refused.
     EXPECT_TRUE(m_Doc.ChangePage(1));
     EXPECT_TRUE(m_Doc.ChangePage(0));
@@ -242,11 +242,11 @@ TEST_F(AnimDoc, ADamagedPageWithoutACopyIsShownAndNeverWrittenOver) {
     ASSERT_NE(m_Doc.CreateSprite(StickerSpriteFileNames[3], 3, 40, 50), nullptr);
     EXPECT_TRUE(m_Doc.SavePage());
     EXPECT_EQ(ReadBytes(PagePath(0)), PageFile({{3, 40, 50, 11, 0}}));
-    ReleaseHeldPages();
+    m_Doc.Pages().Held().Release();
 }
 
 TEST_F(AnimDoc, APageFileCopiedInBringsItsStickersIntoTheRegistry) {
-    StickersUsed* registry = GetStickersUsed();
+    StickersUsed* registry = &m_Registry;
     registry->SetStickerUsed(1);
     WriteBytes(PagePath(1), PageFile({{1, 5, 5, 12, 0}, {2, 6, 6, 11, 0}}));
     m_Doc.ChangePage(1);
@@ -320,17 +320,17 @@ TEST_F(AnimDoc, PagesWrapBothWays) {
     } cases[] = {{0, 1, 1}, {1, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 2, 1}, {0, 7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.direction);
-        SetCurrentPage(c.from);
+        m_Doc.Pages().SetCurrent(c.from);
         m_Doc.ChangePage(c.direction);
-        EXPECT_EQ(GetCurrentPage(), c.to);
+        EXPECT_EQ(m_Doc.Pages().Current(), c.to);
         EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
     }
-    SetAlbumPageCount(3);
-    SetCurrentPage(0);
-    PreviousPage();
-    EXPECT_EQ(GetCurrentPage(), 2);
-    NextPage();
-    EXPECT_EQ(GetCurrentPage(), 0);
+    m_Doc.Pages().SetCount(3);
+    m_Doc.Pages().SetCurrent(0);
+    m_Doc.Pages().Previous();
+    EXPECT_EQ(m_Doc.Pages().Current(), 2);
+    m_Doc.Pages().Next();
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
 }
 
 TEST_F(AnimDoc, EachPageKeepsItsOwnStickers) {
@@ -347,18 +347,18 @@ TEST_F(AnimDoc, EachPageKeepsItsOwnStickers) {
 
 // The way's shortcut: over the pages between, which are neither read nor written.
 TEST_F(AnimDoc, TurnsStraightToAPageAndBack) {
-    SetAlbumPageCount(3);
+    m_Doc.Pages().SetCount(3);
     m_Doc.CreateSprite(StickerSpriteFileNames[0], 0, 100, 10);
     EXPECT_TRUE(m_Doc.TurnTo(2));
-    EXPECT_EQ(GetCurrentPage(), 2);
+    EXPECT_EQ(m_Doc.Pages().Current(), 2);
     EXPECT_EQ(m_View.lastBackground, m_Doc.GetBackground());
     EXPECT_TRUE(Stickers().empty());
     EXPECT_FALSE(std::filesystem::exists(PagePath(1)));
     m_Doc.TurnTo(0);
-    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
     m_Doc.TurnTo(3); // beyond the album
-    EXPECT_EQ(GetCurrentPage(), 0);
+    EXPECT_EQ(m_Doc.Pages().Current(), 0);
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
 }
 
@@ -370,7 +370,7 @@ TEST_F(AnimDoc, APageWithoutItsBackgroundNeverTakesAnotherPagesStickers) {
     CImage24* oldBackground = m_Doc.GetBackground();
 
     m_Doc.ChangePage(1);
-    EXPECT_EQ(GetCurrentPage(), 1);
+    EXPECT_EQ(m_Doc.Pages().Current(), 1);
     EXPECT_FALSE(m_Doc.IsPageSetUp());
     EXPECT_EQ(m_Doc.GetBackground(), oldBackground);
     EXPECT_TRUE(Stickers().empty());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
-#include "album/CurrentPage.h"
 #include "album/StickersUsed.h"
 #include "app/Album.h"
 #include "app/GamePhase.h"
@@ -83,21 +83,23 @@ class AnimViewTest : public ::testing::Test {
         s_PageView = &m_View;
         CFileManager::SetStartDirectory(m_Dir.Path());
         CFileManager::MakeDirectory(m_Dir.File("save002").c_str());
-        StickersUsed::SetFileName(m_Dir.File("save002/page00.sav"));
-        GetStickersUsed()->ResetAll();
-        SetCurrentPage(0);
+        Registry.SetFileName(m_Dir.File("save002/page00.sav"));
+        Registry.ResetAll();
+        m_Doc.Pages().SetCurrent(0);
         CFileManager::MakeDirectory(m_Dir.File("data002").c_str());
         WriteBackground(m_Dir.File("data002/p0001.dat"));
         m_View.SetDocument(&m_Doc);
         m_View.SetHost(&PlayingPhase);
         m_View.SetCursorState(&CursorState);
+        m_View.SetRegistry(&Registry);
         m_Doc.SetView(&m_View);
+        m_Doc.SetRegistry(&Registry);
         m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
         ASSERT_TRUE(m_Doc.IsPageSetUp());
     }
     void TearDown() override {
         m_View.Interrupt(m_Page, CARRY_COMMAND);
-        GetStickersUsed()->ResetAll();
+        Registry.ResetAll();
         DestroyWindow(m_Main);
         s_PageView = nullptr;
         CFileManager::SetStartDirectory("");
@@ -106,6 +108,7 @@ class AnimViewTest : public ::testing::Test {
     CAlbum m_Album;
     CPlayingPhase& PlayingPhase = m_Album.PlayingPhase;
     CCursorState& CursorState = m_Album.CursorState;
+    StickersUsed& Registry = m_Album.Registry;
     // A sticker of the first sheet, 61 by 40, in the document and picked from its button.
     CSprite* Pick(int index, int x, int y) {
         CSprite* sprite = new CSprite(index, index, 0, 0);
@@ -179,7 +182,7 @@ TEST_F(AnimViewTest, DropAwayFromHomeThrowsTheStickerAway) {
     EXPECT_FALSE(m_View.IsDragging());
     EXPECT_EQ(m_View.GetCapturedSprite(), nullptr);
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_NOT_USED);
+    EXPECT_EQ(Registry.GetStickerUsed(index), SU_NOT_USED);
     EXPECT_EQ(CursorState.m_Mode, CURSOR_MODE_ARROW);
     // On its way back its button still shows it taken; a command lands it at once.
     EXPECT_TRUE(m_View.IsFlyingBack());
@@ -204,7 +207,7 @@ TEST_F(AnimViewTest, AStickerTakenHeldIsDroppedByTheRelease) {
     EXPECT_TRUE(m_View.IsDragging());
     m_View.OnLButtonUp(m_Page, 0, home.x + 30, home.y + 20);
     EXPECT_FALSE(m_View.IsDragging());
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
+    EXPECT_EQ(Registry.GetStickerUsed(index), SU_USED);
     EXPECT_EQ(sprite->GetX(), home.x);
 }
 
@@ -236,7 +239,7 @@ TEST_F(AnimViewTest, DropNearHomeSticksAndTheSavedPageHoldsIt) {
     ASSERT_EQ(m_Doc.GetSprites().GetCount(), 1);
     EXPECT_EQ(sprite->GetX(), home.x);
     EXPECT_EQ(sprite->GetY(), home.y);
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
+    EXPECT_EQ(Registry.GetStickerUsed(index), SU_USED);
     // The page file was written when the sticker was stuck: header and one record.
     ExpectPageFileHoldsOnly(index);
 }
@@ -255,8 +258,8 @@ TEST_F(AnimViewTest, AStickerStuckWhereItLiesAlreadyIsWrittenOnce) {
     EXPECT_FALSE(m_View.IsDragging());
     ASSERT_EQ(m_Doc.GetSprites().GetCount(), 1);
     EXPECT_EQ(m_Doc.GetSprites().Front(), there);
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_USED);
-    EXPECT_EQ(GetStickersUsed()->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS - 1);
+    EXPECT_EQ(Registry.GetStickerUsed(index), SU_USED);
+    EXPECT_EQ(Registry.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS - 1);
     m_Doc.SavePage();
     ExpectPageFileHoldsOnly(index);
 }
@@ -291,7 +294,7 @@ TEST_F(AnimViewTest, NothingIsStuckWhileAQuestionIsOpen) {
     EXPECT_FALSE(IsBitmapDialogOpen());
     EXPECT_FALSE(m_View.IsDragging());
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(index), SU_NOT_USED);
+    EXPECT_EQ(Registry.GetStickerUsed(index), SU_NOT_USED);
     EXPECT_FALSE(FileExists(m_Dir.File("save002/page01.sav")));
 }
 
@@ -363,13 +366,13 @@ TEST_F(AnimViewTest, TheLastStickerOfAPageStartsTheReward) {
     ASSERT_GE(first.size(), 2u);
     for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
         if (StickerHomes[i].page == 1 && i != first[0] && i != first[1])
-            GetStickersUsed()->SetStickerUsed(i);
+            Registry.SetStickerUsed(i);
     for (size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(k == 0 ? "one left after it" : "the last one");
         const StickerHome& home = StickerHomes[first[k]];
         Pick(first[k], home.x + 30, home.y + 20);
         m_View.OnLButtonDown(m_Page, 0, home.x + 30, home.y + 20);
-        ASSERT_EQ(GetStickersUsed()->GetStickerUsed(first[k]), SU_USED);
+        ASSERT_EQ(Registry.GetStickerUsed(first[k]), SU_USED);
         EXPECT_EQ(m_View.IsSparkling(), k == 1);
     }
     m_View.StopCues();

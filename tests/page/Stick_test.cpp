@@ -1,4 +1,4 @@
-#include "album/HeldPages.h"
+#include "album/AlbumPages.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
@@ -210,16 +210,16 @@ class StickOnAlbum : public ::testing::Test {
         WriteBytes(CFileManager::MakeFullPath(StickerSpriteFileNames[2]),
                    k2::Solid(12, 10, 0x000000FFu));
         m_Doc.SetView(&m_View);
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        GetStickersUsed()->ResetAll();
-        SetCurrentPage(0);
+        m_Doc.SetRegistry(&m_Registry);
+        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Registry.ResetAll();
+        m_Doc.Pages().SetCurrent(0);
         m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
         m_Stuck = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 300, 30);
         ASSERT_NE(m_Stuck, nullptr);
     }
     void TearDown() override {
-        ReleaseHeldPages();
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Doc.Pages().Held().Release();
         CFileManager::SetStartDirectory("");
     }
     std::string PagePath() { return CFileManager::MakeFullPath(PageFileNames[0]); }
@@ -233,35 +233,36 @@ class StickOnAlbum : public ::testing::Test {
 
     TempDir m_Dir{true};
     CFakePageView m_View;
+    StickersUsed m_Registry;
     CAnimDoc m_Doc;
     CSprite* m_Stuck = nullptr;
 };
 
 TEST_F(StickOnAlbum, ASuccessLeavesTheStickerInThePageFileAndTheRegistry) {
-    EXPECT_TRUE(StickOnDisk(&m_Doc, GetStickersUsed(), m_Stuck, 2));
+    EXPECT_TRUE(StickOnDisk(&m_Doc, &m_Registry, m_Stuck, 2));
     EXPECT_EQ(StickersOnPage(), 1);
     EXPECT_EQ(ReadPageFile(PagePath()).records.size(), 1u);
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(2), SU_USED);
-    EXPECT_TRUE(StickersUsed::IsWholeFile(GetStickersUsed()->GetFileName()));
+    EXPECT_EQ(m_Registry.GetStickerUsed(2), SU_USED);
+    EXPECT_TRUE(StickersUsed::IsWholeFile(m_Registry.GetFileName()));
 }
 
 TEST_F(StickOnAlbum, AHeldPageRefusesTheStickerAndTheRegistryIsLeftAlone) {
-    HoldPage(0);
-    const auto registryBefore = ReadBytes(GetStickersUsed()->GetFileName());
-    EXPECT_FALSE(StickOnDisk(&m_Doc, GetStickersUsed(), m_Stuck, 2));
+    m_Doc.Pages().Held().Hold(0);
+    const auto registryBefore = ReadBytes(m_Registry.GetFileName());
+    EXPECT_FALSE(StickOnDisk(&m_Doc, &m_Registry, m_Stuck, 2));
     EXPECT_EQ(StickersOnPage(), 0);
     EXPECT_FALSE(FileExists(PagePath()));
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(2), SU_NOT_USED);
-    EXPECT_EQ(ReadBytes(GetStickersUsed()->GetFileName()), registryBefore);
+    EXPECT_EQ(m_Registry.GetStickerUsed(2), SU_NOT_USED);
+    EXPECT_EQ(ReadBytes(m_Registry.GetFileName()), registryBefore);
 }
 
 TEST_F(StickOnAlbum, ARegistryThatCannotBeWrittenTakesTheStickerOffThePageFileAgain) {
     // A registry in a folder that is not there cannot be written, whoever runs the test.
-    StickersUsed::SetFileName(m_Dir.File("missing/page00.sav"));
-    EXPECT_FALSE(StickOnDisk(&m_Doc, GetStickersUsed(), m_Stuck, 2));
+    m_Registry.SetFileName(m_Dir.File("missing/page00.sav"));
+    EXPECT_FALSE(StickOnDisk(&m_Doc, &m_Registry, m_Stuck, 2));
     EXPECT_EQ(StickersOnPage(), 0);
     EXPECT_TRUE(ReadPageFile(PagePath()).records.empty());
-    EXPECT_EQ(GetStickersUsed()->GetStickerUsed(2), SU_NOT_USED);
+    EXPECT_EQ(m_Registry.GetStickerUsed(2), SU_NOT_USED);
 }
 
 } // namespace

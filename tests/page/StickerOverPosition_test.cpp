@@ -14,11 +14,6 @@ class StickerOverPositionTest : public ::testing::Test {
     void SetUp() override {
         m_View.dragging = true;
         m_View.captured = &m_Sticker;
-        SetCurrentPage(0);
-    }
-    void TearDown() override {
-        SetAlbumPageCount(2);
-        SetCurrentPage(0);
     }
 
     // The snap as the view makes it for one drop.
@@ -45,16 +40,16 @@ TEST_F(StickerOverPositionTest, SnapsCloserThanTheSnapDistanceOnBothAxes) {
         {2, 0, 0, 0, 0},                                  // its home is on page 14
         {4, 18, 0, 0, 1},        {223, 15, 0, 0, 1},      // on their homes on pages 19 and 16
     };
-    SetAlbumPageCount(25); // homes lie on pages 1 to 25
+    m_Doc.Pages().SetCount(25); // homes lie on pages 1 to 25
     for (const auto& c : cases) {
         const StickerHome& home = StickerHomes[c.index];
         const int32_t x = home.x + c.dx, y = home.y + c.dy;
         SCOPED_TRACE(testing::Message() << c.index << " off its home by " << c.dx << "," << c.dy);
         CSprite sticker(0, c.index, x, y);
         m_View.captured = &sticker;
-        SetCurrentPage(c.page);
+        m_Doc.Pages().SetCurrent(c.page);
         // The home lights up exactly where a click would stick.
-        EXPECT_EQ(StickerOverPosition::IsNearHome(c.index, x, y), c.result == 1);
+        EXPECT_EQ(StickerOverPosition::IsNearHome(c.index, x, y, c.page), c.result == 1);
         StickerOverPosition position(&m_View, &m_Doc);
         EXPECT_TRUE(position.IsValid());
         EXPECT_EQ(position.SnapToHome(), c.result);

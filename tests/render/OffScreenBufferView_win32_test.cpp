@@ -82,7 +82,7 @@ class OffScreenBufferView : public ::testing::Test {
         m_View = std::make_unique<CTestView>(m_Window);
         m_View->m_Doc = &m_Doc;
         m_Doc.SetView(m_View.get());
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCurrent(0);
         m_Doc.SetupPage(m_Window, PageBackgroundFileNames[0], PageCornerRecords.data());
         m_Doc.LoadPage();
     }
@@ -91,7 +91,7 @@ class OffScreenBufferView : public ::testing::Test {
         m_View.reset();
         DestroyWindow(m_Window);
         CFileManager::SetStartDirectory("");
-        SetCurrentPage(0);
+        m_Doc.Pages().SetCurrent(0);
     }
     void Write(const char* relative, const std::vector<unsigned char>& bytes) {
         WriteBytes(CFileManager::MakeFullPath(relative), bytes);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "album/AlbumPages.h"
-#include "album/CurrentPage.h"
 #include "album/PageWay.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
@@ -142,21 +141,25 @@ class PlayPanelTest : public testing::Test {
                                     &CounterNumbersTable, &CounterCaptionsTable})
             m_Data.Write(*t);
         m_Panel.Load(nullptr);
-        StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        GetStickersUsed()->ResetAll();
+        m_Panel.SetRegistry(&m_Registry);
+        m_Panel.SetPages(&m_Pages);
+        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Registry.ResetAll();
     }
     void TearDown() override {
-        SetAlbumPageCount(2);
-        SetCurrentPage(0);
+        m_Pages.SetCount(2);
+        m_Pages.SetCurrent(0);
     }
 
     CDataFolder m_Data;
+    StickersUsed m_Registry;
+    CAlbumPages m_Pages;
     CPlayPanel m_Panel;
 };
 
 TEST_F(PlayPanelTest, DrawAllPutsBandsLabelAndCounterInPlace) {
     CDrawSurface s(SCREEN_WIDTH, SCREEN_HEIGHT, FILL);
-    SetCurrentPage(0);
+    m_Pages.SetCurrent(0);
     m_Panel.DrawAll(s.DC());
     EXPECT_TRUE(TileAt(s, HorizontalBandsTable, 0, 0, 0));
     // The page label covers the middle of the bottom band.
@@ -198,10 +201,10 @@ TEST_F(PlayPanelTest, CounterShowsCaptionAndNumberForEveryRange) {
 }
 
 TEST_F(PlayPanelTest, PageLabelIsTheTileOfTheCurrentPage) {
-    SetAlbumPageCount(MAX_ALBUM_PAGES);
+    m_Pages.SetCount(MAX_ALBUM_PAGES);
     for (int page : {0, 1, 13, MAX_ALBUM_PAGES - 1}) {
         SCOPED_TRACE(page);
-        SetCurrentPage(page);
+        m_Pages.SetCurrent(page);
         CDrawSurface s(SCREEN_WIDTH, SCREEN_HEIGHT, FILL);
         m_Panel.DrawPageCaption(s.DC());
         EXPECT_TRUE(TileAt(s, PageLabelsTable, page, 414, 705));
@@ -242,7 +245,7 @@ TEST_F(PlayPanelTest, TheLitLabelNamesThePageShownWithTheWaysPictureBeside) {
 }
 
 TEST_F(PlayPanelTest, CounterFollowsTheRegistryAndChecksIt) {
-    GetStickersUsed()->SetStickerUsed(5);
+    m_Registry.SetStickerUsed(5);
     CDrawSurface s(SCREEN_WIDTH, 100, FILL);
     AssertRecorder asserts;
     m_Panel.DrawStickersLeft(s.DC());
@@ -250,9 +253,8 @@ TEST_F(PlayPanelTest, CounterFollowsTheRegistryAndChecksIt) {
     EXPECT_TRUE(asserts.Messages().empty());
 
     // A registry without its file is not valid: the check names this unit and line.
-    StickersUsed::SetFileName("");
+    m_Registry.SetFileName("");
     m_Panel.DrawStickersLeft(s.DC());
-    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
     ASSERT_EQ(asserts.Messages().size(), 1u);
     EXPECT_EQ(asserts.Messages()[0], "at line 299 in file TiledBitmap: \"(stickersUsed) != NULL "
                                      "&& (stickersUsed)->IsValid()\": OK to continue.");

@@ -27,8 +27,9 @@ namespace {
 
 // Prints the registry; false when it does not read or holds values it should not.
 bool ShowStickersUsed() {
-    StickersUsed* registry = GetStickersUsed();
-    StickersUsed::SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+    StickersUsed stickersUsed;
+    stickersUsed.Open();
+    StickersUsed* registry = &stickersUsed;
     try {
         registry->ReadStickersUsedFile();
     } catch (const char* text) {
