@@ -54,9 +54,7 @@ bool DeleteAll::WriteEmptyPage(const std::string& fullPath) {
     }
 }
 
-bool ClearAlbum(StickersUsed& registry, CAlbumPages& pages) {
-    DeleteAll deleteAll;
-    ASSERT_VALID(&deleteAll, "WM_Messages", 188);
+bool ClearAlbum(DeleteAll& deleteAll, StickersUsed& registry, CAlbumPages& pages) {
     // A child's album is never emptied without a way back; an empty one has nothing to keep.
     if (AlbumHoldsStickers() && KeepAlbumAside(CLEARED_FOLDER).empty()) {
         WriteLog("ClearAlbum: the album could not be kept aside, nothing cleared");

@@ -33,5 +33,6 @@ class StickersUsed;
 // cannot be; then every page file emptied, then the registry reset, so that a crash in
 // between leaves only used entries that lie on no page, which the next start's reconciling
 // frees. When a page keeps its stickers, the registry follows the pages as they are. False
-// when anything could not be written.
-bool ClearAlbum(StickersUsed& registry, CAlbumPages& pages);
+// when anything could not be written. The caller makes the clearing and checks it, as the
+// clear-all command's documented assertion does.
+bool ClearAlbum(DeleteAll& deleteAll, StickersUsed& registry, CAlbumPages& pages);

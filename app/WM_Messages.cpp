@@ -419,7 +419,9 @@ LRESULT MESSAGES::OnClearAll(HWND window) {
         return 1;
     CSoundEffect clearSound(window, SOUND_CLEAR);
     m_Album.AnimView.RemoveAllSprites();
-    const bool saved = ClearAlbum(*stickersUsed, m_Album.AnimDoc.Pages());
+    DeleteAll deleteAll;
+    ASSERT_VALID(&deleteAll, "WM_Messages", 188);
+    const bool saved = ClearAlbum(deleteAll, *stickersUsed, m_Album.AnimDoc.Pages());
     ShowAlbumAfresh(window);
     if (!saved)
         TellAlbumNotSaved(m_Album, window);

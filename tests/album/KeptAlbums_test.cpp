@@ -24,6 +24,11 @@
 
 namespace {
 
+bool ClearAll(StickersUsed& registry, CAlbumPages& pages) {
+    DeleteAll deleteAll;
+    return ClearAlbum(deleteAll, registry, pages);
+}
+
 using Bytes = std::vector<unsigned char>;
 // Every plain file of a folder with its bytes.
 using Files = std::map<std::string, Bytes>;
@@ -126,7 +131,7 @@ TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnySc
         const Files before = PlainFiles(Save());
         ASSERT_TRUE(IsPageFilled(FILLED_PAGE, *registry));
 
-        EXPECT_TRUE(ClearAlbum(*registry, albumPages));
+        EXPECT_TRUE(ClearAll(*registry, albumPages));
         EXPECT_EQ(registry->GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
         EXPECT_FALSE(IsPageFilled(FILLED_PAGE, *registry));
         EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\1")), before);
@@ -151,12 +156,12 @@ TEST_F(KeptAlbums, ClearAllThenBringBackGivesTheAlbumByteForByteInFoldersOfAnySc
 TEST_F(KeptAlbums, EachPressBringsBackTheAlbumBeforeTheLastAndKeepsTheOneItReplaces) {
     WriteAlbum(FirstAlbum());
     const Files first = PlainFiles(Save());
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     WriteAlbum({*StickersOnPage(1).rbegin()});
     const Files second = PlainFiles(Save());
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     // The album is empty now: a further clear keeps nothing.
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     EXPECT_FALSE(CFileManager::PathExists(Under("\\save002\\cleared\\3")));
     // The child starts again before a parent comes.
     WriteAlbum({*StickersOnPage(3).begin(), *StickersOnPage(0).rbegin()});
@@ -172,7 +177,7 @@ TEST_F(KeptAlbums, EachPressBringsBackTheAlbumBeforeTheLastAndKeepsTheOneItRepla
     EXPECT_FALSE(HasAlbumBeforeClearAll());
 
     // A clear after the bringing-back takes the next number: no set is written over.
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\3")), first);
     const std::vector<KeptAlbum> kept = ListKeptAlbums();
     std::vector<std::pair<int, int32_t>> shown;
@@ -206,7 +211,7 @@ TEST_F(KeptAlbums, WhenNothingCanBeKeptNothingIsEmptiedOrReplaced) {
         const Files before = PlainFiles(Save());
         const int32_t left = registry->GetStickersLeft();
 
-        EXPECT_FALSE(ClearAlbum(*registry, albumPages));
+        EXPECT_FALSE(ClearAll(*registry, albumPages));
         EXPECT_EQ(PlainFiles(Save()), before);
         EXPECT_EQ(registry->GetStickersLeft(), left);
         EXPECT_FALSE(CFileManager::PathExists(Under("\\save002\\cleared\\1.writing")));
@@ -216,7 +221,7 @@ TEST_F(KeptAlbums, WhenNothingCanBeKeptNothingIsEmptiedOrReplaced) {
     // Bringing back an album when the one shown cannot be kept aside changes nothing.
     StartIn("replaced");
     WriteAlbum(FirstAlbum());
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     WriteAlbum({*StickersOnPage(0).begin()});
     ASSERT_TRUE(WritePageFile(Under(REPLACED_FOLDER), {}));
     const Files later = PlainFiles(Save());
@@ -227,7 +232,7 @@ TEST_F(KeptAlbums, WhenNothingCanBeKeptNothingIsEmptiedOrReplaced) {
 
 TEST_F(KeptAlbums, ASetCutShortIsNeverOfferedAndTheStartLeavesTheSetsAlone) {
     WriteAlbum(FirstAlbum());
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     WriteAlbum({*StickersOnPage(1).begin()});
     // A kill while the next set was written: a folder under its temporary name, part-full.
     const std::string cut = Under("\\save002\\cleared\\2") + SERIALIZER_TEMP_SUFFIX;
@@ -252,7 +257,7 @@ TEST_F(KeptAlbums, ASetCutShortIsNeverOfferedAndTheStartLeavesTheSetsAlone) {
 
     // Only the whole set is offered; the next keep removes the cut one and takes its number.
     ASSERT_EQ(ListKeptAlbums().size(), 1u);
-    ASSERT_TRUE(ClearAlbum(*registry, albumPages));
+    ASSERT_TRUE(ClearAll(*registry, albumPages));
     EXPECT_FALSE(CFileManager::PathExists(cut));
     EXPECT_EQ(PlainFiles(Under("\\save002\\cleared\\2")), album);
 }

@@ -529,10 +529,11 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         WriteBytes(RegistryPath(), RegistryFile(UsedEntries({3, 4, 40, 77})));
         ASSERT_EQ(registry->ReadStickersUsed(), 1);
     };
+    DeleteAll deleteAll;
     {
         SCOPED_TRACE("every write succeeds");
         prepare();
-        EXPECT_TRUE(ClearAlbum(*registry, pages));
+        EXPECT_TRUE(ClearAlbum(deleteAll, *registry, pages));
         for (int page : {0, 1, 6})
             EXPECT_EQ(ReadBytes(PagePath(page)), EMPTY_PAGE) << page;
         EXPECT_EQ(ReadBytes(RegistryPath()), RegistryFile());
@@ -544,7 +545,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         prepare();
         const Bytes stale = ReadBytes(RegistryPath());
         if (MakeDiskFullFor(RegistryPath())) {
-            EXPECT_FALSE(ClearAlbum(*registry, pages));
+            EXPECT_FALSE(ClearAlbum(deleteAll, *registry, pages));
             EXPECT_EQ(ReadBytes(RegistryPath()), stale);
             EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
             EXPECT_EQ(ReconcileAlbum(*registry, pages).used.count(), 0u);
@@ -555,7 +556,7 @@ TEST_F(Album, ClearAllEmptiesThePagesBeforeTheRegistry) {
         SCOPED_TRACE("a page keeps its stickers");
         prepare();
         if (MakeDiskFullFor(PagePath(1))) {
-            EXPECT_FALSE(ClearAlbum(*registry, pages));
+            EXPECT_FALSE(ClearAlbum(deleteAll, *registry, pages));
             EXPECT_EQ(ReadBytes(PagePath(1)), Page({40}));
             EXPECT_EQ(ReadBytes(PagePath(0)), EMPTY_PAGE);
             // The registry follows the pages as they are: sticker 40 stays used.
