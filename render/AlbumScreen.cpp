@@ -352,12 +352,13 @@ void PresentAlbumPixels(HDC target, HWND window, const PixelView& pixels, const 
     out.width = area.Width();
     out.stride = stride;
     out.bytesPerPixel = 4;
+    CScreenScaler scaler(g_Fit, pixels, place.left, place.top, area.left, area.right, 4);
     for (int32_t top = area.top; top < area.bottom; top += band) {
-        const Rect rows = MakeRect(area.left, top, area.right, std::min(area.bottom, top + band));
-        out.height = rows.Height();
-        ScaleToScreen(g_Fit, pixels, place.left, place.top, out, rows.left, rows.top, rows);
-        ShowScreenPixels(target, rows.left - origin.x, rows.top - origin.y, screen.data(),
-                         rows.Width(), rows.Height());
+        const int32_t bottom = std::min(area.bottom, top + band);
+        out.height = bottom - top;
+        scaler.Scale(out, area.left, top, top, bottom);
+        ShowScreenPixels(target, area.left - origin.x, top - origin.y, screen.data(),
+                         area.Width(), bottom - top);
     }
 }
 
