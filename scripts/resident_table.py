@@ -1,8 +1,10 @@
 # The parts of resident_parts.py side by side: the album, the empty window of the same
 # screen and, when given, the album before a change, each with its ratio to the empty window:
-#   resident_table.py ALBUM.txt EMPTY.txt [BEFORE.txt]
-# The sound stack is the music's and the sounds' (the empty window plays none), so the last
-# line is the album's own share: all the rest.
+#   resident_table.py ALBUM.txt EMPTY.txt MUSIC.txt [BEFORE.txt]
+# MUSIC is the empty window once it has asked for a music output, as the album's music does
+# at start: Wine then loads its whole sound stack. The sound stack is the music's and the
+# sounds' (the plain empty window plays none), so the last lines are the album's own share,
+# all the rest, and the album against the empty window with the sound stack.
 import sys
 
 
@@ -17,8 +19,8 @@ def parts(path):
 
 
 columns = [parts(p) for p in sys.argv[1:]]
-album, empty = columns[0], columns[1]
-before = columns[2] if len(columns) > 2 else None
+album, empty, music = columns[0], columns[1], columns[2]
+before = columns[3] if len(columns) > 3 else None
 
 
 def row(name, a, e, b):
@@ -40,3 +42,5 @@ for name, mb in album:
     row(name, mb, dict(empty).get(name, 0), dict(before).get(name, 0) if before else None)
 row("the album's own share (all but the sound stack)", own(album), empty[0][1],
     own(before) if before else None)
+row('in all, against the empty window with sound', album[0][1], music[0][1],
+    before[0][1] if before else None)
