@@ -156,8 +156,7 @@ bool SaveChildren(const std::string& settingsPath, const std::vector<std::string
     const std::string text = WriteChildrenText(children, previous);
     try {
         Serializer out(settingsPath);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
+        if (!out.Write(text.data(), text.size()))
             return false;
         out.Commit();
         return true;

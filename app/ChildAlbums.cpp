@@ -365,9 +365,7 @@ std::string WriteChildIcon(const ChildPicture& picture) {
     const std::string path = Under(folder, "\\" + std::string(picture.name) + ".ico");
     try {
         Serializer out(path);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out)
+        if (!out.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
             return std::string();
         out.Commit();
     } catch (...) {

@@ -67,8 +67,8 @@ TEST(DeSerializer, ReadsBackWhatWasWritten) {
 std::string ThrownText(const std::function<void()>& body) {
     try {
         body();
-    } catch (const char* text) {
-        return text;
+    } catch (const FileError& error) {
+        return error.what();
     }
     return "(nothing thrown)";
 }
@@ -173,7 +173,7 @@ Outcome AfterSave(const TempDir& dir, const std::function<void(Serializer&)>& bo
     try {
         Serializer out(path);
         body(out);
-    } catch (const char*) {
+    } catch (const FileError&) {
     }
     return {ReadBytes(path), FileExists(path + SERIALIZER_TEMP_SUFFIX)};
 }
