@@ -135,8 +135,7 @@ bool ReadText(const std::string& path, std::string* text) {
         if (size > 65536)
             return false;
         text->resize(static_cast<size_t>(size));
-        return size == 0 ||
-               static_cast<bool>(in.read(&(*text)[0], static_cast<std::streamsize>(size)));
+        return size == 0 || in.Read(&(*text)[0], static_cast<size_t>(size));
     } catch (...) {
         return false;
     }

@@ -169,7 +169,7 @@ bool ReadWholeFile(const std::string& path, std::string* text) {
     if (size > MAX_FILE_BYTES)
         throw FileError("LoadParentSettings: the file is too large to be a settings file");
     text->resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(&(*text)[0], static_cast<std::streamsize>(size)))
+    if (size > 0 && !in.Read(&(*text)[0], static_cast<size_t>(size)))
         throw FileError("LoadParentSettings: the file does not read");
     return true;
 }

@@ -99,14 +99,14 @@ void Serializer::Commit() {
 }
 
 DeSerializer::DeSerializer(const std::string& fileName) {
-    open(FileSystemPath(fileName), std::ios::in | std::ios::binary);
-    if (is_open()) {
-        seekg(0, std::ios::end);
-        m_FileSize = static_cast<long long>(tellg());
-        seekg(0, std::ios::beg);
-        if (m_FileSize < 0 || fail()) {
+    m_Stream.open(FileSystemPath(fileName), std::ios::in | std::ios::binary);
+    if (m_Stream.is_open()) {
+        m_Stream.seekg(0, std::ios::end);
+        m_FileSize = static_cast<long long>(m_Stream.tellg());
+        m_Stream.seekg(0, std::ios::beg);
+        if (m_FileSize < 0 || m_Stream.fail()) {
             m_FileSize = 0;
-            clear();
+            m_Stream.clear();
         }
         return;
     }
@@ -114,29 +114,35 @@ DeSerializer::DeSerializer(const std::string& fileName) {
 }
 
 int32_t DeSerializer::GetLong() {
-    if (eof())
+    if (m_Stream.eof())
         throw FileError("DeSerializer::GetLong: end of file");
     unsigned char bytes[4] = {0, 0, 0, 0};
-    read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    if (bad())
+    m_Stream.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    if (m_Stream.bad())
         throw FileError("DeSerializer::GetLong: file read failed");
     // A value cut short is no value: a file missing its last bytes must not read as whole.
-    if (gcount() != static_cast<std::streamsize>(sizeof bytes))
+    if (m_Stream.gcount() != static_cast<std::streamsize>(sizeof bytes))
         throw FileError("DeSerializer::GetLong: end of file");
     return DecodeLong(bytes);
 }
 
+bool DeSerializer::Read(char* bytes, size_t count) {
+    return count == 0 ||
+           static_cast<bool>(m_Stream.read(bytes, static_cast<std::streamsize>(count)));
+}
+
 long long DeSerializer::Remaining() {
-    if (fail())
+    if (m_Stream.fail())
         return 0;
-    const long long position = static_cast<long long>(tellg());
+    const long long position = static_cast<long long>(m_Stream.tellg());
     return position >= 0 && position <= m_FileSize ? m_FileSize - position : 0;
 }
 
 std::string DeSerializer::GetString() {
     const int32_t length = GetLong();
     if (length > 0) {
-        const long long position = fail() ? m_FileSize : static_cast<long long>(tellg());
+        const long long position =
+            m_Stream.fail() ? m_FileSize : static_cast<long long>(m_Stream.tellg());
         const long long remaining = position >= 0 ? m_FileSize - position : 0;
         if (length > remaining && length > MAX_PADDED_STRING)
             throw std::length_error("DeSerializer::GetString: length beyond the file");
@@ -144,8 +150,8 @@ std::string DeSerializer::GetString() {
     // A negative length fails here with the library's own length error.
     std::string text(static_cast<size_t>(static_cast<int64_t>(length)), '\0');
     if (length > 0)
-        read(text.data(), length);
-    if (bad())
+        m_Stream.read(text.data(), length);
+    if (m_Stream.bad())
         throw FileError("DeSerializer::GetString: file read failed");
     return text;
 }

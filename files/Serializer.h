@@ -52,16 +52,20 @@ class Serializer {
     bool m_Committed = false;
 };
 
-class DeSerializer : public std::ifstream {
+// Reads back what the serializer wrote; its stream is its own, as the serializer's is.
+class DeSerializer {
   public:
     explicit DeSerializer(const std::string& fileName);
     // Throws "DeSerializer::GetLong: end of file" when fewer than 4 bytes are left.
     int32_t GetLong();
     std::string GetString();
+    // Bytes as they stand (a text file read whole); false when not all of them could be read.
+    bool Read(char* bytes, size_t count);
     // The bytes not read yet: what a length field read from the file is checked against.
     long long Remaining();
 
   private:
+    std::ifstream m_Stream;
     long long m_FileSize = 0;
 };
 
