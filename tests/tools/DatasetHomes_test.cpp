@@ -440,6 +440,41 @@ TEST_F(DatasetHomes, EachShowsItsOwnStickersLines) {
     RecordProperty("weakest_correlation", std::to_string(weakest));
 }
 
+// An empty home must not pass for its sticker already stuck: a child sees at a glance that
+// the place still waits. Over the inside of each home (its outline left out), the page's
+// colour lies on average at least 40 (of 255, as the distance of red, green and blue) from
+// the sticker's own there, a shade plainly paler or darker; a stuck sticker lies at 0.
+TEST_F(DatasetHomes, NoHomePassesForItsStickerStuck) {
+    constexpr double LEAST_DISTANCE = 40;
+    double nearest = 255;
+    for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
+        const Picture scene = Load(PageBackgroundFileNames[static_cast<size_t>(page - 1)]);
+        ASSERT_FALSE(scene.pixels.empty()) << "page " << page;
+        const std::vector<HomeShape> shapes = ShapesOn(page);
+        for (const HomeShape& s : shapes) {
+            const std::vector<Inner> inner = InnerPixels(s, shapes, scene, OUTLINE + 1);
+            ASSERT_FALSE(inner.empty()) << "sticker " << s.index << " on page " << page;
+            double sum = 0;
+            for (const Inner& p : inner) {
+                const uint32_t a = s.picture->At(p.x, p.y), b = scene.At(p.px, p.py);
+                double d2 = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const double d = static_cast<double>((a >> (8 * c)) & 0xFF) -
+                                     static_cast<double>((b >> (8 * c)) & 0xFF);
+                    d2 += d * d;
+                }
+                sum += std::sqrt(d2);
+            }
+            const double mean = sum / static_cast<double>(inner.size());
+            nearest = std::min(nearest, mean);
+            EXPECT_GE(mean, LEAST_DISTANCE)
+                << "the home of sticker " << s.index << " on page " << page
+                << " looks like the sticker stuck (" << mean << " from its colours)";
+        }
+    }
+    RecordProperty("nearest_to_stuck", std::to_string(nearest));
+}
+
 // Stickers of one outline differ at home by their colours: each home holds a faint tint of its
 // own sticker's, so the difference of two homes' mean colours leans the way the difference of
 // their stickers' does (a positive dot product, in red, green and blue).
