@@ -40,10 +40,10 @@ constexpr double AIM_CONTRAST = 1.35;
 struct Mean {
     std::array<double, 3> sum{0, 0, 0}; // red, green, blue
     long n = 0;
-    void Add(uint32_t p, long times = 1) {
+    void Add(uint32_t p) {
         for (int c = 0; c < 3; ++c)
-            sum[c] += static_cast<double>(((p >> (16 - 8 * c)) & 0xFF) * times);
-        n += times;
+            sum[c] += static_cast<double>((p >> (16 - 8 * c)) & 0xFF);
+        ++n;
     }
     void Add(const Mean& m) {
         for (int c = 0; c < 3; ++c)
@@ -194,15 +194,15 @@ void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& sticker
         // stronger until it is seen against its surroundings.
         const Mean& ring = rings[k];
         const Print print{ring.Colour(), dark};
-        std::vector<uint32_t> shown_pixels; // the sticker's pixels the print shows
+        std::vector<uint32_t> showing; // the sticker's pixels the print shows
         for (int y = 0; y < s.sticker->picture.height; ++y)
             for (int x = 0; x < s.sticker->picture.width; ++x)
                 if (on(x, y) && plain.Inside(s.x + x, s.y + y) &&
                     count[static_cast<size_t>(s.y + y) * plain.width + s.x + x] == 1 && !edge(x, y))
-                    shown_pixels.push_back(s.sticker->picture.At(x, y));
+                    showing.push_back(s.sticker->picture.At(x, y));
         auto seen = [&](double strength) {
             Mean shown = lines;
-            for (uint32_t p : shown_pixels)
+            for (uint32_t p : showing)
                 shown.Add(print.Of(p, strength));
             return Contrast(shown.Lightness(), ring.Lightness()) >= AIM_CONTRAST;
         };
