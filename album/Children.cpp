@@ -135,8 +135,7 @@ bool ReadText(const std::string& path, std::string* text) {
         if (size > 65536)
             return false;
         text->resize(static_cast<size_t>(size));
-        return size == 0 ||
-               static_cast<bool>(in.read(&(*text)[0], static_cast<std::streamsize>(size)));
+        return size == 0 || in.Read(&(*text)[0], static_cast<size_t>(size));
     } catch (...) {
         return false;
     }
@@ -156,8 +155,7 @@ bool SaveChildren(const std::string& settingsPath, const std::vector<std::string
     const std::string text = WriteChildrenText(children, previous);
     try {
         Serializer out(settingsPath);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
+        if (!out.Write(text.data(), text.size()))
             return false;
         out.Commit();
         return true;

@@ -167,10 +167,10 @@ bool ReadWholeFile(const std::string& path, std::string* text) {
     DeSerializer in(path);
     const long long size = in.Remaining();
     if (size > MAX_FILE_BYTES)
-        throw "LoadParentSettings: the file is too large to be a settings file";
+        throw FileError("LoadParentSettings: the file is too large to be a settings file");
     text->resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(&(*text)[0], static_cast<std::streamsize>(size)))
-        throw "LoadParentSettings: the file does not read";
+    if (size > 0 && !in.Read(&(*text)[0], static_cast<size_t>(size)))
+        throw FileError("LoadParentSettings: the file does not read");
     return true;
 }
 
@@ -254,8 +254,8 @@ ParentSettings LoadParentSettings(const std::string& path) {
     std::string text;
     try {
         ReadWholeFile(path, &text);
-    } catch (const char* problem) {
-        WriteLog("%s (%s); the defaults are taken", problem, path.c_str());
+    } catch (const FileError& problem) {
+        WriteLog("%s (%s); the defaults are taken", problem.what(), path.c_str());
         return ParentSettings();
     } catch (...) {
         WriteLog("LoadParentSettings: %s does not read; the defaults are taken", path.c_str());
@@ -282,13 +282,12 @@ bool SaveParentSettings(const std::string& path, const ParentSettings& settings)
     try {
         const std::string text = WriteSettingsText(settings, previous);
         Serializer out(path);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            throw "SaveParentSettings: file write failed";
+        if (!out.Write(text.data(), text.size()))
+            throw FileError("SaveParentSettings: file write failed");
         out.Commit();
         return true;
-    } catch (const char* problem) {
-        WriteLog("SaveParentSettings: %s", problem);
+    } catch (const FileError& problem) {
+        WriteLog("SaveParentSettings: %s", problem.what());
         return false;
     } catch (...) {
         WriteLog("SaveParentSettings: file write failed");
