@@ -102,10 +102,8 @@ WPARAM RunMessageLoop(CAlbum& album, HWND window) {
             continue;
         }
         if (!started) {
-            // The title is drawn. A wait, however short, is what hands drawn windows to the
-            // screen; only then does the rest of the start-up happen.
+            // The title is on the screen: the rest of the start-up happens now.
             started = true;
-            MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
             album.Messages.FinishStart(window);
             StartMusic(album, window);
             continue;
