@@ -277,10 +277,13 @@ bool AddChild(const std::string& name, std::wstring& why) {
         return false;
     }
     children.push_back(picture->name);
-    if (!SaveChildren(SettingsPath(), children)) {
+    const SettingsFileWrite write = SaveChildren(SettingsPath(), children);
+    if (!write) {
         why = L"The settings file cannot be written.";
         return false;
     }
+    if (!write.keptAside.empty())
+        why = WideFromUtf8(KeptAsideNotice(write.keptAside));
     g_Children = children;
     WriteLog("AddChild: %s", picture->name);
     return true;
@@ -325,10 +328,13 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
     }
     std::vector<std::string> children = g_Children;
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(child));
-    if (!SaveChildren(SettingsPath(), children)) {
+    const SettingsFileWrite write = SaveChildren(SettingsPath(), children);
+    if (!write) {
         why = L"The album is kept aside, but the settings file cannot be written.";
         return false;
     }
+    if (!write.keptAside.empty())
+        why = WideFromUtf8(KeptAsideNotice(write.keptAside));
     if (open.child > child)
         --open.child;
     g_Children = children;
