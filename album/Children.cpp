@@ -173,3 +173,7 @@ AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts) {
     choice.copyFromBeside = facts.albumBesideProgram;
     return choice;
 }
+
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice) {
+    return !facts.programFolderWritable && choice.place == ALBUM_IN_ROAMING;
+}

@@ -68,3 +68,7 @@ struct AlbumPlaceChoice {
 };
 
 AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts);
+
+// The log goes where the albums are when the program's folder, where it would lie, cannot be
+// written and the albums are kept elsewhere.
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice);

@@ -135,6 +135,8 @@ void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
     if (choice.copyFromBeside)
         CopyAlbums(start, roaming);
     g_AlbumsFolder = choice.place == ALBUM_IN_ROAMING ? roaming : start;
+    if (LogWithAlbums(facts, choice))
+        SetLogFile(g_AlbumsFolder + CFileManager::NativeName("\\log.txt"));
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
     g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     const std::string asked = AskedChild(commandLine);

@@ -169,4 +169,26 @@ TEST(Children, TheAlbumsOwnFilesGoToTheAlbumDirectory) {
     CFileManager::SetStartDirectory("");
 }
 
+// Where nothing else would keep the log, it goes with the albums.
+TEST(Children, TheLogGoesWithTheAlbumsWhenTheProgramsFolderCannotBeWritten) {
+    const struct {
+        bool writable;
+        AlbumPlace place;
+        bool withAlbums;
+    } cases[] = {
+        {true, ALBUM_BESIDE_PROGRAM, false},
+        {true, ALBUM_IN_ROAMING, false},
+        {false, ALBUM_IN_ROAMING, true},
+        // No roaming folder: the albums stay beside the program, and so does the log.
+        {false, ALBUM_BESIDE_PROGRAM, false},
+    };
+    for (const auto& c : cases) {
+        AlbumPlaceFacts facts;
+        facts.programFolderWritable = c.writable;
+        AlbumPlaceChoice choice;
+        choice.place = c.place;
+        EXPECT_EQ(LogWithAlbums(facts, choice), c.withAlbums) << c.writable << c.place;
+    }
+}
+
 } // namespace

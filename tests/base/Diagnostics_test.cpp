@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +85,24 @@ TEST(DoAssertTest, PassingChecksReportNothing) {
     AssertRecorder recorder(ASSERT_ANSWER_CANCEL);
     PASTELLE_ASSERT(1 + 1 == 2, "Assert", 1);
     EXPECT_TRUE(recorder.Messages().empty());
+}
+
+TEST_F(LogTest, GoesToTheFileItIsGivenInAFolderOfAnyLanguage) {
+    LogEnabled = true;
+    // Дети
+    const std::string folder = m_Dir.File("\xD0\x94\xD0\xB5\xD1\x82\xD0\xB8");
+    std::filesystem::create_directory(folder);
+    SetLogFile(folder + "/log.txt");
+    EXPECT_EQ(WriteLog("PlaceAlbums: %s", "roaming"), 1);
+    SetLogFile("");
+    EXPECT_EQ(WriteLog("beside"), 1);
+    EXPECT_NE(ReadAll(folder + "/log.txt").find(":\tPlaceAlbums: roaming"), std::string::npos);
+    EXPECT_EQ(ReadAll(folder + "/log.txt").find("beside"), std::string::npos);
+    EXPECT_NE(ReadAll("log.txt").find(":\tbeside"), std::string::npos);
+    // A folder that is not there drops the line, as a read-only one always did.
+    SetLogFile(m_Dir.File("missing/log.txt"));
+    EXPECT_EQ(WriteLog("lost"), 0);
+    SetLogFile("");
 }
 
 } // namespace
