@@ -191,4 +191,22 @@ TEST(Children, TheLogGoesWithTheAlbumsWhenTheProgramsFolderCannotBeWritten) {
     }
 }
 
+// "Also remove the album" removes each child's icon and shortcut by the picture's name: the
+// remover names every picture the album knows, and no other.
+TEST(Children, TheRemoverKnowsEveryPictureAChildMayWear) {
+    std::ifstream in(std::string(PASTELLE_SOURCE_DIR) + "/installer/Pastelle2.nsi");
+    ASSERT_TRUE(in.good());
+    const std::string call = "!insertmacro RemoveChildPicture \"${ALBUMS}\" ";
+    Names named;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(call);
+        if (at != std::string::npos)
+            named.push_back(line.substr(at + call.size()));
+    }
+    Names pictures;
+    for (const ChildPicture& picture : ChildPictures)
+        pictures.push_back(picture.name);
+    EXPECT_EQ(named, pictures);
+}
+
 } // namespace
