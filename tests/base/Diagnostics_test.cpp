@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -89,15 +90,18 @@ TEST(DoAssertTest, PassingChecksReportNothing) {
 
 TEST_F(LogTest, GoesToTheFileItIsGivenInAFolderOfAnyLanguage) {
     LogEnabled = true;
-    // Дети
-    const std::string folder = m_Dir.File("\xD0\x94\xD0\xB5\xD1\x82\xD0\xB8");
-    std::filesystem::create_directory(folder);
+    // Дети, named by its UTF-8 bytes on every platform.
+    const std::string folder = m_Dir.Path() + "/\xD0\x94\xD0\xB5\xD1\x82\xD0\xB8";
+    const auto log = std::filesystem::u8path(folder + "/log.txt");
+    std::filesystem::create_directory(std::filesystem::u8path(folder));
     SetLogFile(folder + "/log.txt");
     EXPECT_EQ(WriteLog("PlaceAlbums: %s", "roaming"), 1);
     SetLogFile("");
     EXPECT_EQ(WriteLog("beside"), 1);
-    EXPECT_NE(ReadAll(folder + "/log.txt").find(":\tPlaceAlbums: roaming"), std::string::npos);
-    EXPECT_EQ(ReadAll(folder + "/log.txt").find("beside"), std::string::npos);
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(":\tPlaceAlbums: roaming"), std::string::npos);
+    EXPECT_EQ(text.find("beside"), std::string::npos);
     EXPECT_NE(ReadAll("log.txt").find(":\tbeside"), std::string::npos);
     // A folder that is not there drops the line, as a read-only one always did.
     SetLogFile(m_Dir.File("missing/log.txt"));
