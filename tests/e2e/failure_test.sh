@@ -72,13 +72,18 @@ restart_shows_nothing() {
     kit_says_ok
 }
 
+# The album's save folder on a small file system of its own, unmounted when the case ends,
+# for the case to fill; where none can be mounted the case is skipped.
+small_save_disk() {
+    mount -t tmpfs -o size=128k tmpfs "$1/save002" 2>/dev/null ||
+        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
+    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+}
+
 case_full_disk() {
     local dir
     dir=$(played_album full)
-    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-    fi
-    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    small_save_disk "$dir"
     write_save "$dir"
     expected_page >"$dir/save002/page01.sav"
     expected_page >"$dir/save002/page02.sav"
@@ -171,10 +176,7 @@ case_damaged_folder() { damaged_case folder; }
 case_damaged_full_disk() {
     local dir
     dir=$(played_album damaged-full)
-    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-    fi
-    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    small_save_disk "$dir"
     write_save "$dir" "$A" "$D"
     expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
     expected_page "$(record "$D" 12)" "$(record "$D2" 11)" >"$E2E_WORK/whole.bin"
@@ -223,10 +225,7 @@ case_damaged_full_disk() {
 case_clear_all_full_disk() {
     local dir
     dir=$(played_album clear-full)
-    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-    fi
-    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    small_save_disk "$dir"
     write_save "$dir" "$A" "$B"
     expected_page "$(record "$A" 11)" "$(record "$B" 12)" >"$dir/save002/page01.sav"
     dd if=/dev/zero of="$dir/save002/filler" bs=4k 2>/dev/null

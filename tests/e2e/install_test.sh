@@ -36,13 +36,7 @@ finish() {
 }
 trap finish EXIT
 
-start_xvfb 2>/dev/null
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-# A home of its own: Wine links the prefix's Desktop there, and no menu entries reach the
-# machine's own desktop.
-export HOME="$WORK/home"
-mkdir -p "$HOME"
+start_own_desktop "$WORK"
 log "a fresh Wine prefix"
 wine_env "$WORK/prefix" 1024x768 2>/dev/null
 e2e_setup "$BIN" "$PROBE_EXE"

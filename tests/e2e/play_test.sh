@@ -34,12 +34,8 @@ finish() {
 }
 trap finish EXIT
 
-start_xvfb 2>/dev/null
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-# The menu entry and Wine's desktop links stay in this home.
-export HOME="$WORK/home"
-mkdir -p "$HOME"
+# The menu entry and Wine's desktop links stay in its home.
+start_own_desktop "$WORK"
 export PASTELLE_BUILD="$WORK/build"
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 
