@@ -81,8 +81,7 @@ SettingsFileText DecodeSettingsFile(const std::string& bytes) {
         result = FromUtf16(bytes, true);
     else
         result = FromUtf8(bytes);
-    if (result.state == SettingsFileState::TEXT &&
-        result.text.find('\0') != std::string::npos)
+    if (result.state == SettingsFileState::TEXT && result.text.find('\0') != std::string::npos)
         return NotText("a NUL character");
     return result;
 }

@@ -13,7 +13,6 @@ bool ReadLogSwitch() {
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-
 // The process's one log; empty is the current directory's "log.txt".
 std::string g_LogFile;
 } // namespace

@@ -62,8 +62,8 @@ TEST(SettingsFile, DecidesWhatIsText) {
         {"a NUL in UTF-16", std::string("\xFF\xFEm\0\0\0", 6), false, TEXT_UTF8, ""},
         {"UTF-16 cut in a unit", std::string("\xFF\xFEm\0u", 5), false, TEXT_UTF8, ""},
         {"a lone half of a pair", std::string("\xFF\xFE\x3D\xD8m\0", 6), false, TEXT_UTF8, ""},
-        {"a pair the wrong way round", std::string("\xFF\xFE\x00\xDE\x3D\xD8", 6), false,
-         TEXT_UTF8, ""},
+        {"a pair the wrong way round", std::string("\xFF\xFE\x00\xDE\x3D\xD8", 6), false, TEXT_UTF8,
+         ""},
         {"a Latin-1 letter", "# caf\xE9\r\nmusic = off", false, TEXT_UTF8, ""},
         {"UTF-8 cut in a letter", "music = off \xC3", false, TEXT_UTF8, ""},
         {"one byte over the limit", big + "#", false, TEXT_UTF8, ""},
@@ -122,8 +122,9 @@ TEST(SettingsFile, AUtf16FileKeepsItsLinesAndItsForm) {
     const std::string path = dir.File("settings02.ini");
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian);
-        Put(path, Utf16("# the school's file\r\ncolour = blue\r\nchildren = owl\r\nmusic = quiet\r\n",
-                        bigEndian));
+        Put(path,
+            Utf16("# the school's file\r\ncolour = blue\r\nchildren = owl\r\nmusic = quiet\r\n",
+                  bigEndian));
         ParentSettings settings;
         settings.sounds = false;
         const SettingsFileWrite settingsWrite = SaveParentSettings(path, settings);
