@@ -116,7 +116,7 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
                 result = NotText("larger than a settings file");
             } else {
                 std::string bytes(static_cast<size_t>(size), '\0');
-                if (size > 0 && !in.read(&bytes[0], static_cast<std::streamsize>(size)))
+                if (size > 0 && !in.Read(&bytes[0], static_cast<size_t>(size)))
                     result = NotText("it does not read");
                 else
                     result = DecodeSettingsFile(bytes);
@@ -156,13 +156,15 @@ SettingsFileWrite WriteSettingsFile(const std::string& path,
     try {
         const std::string bytes = EncodeSettingsFile(edit(before.text), before.form);
         Serializer out(path);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw "file write failed";
-        out.Commit();
-        result.written = true;
+        // Without its commit the serializer leaves the file as it was.
+        if (out.Write(bytes.data(), bytes.size())) {
+            out.Commit();
+            result.written = true;
+        }
     } catch (...) {
-        WriteLog("WriteSettingsFile: %s cannot be written", path.c_str());
+        result.written = false;
     }
+    if (!result.written)
+        WriteLog("WriteSettingsFile: %s cannot be written", path.c_str());
     return result;
 }
