@@ -136,6 +136,8 @@ void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
     if (choice.copyFromBeside)
         CopyAlbums(start, roaming);
     g_AlbumsFolder = choice.place == ALBUM_IN_ROAMING ? roaming : start;
+    if (LogWithAlbums(facts, choice))
+        SetLogFile(g_AlbumsFolder + CFileManager::NativeName("\\log.txt"));
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
     g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     const std::string asked = AskedChild(commandLine);
@@ -278,10 +280,13 @@ bool AddChild(const std::string& name, std::wstring& why) {
         return false;
     }
     children.push_back(picture->name);
-    if (!SaveChildren(SettingsPath(), children)) {
+    const SettingsFileWrite write = SaveChildren(SettingsPath(), children);
+    if (!write) {
         why = L"The settings file cannot be written.";
         return false;
     }
+    if (!write.keptAside.empty())
+        why = WideFromUtf8(KeptAsideNotice(write.keptAside));
     g_Children = children;
     WriteLog("AddChild: %s", picture->name);
     return true;
@@ -326,10 +331,13 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
     }
     std::vector<std::string> children = g_Children;
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(child));
-    if (!SaveChildren(SettingsPath(), children)) {
+    const SettingsFileWrite write = SaveChildren(SettingsPath(), children);
+    if (!write) {
         why = L"The album is kept aside, but the settings file cannot be written.";
         return false;
     }
+    if (!write.keptAside.empty())
+        why = WideFromUtf8(KeptAsideNotice(write.keptAside));
     if (open.child > child)
         --open.child;
     g_Children = children;
