@@ -357,8 +357,8 @@ void PresentAlbumPixels(HDC target, HWND window, const PixelView& pixels, const 
         const int32_t bottom = std::min(area.bottom, top + band);
         out.height = bottom - top;
         scaler.Scale(out, area.left, top, top, bottom);
-        ShowScreenPixels(target, area.left - origin.x, top - origin.y, screen.data(),
-                         area.Width(), bottom - top);
+        ShowScreenPixels(target, area.left - origin.x, top - origin.y, screen.data(), area.Width(),
+                         bottom - top);
     }
 }
 

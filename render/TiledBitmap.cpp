@@ -80,8 +80,7 @@ void CTitlePanel::ComposeInto(HDC target) {
         BitBlt(target, w, 0, std::min(w, SCREEN_WIDTH - w), TITLE_PATTERN_CELL, target, 0, 0,
                SRCCOPY);
     for (int h = TITLE_PATTERN_CELL; h < SCREEN_HEIGHT; h *= 2)
-        BitBlt(target, 0, h, SCREEN_WIDTH, std::min(h, SCREEN_HEIGHT - h), target, 0, 0,
-               SRCCOPY);
+        BitBlt(target, 0, h, SCREEN_WIDTH, std::min(h, SCREEN_HEIGHT - h), target, 0, 0, SRCCOPY);
     m_TitlePicture.DrawTile(target, 0, POINT{TITLE_PICTURE_X, TITLE_PICTURE_Y});
 }
 

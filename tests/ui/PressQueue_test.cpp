@@ -43,8 +43,7 @@ TEST(PressQueue, KeysRunOneAfterAnotherInTheirOrder) {
         const char* what;
         std::vector<Step> steps;
     } cases[] = {
-        {"one key",
-         {{Step::KEY, NEXT, true, NEXT}, {Step::TIME_UP, NEXT, false, 0}}},
+        {"one key", {{Step::KEY, NEXT, true, NEXT}, {Step::TIME_UP, NEXT, false, 0}}},
         {"a second key inside the press waits and shows next",
          {{Step::KEY, NEXT, true, NEXT},
           {Step::KEY, PREVIOUS, false, NEXT},
@@ -75,12 +74,9 @@ TEST(PressQueue, KeysRunOneAfterAnotherInTheirOrder) {
           {Step::TIME_UP, NEXT, false, NEXT},
           {Step::TIME_UP, NEXT, false, INFO},
           {Step::TIME_UP, INFO, false, 0}}},
-        {"a repeat with nothing shown shows at once",
-         {{Step::REPEAT, NEXT, true, NEXT}}},
-        {"the timer with nothing shown runs nothing",
-         {{Step::TIME_UP, 0, false, 0}}},
-        {"no command is no press",
-         {{Step::KEY, 0, false, 0}, {Step::TIME_UP, 0, false, 0}}},
+        {"a repeat with nothing shown shows at once", {{Step::REPEAT, NEXT, true, NEXT}}},
+        {"the timer with nothing shown runs nothing", {{Step::TIME_UP, 0, false, 0}}},
+        {"no command is no press", {{Step::KEY, 0, false, 0}, {Step::TIME_UP, 0, false, 0}}},
         {"cleared: the shown one is answered, nothing runs after",
          {{Step::KEY, NEXT, true, NEXT},
           {Step::KEY, INFO, false, NEXT},
