@@ -139,8 +139,8 @@ int32_t ScreenStride(int32_t width) {
 }
 
 // Screen pixels reach a window a band of rows at a time, so what the album holds for them
-// stays this small however large the screen is.
-const size_t BAND_BYTES = 64 * 1024;
+// stays this small however large the screen is; a carried sticker's step mostly fits in one.
+const size_t BAND_BYTES = 128 * 1024;
 
 // The rows of a band for a block `width` wide, a whole number of `multiple` rows.
 int32_t BandRows(int32_t width, int32_t multiple) {
