@@ -141,6 +141,20 @@ bool ReadText(const std::string& path, std::string* text) {
         return false;
     }
 }
+
+bool WriteText(const std::string& path, const std::string& text) {
+    try {
+        Serializer out(path);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!out)
+            return false;
+        out.Commit();
+        return true;
+    } catch (...) {
+        WriteLog("WriteText: %s cannot be written", path.c_str());
+        return false;
+    }
+}
 } // namespace
 
 std::vector<std::string> LoadChildren(const std::string& settingsPath) {
@@ -153,24 +167,7 @@ std::vector<std::string> LoadChildren(const std::string& settingsPath) {
 bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children) {
     std::string previous;
     ReadText(settingsPath, &previous);
-    const std::string text = WriteChildrenText(children, previous);
-    try {
-        Serializer out(settingsPath);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            return false;
-        out.Commit();
-        return true;
-    } catch (...) {
-        WriteLog("SaveChildren: %s cannot be written", settingsPath.c_str());
-        return false;
-    }
-}
-
-std::string ChildAlbumFolder(const std::vector<std::string>& children, size_t child) {
-    if (child == 0 || child >= children.size())
-        return std::string();
-    return "\\albums\\" + children[child];
+    return WriteText(settingsPath, WriteChildrenText(children, previous));
 }
 
 size_t ChildByName(const std::vector<std::string>& children, const std::string& name) {
@@ -179,26 +176,72 @@ size_t ChildByName(const std::vector<std::string>& children, const std::string& 
         if (children[child] == picture->name)
             return child;
     }
-    return 0;
+    return NO_CHILD;
 }
 
 AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts) {
     AlbumPlaceChoice choice;
     if (!facts.roamingKnown)
         return choice;
-    // A folder that can be written keeps its own album: a copy of the program on a stick
-    // never takes the album of the copy installed on the computer.
-    if (facts.programFolderWritable && facts.albumBesideProgram)
-        return choice;
-    // An album made in the roaming folder while the program's folder could not be written
-    // stays the album, also once the folder can be written again.
-    if (facts.albumInRoaming) {
+    // An album that went to the roaming folder while the program's folder could not be
+    // written stays the album, also once the folder can be written again: it holds the newest
+    // stickers. One made before the record is this copy's when this copy has an album to
+    // have made it from, or nowhere else to keep one.
+    const bool ours = facts.roamingOwner == ROAMING_FOR_THIS_COPY ||
+                      (facts.roamingOwner == ROAMING_FOR_NOBODY_KNOWN &&
+                       (facts.albumBesideProgram || !facts.programFolderWritable));
+    if (facts.albumInRoaming && ours) {
         choice.place = ALBUM_IN_ROAMING;
+        choice.claimRoaming = facts.roamingOwner != ROAMING_FOR_THIS_COPY;
         return choice;
     }
+    // A folder that can be written keeps its own album, or starts one: a copy of the program
+    // on a stick never takes the album another copy keeps in the roaming folder.
     if (facts.programFolderWritable)
         return choice;
     choice.place = ALBUM_IN_ROAMING;
-    choice.copyFromBeside = facts.albumBesideProgram;
+    // Another copy's roaming album is the only place left; it stays that copy's.
+    choice.copyFromBeside = facts.albumBesideProgram && !facts.albumInRoaming;
+    choice.claimRoaming = !facts.albumInRoaming;
     return choice;
+}
+
+namespace {
+// Windows names a folder in any mix of capital and small letters, with or without a last
+// separator.
+std::string FolderKey(std::string folder) {
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return Lower(folder);
+}
+} // namespace
+
+std::string RoamingRecordText(const std::string& programFolder) {
+    return "# The program whose albums these are.\r\nprogram = " + programFolder + "\r\n";
+}
+
+RoamingOwner RoamingOwnerOf(const std::string& recordText, const std::string& programFolder) {
+    for (const std::string& line : SettingsLines(recordText)) {
+        const std::string trimmed = Trimmed(line);
+        const size_t equals = trimmed.find('=');
+        if (trimmed.empty() || trimmed[0] == '#' || equals == std::string::npos ||
+            Lower(Trimmed(trimmed.substr(0, equals))) != "program")
+            continue;
+        return FolderKey(Trimmed(trimmed.substr(equals + 1))) == FolderKey(programFolder)
+                   ? ROAMING_FOR_THIS_COPY
+                   : ROAMING_FOR_OTHER_COPY;
+    }
+    return ROAMING_FOR_NOBODY_KNOWN;
+}
+
+RoamingOwner ReadRoamingOwner(const std::string& roamingFolder, const std::string& programFolder) {
+    std::string text;
+    if (!ReadText(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME), &text))
+        return ROAMING_FOR_NOBODY_KNOWN;
+    return RoamingOwnerOf(text, programFolder);
+}
+
+bool ClaimRoamingFolder(const std::string& roamingFolder, const std::string& programFolder) {
+    return WriteText(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME),
+                     RoamingRecordText(programFolder));
 }

@@ -187,8 +187,19 @@ std::string SelectedText(HWND dialog, int id) {
 }
 
 void AddChosenChild(HWND dialog) {
+    const std::string name = SelectedText(dialog, ID_CHILD_PICTURE);
+    // A child who comes back is offered the album they left.
+    bool bringBack = false;
+    if (!ChildShelf().KeptAlbumOf(name).empty()) {
+        const std::wstring question = L"The album of " + WideFromUtf8(name) +
+                                      L" was removed before and is kept. Give it back to " +
+                                      WideFromUtf8(name) +
+                                      L"? (No: a new album; the kept one stays kept.)";
+        bringBack = MessageBoxW(dialog, question.c_str(), PARENTS_WINDOW_TITLE,
+                                MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
     std::wstring why;
-    if (!AddChild(SelectedText(dialog, ID_CHILD_PICTURE), why))
+    if (!AddChild(name, bringBack, why))
         MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
     ShowChildren(dialog);
 }
