@@ -31,6 +31,13 @@ void WriteAll(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The same folder, whichever separators name it.
+testing::AssertionResult SamePath(const std::string& a, const std::string& b) {
+    if (fs::path(a) == fs::path(b))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << a << " is not " << b;
+}
+
 // A child's album as the shelf sees it: its registry and its options file both say whose.
 void PutAlbum(const fs::path& folder, const std::string& child) {
     WriteAll(folder / "save002" / "page00.sav", child);
@@ -174,7 +181,7 @@ TEST_F(Shelf, TheFirstChildAddedGetsTheAlbumThatWasThere) {
     EXPECT_EQ(shelf.Add("Owl", false), ChildChange::DONE);
     EXPECT_EQ(shelf.Add("fox", false), ChildChange::DONE);
     EXPECT_EQ(Whose(shelf.FolderOf("owl")), "before");
-    EXPECT_EQ(shelf.FolderOf("fox"), dir.File("albums/fox"));
+    EXPECT_TRUE(SamePath(shelf.FolderOf("fox"), dir.File("albums/fox")));
     EXPECT_EQ(LoadChildren(settings), (Names{"owl", "fox"}));
     const struct {
         const char* picture;
@@ -210,9 +217,9 @@ TEST_F(Shelf, ARemovedChildsAlbumIsKeptAsideAndOfferedWhenTheyComeBack) {
     // Only a kept album that holds something is offered, the newest first, and only while the
     // child's own place holds nothing.
     fs::create_directories(dir.File("albums/dog.removed3/save002"));
-    EXPECT_EQ(shelf.KeptAlbumOf("DOG"), dir.File("albums/dog.removed"));
+    EXPECT_TRUE(SamePath(shelf.KeptAlbumOf("DOG"), dir.File("albums/dog.removed")));
     PutAlbum(dir.File("albums/dog.removed2"), "dog later");
-    EXPECT_EQ(shelf.KeptAlbumOf("dog"), dir.File("albums/dog.removed2"));
+    EXPECT_TRUE(SamePath(shelf.KeptAlbumOf("dog"), dir.File("albums/dog.removed2")));
     EXPECT_EQ(shelf.KeptAlbumOf("fox"), "");
     fs::create_directories(dir.File("albums/bee/save002"));
     EXPECT_EQ(shelf.Add("bee", true), ChildChange::DONE);
@@ -308,11 +315,12 @@ TEST_F(Shelf, AKillAnywhereLeavesEveryChildTheirOwnAlbum) {
         for (int kill = 0; !finished; ++kill) {
             for (int settleKill = -1; settleKill < 8; ++settleKill) {
                 SCOPED_TRACE(testing::Message() << "kill " << kill << ", then " << settleKill);
-                TempDir copy;
-                fs::copy(dir.Path(), copy.Path(), fs::copy_options::recursive);
-                const std::string line = copy.File("settings02.ini");
+                TempDir copies;
+                const std::string folder = copies.File("album");
+                fs::copy(dir.Path(), folder, fs::copy_options::recursive);
+                const std::string line = (fs::path(folder) / "settings02.ini").string();
                 TestShelf shelf;
-                shelf.Load(copy.Path(), line);
+                shelf.Load(folder, line);
                 shelf.kill = kill;
                 try {
                     if (change.add)
@@ -323,14 +331,14 @@ TEST_F(Shelf, AKillAnywhereLeavesEveryChildTheirOwnAlbum) {
                 } catch (const Killed&) {
                 }
                 TestShelf next;
-                next.Load(copy.Path(), line);
+                next.Load(folder, line);
                 next.kill = settleKill;
                 try {
                     next.Settle();
                 } catch (const Killed&) {
                 }
                 CChildShelf last;
-                last.Load(copy.Path(), line);
+                last.Load(folder, line);
                 last.Settle();
                 for (const std::string& child : last.Children()) {
                     const std::string whose = Whose(last.FolderOf(child));
@@ -340,7 +348,7 @@ TEST_F(Shelf, AKillAnywhereLeavesEveryChildTheirOwnAlbum) {
                     }
                 }
                 // No album lost, none doubled, wherever it lies now.
-                auto albums = EveryAlbum(copy.Path());
+                auto albums = EveryAlbum(folder);
                 std::vector<std::string> was, is;
                 for (const auto& album : before)
                     was.push_back(album.second);
