@@ -298,6 +298,8 @@ TEST_F(SavedAlbum, ShowsAChildsAlbumByName) {
                                             'w', 'l', ' ', 'f', 'o', 'x', ' ', 'c', 'a', 't'});
     std::filesystem::create_directories(dir.File("albums/fox/save002"));
     Put("\\albums\\fox\\save002\\page00.sav", Registry({7, 9}));
+    // Cat's album was opened, nothing stuck yet.
+    std::filesystem::create_directories(dir.File("albums/cat/save002"));
     const struct {
         const char* child;
         const char* used;

@@ -185,6 +185,18 @@ bool ChildAlbumOf(const std::string& program, const std::string& albums, const s
     return true;
 }
 
+// Whether an album's folder holds no saved file yet: the registry and every page file are
+// missing (the album may have made its empty save002).
+bool NoSaveYet(const std::string& folder) {
+    if (CFileManager::PathExists(folder + CFileManager::NativeName(StickersUsedFileName)))
+        return false;
+    for (const char* page : PageFileNames) {
+        if (CFileManager::PathExists(folder + CFileManager::NativeName(page)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int ShowSaveCommand(int argc, char** argv) {
@@ -203,7 +215,7 @@ int ShowSaveCommand(int argc, char** argv) {
     if (!child.empty() && !ChildAlbumOf(program, albums, child, folder, named))
         return 1;
     const std::string saveFolder = folder + CFileManager::NativeName("\\save002");
-    if (named && !CFileManager::IsDirectory(saveFolder.c_str())) {
+    if (named && NoSaveYet(folder)) {
         // A child who was added has an album before their first sticker: an empty one.
         std::printf("%s has not played yet: an empty album\n"
                     "stickers used: 0 of %d, %d left\nused: none\n",
