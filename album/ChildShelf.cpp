@@ -183,18 +183,7 @@ bool CChildShelf::WriteRecord(const OwnerRecord& record) {
     const std::string albums = Under(m_Folder, ALBUMS_FOLDER);
     if (!CFileManager::IsDirectory(albums.c_str()) && !CFileManager::MakeDirectory(albums.c_str()))
         return false;
-    const std::string text = WriteOwnerText(record);
-    try {
-        Serializer out(Under(m_Folder, OWNER_RECORD_NAME));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            return false;
-        out.Commit();
-        return true;
-    } catch (...) {
-        WriteLog("CChildShelf: the owner record cannot be written in %s", m_Folder.c_str());
-        return false;
-    }
+    return WriteTextFile(Under(m_Folder, OWNER_RECORD_NAME), WriteOwnerText(record));
 }
 
 bool CChildShelf::WriteChildren(const std::vector<std::string>& children) {
@@ -240,6 +229,12 @@ bool CChildShelf::PutAside(const std::string& child, const std::string& aside) {
 bool CChildShelf::TakeBack(const std::string& child, const std::string& aside) {
     bool back = true;
     for (const auto& move : AsideMoves(child, aside)) {
+        // An empty folder made in the album's place since is no album to keep.
+        std::error_code ignored;
+        if (CFileManager::PathExists(move.second) &&
+            CFileManager::IsDirectory(move.first.c_str()) && HoldsNothing(move.first) &&
+            Allow("clear"))
+            std::filesystem::remove_all(FileSystemPath(move.first), ignored);
         if (!CFileManager::PathExists(move.first))
             back = Move(move.second, move.first) && back;
     }

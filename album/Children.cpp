@@ -141,8 +141,9 @@ bool ReadText(const std::string& path, std::string* text) {
         return false;
     }
 }
+} // namespace
 
-bool WriteText(const std::string& path, const std::string& text) {
+bool WriteTextFile(const std::string& path, const std::string& text) {
     try {
         Serializer out(path);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -151,11 +152,10 @@ bool WriteText(const std::string& path, const std::string& text) {
         out.Commit();
         return true;
     } catch (...) {
-        WriteLog("WriteText: %s cannot be written", path.c_str());
+        WriteLog("WriteTextFile: %s cannot be written", path.c_str());
         return false;
     }
 }
-} // namespace
 
 std::vector<std::string> LoadChildren(const std::string& settingsPath) {
     std::string text;
@@ -167,7 +167,7 @@ std::vector<std::string> LoadChildren(const std::string& settingsPath) {
 bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children) {
     std::string previous;
     ReadText(settingsPath, &previous);
-    return WriteText(settingsPath, WriteChildrenText(children, previous));
+    return WriteTextFile(settingsPath, WriteChildrenText(children, previous));
 }
 
 size_t ChildByName(const std::vector<std::string>& children, const std::string& name) {
@@ -242,6 +242,6 @@ RoamingOwner ReadRoamingOwner(const std::string& roamingFolder, const std::strin
 }
 
 bool ClaimRoamingFolder(const std::string& roamingFolder, const std::string& programFolder) {
-    return WriteText(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME),
-                     RoamingRecordText(programFolder));
+    return WriteTextFile(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME),
+                         RoamingRecordText(programFolder));
 }

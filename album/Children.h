@@ -32,6 +32,8 @@ std::vector<std::string> ReadChildrenText(const std::string& text);
 std::string WriteChildrenText(const std::vector<std::string>& children,
                               const std::string& previous);
 std::vector<std::string> LoadChildren(const std::string& settingsPath);
+// A small text file written through the safe replace; false, with a log line, when it cannot be.
+bool WriteTextFile(const std::string& path, const std::string& text);
 bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children);
 
 // Which child `/child NAME` asks for; NO_CHILD when the name is none of them.

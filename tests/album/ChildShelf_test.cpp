@@ -71,12 +71,13 @@ struct Killed {};
 class TestShelf : public CChildShelf {
   public:
     int kill = -1;
+    const char* killAt = nullptr;
     const char* failing = nullptr;
     int steps = 0;
 
   protected:
     bool Allow(const char* step) override {
-        if (steps++ == kill)
+        if (steps++ == kill || (killAt != nullptr && std::strcmp(step, killAt) == 0))
             throw Killed();
         return failing == nullptr || std::strcmp(step, failing) != 0;
     }
@@ -283,6 +284,22 @@ TEST_F(Shelf, AFailedWriteChangesNothing) {
     shelf.failing = "move";
     EXPECT_EQ(shelf.Add("dog", true), ChildChange::NOT_BROUGHT_BACK);
     EXPECT_EQ(LoadChildren(settings), (Names{"owl"}));
+}
+
+// A start after a kill makes an empty save folder where the album was taken from; the undone
+// removal still brings the album back.
+TEST_F(Shelf, AnEmptyFolderMadeSinceDoesNotKeepTheAlbumAway) {
+    PutAlbum(dir.Path(), "bee");
+    PutAlbum(dir.File("albums/dog"), "dog");
+    Line({"bee", "dog"});
+    TestShelf shelf;
+    Open(shelf);
+    shelf.killAt = "settings";
+    EXPECT_THROW(shelf.Remove(0), Killed);
+    EXPECT_EQ(Whose(dir.File("albums/bee.removed")), "bee");
+    fs::create_directories(dir.File("save002"));
+    ExpectEachChildsOwn({{"bee", true}, {"dog", true}});
+    EXPECT_FALSE(FileExists(dir.File("albums/bee.removed")));
 }
 
 // A kill at any change of the disk while a child is added or removed, and another while the

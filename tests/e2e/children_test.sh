@@ -27,6 +27,14 @@ child_button_middle() {
     echo "$(((1024 - width) / 2 + child * 166 + 75)) 575"
 }
 
+# Opens the child's album (of `count`) by a click on their picture on the title.
+open_by_picture() {
+    click_at $(child_button_middle "$1" "$2")
+    expect_page_label 0
+    SHOWN_PAGE=0
+    park_mouse
+}
+
 # Starts the album with the given words after the program's name.
 start_album_with() {
     ALBUM_DIR=$1
@@ -112,10 +120,7 @@ case_two_albums_never_touch() {
 
     # Fox by a click on the second picture.
     start_album "$dir"
-    click_at $(child_button_middle 1 2)
-    expect_page_label 0
-    SHOWN_PAGE=0
-    park_mouse
+    open_by_picture 1 2
     expect_counter 224
     stick_home "$A"
     quit_album
@@ -139,10 +144,7 @@ case_two_albums_never_touch() {
 
     # Owl by its own picture still has its sticker.
     start_album "$dir"
-    click_at $(child_button_middle 0 2)
-    expect_page_label 0
-    SHOWN_PAGE=0
-    park_mouse
+    open_by_picture 0 2
     expect_counter 223
     expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
     quit_album
@@ -298,10 +300,7 @@ case_add_and_remove_children() {
     start_album "$dir"
     sleep 1
     button_wears 1 1 2 || fail "dog's button does not wear the dog"
-    click_at $(child_button_middle 1 2)
-    expect_page_label 0
-    SHOWN_PAGE=0
-    park_mouse
+    open_by_picture 1 2
     expect_counter 224
     answers_taken
     take_sticker "$A"
@@ -345,10 +344,7 @@ case_add_and_remove_children() {
     expect_file albums/dog/save002/page00.sav expected_used "$A"
     [ -e "$dir/albums/dog.removed" ] && fail "dog's kept album is still kept aside"
     start_album "$dir"
-    click_at $(child_button_middle 1 2)
-    expect_page_label 0
-    SHOWN_PAGE=0
-    park_mouse
+    open_by_picture 1 2
     expect_counter 223
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
     quit_album
@@ -379,10 +375,7 @@ case_by_name_never_by_place() {
         sleep 1
         logged "PlaceAlbums: \"$name\" is no child of the album; the title lets the child choose" ||
             fail "/child $name was not logged"
-        click_at $(child_button_middle 0 2)
-        expect_page_label 0
-        SHOWN_PAGE=0
-        park_mouse
+        open_by_picture 0 2
         expect_counter 223
         expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
         quit_album
@@ -430,26 +423,7 @@ case_failed_removal_is_told() {
 # Kills the parents' window at the n-th file made, moved or removed anywhere in the program's
 # folder (its log aside), as a power cut would stop it.
 kill_at_change() {
-    local n=$1 pid=$ALBUM_PID fifo="$E2E_WORK/changes.fifo"
-    rm -f "$fifo"
-    mkfifo "$fifo"
-    inotifywait -m -r -q -e create -e moved_to -e moved_from -e delete --format '%f' \
-        "$ALBUM_DIR" >"$fifo" 2>/dev/null &
-    WATCH_PID=$!
-    (
-        exec 3<"$fifo"
-        while read -r name <&3; do
-            [ "$name" = log.txt ] && continue
-            n=$((n - 1))
-            if [ "$n" -le 0 ]; then
-                kill -9 "$pid" 2>/dev/null
-                break
-            fi
-        done
-        cat <&3 >/dev/null # until the watcher goes
-    ) &
-    READER_PID=$!
-    sleep 0.3 # inotifywait is listening
+    kill_at_event '*' "$1" -r -e create -e moved_to -e moved_from -e delete "$ALBUM_DIR"
 }
 
 line_children() { sed -n 's/^children = //p' <"$1/settings02.ini" | tr -d '\r'; }
@@ -527,6 +501,10 @@ case_kill_soak() {
     MARK=([bee]=0 [dog]=1 [cat]=10)
     printf 'music = off\r\nchildren = bee dog cat\r\n' >"$dir/settings02.ini"
     LAST_LINE=(bee dog cat)
+    # The first start ties today's album to bee, the first child.
+    parents_alone "$dir"
+    close_parents_window
+    expect_exit 0
     for round in $(seq 1 "$rounds"); do
         # The line turned round by hand, as a parent may edit it.
         turned=$(line_children "$dir" | tr ' ' '\n' | shuf | tr '\n' ' ')
