@@ -4,9 +4,14 @@
 # children's albums added and removed in the parents' window,
 # and a program folder that cannot be written (an immutable folder: root in Wine ignores
 # read-only marks, the kernel's immutable flag holds for root too), where the album saves in
-# the prefix's roaming folder over three starts.
+# the prefix's roaming folder over three starts and stays there. A child's album follows
+# their name, never their place in the line; a kill soak kills the parents' window while it
+# adds and removes children, with the line reordered between, and checks that every child
+# opens their own album afterwards.
 #
 #   children_test.sh <windows build folder> <probe.exe> <pastelle-kit>
+#
+# The soak has 6 rounds; PASTELLE_CHILDREN_KILLS sets another number (e.g. 100 for a long run).
 
 source "$(dirname "$0")/harness.sh"
 e2e_setup "$1" "$2"
@@ -337,6 +342,7 @@ case_add_and_remove_children() {
     parents_alone "$dir"
     click_control "Add a child's album"
     box_says "The album of dog was removed before and is kept." || fail "dog's kept album is not offered"
+    keep_shot_now parents-kept-album-offered
     answer_box Yes
     expect_setting children "bee dog"
     close_parents_window
@@ -408,6 +414,7 @@ case_failed_removal_is_told() {
     answer_box Yes
     box_says "Nothing was changed: the settings file cannot be written." ||
         fail "the parent is not told that the removal was not done"
+    keep_shot_now parents-removal-not-done
     answer_box OK
     close_parents_window
     expect_exit 0
@@ -512,14 +519,16 @@ case_kill_soak() {
         parents_alone "$dir"
         soak_check "$dir"
         count=${#LAST_LINE[@]}
-        kill_at_change $((RANDOM % 12 + 1))
+        # A removal changes a dozen files or so, an addition a few; some of each run whole.
         if [ "$count" -ge 6 ] || { [ "$count" -ge 2 ] && [ $((RANDOM % 2)) -eq 0 ]; }; then
             say "round $round: remove ${LAST_LINE[$((count - 1))]} of ${LAST_LINE[*]}"
+            kill_at_change $((RANDOM % 14 + 1))
             click_control "Remove this child's album"
             answer_box Yes
             soak_finish Yes
         else
             say "round $round: add to ${LAST_LINE[*]}"
+            kill_at_change $((RANDOM % 6 + 1))
             click_control "Add a child's album"
             soak_finish "$([ $((RANDOM % 3)) -eq 0 ] && echo No || echo Yes)"
         fi
