@@ -311,6 +311,13 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
         return false;
     if (open.child > child)
         --open.child;
+    // An album not opened yet follows its child's folder: the removed child's one has gone
+    // aside, and a later child's place in the line has moved.
+    if (!open.open) {
+        const bool choosing = open.choicePending && g_Shelf.Children().size() >= 2;
+        OpenChildAlbum(open, open.child);
+        open.choicePending = choosing;
+    }
     return true;
 }
 
