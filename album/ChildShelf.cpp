@@ -133,6 +133,11 @@ void CChildShelf::Load(const std::string& albumsFolder, const std::string& setti
 }
 
 void CChildShelf::Settle() {
+    m_CutShort = CutShortRemoval();
+    if (!m_Record.removing.empty()) {
+        m_CutShort.child = m_Record.removing;
+        m_CutShort.finished = !Named(m_Children, m_Record.removing);
+    }
     SettleRemoval();
     if (!m_Record.present && !m_Children.empty()) {
         // From now on the folder's album stays this child's, wherever the line puts them.
@@ -142,6 +147,12 @@ void CChildShelf::Settle() {
         if (WriteRecord(record))
             m_Record = record;
     }
+}
+
+CutShortRemoval CChildShelf::TakeCutShort() {
+    const CutShortRemoval cutShort = m_CutShort;
+    m_CutShort = CutShortRemoval();
+    return cutShort;
 }
 
 std::string CChildShelf::FolderOf(const std::string& child) const {

@@ -53,6 +53,13 @@ enum class ChildChange {
     NOT_BROUGHT_BACK,
 };
 
+// What a start found of a removal that a kill had cut short: the child (empty for none) and
+// whether the removal is finished now (its line had been written) or undone.
+struct CutShortRemoval {
+    std::string child;
+    bool finished = false;
+};
+
 class CChildShelf {
   public:
     CChildShelf() = default;
@@ -66,6 +73,8 @@ class CChildShelf {
     // Finishes or undoes a removal a kill left half done, and writes the owner record the
     // first time children are found without one.
     void Settle();
+    // What the last `Settle` found, until it is taken (the parents' window tells it once).
+    CutShortRemoval TakeCutShort();
     const std::vector<std::string>& Children() const { return m_Children; }
     const std::string& AlbumsFolder() const { return m_Folder; }
     // Whose album the albums' folder itself holds (`FolderOwner`).
@@ -105,4 +114,5 @@ class CChildShelf {
     std::string m_SettingsPath;
     std::vector<std::string> m_Children;
     OwnerRecord m_Record;
+    CutShortRemoval m_CutShort;
 };

@@ -173,6 +173,10 @@ const CChildShelf& ChildShelf() {
     return g_Shelf;
 }
 
+CutShortRemoval TakeCutShortRemoval() {
+    return g_Shelf.TakeCutShort();
+}
+
 const std::string& AlbumsFolder() {
     return g_AlbumsFolder;
 }

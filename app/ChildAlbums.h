@@ -33,6 +33,8 @@ void PlaceAlbums(ChildAlbum& album, const std::string& commandLine);
 const std::vector<std::string>& ChildrenOfAlbum();
 // Where each child's album lies, and the kept album a child added again is offered.
 const CChildShelf& ChildShelf();
+// The removal a kill had cut short, which this start finished or undid; told once.
+CutShortRemoval TakeCutShortRemoval();
 // The folder that holds the albums (save002 and the options file of the first child).
 const std::string& AlbumsFolder();
 // Makes album the child's; the album's own files then go there.

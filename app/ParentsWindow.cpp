@@ -38,6 +38,9 @@ enum {
     ID_CLOSE = IDOK,
 };
 
+// Posted to the window once it shows: what the start settled of a cut-short removal.
+const UINT WM_TELL_CUT_SHORT = WM_APP + 1;
+
 const int CLIENT_WIDTH = 520;
 const int CLIENT_HEIGHT = 620;
 const int MARGIN = 16;
@@ -186,6 +189,26 @@ std::string SelectedText(HWND dialog, int id) {
     return Utf8FromWide(std::wstring(text));
 }
 
+// A removal that a kill cut short was finished or undone at this start: the parent is told
+// which, once.
+void TellCutShortRemoval(HWND dialog) {
+    const CutShortRemoval cutShort = TakeCutShortRemoval();
+    if (cutShort.child.empty())
+        return;
+    // The dialog shows only once its queue is empty: the message goes over it, not before.
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    const std::wstring name = WideFromUtf8(cutShort.child);
+    const std::wstring text =
+        cutShort.finished
+            ? L"The removal of the album of " + name +
+                  L" was cut short last time; it is done now: the album is kept aside."
+            : L"The removal of the album of " + name +
+                  L" was cut short last time and is not done: " + name + L" keeps the album.";
+    MessageBoxW(dialog, text.c_str(), PARENTS_WINDOW_TITLE, MB_ICONINFORMATION);
+    ShowChildren(dialog);
+}
+
 void AddChosenChild(HWND dialog) {
     const std::string name = SelectedText(dialog, ID_CHILD_PICTURE);
     // A child who comes back is offered the album they left.
@@ -311,7 +334,11 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         ShowChildren(dialog);
         SetForegroundWindow(dialog);
         SetFocus(GetDlgItem(dialog, ID_CLOSE));
+        PostMessageW(dialog, WM_TELL_CUT_SHORT, 0, 0);
         return FALSE;
+    case WM_TELL_CUT_SHORT:
+        TellCutShortRemoval(dialog);
+        return TRUE;
     case WM_COMMAND: {
         if (state == nullptr)
             return FALSE;

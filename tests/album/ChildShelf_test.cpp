@@ -244,7 +244,7 @@ TEST_F(Shelf, AFailedWriteChangesNothing) {
         {"move", true, ChildChange::NOT_KEPT_ASIDE},
         {"settings", true, ChildChange::SETTINGS_NOT_WRITTEN},
         {"move", false, ChildChange::NOT_KEPT_ASIDE},
-        {"settings", false, ChildChange::SETTINGS_NOT_WRITTEN},
+        {"record", false, ChildChange::FOLDER_NOT_WRITTEN},
         {"settings", false, ChildChange::SETTINGS_NOT_WRITTEN},
     };
     for (const auto& c : cases) {
@@ -287,8 +287,8 @@ TEST_F(Shelf, AFailedWriteChangesNothing) {
 }
 
 // A start after a kill makes an empty save folder where the album was taken from; the undone
-// removal still brings the album back.
-TEST_F(Shelf, AnEmptyFolderMadeSinceDoesNotKeepTheAlbumAway) {
+// removal still brings the album back. The next start says what it found.
+TEST_F(Shelf, AnEmptyFolderMadeSinceDoesNotKeepTheAlbumAwayAndTheCutIsTold) {
     PutAlbum(dir.Path(), "bee");
     PutAlbum(dir.File("albums/dog"), "dog");
     Line({"bee", "dog"});
@@ -298,8 +298,25 @@ TEST_F(Shelf, AnEmptyFolderMadeSinceDoesNotKeepTheAlbumAway) {
     EXPECT_THROW(shelf.Remove(0), Killed);
     EXPECT_EQ(Whose(dir.File("albums/bee.removed")), "bee");
     fs::create_directories(dir.File("save002"));
+    CChildShelf next;
+    Open(next);
+    const CutShortRemoval cutShort = next.TakeCutShort();
+    EXPECT_EQ(cutShort.child, "bee");
+    EXPECT_FALSE(cutShort.finished);
+    EXPECT_EQ(next.TakeCutShort().child, "");
     ExpectEachChildsOwn({{"bee", true}, {"dog", true}});
     EXPECT_FALSE(FileExists(dir.File("albums/bee.removed")));
+
+    // Cut short after its line was written: finished at the next start, and said so.
+    shelf.Load(dir.Path(), settings);
+    shelf.killAt = nullptr;
+    // The record, the folder, two moves and the line; the record after them is not written.
+    shelf.kill = shelf.steps + 5;
+    EXPECT_THROW(shelf.Remove(0), Killed);
+    Open(next);
+    EXPECT_EQ(LoadChildren(settings), (Names{"dog"}));
+    EXPECT_TRUE(next.TakeCutShort().finished);
+    EXPECT_EQ(Whose(dir.File("albums/bee.removed")), "bee");
 }
 
 // A kill at any change of the disk while a child is added or removed, and another while the

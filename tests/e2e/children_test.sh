@@ -99,6 +99,16 @@ box_says() {
     probe texts "$BOX_HWND" | grep -qF "$1"
 }
 
+# The message that the parents' window shows as it opens holds the words; it is answered, and
+# the window is the one in front again.
+told_once() {
+    box_says "$1" || fail "the parents' window does not say: $1"
+    answer_box OK
+    wait_for "the message to close" 10 no_box_over_parents
+    wait_for "the parents' window" 10 parents_window_open
+}
+no_box_over_parents() { ! box_over_parents; }
+
 # The child's button (of `count`) shows sticker i's picture in its middle.
 button_wears() {
     local i=$1 child=$2 count=$3 file w h width
@@ -423,6 +433,17 @@ case_failed_removal_is_told() {
     [ "$(fingerprint "$dir" | grep -v '  ./albums/owner.txt$')" = "$before" ] ||
         fail "a removal that was not done changed the albums"
     [ "$(settings)" = "children = bee dog" ] || fail "the settings changed: $(settings)"
+
+    # A removal a kill cut short after dog's album went aside, before the line was written:
+    # the next start undoes it and the parents' window says so, once.
+    mv "$dir/albums/dog" "$dir/albums/dog.removed"
+    printf 'owner = bee\r\nremoving = dog\r\naside = \\albums\\dog.removed\r\n' >"$dir/albums/owner.txt"
+    parents_alone "$dir"
+    told_once "The removal of the album of dog was cut short last time and is not done: dog keeps the album."
+    close_parents_window
+    expect_exit 0
+    [ "$(fingerprint "$dir" | grep -v '  ./albums/owner.txt$')" = "$before" ] ||
+        fail "the cut-short removal was not undone"
 }
 
 # --- the kill soak: adding, removing and reordering children, killed at their file work ---
@@ -496,6 +517,19 @@ soak_finish() {
     fi
 }
 
+
+# Opens the parents' window; a removal that a kill cut short (the owner record still says
+# where an album was going) is told as it opens.
+soak_open() {
+    local cut=no
+    grep -q '^removing = ' "$1/albums/owner.txt" 2>/dev/null && cut=yes
+    parents_alone "$1"
+    if [ "$cut" = yes ]; then
+        told_once "was cut short last time"
+        CUTS_TOLD=$((CUTS_TOLD + 1))
+    fi
+}
+
 case_kill_soak() {
     command -v inotifywait >/dev/null || skip_case "inotifywait (inotify-tools) is missing"
     local dir round rounds=${PASTELLE_CHILDREN_KILLS:-6} count turned
@@ -508,6 +542,7 @@ case_kill_soak() {
     MARK=([bee]=0 [dog]=1 [cat]=10)
     printf 'music = off\r\nchildren = bee dog cat\r\n' >"$dir/settings02.ini"
     LAST_LINE=(bee dog cat)
+    CUTS_TOLD=0
     # The first start ties today's album to bee, the first child.
     parents_alone "$dir"
     close_parents_window
@@ -516,7 +551,7 @@ case_kill_soak() {
         # The line turned round by hand, as a parent may edit it.
         turned=$(line_children "$dir" | tr ' ' '\n' | shuf | tr '\n' ' ')
         printf 'music = off\r\nchildren = %s\r\n' "$turned" >"$dir/settings02.ini"
-        parents_alone "$dir"
+        soak_open "$dir"
         soak_check "$dir"
         count=${#LAST_LINE[@]}
         # A removal changes a dozen files or so, an addition a few; some of each run whole.
@@ -533,10 +568,11 @@ case_kill_soak() {
             soak_finish "$([ $((RANDOM % 3)) -eq 0 ] && echo No || echo Yes)"
         fi
     done
-    parents_alone "$dir"
+    soak_open "$dir"
     soak_check "$dir"
     close_parents_window
     expect_exit 0
+    say "$CUTS_TOLD removals cut short were finished or undone, and said so"
     # Every child opens their own album on the screen too.
     local child m
     for child in "${LAST_LINE[@]}"; do
