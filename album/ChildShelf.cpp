@@ -3,25 +3,21 @@
 #include "album/Children.h"
 #include "album/Initialization.h"
 #include "album/ParentSettings.h"
+#include "album/SettingsFile.h"
 
 #include "base/Log.h"
 #include "files/FileManager.h"
 #include "files/FilePath.h"
 #include "files/SafeReplace.h"
-#include "files/Serializer.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace {
 
 const char* const ALBUMS_FOLDER = "\\albums";
 const char* const SAVE_FOLDER = "\\save002";
-// An owner record is a line or three; anything larger is no record.
-const long long MOST_RECORD_BYTES = 4096;
 
 std::string Trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(" \t");
@@ -53,17 +49,6 @@ bool HoldsNothing(const std::string& folder) {
             return false;
     }
     return !error;
-}
-
-bool ReadRecordFile(const std::string& path, std::string& text) {
-    if (!CFileManager::IsPlainFile(path))
-        return false;
-    const long long size = CFileManager::FileSize(path);
-    if (size < 0 || size > MOST_RECORD_BYTES)
-        return false;
-    std::ifstream in(FileSystemPath(path), std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 } // namespace
@@ -127,9 +112,10 @@ void CChildShelf::Load(const std::string& albumsFolder, const std::string& setti
     m_Folder = albumsFolder;
     m_SettingsPath = settingsPath;
     m_Children = LoadChildren(settingsPath);
-    std::string text;
-    m_Record = ReadRecordFile(Under(m_Folder, OWNER_RECORD_NAME), text) ? ReadOwnerText(text)
-                                                                        : OwnerRecord();
+    // The one reader of the album's text files decides what is text; an owner record is a
+    // line or three.
+    const SettingsFileText record = ReadSettingsFile(Under(m_Folder, OWNER_RECORD_NAME));
+    m_Record = record.state == SettingsFileState::TEXT ? ReadOwnerText(record.text) : OwnerRecord();
 }
 
 void CChildShelf::Settle() {
@@ -194,11 +180,18 @@ bool CChildShelf::WriteRecord(const OwnerRecord& record) {
     const std::string albums = Under(m_Folder, ALBUMS_FOLDER);
     if (!CFileManager::IsDirectory(albums.c_str()) && !CFileManager::MakeDirectory(albums.c_str()))
         return false;
-    return WriteTextFile(Under(m_Folder, OWNER_RECORD_NAME), WriteOwnerText(record));
+    const std::string text = WriteOwnerText(record);
+    return WriteSettingsFile(Under(m_Folder, OWNER_RECORD_NAME),
+                             [&](const std::string&) { return text; })
+        .written;
 }
 
 bool CChildShelf::WriteChildren(const std::vector<std::string>& children) {
-    return Allow("settings") && SaveChildren(m_SettingsPath, children);
+    if (!Allow("settings"))
+        return false;
+    const SettingsFileWrite write = SaveChildren(m_SettingsPath, children);
+    m_SettingsKeptAside = write.keptAside;
+    return write.written;
 }
 
 bool CChildShelf::Move(const std::string& from, const std::string& to) {
@@ -280,6 +273,7 @@ void CChildShelf::SettleRemoval() {
 }
 
 ChildChange CChildShelf::Add(const std::string& name, bool bringBack) {
+    m_SettingsKeptAside.clear();
     const ChildPicture* picture = FindChildPicture(name);
     if (picture == nullptr)
         return ChildChange::NO_SUCH_PICTURE;
@@ -322,6 +316,7 @@ ChildChange CChildShelf::Add(const std::string& name, bool bringBack) {
 }
 
 ChildChange CChildShelf::Remove(size_t index) {
+    m_SettingsKeptAside.clear();
     if (index >= m_Children.size() || m_Children.size() < 2)
         return ChildChange::LAST_CHILD;
     const std::string child = m_Children[index];

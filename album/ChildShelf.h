@@ -91,6 +91,9 @@ class CChildShelf {
     ChildChange Add(const std::string& picture, bool bringBack);
     // Puts the child's album aside and takes them out of the line; the last child stays.
     ChildChange Remove(size_t child);
+    // Where the last `Add` or `Remove` kept a settings file that was no text before it wrote
+    // the line; empty when it did not.
+    const std::string& SettingsKeptAside() const { return m_SettingsKeptAside; }
 
   protected:
     // Every change to the disk is asked for here first (`step` names it): a test makes one
@@ -115,4 +118,5 @@ class CChildShelf {
     std::vector<std::string> m_Children;
     OwnerRecord m_Record;
     CutShortRemoval m_CutShort;
+    std::string m_SettingsKeptAside;
 };

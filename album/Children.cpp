@@ -2,9 +2,9 @@
 
 #include "album/ParentSettings.h"
 
+#include "album/SettingsFile.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
-#include "files/Serializer.h"
 
 #include <cctype>
 #include <sstream>
@@ -124,50 +124,19 @@ std::string WriteChildrenText(const std::vector<std::string>& children,
     return text;
 }
 
-namespace {
-bool ReadText(const std::string& path, std::string* text) {
-    if (!CFileManager::IsPlainFile(path))
-        return false;
-    try {
-        DeSerializer in(path);
-        const long long size = in.Remaining();
-        // A settings file is a few lines; anything larger is no settings file.
-        if (size > 65536)
-            return false;
-        text->resize(static_cast<size_t>(size));
-        return size == 0 ||
-               static_cast<bool>(in.read(&(*text)[0], static_cast<std::streamsize>(size)));
-    } catch (...) {
-        return false;
-    }
-}
-} // namespace
-
-bool WriteTextFile(const std::string& path, const std::string& text) {
-    try {
-        Serializer out(path);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            return false;
-        out.Commit();
-        return true;
-    } catch (...) {
-        WriteLog("WriteTextFile: %s cannot be written", path.c_str());
-        return false;
-    }
-}
-
 std::vector<std::string> LoadChildren(const std::string& settingsPath) {
-    std::string text;
-    if (!ReadText(settingsPath, &text))
-        return {};
-    return ReadChildrenText(text);
+    return ReadChildrenText(ReadSettingsFile(settingsPath).text);
 }
 
-bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children) {
-    std::string previous;
-    ReadText(settingsPath, &previous);
-    return WriteTextFile(settingsPath, WriteChildrenText(children, previous));
+SettingsFileWrite SaveChildren(const std::string& settingsPath,
+                               const std::vector<std::string>& children) {
+    const SettingsFileWrite write =
+        WriteSettingsFile(settingsPath, [&](const std::string& previous) {
+            return WriteChildrenText(children, previous);
+        });
+    if (!write.written)
+        WriteLog("SaveChildren: %s cannot be written", settingsPath.c_str());
+    return write;
 }
 
 size_t ChildByName(const std::vector<std::string>& children, const std::string& name) {
@@ -235,13 +204,18 @@ RoamingOwner RoamingOwnerOf(const std::string& recordText, const std::string& pr
 }
 
 RoamingOwner ReadRoamingOwner(const std::string& roamingFolder, const std::string& programFolder) {
-    std::string text;
-    if (!ReadText(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME), &text))
-        return ROAMING_FOR_NOBODY_KNOWN;
-    return RoamingOwnerOf(text, programFolder);
+    const SettingsFileText record =
+        ReadSettingsFile(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME));
+    return RoamingOwnerOf(record.text, programFolder);
 }
 
 bool ClaimRoamingFolder(const std::string& roamingFolder, const std::string& programFolder) {
-    return WriteTextFile(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME),
-                         RoamingRecordText(programFolder));
+    const std::string text = RoamingRecordText(programFolder);
+    return WriteSettingsFile(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME),
+                             [&](const std::string&) { return text; })
+        .written;
+}
+
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice) {
+    return !facts.programFolderWritable && choice.place == ALBUM_IN_ROAMING;
 }

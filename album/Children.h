@@ -5,6 +5,8 @@
 // parents' settings file, first child first; with no line or one name there is one album,
 // today's, beside the settings.
 
+#include "album/SettingsFile.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,10 +33,11 @@ std::vector<std::string> ReadChildrenText(const std::string& text);
 // there are none); every other line is kept as it stands.
 std::string WriteChildrenText(const std::vector<std::string>& children,
                               const std::string& previous);
+// Through the one reader and writer of the settings file (album/SettingsFile.h): a file that
+// is no text names no children, and is kept aside before the line is written.
 std::vector<std::string> LoadChildren(const std::string& settingsPath);
-// A small text file written through the safe replace; false, with a log line, when it cannot be.
-bool WriteTextFile(const std::string& path, const std::string& text);
-bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children);
+SettingsFileWrite SaveChildren(const std::string& settingsPath,
+                               const std::vector<std::string>& children);
 
 // Which child `/child NAME` asks for; NO_CHILD when the name is none of them.
 constexpr size_t NO_CHILD = static_cast<size_t>(-1);
@@ -82,3 +85,7 @@ RoamingOwner RoamingOwnerOf(const std::string& recordText, const std::string& pr
 // The same for the record in a roaming folder, and writing it there; false when it cannot be.
 RoamingOwner ReadRoamingOwner(const std::string& roamingFolder, const std::string& programFolder);
 bool ClaimRoamingFolder(const std::string& roamingFolder, const std::string& programFolder);
+
+// The log goes where the albums are when the program's folder, where it would lie, cannot be
+// written and the albums are kept elsewhere.
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice);
