@@ -15,8 +15,8 @@ struct Point {
 std::vector<Point> WholeRing(const Rect& picture, const RingShape& shape) {
     const double left = picture.left - shape.margin, top = picture.top - shape.margin;
     const double right = picture.right + shape.margin, bottom = picture.bottom + shape.margin;
-    const double r = std::max(0.0, std::min({static_cast<double>(shape.radius),
-                                             (right - left) / 2, (bottom - top) / 2}));
+    const double r = std::max(
+        0.0, std::min({static_cast<double>(shape.radius), (right - left) / 2, (bottom - top) / 2}));
     // Corner centres, clockwise from the top right, each with the angle its arc starts at
     // (y grows downwards, so clockwise on the screen is a growing angle).
     const struct {

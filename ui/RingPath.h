@@ -14,9 +14,9 @@ struct RingPoint {
 };
 
 struct RingShape {
-    int32_t margin = 7; // from the picture's edge to the middle of the ring's line
+    int32_t margin = 7;  // from the picture's edge to the middle of the ring's line
     int32_t radius = 16; // of its corners, at the middle of the line
-    int32_t width = 6; // of the line
+    int32_t width = 6;   // of the line
 };
 
 // The points of the part of the ring that `fill` (0 to 1) covers; none for 0, the whole
