@@ -26,9 +26,12 @@ album_of_three() {
     echo "$dir"
 }
 
-# The colour of album pixel x, y in the last shot, as RRGGBB.
-colour_at() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6; }
+# Whether the last shot shows the ring's fill within 8 pixels across of album pixel x, y
+# (the dialog's units may place a picture a few pixels off its table place).
 RING_FILL=FF8A1E
+ring_near() {
+    convert "$SHOT" -crop "17x1+$(($1 - 8))+$2" +repage -depth 8 txt:- 2>/dev/null | grep -qi "#$RING_FILL"
+}
 
 # The keys a child reaches: letters, digits, the answers' keys and the moving keys; one at
 # a time, as a bash presses them (no Alt, no Windows key).
@@ -139,18 +142,19 @@ case_held_answers() {
     click_at $QUESTION_YES
     xdotool click --repeat 2 --delay 90 1
     mouse_to $QUESTION_YES
+    sleep 0.2
     xdotool mousedown 1
     sleep 0.6
     shot
     keep_shot held-yes-ring
     xdotool mouseup 1
     # The ring has passed the right side of the yes picture, not yet its left.
-    [ "$(colour_at 505 517)" = "$RING_FILL" ] || fail "no ring filling round yes ($(colour_at 505 517))"
-    [ "$(colour_at 363 517)" = "$RING_FILL" ] && fail "the ring is full after half its time"
+    ring_near 505 517 || fail "no ring filling round yes"
+    ring_near 363 517 && fail "the ring is full after half its time"
     sleep 0.8
     dialog_open || fail "a click or a short press answered the question"
     shot
-    [ "$(colour_at 505 517)" = "$RING_FILL" ] && fail "the ring stays after the press was let go"
+    ring_near 505 517 && fail "the ring stays after the press was let go"
     key Return
     dialog_closes
     expect_counter 221
@@ -173,6 +177,7 @@ case_held_answers() {
     expect_counter 224
     ending_screen alt+F4
     mouse_to $ENDING_QUIT
+    sleep 0.2
     xdotool mousedown 1
     sleep 0.6
     keep_shot_now held-quit-ring
