@@ -94,6 +94,14 @@ void TakeAnswer(HWND dialog, DialogState& state, HeldAnswer answer) {
         EndDialog(dialog, answer);
 }
 
+// Whether the pointer of a mouse message to a picture lies on it.
+bool IsOverPicture(HWND button, LPARAM lParam) {
+    RECT client = {};
+    GetClientRect(button, &client);
+    const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return PtInRect(&client, at) != FALSE;
+}
+
 // The pictures of a held answer: every press, release and key on them goes to the answer,
 // none to the standard button, so no click and no key can give the yes.
 LRESULT CALLBACK HeldPictureProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -121,22 +129,16 @@ LRESULT CALLBACK HeldPictureProc(HWND button, UINT message, WPARAM wParam, LPARA
         TakeAnswer(dialog, *state, HELD_ANSWER_NONE);
         return 0;
     case WM_MOUSEMOVE: {
-        RECT client = {};
-        GetClientRect(button, &client);
-        const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (answer.Pressed() == picture && !PtInRect(&client, at)) {
+        if (answer.Pressed() == picture && !IsOverPicture(button, lParam)) {
             answer.Leave();
             TakeAnswer(dialog, *state, HELD_ANSWER_NONE);
         }
         return 0;
     }
     case WM_LBUTTONUP: {
-        RECT client = {};
-        GetClientRect(button, &client);
-        const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         // The answer first: letting the capture go would end the press.
-        const HeldAnswer given =
-            answer.Release(PtInRect(&client, at) ? picture : HELD_PICTURE_NONE, GetTickCount());
+        const HeldAnswer given = answer.Release(
+            IsOverPicture(button, lParam) ? picture : HELD_PICTURE_NONE, GetTickCount());
         if (GetCapture() == button)
             ReleaseCapture();
         TakeAnswer(dialog, *state, given);
