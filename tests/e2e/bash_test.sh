@@ -92,7 +92,7 @@ bash_action() {
 }
 
 case_bash() {
-    local dir seconds=${E2E_BASH_SECONDS:-180} seed=${E2E_BASH_SEED:-1} end actions=0
+    local dir seconds=${E2E_BASH_SECONDS:-180} seed=${E2E_BASH_SEED:-1} end actions=0 seen=0
     dir=$(album_of_three bash)
     ACTIONS="$E2E_OUT/bash-$seed.txt"
     : >"$ACTIONS"
@@ -108,8 +108,14 @@ case_bash() {
         album_running || fail "the album ended after action $actions ($(tail -n1 "$ACTIONS"))"
         [ -e "$dir/save002/cleared" ] &&
             fail "the album was emptied after action $actions ($(tail -n1 "$ACTIONS"))"
+        # Now and then: is a question or the ending screen open for the bash to answer?
+        if [ $((actions % 4)) -eq 0 ] && dialog_open && [ "$DLG_W" -ge 300 ]; then
+            seen=$((seen + 1))
+        fi
     done
-    say "seed $seed: $actions actions in ${seconds}s"
+    say "seed $seed: $actions actions in ${seconds}s, a picture dialog open at $seen looks"
+    # A bash that never met a question would prove nothing.
+    [ "$seconds" -lt 60 ] || [ "$seen" -gt 0 ] || fail "the bash never opened a picture dialog"
     keep_shot_now "bash-$seed-end"
     # Whatever the bash left open (a question, the ending screen, the information) gives
     # the safe answer to Escape.
