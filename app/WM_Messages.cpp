@@ -18,7 +18,6 @@
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
 #include "app/ParentsWindow.h"
-#include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
@@ -35,6 +34,7 @@
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
 #include "ui/Printer.h"
+#include "ui/TouchInput.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "base/GlobalMemory.h"
 #include "render/AlbumScreen.h"
 #include "ui/HoldRing.h"
+#include "ui/TouchInput.h"
 
 namespace {
 // Dialogs open inside one another's message loops (a hint, then a message) count up. One
@@ -177,6 +178,8 @@ INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
         state = reinterpret_cast<DialogState*>(lParam);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         CenterDialog(dialog, 0, 0);
+        // A finger held on a picture must stay a held left button.
+        KeepTouchAsMouse(dialog);
         if (state == nullptr || kind == DIALOG_PLAIN)
             return TRUE;
         state->opened = GetTickCount();

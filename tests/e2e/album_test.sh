@@ -129,7 +129,7 @@ case_title_close() {
     stays_false "a second ending screen opened" 2 two_dialogs
     # Escape, Return and the way back leave the title screen as it was.
     back_to_album Escape
-    ending_screen q
+    ending_screen alt+F4
     back_to_album button
     key c i Next
     stays_false "a command key opened a dialog on the title screen after going back" 1 dialog_open

@@ -59,6 +59,7 @@ struct CDriver {
     RECT window = {};
     RECT buttons[2] = {};
     bool buttonsOwnerDrawn = true;
+    bool fingerStaysMouse = true;
     std::string caption, text;
     int ticks = 0;
     DWORD found = 0;
@@ -150,6 +151,10 @@ struct CDriver {
             MapWindowPoints(nullptr, found, reinterpret_cast<POINT*>(&buttons[id - 1]), 2);
             if ((GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW)
                 buttonsOwnerDrawn = false;
+            // A finger held still on a picture is no right click.
+            if ((reinterpret_cast<UINT_PTR>(GetPropA(button, "MicrosoftTabletPenServiceProperty")) &
+                 1) == 0)
+                fingerStaysMouse = false;
         }
         char buffer[128] = {};
         GetWindowTextA(found, buffer, sizeof buffer);
@@ -331,6 +336,7 @@ TEST(BitmapDialog, CentredOnTheOwnerWithButtonsInPlace) {
         EXPECT_EQ(driver.window.left, (1024 - w) / 2);
         EXPECT_EQ(driver.window.top, (768 - h) / 2);
         EXPECT_TRUE(driver.buttonsOwnerDrawn);
+        EXPECT_TRUE(driver.fingerStaysMouse);
         for (int b = 0; b < c.buttonCount; ++b) {
             SCOPED_TRACE(b);
             const RECT& r = driver.buttons[b];
