@@ -2,9 +2,8 @@
 
 #include "album/ParentSettings.h"
 
+#include "album/SettingsFile.h"
 #include "base/Log.h"
-#include "files/FileManager.h"
-#include "files/Serializer.h"
 
 #include <cctype>
 #include <sstream>
@@ -124,47 +123,19 @@ std::string WriteChildrenText(const std::vector<std::string>& children,
     return text;
 }
 
-namespace {
-bool ReadText(const std::string& path, std::string* text) {
-    if (!CFileManager::IsPlainFile(path))
-        return false;
-    try {
-        DeSerializer in(path);
-        const long long size = in.Remaining();
-        // A settings file is a few lines; anything larger is no settings file.
-        if (size > 65536)
-            return false;
-        text->resize(static_cast<size_t>(size));
-        return size == 0 ||
-               static_cast<bool>(in.read(&(*text)[0], static_cast<std::streamsize>(size)));
-    } catch (...) {
-        return false;
-    }
-}
-} // namespace
-
 std::vector<std::string> LoadChildren(const std::string& settingsPath) {
-    std::string text;
-    if (!ReadText(settingsPath, &text))
-        return {};
-    return ReadChildrenText(text);
+    return ReadChildrenText(ReadSettingsFile(settingsPath).text);
 }
 
-bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children) {
-    std::string previous;
-    ReadText(settingsPath, &previous);
-    const std::string text = WriteChildrenText(children, previous);
-    try {
-        Serializer out(settingsPath);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            return false;
-        out.Commit();
-        return true;
-    } catch (...) {
+SettingsFileWrite SaveChildren(const std::string& settingsPath,
+                               const std::vector<std::string>& children) {
+    const SettingsFileWrite write =
+        WriteSettingsFile(settingsPath, [&](const std::string& previous) {
+            return WriteChildrenText(children, previous);
+        });
+    if (!write.written)
         WriteLog("SaveChildren: %s cannot be written", settingsPath.c_str());
-        return false;
-    }
+    return write;
 }
 
 std::string ChildAlbumFolder(const std::vector<std::string>& children, size_t child) {
@@ -201,4 +172,8 @@ AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts) {
     choice.place = ALBUM_IN_ROAMING;
     choice.copyFromBeside = facts.albumBesideProgram;
     return choice;
+}
+
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice) {
+    return !facts.programFolderWritable && choice.place == ALBUM_IN_ROAMING;
 }

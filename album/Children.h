@@ -5,6 +5,8 @@
 // parents' settings file, first child first; with no line or one name there is one album,
 // today's, beside the settings.
 
+#include "album/SettingsFile.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,8 +33,11 @@ std::vector<std::string> ReadChildrenText(const std::string& text);
 // there are none); every other line is kept as it stands.
 std::string WriteChildrenText(const std::vector<std::string>& children,
                               const std::string& previous);
+// Through the one reader and writer of the settings file (album/SettingsFile.h): a file that
+// is no text names no children, and is kept aside before the line is written.
 std::vector<std::string> LoadChildren(const std::string& settingsPath);
-bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children);
+SettingsFileWrite SaveChildren(const std::string& settingsPath,
+                               const std::vector<std::string>& children);
 
 // The folder, relative to where the albums are kept, of a child's album: the first child's
 // is today's album (empty: save002 and the options file lie in the albums' folder itself),
@@ -63,3 +68,7 @@ struct AlbumPlaceChoice {
 };
 
 AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts);
+
+// The log goes where the albums are when the program's folder, where it would lie, cannot be
+// written and the albums are kept elsewhere.
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice);

@@ -4,6 +4,7 @@
 #include "album/Initialization.h"
 #include "album/ParentSettings.h"
 #include "base/CommandLine.h"
+#include "base/KernelHandles.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
 #include "files/FileManager.h"
@@ -47,13 +48,13 @@ std::string Lower(std::string text) {
 // says nothing about a share's rights or a medium that cannot be written.
 bool FolderWritable(const std::string& folder) {
     const std::wstring probe = WideFromUtf8(folder + CFileManager::NativeName(PROBE_NAME));
-    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    CKernelHandle file(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    if (!file.IsOpen())
         return false;
     DWORD written = 0;
-    const bool wrote = WriteFile(file, "P2", 2, &written, nullptr) != 0 && written == 2;
-    CloseHandle(file);
+    const bool wrote = WriteFile(file.Get(), "P2", 2, &written, nullptr) != 0 && written == 2;
+    file.Close(); // unshared: the file cannot be removed while it is open
     const bool removed = DeleteFileW(probe.c_str()) != 0;
     return wrote && removed;
 }
@@ -135,6 +136,8 @@ void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
     if (choice.copyFromBeside)
         CopyAlbums(start, roaming);
     g_AlbumsFolder = choice.place == ALBUM_IN_ROAMING ? roaming : start;
+    if (LogWithAlbums(facts, choice))
+        SetLogFile(g_AlbumsFolder + CFileManager::NativeName("\\log.txt"));
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
     g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     const std::string asked = AskedChild(commandLine);
@@ -277,10 +280,13 @@ bool AddChild(const std::string& name, std::wstring& why) {
         return false;
     }
     children.push_back(picture->name);
-    if (!SaveChildren(SettingsPath(), children)) {
+    const SettingsFileWrite write = SaveChildren(SettingsPath(), children);
+    if (!write) {
         why = L"The settings file cannot be written.";
         return false;
     }
+    if (!write.keptAside.empty())
+        why = WideFromUtf8(KeptAsideNotice(write.keptAside));
     g_Children = children;
     WriteLog("AddChild: %s", picture->name);
     return true;
@@ -325,10 +331,13 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
     }
     std::vector<std::string> children = g_Children;
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(child));
-    if (!SaveChildren(SettingsPath(), children)) {
+    const SettingsFileWrite write = SaveChildren(SettingsPath(), children);
+    if (!write) {
         why = L"The album is kept aside, but the settings file cannot be written.";
         return false;
     }
+    if (!write.keptAside.empty())
+        why = WideFromUtf8(KeptAsideNotice(write.keptAside));
     if (open.child > child)
         --open.child;
     g_Children = children;
@@ -340,13 +349,13 @@ void OpenAlbumsFolder() {
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
+    const bool started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &startup, &process) != 0;
+    // Nothing waits for the explorer: its handles go at once.
+    const CKernelHandle explorer(process.hProcess);
+    const CKernelHandle thread(process.hThread);
+    if (!started)
         WriteLog("OpenAlbumsFolder: explorer does not start");
-    }
 }
 
 namespace {
@@ -365,9 +374,7 @@ std::string WriteChildIcon(const ChildPicture& picture) {
     const std::string path = Under(folder, "\\" + std::string(picture.name) + ".ico");
     try {
         Serializer out(path);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out)
+        if (!out.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
             return std::string();
         out.Commit();
     } catch (...) {

@@ -51,7 +51,8 @@ class CChildButtons {
 // The parents' window's changes to the list of children, written to the settings beside the
 // program. Adding takes a picture no child wears yet; a removed child's album is kept aside
 // ("albums\NAME.removed", the next free name), never deleted; the album open now and the
-// last child cannot be removed. False, with `why` set, when nothing changed.
+// last child cannot be removed. False, with `why` set, when nothing changed; true with `why`
+// set when the settings file, which was no text, was kept aside before it was written.
 bool AddChild(const std::string& name, std::wstring& why);
 bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why);
 // Opens the albums' folder in the system's file window.

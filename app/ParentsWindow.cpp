@@ -188,7 +188,8 @@ std::string SelectedText(HWND dialog, int id) {
 
 void AddChosenChild(HWND dialog) {
     std::wstring why;
-    if (!AddChild(SelectedText(dialog, ID_CHILD_PICTURE), why))
+    // A success may have a word too: the settings file was kept aside.
+    if (!AddChild(SelectedText(dialog, ID_CHILD_PICTURE), why) || !why.empty())
         MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
     ShowChildren(dialog);
 }
@@ -204,7 +205,7 @@ void RemoveChosenChild(HWND dialog, ChildAlbum& album) {
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     std::wstring why;
-    if (!RemoveChild(album, static_cast<size_t>(item), why))
+    if (!RemoveChild(album, static_cast<size_t>(item), why) || !why.empty())
         MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
     ShowChildren(dialog);
 }
@@ -250,11 +251,15 @@ void TakeChange(HWND dialog, WindowState& state) {
     const ParentSettings changed = Read(dialog, state.corner->Get());
     if (changed == state.corner->Get())
         return;
-    if (!state.corner->Change(changed))
+    const SettingsFileWrite write = state.corner->Change(changed);
+    if (!write)
         MessageBoxW(dialog,
                     L"The settings hold until the album closes, but they could not be kept "
                     L"for the next time: the settings file cannot be written.",
                     PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
+    else if (!write.keptAside.empty())
+        MessageBoxW(dialog, WideFromUtf8(KeptAsideNotice(write.keptAside)).c_str(),
+                    PARENTS_WINDOW_TITLE, MB_ICONINFORMATION);
     EnableWindow(GetDlgItem(dialog, ID_PRINT_GAP), changed.print ? TRUE : FALSE);
 }
 

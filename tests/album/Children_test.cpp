@@ -169,4 +169,44 @@ TEST(Children, TheAlbumsOwnFilesGoToTheAlbumDirectory) {
     CFileManager::SetStartDirectory("");
 }
 
+// Where nothing else would keep the log, it goes with the albums.
+TEST(Children, TheLogGoesWithTheAlbumsWhenTheProgramsFolderCannotBeWritten) {
+    const struct {
+        bool writable;
+        AlbumPlace place;
+        bool withAlbums;
+    } cases[] = {
+        {true, ALBUM_BESIDE_PROGRAM, false},
+        {true, ALBUM_IN_ROAMING, false},
+        {false, ALBUM_IN_ROAMING, true},
+        // No roaming folder: the albums stay beside the program, and so does the log.
+        {false, ALBUM_BESIDE_PROGRAM, false},
+    };
+    for (const auto& c : cases) {
+        AlbumPlaceFacts facts;
+        facts.programFolderWritable = c.writable;
+        AlbumPlaceChoice choice;
+        choice.place = c.place;
+        EXPECT_EQ(LogWithAlbums(facts, choice), c.withAlbums) << c.writable << c.place;
+    }
+}
+
+// "Also remove the album" removes each child's icon and shortcut by the picture's name: the
+// remover names every picture the album knows, and no other.
+TEST(Children, TheRemoverKnowsEveryPictureAChildMayWear) {
+    std::ifstream in(std::string(PASTELLE_SOURCE_DIR) + "/installer/Pastelle2.nsi");
+    ASSERT_TRUE(in.good());
+    const std::string call = "!insertmacro RemoveChildPicture \"${ALBUMS}\" ";
+    Names named;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(call);
+        if (at != std::string::npos)
+            named.push_back(line.substr(at + call.size()));
+    }
+    Names pictures;
+    for (const ChildPicture& picture : ChildPictures)
+        pictures.push_back(picture.name);
+    EXPECT_EQ(named, pictures);
+}
+
 } // namespace

@@ -161,7 +161,6 @@ case_read_only_program_folder() {
     hint_seen "$dir"
     # The settings a school deploys; the first child's album is the one Return opens.
     printf 'children = owl fox\r\n' >"$dir/settings02.ini"
-    : >"$dir/log.txt"
     roaming="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/Pastelle 2"
     rm -rf "$roaming"
     if ! chattr +i "$dir" 2>/dev/null; then
@@ -176,7 +175,10 @@ case_read_only_program_folder() {
     start_playing Return
     stick_home "$A"
     quit_album
-    logged "PlaceAlbums: the albums are kept in C:\\users\\" || fail "the albums are not kept in the roaming folder"
+    # The log goes where the albums are: the program's folder keeps nothing.
+    ALBUM_DIR=$roaming logged "PlaceAlbums: the albums are kept in C:\\users\\" ||
+        fail "the albums are not kept in the roaming folder, or the log is not there"
+    [ ! -e "$dir/log.txt" ] || fail "a log was made beside the program"
     [ -f "$roaming/options02.dta" ] || fail "the options beside the program did not go along"
     ALBUM_DIR=$roaming expect_file save002/page00.sav expected_used "$A"
     ALBUM_DIR=$dir

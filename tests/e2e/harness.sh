@@ -92,6 +92,17 @@ e2e_teardown() {
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
 
+# A display of its own with a window manager (openbox, OPENBOX_PID), as a family's desktop
+# has, and a home of its own in the folder $1: Wine links the prefix's Desktop there, and no
+# menu entries reach the machine's own desktop. Wants scripts/lib.sh (start_xvfb).
+start_own_desktop() {
+    start_xvfb 2>/dev/null
+    openbox >/dev/null 2>&1 &
+    OPENBOX_PID=$!
+    export HOME="$1/home"
+    mkdir -p "$HOME"
+}
+
 probe() { timeout 20 wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 
 declare -A HOME_PAGE HOME_X HOME_Y PLACE_X PLACE_Y PLACE_W PLACE_H

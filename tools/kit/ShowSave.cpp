@@ -32,8 +32,8 @@ bool ShowStickersUsed() {
     StickersUsed* registry = &stickersUsed;
     try {
         registry->ReadStickersUsedFile();
-    } catch (const char* text) {
-        std::printf("stickers-used file does not read: %s\n", text);
+    } catch (const FileError& error) {
+        std::printf("stickers-used file does not read: %s\n", error.what());
         return false;
     } catch (...) {
         std::printf("stickers-used file does not read: not a stickers-used file\n");
