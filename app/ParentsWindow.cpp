@@ -38,6 +38,9 @@ enum {
     ID_CLOSE = IDOK,
 };
 
+// Posted to the window once it shows: what the start settled of a cut-short removal.
+const UINT WM_TELL_CUT_SHORT = WM_APP + 1;
+
 const int CLIENT_WIDTH = 520;
 const int CLIENT_HEIGHT = 620;
 const int MARGIN = 16;
@@ -186,10 +189,41 @@ std::string SelectedText(HWND dialog, int id) {
     return Utf8FromWide(std::wstring(text));
 }
 
+// A removal that a kill cut short was finished or undone at this start: the parent is told
+// which, once.
+void TellCutShortRemoval(HWND dialog) {
+    const CutShortRemoval cutShort = TakeCutShortRemoval();
+    if (cutShort.child.empty())
+        return;
+    // The dialog shows only once its queue is empty: the message goes over it, not before.
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    const std::wstring name = WideFromUtf8(cutShort.child);
+    const std::wstring text =
+        cutShort.finished
+            ? L"The removal of the album of " + name +
+                  L" was cut short last time; it is done now: the album is kept aside."
+            : L"The removal of the album of " + name +
+                  L" was cut short last time and is not done: " + name + L" keeps the album.";
+    MessageBoxW(dialog, text.c_str(), PARENTS_WINDOW_TITLE, MB_ICONINFORMATION);
+    ShowChildren(dialog);
+}
+
 void AddChosenChild(HWND dialog) {
+    const std::string name = SelectedText(dialog, ID_CHILD_PICTURE);
+    // A child who comes back is offered the album they left.
+    bool bringBack = false;
+    if (!ChildShelf().KeptAlbumOf(name).empty()) {
+        const std::wstring question = L"The album of " + WideFromUtf8(name) +
+                                      L" was removed before and is kept. Give it back to " +
+                                      WideFromUtf8(name) +
+                                      L"? (No: a new album; the kept one stays kept.)";
+        bringBack = MessageBoxW(dialog, question.c_str(), PARENTS_WINDOW_TITLE,
+                                MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
     std::wstring why;
     // A success may have a word too: the settings file was kept aside.
-    if (!AddChild(SelectedText(dialog, ID_CHILD_PICTURE), why) || !why.empty())
+    if (!AddChild(name, bringBack, why) || !why.empty())
         MessageBoxW(dialog, why.c_str(), PARENTS_WINDOW_TITLE, MB_ICONEXCLAMATION);
     ShowChildren(dialog);
 }
@@ -305,7 +339,11 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         ShowChildren(dialog);
         SetForegroundWindow(dialog);
         SetFocus(GetDlgItem(dialog, ID_CLOSE));
+        PostMessageW(dialog, WM_TELL_CUT_SHORT, 0, 0);
         return FALSE;
+    case WM_TELL_CUT_SHORT:
+        TellCutShortRemoval(dialog);
+        return TRUE;
     case WM_COMMAND: {
         if (state == nullptr)
             return FALSE;

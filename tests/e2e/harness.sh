@@ -184,7 +184,9 @@ new_album_dir() {
     rm -rf "$dir"
     mkdir -p "$dir"
     cp "$E2E_BIN/Pastelle2.exe" "$E2E_BIN/KRV02.mid" "$dir/"
-    cp -r "$E2E_BIN/data002" "$dir/"
+    # -L: a data folder reached by a link is copied, so a case that deletes a data file
+    # deletes its own copy, never the build's.
+    cp -rL "$E2E_BIN/data002" "$dir/"
     echo "$dir"
 }
 
@@ -227,14 +229,21 @@ start_second_copy() {
 # Kills the album (kill -9, by its PID) the moment the n-th file (1 unless told) matching
 # the pattern appears in the save folder, made or moved there. disarm ends the watch.
 kill_at_file() {
-    local pattern=$1 n=${2:-1} pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
+    kill_at_event "$1" "${2:-1}" -e create -e moved_to "$ALBUM_DIR/save002"
+}
+# Kills the album at the n-th event of inotifywait's given events and folder (the words after
+# the pattern and n) on a file whose name matches the pattern; the log is never counted.
+kill_at_event() {
+    local pattern=$1 n=$2 pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
+    shift 2
     rm -f "$fifo"
     mkfifo "$fifo"
-    inotifywait -m -q -e create -e moved_to --format '%f' "$ALBUM_DIR/save002" >"$fifo" 2>/dev/null &
+    inotifywait -m -q "$@" --format '%f' >"$fifo" 2>/dev/null &
     WATCH_PID=$!
     (
         exec 3<"$fifo"
         while read -r name <&3; do
+            [ "$name" = log.txt ] && continue
             # shellcheck disable=SC2254
             case $name in $pattern) n=$((n - 1)) ;; *) continue ;; esac
             if [ "$n" -le 0 ]; then
