@@ -18,7 +18,6 @@
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
 #include "app/ParentsWindow.h"
-#include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
@@ -35,6 +34,7 @@
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
 #include "ui/Printer.h"
+#include "ui/TouchInput.h"
 
 namespace {
 
@@ -215,7 +215,14 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     // A close that comes before the start has finished must still save a page it read.
     FinishStart(window);
     DropHangingSticker(m_Album, true);
-    ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
+    // The way back leaves the album as it was; anything else (the held way out, a screen
+    // that could not be shown) ends it.
+    if (ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg") ==
+        HELD_ANSWER_SAFE) {
+        m_CloseStarted = false;
+        SetFocus(window);
+        return 0;
+    }
     m_Album.AnimDoc.ChangePage(PAGE_STAY);
     m_Closing = true;
     m_Album.MidiManager.StopMIDI();

@@ -389,6 +389,15 @@ dialog_buttons() { probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button
 
 key() { xdotool key "$@"; }
 
+# Presses album position (x, y) and holds it for the given seconds (1.5 unless told).
+hold_at() {
+    mouse_to "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep "${3:-1.5}"
+    xdotool mouseup 1
+}
+
 # Moves the pointer to album position (x, y), lets it settle (0.1 s unless told) and clicks.
 click_at() {
     mouse_to "$1" "$2"
@@ -433,11 +442,7 @@ main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' 
 hold_button() {
     local x y
     read -r x y <<<"$(button_middle "$1")"
-    mouse_to "$x" "$y"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep "$2"
-    xdotool mouseup 1
+    hold_at "$x" "$y" "$2"
 }
 
 open_parents_window() {
@@ -853,11 +858,15 @@ previous_page() {
 }
 
 # The clear-all question and the ending screen take no answer in their first second, so that
-# a bashed key cannot answer them.
+# a bashed key cannot answer them. Their yes (empty the album, end the program) is only a
+# press held on its picture while a ring fills round it; Return, Space, Escape and their
+# other picture give the safe answer. The middles of the pictures, in album pixels:
+QUESTION_YES="434 517" QUESTION_NO="592 517"
+ENDING_QUIT="512 722" ENDING_BACK="344 722"
 answers_taken() { sleep 1.1; }
 
 # Opens the clear-all question by C (or "button") and waits for it; clear_all answers yes
-# with Return.
+# with a held press.
 ask_clear_all() {
     case ${1:-c} in
     button) click_button $CLEAR_BUTTON ;;
@@ -868,12 +877,13 @@ ask_clear_all() {
 }
 clear_all() {
     ask_clear_all "$@"
-    key Return
+    hold_at $QUESTION_YES
     dialog_closes
 }
 
 # Asks to quit by Q (or Alt+F4, or the quit "button") and waits for the ending screen;
-# quit_album then presses Return on it and checks that the album ends with 0.
+# quit_album then holds its way out and checks that the album ends with 0, back_to_album
+# goes back by a key (Return unless told) or by "button" and checks that the album goes on.
 ending_screen() {
     case ${1:-q} in
     button) click_button $QUIT_BUTTON ;;
@@ -884,8 +894,17 @@ ending_screen() {
 }
 quit_album() {
     ending_screen "$@"
-    key Return
+    hold_at $ENDING_QUIT
     expect_exit 0
+}
+back_to_album() {
+    case ${1:-Return} in
+    button) click_at $ENDING_BACK ;;
+    *) key "${1:-Return}" ;;
+    esac
+    dialog_closes
+    album_running || fail "the album ended instead of going back"
+    main_window_shown || fail "no album window after going back"
 }
 
 # Another program (an xmessage window, OTHER_PID) takes the front and the album goes to the

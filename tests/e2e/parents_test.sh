@@ -87,7 +87,7 @@ case_settings_from_the_window() {
     hold_button $QUIT_BUTTON 2.6
     expect_dialog $ENDING_SCREEN "the ending screen after the held quit"
     answers_taken
-    key Return
+    hold_at $ENDING_QUIT
     expect_exit 0
 
     # Kept for the next start.
@@ -98,9 +98,7 @@ case_settings_from_the_window() {
     key i
     no_dialog_for 2 "I opened the information screen after a restart with the command keys off"
     # Alt+F4 always reaches the ending screen: the adult's way out.
-    ending_screen alt+F4
-    key Return
-    expect_exit 0
+    quit_album alt+F4
 }
 
 case_settings_from_a_file() {
@@ -123,9 +121,7 @@ case_settings_from_a_file() {
     wait_for "a print" 10 log_count_is 1 "IDM_PRINT end"
     click_button $PRINT_BUTTON
     wait_for "a second print at once" 10 log_count_is 2 "IDM_PRINT end"
-    ending_screen alt+F4
-    key Return
-    expect_exit 0
+    quit_album alt+F4
 
     # A damaged file never stops the album.
     head -c 3000 /dev/urandom >"$dir/settings02.ini"
@@ -175,13 +171,16 @@ case_bashed_clear_and_bring_back() {
     rm -rf "$before"
     cp -r "$dir/save002" "$before"
 
-    # A toddler's bash: C and at once every key that could answer yes.
+    # A toddler's bash: C and at once every key that used to answer yes. After the first
+    # second Return keeps the album; only a held yes clears it.
     key c Return space KP_Enter Return
     sleep 0.5
     dialog_open || fail "the bashed keys answered the question"
     sleep 0.7
-    key Return
+    key KP_Enter
     dialog_closes
+    expect_counter 222
+    clear_all
     expect_counter 224
 
     open_parents_window
