@@ -17,6 +17,7 @@
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
+#include "app/ParentsGateWindow.h"
 #include "app/ParentsWindow.h"
 #include "app/TouchInput.h"
 #include "base/Assert.h"
@@ -358,7 +359,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_CLEARALL)
         return OnClearAll(window);
     if (id == IDM_INFO)
-        return notification == COMMAND_BUTTON_HELD ? OnParents(window) : OnInfo(window);
+        return notification == COMMAND_BUTTON_HELD ? OnParents(window, true) : OnInfo(window);
     if (id == IDM_PREVPAGE)
         return OnPageChange(window, PAGE_PREVIOUS);
     if (id == IDM_NEXTPAGE)
@@ -469,11 +470,15 @@ class CAlbumParentsHost : public CParentsWindowHost {
 
 } // namespace
 
-LRESULT MESSAGES::OnParents(HWND window) {
+LRESULT MESSAGES::OnParents(HWND window, bool askFirst) {
     if (IsParentsWindowOpen() || m_Closing)
         return 1;
     WriteLog("OnParents");
     DropHangingSticker(m_Album, true);
+    if (askFirst && !AskParentsGate(window)) {
+        SetFocus(window);
+        return 1;
+    }
     CAlbumParentsHost host(m_Album, window);
     m_Album.ParentsCorner.ParentsWindowOpen(true);
     ShowParentsWindow(window, m_Album.ParentsCorner, m_Album.Child, host);
@@ -637,7 +642,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_OPENPARENTS:
         // Asked by the parents' entry started while the album runs.
         if (messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
-            return messages.OnParents(window);
+            return messages.OnParents(window, false);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -420,8 +420,50 @@ hold_button() {
     xdotool mouseup 1
 }
 
+# The adults' question the hold asks first: "Press seven, then three" above nine digits.
+GATE_TITLE="Pastelle 2: a question for adults"
+gate_open() { dialog_open && [ "$DLG_TITLE" = "$GATE_TITLE" ]; }
+gate_closed() { ! gate_open; }
+digit_of() {
+    case $1 in
+    one) echo 1 ;; two) echo 2 ;; three) echo 3 ;; four) echo 4 ;; five) echo 5 ;;
+    six) echo 6 ;; seven) echo 7 ;; eight) echo 8 ;; nine) echo 9 ;;
+    esac
+}
+# The two digits the open question asks for, as "7 3".
+gate_digits() {
+    local words
+    words=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10- |
+        sed -n 's/^Press \([a-z]*\), then \([a-z]*\)$/\1 \2/p')
+    set -- $words
+    [ $# -eq 2 ] || fail "the question asks for no two digits"
+    echo "$(digit_of "$1") $(digit_of "$2")"
+}
+# Clicks the question's button of digit $1.
+click_gate_digit() {
+    local line x y w h
+    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" && $4 == "Button" && $10 == want')
+    [ -n "$line" ] || fail "no button $1 in the question"
+    read -r _ _ _ _ x y w h _ <<<"$line"
+    click_screen_at $((x + w / 2)) $((y + h / 2))
+}
+# Answers the open question: right, or with a wrong first digit.
+answer_gate() {
+    local first second
+    read -r first second <<<"$(gate_digits)"
+    if [ "$1" = right ]; then
+        click_gate_digit "$first"
+        sleep 0.3
+        click_gate_digit "$second"
+    else
+        click_gate_digit $((first % 9 + 1))
+    fi
+}
+
 open_parents_window() {
     hold_button $INFO_BUTTON 3.5
+    wait_for "the adults' question" 10 gate_open
+    answer_gate right
     wait_for "the parents' window" 10 parents_window_open
 }
 

@@ -1,0 +1,144 @@
+#include "app/ParentsGateWindow.h"
+
+#include "app/WindowFont.h"
+#include "base/Log.h"
+#include "base/WideText_win32.h"
+#include "ui/ParentsGate.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+const wchar_t* const PARENTS_GATE_TITLE = L"Pastelle 2: a question for adults";
+
+namespace {
+
+const int QUESTION_ID = 100;
+// The digit d's button has the id FIRST_DIGIT_ID + d.
+const int FIRST_DIGIT_ID = 200;
+
+struct GateState {
+    CGateAnswer answer;
+    std::string question;
+    CWindowFont font;
+};
+
+std::vector<FormItem> GateItems(const std::string& question) {
+    std::vector<FormItem> items;
+    FormItem words;
+    words.text = question;
+    items.push_back(words);
+    for (int digit = 1; digit <= 9; ++digit) {
+        FormItem button;
+        button.kind = FORM_BUTTON;
+        button.text = std::to_string(digit);
+        button.newLine = digit % 3 == 1;
+        button.section = digit == 1;
+        items.push_back(button);
+    }
+    return items;
+}
+
+void MakeGate(HWND dialog, GateState& state) {
+    const UINT dpi = DpiOf(dialog);
+    state.font.Make(dpi);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::vector<FormItem> items = GateItems(state.question);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : dialog, MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    const RECT& area = monitor.rcWork;
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    FormRoom room;
+    room.width = area.right - area.left - (frame.right - frame.left);
+    room.height = area.bottom - area.top - (frame.bottom - frame.top);
+    FormLayout layout;
+    {
+        const CFontMeasure measure(dialog, state.font.Get());
+        layout = LayOutForm(items, measure, static_cast<int>(dpi), room);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool words = i == 0;
+        const FormRect& p = layout.places[i];
+        const HWND control =
+            CreateWindowExW(0, words ? L"Static" : L"Button", WideFromUtf8(items[i].text).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_GROUP |
+                                (words ? SS_LEFT | SS_NOPREFIX : WS_TABSTOP | BS_PUSHBUTTON),
+                            p.x, p.y, p.width, p.height, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(
+                                words ? QUESTION_ID : FIRST_DIGIT_ID + static_cast<int>(i))),
+                            instance, nullptr);
+        if (control != nullptr)
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
+    }
+    const int width = layout.clientWidth + (frame.right - frame.left);
+    const int height = layout.clientHeight + (frame.bottom - frame.top);
+    SetWindowPos(dialog, HWND_TOP, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, width, height, 0);
+}
+
+INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<GateState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        state = reinterpret_cast<GateState*>(lParam);
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        SetWindowTextW(dialog, PARENTS_GATE_TITLE);
+        MakeGate(dialog, *state);
+        SetForegroundWindow(dialog);
+        // The keyboard on the first digit: Tab and the arrows go on from there.
+        SendMessageW(dialog, WM_NEXTDLGCTL,
+                     reinterpret_cast<WPARAM>(GetDlgItem(dialog, FIRST_DIGIT_ID + 1)), TRUE);
+        return FALSE;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (id == IDCANCEL || id == IDOK) {
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        if (state == nullptr || HIWORD(wParam) != BN_CLICKED || id <= FIRST_DIGIT_ID ||
+            id > FIRST_DIGIT_ID + 9)
+            return FALSE;
+        const GateAnswer answer = state->answer.Press(id - FIRST_DIGIT_ID);
+        if (answer != GATE_WAITING)
+            EndDialog(dialog, answer == GATE_PASSED ? 1 : 0);
+        return TRUE;
+    }
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+std::vector<WORD> EmptyTemplate() {
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
+    dialog->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    dialog->dwExtendedStyle = WS_EX_DLGMODALFRAME;
+    dialog->cx = 100;
+    dialog->cy = 100;
+    return words;
+}
+
+} // namespace
+
+bool AskParentsGate(HWND owner) {
+    // The clock's finest count is as random as a child's timing needs.
+    LARGE_INTEGER now = {};
+    QueryPerformanceCounter(&now);
+    const GateTask task = DrawGateTask(static_cast<uint32_t>(now.QuadPart) * 2654435761u ^
+                                       static_cast<uint32_t>(now.QuadPart >> 32) ^ GetTickCount());
+    GateState state{CGateAnswer(task), GateQuestion(task), {}};
+    std::vector<WORD> block = EmptyTemplate();
+    const INT_PTR result = DialogBoxIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(block.data()), owner,
+        GateProc, reinterpret_cast<LPARAM>(&state));
+    WriteLog("AskParentsGate: %s", result == 1 ? "answered" : "refused");
+    return result == 1;
+}
