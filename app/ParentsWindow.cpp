@@ -46,13 +46,13 @@ void StyleOf(const ParentsControl& control, bool firstOfChoice, const wchar_t** 
         return;
     case FORM_CHECK:
         *windowClass = L"Button";
-        *style = CHILD | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_MULTILINE | BS_NOTIFY;
+        *style = CHILD | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY;
         return;
     case FORM_RADIO:
         // A choice is one group: the arrows move between its buttons, Tab past it.
         *windowClass = L"Button";
-        *style = CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_MULTILINE | BS_NOTIFY |
-                 (firstOfChoice ? WS_GROUP : 0);
+        *style =
+            CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_NOTIFY | (firstOfChoice ? WS_GROUP : 0);
         return;
     case FORM_NUMBER:
         *windowClass = L"Edit";
@@ -64,7 +64,7 @@ void StyleOf(const ParentsControl& control, bool firstOfChoice, const wchar_t** 
         return;
     case FORM_BUTTON:
         *windowClass = L"Button";
-        *style = CHILD | WS_TABSTOP | WS_GROUP | BS_MULTILINE | BS_NOTIFY |
+        *style = CHILD | WS_TABSTOP | WS_GROUP | BS_NOTIFY |
                  (control.part == PARTS_CLOSE ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         return;
     case FORM_PICTURE:
@@ -114,6 +114,29 @@ std::string WidestEntry(HWND list, HWND dialog, HFONT font) {
     return widest;
 }
 
+// Puts each control at its place, less what the form is scrolled; `broken` says which
+// buttons' words break into lines (empty: as they are).
+void PlaceControls(HWND dialog, WindowState& state, const std::vector<bool>& broken) {
+    for (size_t i = 0; i < state.controls.size(); ++i) {
+        const HWND window = GetDlgItem(dialog, state.controls[i].id);
+        const FormRect& p = state.layout.places[i];
+        // A drop-down list's box is its closed height; the list it drops goes below.
+        const int dropped = state.controls[i].item.kind == FORM_LIST ? 8 * p.height : 0;
+        // Words on more lines only where they need them, so a line that fits is never broken
+        // by the system's own rounding.
+        if (state.controls[i].item.kind == FORM_CHECK ||
+            state.controls[i].item.kind == FORM_RADIO ||
+            state.controls[i].item.kind == FORM_BUTTON) {
+            const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+            if (!broken.empty())
+                SetWindowLongPtrW(window, GWL_STYLE,
+                                  broken[i] ? style | BS_MULTILINE
+                                            : style & ~LONG_PTR(BS_MULTILINE));
+        }
+        MoveWindow(window, p.x, p.y - state.scrolled, p.width, p.height + dropped, TRUE);
+    }
+}
+
 void ScrollTo(HWND dialog, WindowState& state, int wanted);
 
 // Lays the controls out for their texts now, at the window's DPI, in the room its monitor's
@@ -144,19 +167,18 @@ void Arrange(HWND dialog, WindowState& state) {
     room.width = (area.right - area.left) - (frame.right - frame.left);
     room.height = (area.bottom - area.top) - (frame.bottom - frame.top);
     room.scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL);
+    std::vector<bool> broken(items.size(), false);
     {
         const CFontMeasure measure(dialog, state.font.Get());
         state.layout = LayOutForm(items, measure, static_cast<int>(state.dpi), room);
+        for (size_t i = 0; i < items.size(); ++i)
+            broken[i] = !items[i].text.empty() && measure.Measure(items[i].text, 0).width + 2 >
+                                                      FormTextRoom(items[i], state.layout.places[i],
+                                                                   static_cast<int>(state.dpi));
     }
     const FormLayout& layout = state.layout;
     state.scrolled = std::max(0, std::min(state.scrolled, layout.height - layout.clientHeight));
-    for (size_t i = 0; i < state.controls.size(); ++i) {
-        const HWND window = GetDlgItem(dialog, state.controls[i].id);
-        const FormRect& p = layout.places[i];
-        // A drop-down list's box is its closed height; the list it drops goes below.
-        const int dropped = items[i].kind == FORM_LIST ? 8 * p.height : 0;
-        MoveWindow(window, p.x, p.y - state.scrolled, p.width, p.height + dropped, TRUE);
-    }
+    PlaceControls(dialog, state, broken);
     ShowScrollBar(dialog, SB_VERT, layout.scrolls ? TRUE : FALSE);
     if (layout.scrolls) {
         SCROLLINFO info = {};
@@ -192,13 +214,14 @@ void ScrollTo(HWND dialog, WindowState& state, int wanted) {
     if (!layout.scrolls)
         return;
     wanted = std::max(0, std::min(wanted, layout.height - layout.clientHeight));
-    const int by = state.scrolled - wanted;
-    if (by == 0)
+    if (wanted == state.scrolled)
         return;
     state.scrolled = wanted;
-    ScrollWindowEx(dialog, 0, by, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    // The controls are placed afresh rather than scrolled with the window's pixels, which a
+    // window not shown yet does not have.
+    PlaceControls(dialog, state, {});
     SetScrollPos(dialog, SB_VERT, wanted, TRUE);
+    InvalidateRect(dialog, nullptr, TRUE);
 }
 
 // The control that took the keyboard is scrolled into sight.
@@ -537,8 +560,9 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
                  state->layout.scrolls ? ", scrolled" : "",
                  state->corner->Get().locked ? ", locked" : "");
         SetForegroundWindow(dialog);
+        // The keyboard starts at the top, where Tab goes down from.
         SendMessageW(dialog, WM_NEXTDLGCTL,
-                     reinterpret_cast<WPARAM>(GetDlgItem(dialog, PARENTS_CLOSE_ID)), TRUE);
+                     reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
         return FALSE;
     case WM_COMMAND:
         if (state == nullptr)
@@ -590,7 +614,10 @@ void ShowParentsWindow(HWND owner, CParentsCorner& corner, ChildAlbum& album,
     state.corner = &corner;
     state.host = &host;
     state.album = &album;
-    state.controls = ParentsControls(corner.Get().locked);
+    ParentsNotes notes;
+    notes.locked = corner.Get().locked;
+    notes.noPrinter = corner.TakeNoPrinterNote();
+    state.controls = ParentsControls(notes);
     std::vector<WORD> block = EmptyTemplate();
     ++g_Open;
     const INT_PTR result = DialogBoxIndirectParamW(

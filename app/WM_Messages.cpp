@@ -394,13 +394,17 @@ LRESULT MESSAGES::OnPrint(HWND window) {
         SetFocus(window);
         return 1;
     }
-    m_Album.ParentsCorner.Printed();
     DropHangingSticker(m_Album, true);
     if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
         TellAlbumNotSaved(m_Album, window);
     {
         CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
         SetFocus(window);
+        // Only a page printed starts the gap: a cancelled dialog lets the next press print.
+        if (printer.PagePrinted())
+            m_Album.ParentsCorner.Printed();
+        if (printer.NoPrinter())
+            m_Album.ParentsCorner.FoundNoPrinter();
         WriteLog("IDM_PRINT end");
     }
     return 1;
@@ -483,6 +487,9 @@ LRESULT MESSAGES::OnParents(HWND window, bool askFirst) {
     m_Album.ParentsCorner.ParentsWindowOpen(true);
     ShowParentsWindow(window, m_Album.ParentsCorner, m_Album.Child, host);
     m_Album.ParentsCorner.ParentsWindowOpen(false);
+    // Printing may have been switched on or off: the print button shows it.
+    if (const HWND print = m_Album.CommandButtonGroup.WindowOf(IDM_PRINT))
+        InvalidateRect(print, nullptr, FALSE);
     SetFocus(window);
     return 1;
 }

@@ -222,6 +222,18 @@ int FormGlyphWidth(int dpi) {
     return FormPixels(20, dpi);
 }
 
+int FormTextRoom(const FormItem& item, const FormRect& place, int dpi) {
+    switch (item.kind) {
+    case FORM_CHECK:
+    case FORM_RADIO:
+        return place.width - FormGlyphWidth(dpi);
+    case FORM_BUTTON:
+        return place.width - 2 * MetricsFor(dpi).buttonPadX;
+    default:
+        return place.width;
+    }
+}
+
 FormLayout LayOutForm(const std::vector<FormItem>& items, const CTextMeasure& measure, int dpi,
                       const FormRoom& room) {
     const Metrics m = MetricsFor(dpi);

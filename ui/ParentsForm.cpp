@@ -52,7 +52,7 @@ void AddRow(std::vector<ParentsControl>& controls, const SettingRow& row) {
 
 } // namespace
 
-std::vector<ParentsControl> ParentsControls(bool locked) {
+std::vector<ParentsControl> ParentsControls(const ParentsNotes& notes) {
     std::vector<ParentsControl> controls;
     Add(controls,
         Item(FORM_TEXT,
@@ -60,7 +60,14 @@ std::vector<ParentsControl> ParentsControls(bool locked) {
              "the next time.",
              true, false, true),
         PARTS_WORDS);
-    if (locked)
+    if (notes.noPrinter)
+        Add(controls,
+            Item(FORM_TEXT,
+                 "A child pressed print, but no printer was found: add a printer in Windows to "
+                 "print the album's pages.",
+                 true, false, false),
+            PARTS_NO_PRINTER);
+    if (notes.locked)
         Add(controls,
             Item(FORM_TEXT,
                  "The school set these settings: they are shown here and cannot be changed.", true,

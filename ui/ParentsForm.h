@@ -16,6 +16,8 @@ enum ParentsPart {
     PARTS_SETTING,
     // Why nothing can be changed: the settings were set by the school.
     PARTS_LOCKED,
+    // A child pressed print and the album found no printer.
+    PARTS_NO_PRINTER,
     PARTS_BRING_BACK,
     PARTS_BRING_BACK_TEXT,
     PARTS_CHILDREN_TEXT,
@@ -44,8 +46,16 @@ struct ParentsControl {
 constexpr int PARENTS_FIRST_ID = 100;
 constexpr int PARENTS_CLOSE_ID = 1;
 
-// Every control, the school's note included when the settings are locked.
-std::vector<ParentsControl> ParentsControls(bool locked);
+// What the window has to tell besides the settings.
+struct ParentsNotes {
+    // The settings file locks them: the school set them.
+    bool locked = false;
+    // A print since the window was last open found no printer.
+    bool noPrinter = false;
+};
+
+// Every control, with the notes the window has to give.
+std::vector<ParentsControl> ParentsControls(const ParentsNotes& notes);
 // The control of an id, or null for an id the window does not have.
 const ParentsControl* ParentsControlOf(const std::vector<ParentsControl>& controls, int id);
 

@@ -12,6 +12,7 @@
 //   probe version <file>   the file's version resource: fixed version, product name, texts
 //   probe shortcut <lnk>   a shortcut's target, start folder and icon
 //   probe manifest <file>  the application manifest the file carries
+//   probe focus            the window that has the keyboard in the foreground, or "focus none"
 //   probe fits <hwnd>      each visible control's text measured in the window's font (the
 //                          system's message font at the window's DPI) against the room the
 //                          control gives it: "cut ..." for a text larger than its control,
@@ -322,6 +323,14 @@ int main(int argc, char** argv) {
         result = PrintShortcut(argv[2]);
     } else if (command == "manifest" && argc > 2) {
         result = PrintManifest(argv[2]);
+    } else if (command == "focus") {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        if (GetGUIThreadInfo(0, &info) && info.hwndFocus != nullptr)
+            PrintWindow("focus", info.hwndFocus);
+        else
+            std::printf("focus none\n");
+        result = 0;
     } else if (command == "fits" && argc > 2) {
         result = PrintFits(argv[2]);
     } else {

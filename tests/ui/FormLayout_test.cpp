@@ -48,19 +48,6 @@ bool Overlap(const FormRect& a, const FormRect& b) {
            b.y < a.y + a.height;
 }
 
-// The room a control leaves its words.
-int TextRoom(const FormItem& item, const FormRect& place, int dpi) {
-    switch (item.kind) {
-    case FORM_CHECK:
-    case FORM_RADIO:
-        return place.width - FormGlyphWidth(dpi);
-    case FORM_BUTTON:
-        return place.width - 2 * FormPixels(14, dpi);
-    default:
-        return place.width;
-    }
-}
-
 // Nothing cut, nothing over another, everything on the form and the window within its room.
 void ExpectWhole(const std::vector<FormItem>& items, const FormLayout& layout,
                  const CTextMeasure& measure, int dpi, const FormRoom& room,
@@ -78,7 +65,7 @@ void ExpectWhole(const std::vector<FormItem>& items, const FormLayout& layout,
         EXPECT_LE(p.y + p.height, layout.height) << name;
         if (items[i].kind != FORM_NUMBER && items[i].kind != FORM_LIST &&
             items[i].kind != FORM_PICTURE) {
-            const int room = TextRoom(items[i], p, dpi);
+            const int room = FormTextRoom(items[i], p, dpi);
             const TextExtent e = measure.Measure(items[i].text, room);
             EXPECT_LE(e.width, room) << name;
             EXPECT_LE(e.height, p.height) << name;
@@ -94,7 +81,7 @@ void ExpectWhole(const std::vector<FormItem>& items, const FormLayout& layout,
 // language with longer words would.
 std::vector<FormItem> ParentsItems(bool locked, size_t longer) {
     std::vector<FormItem> items;
-    for (const ParentsControl& control : ParentsControls(locked)) {
+    for (const ParentsControl& control : ParentsControls({locked, locked})) {
         FormItem item = control.item;
         switch (control.part) {
         case PARTS_BRING_BACK_TEXT:

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(ParentsForm, EveryRowBringsItsControlsAndEachIdOneControl) {
-    const std::vector<ParentsControl> controls = ParentsControls(false);
+    const std::vector<ParentsControl> controls = ParentsControls({});
     std::set<int> ids;
     for (const ParentsControl& control : controls) {
         EXPECT_TRUE(ids.insert(control.id).second) << control.item.text;
@@ -37,12 +37,12 @@ TEST(ParentsForm, EveryRowBringsItsControlsAndEachIdOneControl) {
         return false;
     };
     EXPECT_FALSE(said(controls));
-    EXPECT_TRUE(said(ParentsControls(true)));
+    EXPECT_TRUE(said(ParentsControls({true, false})));
 }
 
 TEST(ParentsForm, EachControlChangesItsOwnSettingAndNoOther) {
     const ParentSettings before;
-    for (const ParentsControl& control : ParentsControls(false)) {
+    for (const ParentsControl& control : ParentsControls({})) {
         if (control.part != PARTS_SETTING)
             continue;
         const SettingRow& row = *control.row;
@@ -71,7 +71,7 @@ TEST(ParentsForm, EachControlChangesItsOwnSettingAndNoOther) {
 }
 
 TEST(ParentsForm, TheGapTakesOnlyNumbersInItsBoundsAndOnlyWhilePrintingIsOn) {
-    const std::vector<ParentsControl> controls = ParentsControls(false);
+    const std::vector<ParentsControl> controls = ParentsControls({});
     const ParentsControl* gap = nullptr;
     for (const ParentsControl& control : controls) {
         if (control.part == PARTS_SETTING && std::string(control.row->key) == "print-gap")
