@@ -60,7 +60,7 @@ Page custom ForWhomPage ForWhomPageLeave
 !define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TITLE "${PRODUCT} is ready"
-!define MUI_FINISHPAGE_TEXT "Start the album with its picture in the Start menu or on the desktop.$\r$\n$\r$\nIt fills the whole screen. To stop, click the door button at the top."
+!define MUI_FINISHPAGE_TEXT "Start the album with its picture in the Start menu or on the desktop.$\r$\n$\r$\nIt fills the whole screen. To stop, click the door button at the top.$\r$\n$\r$\nFor parents: hold the information button (the $\"i$\" at the top) down for 3 seconds and answer the question for adults, or use $\"${PRODUCT} for parents$\" in the Start menu, to set the music, the keys, printing and the children's albums."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Pastelle2.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"
 !insertmacro MUI_PAGE_FINISH
