@@ -3,6 +3,7 @@
 #include "app/WindowFont.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
+#include "base/Words.h"
 #include "ui/ParentsGate.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_INITDIALOG:
         state = reinterpret_cast<GateState*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SetWindowTextW(dialog, PARENTS_GATE_TITLE);
+        SetWindowTextW(dialog, WideFromUtf8(Words(Utf8FromWide(PARENTS_GATE_TITLE))).c_str());
         MakeGate(dialog, *state);
         SetForegroundWindow(dialog);
         // The keyboard on the first digit: Tab and the arrows go on from there.
@@ -134,7 +135,10 @@ bool AskParentsGate(HWND owner) {
     QueryPerformanceCounter(&now);
     const GateTask task = DrawGateTask(static_cast<uint32_t>(now.QuadPart) * 2654435761u ^
                                        static_cast<uint32_t>(now.QuadPart >> 32) ^ GetTickCount());
-    GateState state{CGateAnswer(task), GateQuestion(task), {}};
+    const std::string question =
+        WordsWith("Press {first}, then {second}", {{"first", Words(DigitWord(task.first))},
+                                                   {"second", Words(DigitWord(task.second))}});
+    GateState state{CGateAnswer(task), question, {}};
     std::vector<WORD> block = EmptyTemplate();
     const INT_PTR result = DialogBoxIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(block.data()), owner,

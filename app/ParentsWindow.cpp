@@ -1,15 +1,21 @@
 #include "app/ParentsWindow.h"
 
+#include "album/AlbumPages.h"
+#include "album/AlbumProgress.h"
+#include "album/Catalogue.h"
 #include "app/ChildAlbums.h"
 #include "app/ParentsCorner.h"
 #include "app/WindowFont.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
+#include "base/Words.h"
+#include "files/FileManager.h"
 
 #include "ui/ParentsForm.h"
 
 #include <algorithm>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +39,12 @@ struct WindowState {
     int scrolled = 0;
     bool placed = false;
 };
+
+// The adults' words in the window's language, as the window's wide text.
+std::wstring Said(const std::string& english,
+                  const std::map<std::string, std::string>& values = {}) {
+    return WideFromUtf8(WordsWith(english, values));
+}
 
 const DWORD CHILD = WS_CHILD | WS_VISIBLE;
 
@@ -304,30 +316,37 @@ bool IsChecked(HWND dialog, int id) {
     return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
-void ShowBringBackState(HWND dialog, WindowState& state, const wchar_t* said) {
+void ShowBringBackState(HWND dialog, WindowState& state, const char* said) {
     const bool kept = state.host->HasAlbumBeforeClearAll();
     const HWND button = ControlOf(dialog, state, PARTS_BRING_BACK);
     const HWND had = GetFocus();
     EnableWindow(button, kept ? TRUE : FALSE);
     KeepFocus(dialog, had == button ? button : had);
-    std::wstring text = said != nullptr ? said
-                        : kept          ? L"The album from before the last clear all is kept."
-                               : L"There is no album from before a clear all to bring back.";
-    text += L"\nThe album is kept in: " + state.host->AlbumFolder();
+    std::wstring text = said != nullptr ? Said(said)
+                        : kept          ? Said("The album from before the last clear all is kept.")
+                               : Said("There is no album from before a clear all to bring back.");
+    text += L"\n" + Said("The album is kept in: {folder}",
+                         {{"folder", Utf8FromWide(state.host->AlbumFolder())}});
     SetWindowTextW(ControlOf(dialog, state, PARTS_BRING_BACK_TEXT), text.c_str());
 }
 
 // The children's albums: who has one, the pictures free for a new child, where they are kept.
+void ShowProgress(HWND dialog, WindowState& state);
+
 void ShowChildren(HWND dialog, WindowState& state) {
     const std::vector<std::string>& children = ChildrenOfAlbum();
-    std::wstring text = L"Children's albums (each child starts their own by its picture): ";
-    if (children.size() < 2)
-        text = L"One album, for every child. Add a child's album for each child who plays, by "
-               L"a picture: ";
+    std::string names;
     for (size_t k = 0; k < children.size(); ++k)
-        text += (k > 0 ? L", " : L"") + WideFromUtf8(children[k]);
+        names += (k > 0 ? ", " : "") + children[k];
     if (children.empty())
-        text += L"none yet.";
+        names = Words("none yet.");
+    const std::wstring text =
+        children.size() < 2
+            ? Said("One album, for every child. Add a child's album for each child who plays, "
+                   "by a picture: {children}",
+                   {{"children", names}})
+            : Said("Children's albums (each child starts their own by its picture): {children}",
+                   {{"children", names}});
     SetWindowTextW(ControlOf(dialog, state, PARTS_CHILDREN_TEXT), text.c_str());
     const HWND pictures = ControlOf(dialog, state, PARTS_CHILD_PICTURE);
     SendMessageW(pictures, CB_RESETCONTENT, 0, 0);
@@ -357,8 +376,59 @@ void ShowChildren(HWND dialog, WindowState& state) {
                  open && children.size() < MAX_CHILDREN ? TRUE : FALSE);
     EnableWindow(pictures, open ? TRUE : FALSE);
     KeepFocus(dialog, had);
-    const std::wstring where = L"The albums are kept in: " + WideFromUtf8(AlbumsFolder());
+    const std::wstring where =
+        Said("The albums are kept in: {folder}", {{"folder", AlbumsFolder()}});
     SetWindowTextW(ControlOf(dialog, state, PARTS_ALBUMS_WHERE), where.c_str());
+    ShowProgress(dialog, state);
+}
+
+// When the album was last played, in the user's own way of writing a date: the time its
+// stickers-used record was last written.
+std::string LastPlayed(const std::string& albumFolder) {
+    const std::wstring record =
+        WideFromUtf8(albumFolder + CFileManager::NativeName("\\save002\\page00.sav"));
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    SYSTEMTIME utc = {};
+    SYSTEMTIME local = {};
+    wchar_t date[80] = L"";
+    if (!GetFileAttributesExW(record.c_str(), GetFileExInfoStandard, &data) ||
+        !FileTimeToSystemTime(&data.ftLastWriteTime, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) ||
+        GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &local, nullptr, date, 80) <= 0)
+        return std::string();
+    return Utf8FromWide(std::wstring(date));
+}
+
+// One line for each child's album (or the one album every child shares): its stickers, its
+// pages finished and when it was last played; the album open now is named as such.
+void ShowProgress(HWND dialog, WindowState& state) {
+    const std::vector<std::string>& children = ChildrenOfAlbum();
+    const int32_t pages =
+        std::max<int32_t>(MIN_ALBUM_PAGES, CountAlbumPages(CFileManager::GetStartDirectory()));
+    std::string lines;
+    const size_t albums = std::max<size_t>(children.size(), 1);
+    for (size_t k = 0; k < albums; ++k) {
+        const std::string folder =
+            AlbumsFolder() + CFileManager::NativeName(ChildAlbumFolder(children, k).c_str());
+        const AlbumProgress progress = ProgressOfAlbum(folder, pages);
+        const std::string played = progress.found ? LastPlayed(folder) : std::string();
+        const std::map<std::string, std::string> values = {
+            {"name", children.empty() ? Words("The album") : children[k]},
+            {"stuck", std::to_string(progress.stuck)},
+            {"stickers", std::to_string(NUMBEROFSTICKERGRAPHICS)},
+            {"finished", std::to_string(progress.pagesFilled)},
+            {"pages", std::to_string(pages)},
+            {"date", played}};
+        std::string line = WordsWith("{name}: {stuck} of {stickers} stickers, {finished} of "
+                                     "{pages} pages finished",
+                                     values);
+        line += played.empty() ? WordsWith(", not played yet", values)
+                               : WordsWith(", last played {date}", values);
+        if (state.album->open && state.album->child == k)
+            line += WordsWith(" (open now)", values);
+        lines += (k > 0 ? "\n" : "") + line;
+    }
+    SetWindowTextW(ControlOf(dialog, state, PARTS_PROGRESS), WideFromUtf8(lines).c_str());
 }
 
 std::string SelectedText(HWND box) {
@@ -385,9 +455,9 @@ void RemoveChosenChild(HWND dialog, WindowState& state) {
     const LRESULT item = SendMessageW(list, CB_GETCURSEL, 0, 0);
     if (item == CB_ERR)
         return;
-    const std::wstring question =
-        L"Remove the album of " + WideFromUtf8(SelectedText(list)) +
-        L"? Its stickers are kept aside in the albums' folder, not deleted.";
+    const std::wstring question = Said("Remove the album of {name}? Its stickers are kept aside "
+                                       "in the albums' folder, not deleted.",
+                                       {{"name", SelectedText(list)}});
     if (Ask(dialog, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     std::wstring why;
@@ -438,8 +508,8 @@ void TakeChange(HWND dialog, WindowState& state, const ParentsControl& control) 
     const ParentSettings changed = ChangedBy(control, state.corner->Get(), shown);
     if (changed != state.corner->Get() && !state.corner->Change(changed))
         Ask(dialog,
-            L"The settings hold until the album closes, but they could not be kept for the "
-            L"next time: the settings file cannot be written.",
+            Said("The settings hold until the album closes, but they could not be kept for the "
+                 "next time: the settings file cannot be written."),
             MB_ICONEXCLAMATION);
     Fill(dialog, state, control.id);
 }
@@ -454,7 +524,7 @@ void MakeControls(HWND dialog, WindowState& state) {
         const wchar_t* windowClass = L"Static";
         DWORD style = 0;
         StyleOf(c, firstOfChoice, &windowClass, &style);
-        const std::wstring text = WideFromUtf8(c.item.kind == FORM_NUMBER ? "" : c.item.text);
+        const std::wstring text = c.item.kind == FORM_NUMBER ? L"" : Said(c.item.text);
         const HWND control =
             CreateWindowExW(0, windowClass, text.c_str(), style, 0, 0, 10, 10, dialog,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
@@ -503,16 +573,16 @@ INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
         if (!clicked)
             return FALSE;
         const int answer = Ask(dialog,
-                               L"Bring back the album as it was before the last clear all? What "
-                               L"the album holds now is kept aside, not lost.",
+                               Said("Bring back the album as it was before the last clear all? "
+                                    "What the album holds now is kept aside, not lost."),
                                MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
         if (answer != IDYES)
             return TRUE;
         const bool done = state.host->BringBackAlbum();
         ShowBringBackState(dialog, state,
-                           done ? L"The album is back as it was before the clear all."
-                                : L"The album could not be brought back: its folder cannot "
-                                  L"be written.");
+                           done ? "The album is back as it was before the clear all."
+                                : "The album could not be brought back: its folder cannot be "
+                                  "written.");
         Arrange(dialog, state);
         return TRUE;
     }

@@ -80,6 +80,7 @@ std::vector<ParentsControl> ParentsControls(const ParentsNotes& notes) {
         PARTS_BRING_BACK);
     Add(controls, Item(FORM_TEXT, "", true, false, false), PARTS_BRING_BACK_TEXT);
     Add(controls, Item(FORM_TEXT, "", true, false, true), PARTS_CHILDREN_TEXT);
+    Add(controls, Item(FORM_TEXT, "", true, true, false), PARTS_PROGRESS);
     Add(controls, Item(FORM_LIST, "", true, false, false), PARTS_CHILD_PICTURE);
     Add(controls, Item(FORM_BUTTON, "Add a child's album", false, false, false), PARTS_ADD_CHILD);
     Add(controls, Item(FORM_LIST, "", true, false, false), PARTS_CHILD_LIST);

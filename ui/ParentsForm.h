@@ -21,6 +21,8 @@ enum ParentsPart {
     PARTS_BRING_BACK,
     PARTS_BRING_BACK_TEXT,
     PARTS_CHILDREN_TEXT,
+    // Each child's album at a glance: stickers, pages finished, last played, the open one.
+    PARTS_PROGRESS,
     PARTS_CHILD_PICTURE,
     PARTS_ADD_CHILD,
     PARTS_CHILD_LIST,

@@ -399,6 +399,14 @@ take_sticker() { click_button "$(button_of "$1")"; }
 # Leaves the pointer where it hovers over no button and covers nothing that is checked.
 park_mouse() { mouse_to 500 380; }
 
+# The children's buttons on the title, as the album lays them out: 150 pixels square, 16
+# apart, centred, from y 500.
+child_button_middle() {
+    local child=$1 count=$2 width
+    width=$((count * 150 + (count - 1) * 16))
+    echo "$(((1024 - width) / 2 + child * 166 + 75)) 575"
+}
+
 # --- the parents' window ----------------------------------------------------------------
 
 PARENTS_TITLE="Pastelle 2 for parents"

@@ -5,7 +5,7 @@
 # bashed C followed by Return, and the album brought back after clear all, byte for byte.
 # The hold's question refuses a wrong answer; a school's file locks the window; the window
 # lies whole, nothing cut and nothing over another, at 96, 144 and 192 DPI, and the
-# keyboard never goes dead in it.
+# keyboard never goes dead in it. In German and in French it speaks the display's language.
 #
 #   parents_test.sh <windows build folder> <probe.exe> <pastelle-kit>
 
@@ -404,6 +404,70 @@ tab_goes_down() {
     done
 }
 
+# The window in the language Wine takes from LC_ALL (LANG alone needs the system's locale),
+# as Windows shows its display language:
+# its words are the catalogue's, and longer words still fit.
+case_window_in_german_and_french() {
+    local dir lang texts
+    dir=$(played_album languages)
+    for lang in de_DE fr_FR; do
+        export LC_ALL=$lang.UTF-8
+        start_album "$dir"
+        start_playing Return
+        (cd "$dir" && exec timeout 30 wine Pastelle2.exe /parents >/dev/null 2>&1)
+        wait_for "the parents' window in $lang" 20 parents_window_open
+        keep_shot_now "parents-window-$lang"
+        texts=$(probe texts "$DLG_HWND")
+        case $lang in
+        de_DE) grep -q "Drucken erlaubt" <<<"$texts" && grep -q "Musik:" <<<"$texts" ;;
+        fr_FR) grep -q "Impression permise" <<<"$texts" && grep -q "Fermer" <<<"$texts" ;;
+        esac || fail "the parents' window does not speak $lang: $(head -c 600 <<<"$texts")"
+        grep -q "Close" <<<"$texts" && fail "an English Close in $lang"
+        grep -q "UseDisplayLanguage: ${lang%_*}" "$dir/log.txt" || fail "the album did not take ${lang%_*}"
+        expect_whole_window "the parents' window in $lang" 96
+        key Escape
+        wait_for "the parents' window to close in $lang" 10 parents_window_closed
+        stop_album
+    done
+    unset LC_ALL
+}
+
+# Two children's albums at a glance: each one's stickers, pages finished and last play, the
+# one open now named.
+case_two_childrens_progress() {
+    local dir texts
+    dir=$(played_album progress)
+    printf 'children = owl fox\r\n' >"$dir/settings02.ini"
+    # Owl sticks two stickers, fox one.
+    start_album "$dir"
+    start_playing Return
+    stick_at_home "$A"
+    expect_counter 223
+    stick_at_home "$B"
+    expect_counter 222
+    quit_album
+    start_album "$dir"
+    click_at $(child_button_middle 1 2)
+    expect_page_label 0
+    SHOWN_PAGE=0
+    park_mouse
+    stick_at_home "$A"
+    expect_counter 223
+    (cd "$dir" && exec timeout 30 wine Pastelle2.exe /parents >/dev/null 2>&1)
+    wait_for "the parents' window over fox's album" 20 parents_window_open
+    keep_shot_now parents-window-progress
+    texts=$(probe texts "$DLG_HWND")
+    # The probe shows the lines of one text joined by a space.
+    grep -qE "owl: 2 of 224 stickers, 0 of $PAGES pages finished, last played [^(]+ fox: " <<<"$texts" ||
+        fail "owl's progress is not shown: $(grep -o 'owl: .*' <<<"$texts")"
+    grep -qE "fox: 1 of 224 stickers, 0 of $PAGES pages finished, last played [^(]+ \(open now\)" <<<"$texts" ||
+        fail "fox's progress, as the album open now, is not shown: $(grep -o 'fox: .*' <<<"$texts")"
+    expect_whole_window "the parents' window with two children" 96
+    key Escape
+    wait_for "the parents' window to close" 10 parents_window_closed
+    quit_album
+}
+
 run_case case_info_click_and_hold
 run_case case_settings_from_the_window
 run_case case_settings_from_a_file
@@ -413,5 +477,7 @@ run_case case_parents_entry
 run_case case_gate_refuses_a_wrong_answer
 run_case case_school_lock
 run_case case_window_at_every_dpi
+run_case case_window_in_german_and_french
+run_case case_two_childrens_progress
 
 finish_cases "parents' corner"

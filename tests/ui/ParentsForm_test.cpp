@@ -1,6 +1,11 @@
 #include "ui/ParentsForm.h"
 
+#include "base/Words.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <set>
 #include <string>
@@ -86,6 +91,24 @@ TEST(ParentsForm, TheGapTakesOnlyNumbersInItsBoundsAndOnlyWhilePrintingIsOn) {
     EXPECT_EQ(ChangedBy(*gap, settings, -1), settings);
     settings.print = false;
     EXPECT_EQ(ChangedBy(*gap, settings, 5), settings);
+}
+
+// Each language the program ships says every word of the window.
+TEST(ParentsForm, EveryLanguageHasTheWindowsWords) {
+    for (const char* language : {"de", "fr", "es"}) {
+        const std::string path =
+            std::string(PASTELLE_SOURCE_DIR) + "/resources/languages/" + language + ".txt";
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const WordCatalogue catalogue = ReadWordCatalogue(text.str());
+        for (const ParentsControl& control : ParentsControls({true, true})) {
+            if (!control.item.text.empty() && control.item.kind != FORM_NUMBER) {
+                EXPECT_EQ(catalogue.count(control.item.text), 1u)
+                    << language << ": " << control.item.text;
+            }
+        }
+    }
 }
 
 } // namespace
