@@ -438,6 +438,9 @@ case_two_childrens_progress() {
     local dir texts
     dir=$(played_album progress)
     printf 'children = owl fox\r\n' >"$dir/settings02.ini"
+    # Fox has seen the first sticker's hint too.
+    mkdir -p "$dir/albums/fox"
+    hint_seen "$dir/albums/fox"
     # Owl sticks two stickers, fox one.
     start_album "$dir"
     start_playing Return
