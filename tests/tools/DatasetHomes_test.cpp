@@ -1,6 +1,7 @@
 // The homes as a child meets them, measured from the home table and the generated pictures:
 // every home shows whole (no other home covers it, none reaches off its page, no scenery is
-// drawn over its silhouette), and the rows of the first two pages are the album's own.
+// drawn over it), it is a faint print of its own sticker (its lines, its tint), and the rows
+// of the first two pages are the album's own.
 
 #include "album/Catalogue.h"
 #include "support/DatasetFiles.h"
@@ -8,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -102,9 +106,64 @@ class DatasetHomes : public ::testing::Test {
                             g.mask[static_cast<size_t>(y + d) * g.w + x] = 1;
         return g;
     }
+    // How wide a home's outline is, inside its shape.
+    static constexpr int OUTLINE = 3;
+    // A pixel of a home's shape at (x, y) of its picture and (px, py) of its page.
+    struct Inner {
+        int x, y, px, py;
+    };
+    // The pixels of the shape whose every pixel within `depth` (a square around it) is the
+    // shape's own, lies on the page and under no other home of it.
+    static std::vector<Inner> InnerPixels(const HomeShape& s, const std::vector<HomeShape>& shapes,
+                                          const Picture& scene, int depth) {
+        const StickerHome& h = StickerHomes[s.index];
+        const int w = s.picture->width, ht = s.picture->height;
+        std::vector<uint8_t> own(static_cast<size_t>(w) * ht, 0);
+        for (int y = 0; y < ht; ++y)
+            for (int x = 0; x < w; ++x)
+                own[static_cast<size_t>(y) * w + x] =
+                    s.picture->At(x, y) != MAGENTA && scene.Inside(h.x + x, h.y + y) &&
+                    std::none_of(shapes.begin(), shapes.end(), [&](const HomeShape& t) {
+                        return t.index != s.index && t.On(h.x + x, h.y + y);
+                    });
+        std::vector<Inner> inner;
+        for (int y = depth; y < ht - depth; ++y)
+            for (int x = depth; x < w - depth; ++x) {
+                bool all = true;
+                for (int dy = -depth; dy <= depth && all; ++dy)
+                    for (int dx = -depth; dx <= depth && all; ++dx)
+                        all = own[static_cast<size_t>(y + dy) * w + x + dx];
+                if (all)
+                    inner.push_back({x, y, h.x + x, h.y + y});
+            }
+        return inner;
+    }
     static std::vector<Picture>* stickers;
 };
 std::vector<Picture>* DatasetHomes::stickers = nullptr;
+
+// A pixel's lightness as the eye weighs red, green and blue (0x00BBGGRR), 0 to 255.
+double Luma(uint32_t p) {
+    return 0.2126 * (p & 0xFF) + 0.7152 * ((p >> 8) & 0xFF) + 0.0722 * ((p >> 16) & 0xFF);
+}
+
+// Pearson's correlation of two equally long series; 0 where either does not vary.
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ma += a[i];
+        mb += b[i];
+    }
+    ma /= static_cast<double>(a.size());
+    mb /= static_cast<double>(b.size());
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - ma) * (b[i] - mb);
+        aa += (a[i] - ma) * (a[i] - ma);
+        bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
 
 // Of two homes on one page, neither may hide more than 5 % of the smaller one's shape: a
 // child must see every silhouette, also once the other sticker is stuck.
@@ -324,34 +383,137 @@ TEST(DatasetHomeTable, KeepsTheRowsOfPagesOneAndTwo) {
     }
 }
 
-// A silhouette lies over all of its scene: inside it nothing of the scenery shows, only the
-// silhouette's own flat tone and its outline (dark on a light scene, pale on a dark one).
-// Scenery drawn through a shape would bring the scene's many colours into it.
-TEST_F(DatasetHomes, NoSceneryShowsThroughASilhouette) {
-    constexpr size_t MOST_COLOURS = 3; // one fill, a dark and a pale outline
+// Inside its outline a home is a print of its sticker and nothing else: a pixel's tone comes
+// from the sticker's pixel there alone, so one colour of the sticker shows as one tone
+// wherever it lies. Scenery drawn through a home would give one colour of the sticker many
+// tones. The outline (3 pixels, dark or pale with the scene under it) is left out.
+TEST_F(DatasetHomes, NoSceneryShowsThroughAHome) {
     for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
         const Picture scene = Load(PageBackgroundFileNames[static_cast<size_t>(page - 1)]);
         ASSERT_FALSE(scene.pixels.empty()) << "page " << page;
         const std::vector<HomeShape> shapes = ShapesOn(page);
         for (const HomeShape& s : shapes) {
-            const StickerHome& h = StickerHomes[s.index];
-            std::set<uint32_t> colours;
-            for (int y = 0; y < s.picture->height; ++y)
-                for (int x = 0; x < s.picture->width; ++x) {
-                    const int px = h.x + x, py = h.y + y;
-                    if (s.picture->At(x, y) == MAGENTA || !scene.Inside(px, py))
-                        continue;
-                    // Where another home's shape lies over this one, that one's colours show.
-                    const bool shared =
-                        std::any_of(shapes.begin(), shapes.end(), [&](const HomeShape& t) {
-                            return t.index != s.index && t.On(px, py);
-                        });
-                    if (!shared)
-                        colours.insert(scene.At(px, py) & ~1u); // marked even where equal
-                }
-            EXPECT_LE(colours.size(), MOST_COLOURS)
-                << "scenery shows through sticker " << s.index << " on page " << page;
+            std::map<uint32_t, uint32_t> tone;
+            int through = 0;
+            for (const Inner& p : InnerPixels(s, shapes, scene, OUTLINE + 1)) {
+                const uint32_t shown = scene.At(p.px, p.py) & ~1u; // marked even where equal
+                through += tone.emplace(s.picture->At(p.x, p.y), shown).first->second != shown;
+            }
+            EXPECT_EQ(through, 0) << "scenery shows through the home of sticker " << s.index
+                                  << " on page " << page << " (" << through << " pixels)";
         }
+    }
+}
+
+// A child matches a home's picture, not only its outline: inside it, the page draws its own
+// sticker's lines and shading. Measured on the shape eroded by 4 pixels, so the outline does
+// not count: the luminance steps across and down the page (to the next pixel on either side)
+// against the sticker's own there, correlated over the home. A faithful faint print scores
+// close to 1 (its tones are the sticker's, scaled), a flat shadow or scenery 0; at 0.7 at
+// least half the variation of the page's steps (0.7 squared) is the sticker's.
+TEST_F(DatasetHomes, EachShowsItsOwnStickersLines) {
+    constexpr double LEAST_CORRELATION = 0.7;
+    double weakest = 1;
+    for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
+        const Picture scene = Load(PageBackgroundFileNames[static_cast<size_t>(page - 1)]);
+        ASSERT_FALSE(scene.pixels.empty()) << "page " << page;
+        const std::vector<HomeShape> shapes = ShapesOn(page);
+        for (const HomeShape& s : shapes) {
+            // A pixel counts where its neighbours, too, are the home's own.
+            const std::vector<Inner> inner = InnerPixels(s, shapes, scene, OUTLINE + 2);
+            std::vector<double> own, shown;
+            for (const Inner& p : inner)
+                for (const auto& d : {std::pair{1, 0}, std::pair{0, 1}}) {
+                    own.push_back(Luma(s.picture->At(p.x + d.first, p.y + d.second)) -
+                                  Luma(s.picture->At(p.x - d.first, p.y - d.second)));
+                    shown.push_back(Luma(scene.At(p.px + d.first, p.py + d.second)) -
+                                    Luma(scene.At(p.px - d.first, p.py - d.second)));
+                }
+            ASSERT_FALSE(own.empty()) << "sticker " << s.index << " on page " << page;
+            const double r = Correlation(own, shown);
+            weakest = std::min(weakest, r);
+            EXPECT_GE(r, LEAST_CORRELATION)
+                << "the home of sticker " << s.index << " on page " << page
+                << " shows its sticker's lines with a correlation of only " << r;
+        }
+    }
+    RecordProperty("weakest_correlation", std::to_string(weakest));
+}
+
+// An empty home must not pass for its sticker already stuck: a child sees at a glance that
+// the place still waits. Over the inside of each home (its outline left out), the page's
+// colour lies on average at least 40 (of 255, as the distance of red, green and blue) from
+// the sticker's own there, a shade plainly paler or darker; a stuck sticker lies at 0.
+TEST_F(DatasetHomes, NoHomePassesForItsStickerStuck) {
+    constexpr double LEAST_DISTANCE = 40;
+    double nearest = 255;
+    for (int page = 1; page <= MAX_ALBUM_PAGES; ++page) {
+        const Picture scene = Load(PageBackgroundFileNames[static_cast<size_t>(page - 1)]);
+        ASSERT_FALSE(scene.pixels.empty()) << "page " << page;
+        const std::vector<HomeShape> shapes = ShapesOn(page);
+        for (const HomeShape& s : shapes) {
+            const std::vector<Inner> inner = InnerPixels(s, shapes, scene, OUTLINE + 1);
+            ASSERT_FALSE(inner.empty()) << "sticker " << s.index << " on page " << page;
+            double sum = 0;
+            for (const Inner& p : inner) {
+                const uint32_t a = s.picture->At(p.x, p.y), b = scene.At(p.px, p.py);
+                double d2 = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const double d = static_cast<double>((a >> (8 * c)) & 0xFF) -
+                                     static_cast<double>((b >> (8 * c)) & 0xFF);
+                    d2 += d * d;
+                }
+                sum += std::sqrt(d2);
+            }
+            const double mean = sum / static_cast<double>(inner.size());
+            nearest = std::min(nearest, mean);
+            EXPECT_GE(mean, LEAST_DISTANCE)
+                << "the home of sticker " << s.index << " on page " << page
+                << " looks like the sticker stuck (" << mean << " from its colours)";
+        }
+    }
+    RecordProperty("nearest_to_stuck", std::to_string(nearest));
+}
+
+// Stickers of one outline differ at home by their colours: each home holds a faint tint of its
+// own sticker's, so the difference of two homes' mean colours leans the way the difference of
+// their stickers' does (a positive dot product, in red, green and blue).
+TEST_F(DatasetHomes, StickersOfOneOutlineDifferByTheirTint) {
+    const struct {
+        const char* what;
+        int a, b;
+    } pairs[] = {
+        {"the red and the blue butterfly", 32, 33},
+        {"the taxi and the police car", 220, 103},
+        {"the apple and the orange", 214, 204},
+        {"the lemon and the orange", 127, 204},
+    };
+    for (const auto& pair : pairs) {
+        const int page = StickerHomes[pair.a].page;
+        ASSERT_EQ(StickerHomes[pair.b].page, page) << pair.what;
+        const Picture scene = Load(PageBackgroundFileNames[static_cast<size_t>(page - 1)]);
+        ASSERT_FALSE(scene.pixels.empty()) << "page " << page;
+        const std::vector<HomeShape> shapes = ShapesOn(page);
+        auto means = [&](int index) {
+            const HomeShape& s = *std::find_if(
+                shapes.begin(), shapes.end(), [&](const HomeShape& h) { return h.index == index; });
+            std::array<double, 6> m{}; // the sticker's red, green, blue; the home's
+            const std::vector<Inner> inner = InnerPixels(s, shapes, scene, OUTLINE + 1);
+            for (const Inner& p : inner)
+                for (int c = 0; c < 3; ++c) {
+                    m[c] += (s.picture->At(p.x, p.y) >> (8 * c)) & 0xFF;
+                    m[3 + c] += (scene.At(p.px, p.py) >> (8 * c)) & 0xFF;
+                }
+            for (double& v : m)
+                v /= std::max<size_t>(1, inner.size());
+            return m;
+        };
+        const auto a = means(pair.a), b = means(pair.b);
+        double lean = 0;
+        for (int c = 0; c < 3; ++c)
+            lean += (a[c] - b[c]) * (a[3 + c] - b[3 + c]);
+        EXPECT_GT(lean, 0) << "the homes of " << pair.what << " (stickers " << pair.a << " and "
+                           << pair.b << ") on page " << page << " do not differ as they do";
     }
 }
 

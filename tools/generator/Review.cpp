@@ -168,6 +168,32 @@ Raster FinishedPage(const ReviewInput& in, int page) {
     return out;
 }
 
+// Every sticker beside its home as its page shows it, named with its page: each home must be
+// its own sticker's faint print, and here the two stand side by side.
+Raster HomesSheet(const ReviewInput& in) {
+    constexpr int CELL = 116, PER_ROW = 8, CAPTION = 16;
+    const int rows = (NUMBEROFSTICKERGRAPHICS + PER_ROW - 1) / PER_ROW;
+    const int width = PER_ROW * 2 * CELL, height = rows * (CELL + CAPTION);
+    Raster sheet(width, height, 0xB8B0B8);
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i) {
+        const Raster& p = in.stickers[i].picture;
+        const StickerHome& h = StickerHomes[i];
+        const int x = (i % PER_ROW) * 2 * CELL + (CELL - p.width) / 2,
+                  y = (i / PER_ROW) * (CELL + CAPTION) + (CELL - p.height) / 2;
+        sheet.Paste(p, x, y, KEY_MAGENTA);
+        sheet.Paste(in.pages[h.page - 1].Crop(h.x, h.y, p.width, p.height), x + CELL, y);
+    }
+    Canvas out(width, height, CAIRO_FORMAT_RGB24);
+    cairo_t* o = out.Cr();
+    PaintRaster(o, sheet);
+    for (int i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+        CentredText(
+            o, std::string(ArtOfSticker(i).name) + ", page " + std::to_string(StickerHomes[i].page),
+            (i % PER_ROW) * 2 * CELL + CELL, (i / PER_ROW) * (CELL + CAPTION) + CELL + 10, 11,
+            0x202020);
+    return out.ToRaster();
+}
+
 // Every button's face as the child sees it on its sheet: one row of 28 per sheet, each
 // row led by the sheet's tab.
 Raster ButtonFaces(const ReviewInput& in) {
@@ -176,8 +202,8 @@ Raster ButtonFaces(const ReviewInput& in) {
     for (int s = 0; s < NUMBEROFSHEETS; ++s) {
         out.Paste(in.tabs[s].Crop(0, 0, 60, 65), 2, 2 + s * ROW);
         for (int b = 0; b < STICKERSPERSHEET; ++b)
-            out.Paste(in.faces[s * STICKERSPERSHEET + b].Crop(0, 0, 60, 60),
-                      2 + (b + 1) * STEP, 4 + s * ROW);
+            out.Paste(in.faces[s * STICKERSPERSHEET + b].Crop(0, 0, 60, 60), 2 + (b + 1) * STEP,
+                      4 + s * ROW);
     }
     return out;
 }
@@ -214,6 +240,7 @@ void WriteReview(const std::string& folder, const ReviewInput& in) {
     }
     WritePng(PageGrid(finished), folder + "/review/finished-pages.png");
     WritePng(ButtonFaces(in), folder + "/review/button-faces.png");
+    WritePng(HomesSheet(in), folder + "/review/homes.png");
     for (int s = 0; s < NUMBEROFSHEETS; ++s)
         WritePng(SheetCloseUp(in, s), folder + "/review/sheet-" + std::to_string(s + 1) + ".png");
     for (int k = 0; k < MAX_ALBUM_PAGES; ++k)

@@ -100,12 +100,11 @@ void Town(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     }
     cairo_rectangle(cr, 0, 420, W, 60);
     Soft(cr, 0xD9D9DE, 0);
+    // A light square of paving at the front, not a dark road: the homes there are dark prints.
     cairo_rectangle(cr, 0, 480, W, H - 480);
-    Soft(cr, 0x8E8E9A, 0);
-    for (int x = 20; x < W; x += 120) {
-        cairo_rectangle(cr, x, 530, 60, 8);
-        Soft(cr, 0xFFFFFF, 0);
-    }
+    Soft(cr, 0xE6DDCC, 0);
+    for (int x = 0; x < W; x += 48)
+        Line(cr, x, 480, x - 30, H, 0xD2C6B2, 2);
 }
 void Forest(cairo_t* cr, Random& r, [[maybe_unused]] int page) {
     Gradient(cr, 0, 380, 0xA4DCF0, 0xE2F5E8);

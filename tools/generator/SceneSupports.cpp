@@ -19,16 +19,17 @@ constexpr double W = PAGE_WIDTH, H = PAGE_HEIGHT;
 // The band a road (with its kerbs) or rails take across the page, for wheels at `bottom`.
 constexpr double ROAD_ABOVE = 36, ROAD_BELOW = 16, RAILS_ABOVE = 8, RAILS_BELOW = 10;
 
-// A road across the page whose far lane the wheels stand on.
+// A road across the page whose far lane the wheels stand on. Pale, like a road in a picture
+// book: the homes of the cars on it are dark prints, and a dark road would swallow them.
 void Road(cairo_t* cr, double bottom) {
     const double top = bottom - (ROAD_ABOVE - 6), low = bottom + (ROAD_BELOW - 6);
     cairo_rectangle(cr, -4, top - 6, W + 8, 6);
     Soft(cr, 0xE4DED6, 1);
     cairo_rectangle(cr, -4, top, W + 8, low - top);
-    Soft(cr, 0x8A8C98, 0);
+    Soft(cr, 0xCDCCD6, 0);
     for (double x = 10; x < W; x += 70) {
         cairo_rectangle(cr, x, (top + low) / 2 - 2, 36, 4);
-        SetColour(cr, 0xFFFFFF, 0.85);
+        SetColour(cr, 0xFFFFFF, 0.95);
         cairo_fill(cr);
     }
     cairo_rectangle(cr, -4, low, W + 8, 6);

@@ -27,6 +27,7 @@ struct PageDescription {
 const char* SceneName(int page); // page from 0
 Raster DrawScene(int page);
 
-// Marks each home of this page (page from 0) with its sticker's shape: every pixel under the
-// sticker's opaque pixels changes, nothing outside them does.
+// Marks each home of this page (page from 0) with a faint print of its sticker inside an
+// outline of its shape: every pixel under the sticker's opaque pixels changes, nothing
+// outside them does.
 void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& stickers);

@@ -27,8 +27,8 @@ constexpr int DARK_SCENE = 100;
 // An outline takes its shadow's kind where that still steps this far (in lightness, 0-255)
 // from the scene under it, and the other kind where it would melt into the scene.
 constexpr int LINE_STEP = 64;
-constexpr uint32_t DARK_FILL = 0x5A4A64, DARK_LINE = 0x3A2A48, PALE_FILL = 0xE8E4F4,
-                   PALE_LINE = 0xFFFFFF, DEEPEST = 0x1E1628, PALEST = 0xFFFFFF;
+constexpr uint32_t DARK_LINE = 0x3A2A48, PALE_LINE = 0xFFFFFF, DARK_INK = 0x1E1628,
+                   PALE_INK = 0xFFFFFF;
 
 // How far around a shape its surroundings reach, and the contrast of a shadow against them
 // that a child sees at a glance (the data set's tests ask 1.25; the rest is a margin the eye
@@ -40,10 +40,10 @@ constexpr double AIM_CONTRAST = 1.35;
 struct Mean {
     std::array<double, 3> sum{0, 0, 0}; // red, green, blue
     long n = 0;
-    void Add(uint32_t p, long times = 1) {
+    void Add(uint32_t p) {
         for (int c = 0; c < 3; ++c)
-            sum[c] += static_cast<double>(((p >> (16 - 8 * c)) & 0xFF) * times);
-        n += times;
+            sum[c] += static_cast<double>((p >> (16 - 8 * c)) & 0xFF);
+        ++n;
     }
     void Add(const Mean& m) {
         for (int c = 0; c < 3; ++c)
@@ -69,6 +69,37 @@ struct Mean {
 double Contrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
+
+// How much of the sticker's own colour a print keeps, and how far its tones go towards the
+// ink at the least and at the most (where the sticker is white, the paper of the print takes
+// PAPER of that). A pale print on a dark scene starts further towards its ink: chalk, not a
+// dim copy of the sticker.
+constexpr double TINT = 0.35, PAPER = 0.35, FAINTEST_DARK = 0.3, FAINTEST_PALE = 0.5,
+                 STRONGEST = 1.0;
+
+// The tone a print gives one pixel of its sticker: the scene's colour around the home taken
+// towards the ink by the pixel's darkness (towards pale ink by its lightness on a dark scene),
+// with the pixel's own colour added faintly as a shift away from its grey.
+struct Print {
+    uint32_t ground;
+    bool dark;
+    uint32_t Of(uint32_t p, double strength) const {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        const double grey = 0.2126 * r + 0.7152 * g + 0.0722 * b, light = grey / 255;
+        const double depth = dark ? 1 - light : light;
+        const uint32_t tone =
+            Towards(ground, dark ? DARK_INK : PALE_INK, strength * (PAPER + (1 - PAPER) * depth));
+        uint32_t out = 0;
+        const int own[3] = {r, g, b};
+        for (int c = 0; c < 3; ++c) {
+            const int t = (tone >> (16 - 8 * c)) & 0xFF;
+            out |= static_cast<uint32_t>(
+                       std::clamp(static_cast<int>(t + TINT * (own[c] - grey) + 0.5), 0, 255))
+                   << (16 - 8 * c);
+        }
+        return out;
+    }
+};
 
 // One home's shape at its place on the page.
 struct Shape {
@@ -143,9 +174,8 @@ void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& sticker
                 return Luma(under) >= Luma(DARK_LINE) + LINE_STEP ? DARK_LINE : PALE_LINE;
             return Luma(under) <= Luma(PALE_LINE) - LINE_STEP ? PALE_LINE : DARK_LINE;
         };
-        // What shows of this shadow once drawn: its outline and as many pixels of its fill.
+        // What shows of this home's outline once drawn.
         Mean lines;
-        long fills = 0;
         for (int y = 0; y < s.sticker->picture.height; ++y)
             for (int x = 0; x < s.sticker->picture.width; ++x) {
                 if (!on(x, y) || !plain.Inside(s.x + x, s.y + y) ||
@@ -153,29 +183,49 @@ void AddSilhouettes(Raster& scene, int page, const std::vector<Sticker>& sticker
                     continue;
                 if (edge(x, y))
                     lines.Add(line(plain.At(s.x + x, s.y + y)));
-                else
-                    ++fills;
             }
-        // The inside: one flat tone, the colour of the scene around it taken most of the way
-        // to dark or pale, and further where that is not yet seen against it. Flat, so
-        // nothing of the scenery under the shape shows through it and breaks it up.
+        // The inside: a faint print of the sticker itself, so a child matches its picture and
+        // not only its outline. Every tone is the colour of the scene around the shape taken
+        // towards dark (or pale) ink, further where the sticker is darker (or lighter), with a
+        // little of the sticker's own colour in it: its lines and shading read, the red and
+        // the blue butterfly differ, and with no white border nor full colour it does not
+        // pass for a sticker already stuck. Only the sticker decides a tone, so nothing of
+        // the scenery under the shape shows through and breaks it up. The print is taken
+        // stronger until it is seen against its surroundings.
         const Mean& ring = rings[k];
-        const uint32_t tone = dark ? DARK_FILL : PALE_FILL, end = dark ? DEEPEST : PALEST;
-        uint32_t fill = Towards(ring.Colour(), tone, 0.6);
-        for (int step = 1; step <= 30; ++step) {
+        const Print print{ring.Colour(), dark};
+        std::vector<uint32_t> showing; // the sticker's pixels the print shows
+        for (int y = 0; y < s.sticker->picture.height; ++y)
+            for (int x = 0; x < s.sticker->picture.width; ++x)
+                if (on(x, y) && plain.Inside(s.x + x, s.y + y) &&
+                    count[static_cast<size_t>(s.y + y) * plain.width + s.x + x] == 1 && !edge(x, y))
+                    showing.push_back(s.sticker->picture.At(x, y));
+        auto seen = [&](double strength) {
             Mean shown = lines;
-            shown.Add(fill, fills);
-            if (Contrast(shown.Lightness(), ring.Lightness()) >= AIM_CONTRAST)
-                break;
-            fill = step <= 10 ? Towards(ring.Colour(), tone, 0.6 + 0.04 * step)
-                              : Towards(tone, end, 0.05 * (step - 10));
+            for (uint32_t p : showing)
+                shown.Add(print.Of(p, strength));
+            return Contrast(shown.Lightness(), ring.Lightness()) >= AIM_CONTRAST;
+        };
+        // Every tone only deepens as the print grows stronger, so the faintest print that is
+        // seen lies between a faint one and a strong one: halve the gap a few times.
+        const double faintest = dark ? FAINTEST_DARK : FAINTEST_PALE;
+        double strength = STRONGEST;
+        if (seen(faintest)) {
+            strength = faintest;
+        } else {
+            double weak = faintest;
+            for (int step = 0; step < 12; ++step) {
+                const double mid = (weak + strength) / 2;
+                (seen(mid) ? strength : weak) = mid;
+            }
         }
         for (int y = 0; y < s.sticker->picture.height; ++y)
             for (int x = 0; x < s.sticker->picture.width; ++x) {
                 if (!on(x, y) || !scene.Inside(s.x + x, s.y + y))
                     continue;
                 const uint32_t under = plain.At(s.x + x, s.y + y);
-                uint32_t p = edge(x, y) ? line(under) : fill;
+                uint32_t p =
+                    edge(x, y) ? line(under) : print.Of(s.sticker->picture.At(x, y), strength);
                 if (p == under)
                     p ^= 1;
                 scene.At(s.x + x, s.y + y) = p;
