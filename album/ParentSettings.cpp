@@ -1,6 +1,7 @@
 #include "album/ParentSettings.h"
 
 #include "base/Log.h"
+#include "base/TextLines.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
@@ -185,22 +186,7 @@ bool SettingOpen(const SettingRow& row, const ParentSettings& settings) {
 }
 
 std::vector<std::string> SettingsLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t begin = 0;
-    // A byte-order mark from a Windows editor is no part of the first key.
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        begin = 3;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        begin = end + 1;
-    }
-    return lines;
+    return TextLines(text);
 }
 
 bool ParentSettings::operator==(const ParentSettings& other) const {

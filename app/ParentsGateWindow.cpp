@@ -117,16 +117,6 @@ INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-std::vector<WORD> EmptyTemplate() {
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    dialog->dwExtendedStyle = WS_EX_DLGMODALFRAME;
-    dialog->cx = 100;
-    dialog->cy = 100;
-    return words;
-}
-
 } // namespace
 
 bool AskParentsGate(HWND owner) {
@@ -139,10 +129,7 @@ bool AskParentsGate(HWND owner) {
         WordsWith("Press {first}, then {second}", {{"first", Words(DigitWord(task.first))},
                                                    {"second", Words(DigitWord(task.second))}});
     GateState state{CGateAnswer(task), question, {}};
-    std::vector<WORD> block = EmptyTemplate();
-    const INT_PTR result = DialogBoxIndirectParamW(
-        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(block.data()), owner,
-        GateProc, reinterpret_cast<LPARAM>(&state));
+    const INT_PTR result = ShowAdultsDialog(owner, 0, GateProc, reinterpret_cast<LPARAM>(&state));
     WriteLog("AskParentsGate: %s", result == 1 ? "answered" : "refused");
     return result == 1;
 }

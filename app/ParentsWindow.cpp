@@ -661,20 +661,6 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-// A dialog template with no items: the controls are made by the window itself, with their
-// own wide texts.
-std::vector<WORD> EmptyTemplate() {
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VSCROLL;
-    dialog->dwExtendedStyle = WS_EX_DLGMODALFRAME;
-    dialog->cdit = 0;
-    dialog->cx = 100;
-    dialog->cy = 100;
-    // No menu, the standard class, an empty title: three zero words after the header.
-    return words;
-}
-
 } // namespace
 
 void ShowParentsWindow(HWND owner, CParentsCorner& corner, ChildAlbum& album,
@@ -688,11 +674,9 @@ void ShowParentsWindow(HWND owner, CParentsCorner& corner, ChildAlbum& album,
     notes.locked = corner.Get().locked;
     notes.noPrinter = corner.TakeNoPrinterNote();
     state.controls = ParentsControls(notes);
-    std::vector<WORD> block = EmptyTemplate();
     ++g_Open;
-    const INT_PTR result = DialogBoxIndirectParamW(
-        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(block.data()), owner,
-        ParentsProc, reinterpret_cast<LPARAM>(&state));
+    const INT_PTR result =
+        ShowAdultsDialog(owner, WS_VSCROLL, ParentsProc, reinterpret_cast<LPARAM>(&state));
     --g_Open;
     if (result == -1)
         WriteLog("ShowParentsWindow: the window could not be shown");

@@ -2,6 +2,8 @@
 
 #include "base/WideText_win32.h"
 
+#include <vector>
+
 namespace {
 
 // The DPI calls of Windows 10; the window falls back to the system's DPI on older ones.
@@ -70,4 +72,18 @@ TextExtent CFontMeasure::Measure(const std::string& text, int width) const {
         DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (width > 0 ? DT_WORDBREAK : DT_SINGLELINE);
     DrawTextW(m_DC, wide.c_str(), static_cast<int>(wide.size()), &r, format);
     return {r.right - r.left, r.bottom - r.top};
+}
+
+INT_PTR ShowAdultsDialog(HWND owner, DWORD style, DLGPROC procedure, LPARAM parameter) {
+    // The header, then no menu, the standard class and an empty title: three zero words.
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
+    dialog->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | style;
+    dialog->dwExtendedStyle = WS_EX_DLGMODALFRAME;
+    dialog->cdit = 0;
+    dialog->cx = 100;
+    dialog->cy = 100;
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                                   reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
+                                   procedure, parameter);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The font of the adults' windows and its measure: the system's message font at the window's
-// DPI, so that the windows follow the screen's scale and the text size a parent chose.
+// What the adults' windows share: their font and its measure (the system's message font at
+// the window's DPI, so that the windows follow the screen's scale and the text size a parent
+// chose), and the modal dialog they are made in.
 #include <windows.h>
 
 #include "ui/FormLayout.h"
@@ -45,3 +46,7 @@ class CFontMeasure : public CTextMeasure {
     HDC m_DC;
     HGDIOBJ m_Old;
 };
+
+// Runs a modal dialog over owner with no controls of its own (its procedure makes them, with
+// their own wide texts), a caption and a system menu, plus `style`; the dialog's result.
+INT_PTR ShowAdultsDialog(HWND owner, DWORD style, DLGPROC procedure, LPARAM parameter);

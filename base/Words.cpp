@@ -1,5 +1,7 @@
 #include "base/Words.h"
 
+#include "base/TextLines.h"
+
 #include <cctype>
 #include <utility>
 
@@ -45,15 +47,7 @@ WordCatalogue ReadWordCatalogue(const std::string& text) {
     WordCatalogue catalogue;
     std::string english;
     bool haveEnglish = false;
-    size_t begin = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        begin = end + 1;
+    for (const std::string& line : TextLines(text)) {
         size_t after = 0;
         std::string words;
         if (Starts(line, "msgid", &after)) {
