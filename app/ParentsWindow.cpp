@@ -549,9 +549,10 @@ void FollowDpi(HWND dialog, WindowState& state, UINT dpi, const RECT* suggested)
 
 INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
     const ParentsControl* control = ParentsControlOf(state.controls, id);
+    // The buttons tell of their focus, so a quick second click comes as a double one.
+    const bool clicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
     // Escape, or Close clicked (it tells of its focus too).
-    if (id == IDCANCEL ||
-        (control != nullptr && control->part == PARTS_CLOSE && code == BN_CLICKED)) {
+    if (id == IDCANCEL || (control != nullptr && control->part == PARTS_CLOSE && clicked)) {
         EndDialog(dialog, 0);
         return TRUE;
     }
@@ -562,7 +563,6 @@ INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
         ShowControl(dialog, state, id);
         return TRUE;
     }
-    const bool clicked = code == BN_CLICKED;
     switch (control->part) {
     case PARTS_SETTING:
         if ((control->item.kind == FORM_NUMBER && code == EN_CHANGE) ||
@@ -619,6 +619,7 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         state = reinterpret_cast<WindowState*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         SetWindowTextW(dialog, PARENTS_WINDOW_TITLE);
+        LayOutOwnDpi(dialog);
         state->dpi = DpiOf(dialog);
         state->font.Make(state->dpi);
         MakeControls(dialog, *state);

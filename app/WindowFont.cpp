@@ -51,6 +51,14 @@ void CWindowFont::Make(UINT dpi) {
         m_Font = CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
+void LayOutOwnDpi(HWND dialog) {
+    // DDC_DISABLE_ALL for both the mask and the values.
+    using DpiBehavior = BOOL(WINAPI*)(HWND, UINT, UINT);
+    static const DpiBehavior behave = SystemCall<DpiBehavior>("SetDialogDpiChangeBehavior");
+    if (behave != nullptr)
+        behave(dialog, 0x0001, 0x0001);
+}
+
 CFontMeasure::CFontMeasure(HWND window, HFONT font) : m_Window(window), m_DC(GetDC(window)) {
     m_Old = m_DC != nullptr ? SelectObject(m_DC, font) : nullptr;
 }

@@ -31,6 +31,9 @@ class CWindowFont {
 
 // The window's DPI (the system's on a Windows without per-window DPI).
 UINT DpiOf(HWND window);
+// The dialog lays itself out again at a new DPI: the system's own scaling of dialogs (which
+// would move and size its controls a second time) is turned off for it.
+void LayOutOwnDpi(HWND dialog);
 
 // Texts measured as the controls will draw them, in the window's font.
 class CFontMeasure : public CTextMeasure {

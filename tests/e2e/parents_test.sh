@@ -31,8 +31,23 @@ case_info_click_and_hold() {
     key Return
     dialog_closes
 
-    # A press let go before the three seconds does nothing at all.
-    hold_button $INFO_BUTTON 1.6
+    # A press let go before the three seconds does nothing at all, but a ring fills on the
+    # button while it is held.
+    local x y ring
+    read -r x y <<<"$(button_middle $INFO_BUTTON)"
+    park_mouse
+    sleep 0.3
+    [ "$(ring_pixels $INFO_BUTTON)" -lt 10 ] || fail "the information button wears a ring before the hold"
+    mouse_to "$x" "$y"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 1.2
+    ring=$(ring_pixels $INFO_BUTTON)
+    keep_shot_now info-button-held
+    sleep 0.4
+    xdotool mouseup 1
+    say "the ring after 1.2 s of the hold: $ring pixels"
+    [ "$ring" -ge 20 ] || fail "no ring fills on the held information button ($ring pixels)"
     no_dialog_for 2 "a press of 1.6 s on the information button opened a window"
 
     open_parents_window
@@ -46,6 +61,14 @@ case_info_click_and_hold() {
     close_parents_window
     [ "$(main_window_enabled)" = 1 ] || fail "the album does not take input once the window is closed"
     quit_album
+}
+
+# The pixels of the hold's gold ring on a command button now.
+ring_pixels() {
+    shot
+    convert "$SHOT" -crop "${PLACE_W[$1]}x${PLACE_H[$1]}+${PLACE_X[$1]}+${PLACE_Y[$1]}" +repage \
+        -fuzz 12% -fill black +opaque 'rgb(240,170,0)' -fill white -opaque 'rgb(240,170,0)' \
+        -format '%[fx:int(mean * w * h)]' info: 2>/dev/null
 }
 
 # How light the face of a command button is now, from 0 (black) to 1000 (white).
@@ -164,14 +187,30 @@ case_print_gap_and_mute() {
     dir=$(played_album gap)
     start_album "$dir"
     start_playing Return
-    # The default gap lets one print through in 30 seconds, by key or button.
     key p
     wait_for "the first print" 10 log_count_is 1 "IDM_PRINT end"
     sleep 0.5
-    key p
-    click_button $PRINT_BUTTON
-    sleep 1
-    log_count_is 1 "IDM_PRINT  1002" || fail "a second print within the gap"
+    if log_has "CPrinter::CPrinter: Unable to get a printer DC"; then
+        # No printer here: nothing was printed, so no gap is spent and the next press tries
+        # again; the child sees nothing, and the parents' window tells it once.
+        dialog_open && fail "a window showed the child that there is no printer"
+        key p
+        wait_for "a second try at once" 10 log_count_is 2 "IDM_PRINT end"
+        open_parents_window
+        probe texts "$DLG_HWND" | grep -q "no printer was found" ||
+            fail "the parents' window does not tell of the missing printer"
+        close_parents_window
+        open_parents_window
+        probe texts "$DLG_HWND" | grep -q "no printer was found" &&
+            fail "the missing printer was told twice"
+        close_parents_window
+    else
+        # The default gap lets one print through in 30 seconds, by key or button.
+        key p
+        click_button $PRINT_BUTTON
+        sleep 1
+        log_count_is 1 "IDM_PRINT  1002" || fail "a second print within the gap"
+    fi
 
     key ctrl+shift+m
     expect_setting mute on
