@@ -40,15 +40,20 @@ std::vector<FormItem> GateItems(const std::string& question) {
     return items;
 }
 
-void MakeGate(HWND dialog, GateState& state) {
+int IdOf(size_t item) {
+    return item == 0 ? QUESTION_ID : FIRST_DIGIT_ID + static_cast<int>(item);
+}
+
+// Lays the question out at the dialog's DPI, in its font, centred on its screen (the album's
+// before it is shown); called again when the DPI changes.
+void ArrangeGate(HWND dialog, GateState& state, const std::vector<FormItem>& items) {
     const UINT dpi = DpiOf(dialog);
     state.font.Make(dpi);
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const std::vector<FormItem> items = GateItems(state.question);
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof(monitor);
     const HWND owner = GetWindow(dialog, GW_OWNER);
-    GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : dialog, MONITOR_DEFAULTTOPRIMARY),
+    GetMonitorInfoW(MonitorFromWindow(IsWindowVisible(dialog) || owner == nullptr ? dialog : owner,
+                                      MONITOR_DEFAULTTOPRIMARY),
                     &monitor);
     const RECT& area = monitor.rcWork;
     RECT frame = {0, 0, 0, 0};
@@ -63,23 +68,29 @@ void MakeGate(HWND dialog, GateState& state) {
         layout = LayOutForm(items, measure, static_cast<int>(dpi), room);
     }
     for (size_t i = 0; i < items.size(); ++i) {
-        const bool words = i == 0;
+        const HWND control = GetDlgItem(dialog, IdOf(i));
         const FormRect& p = layout.places[i];
-        const HWND control =
-            CreateWindowExW(0, words ? L"Static" : L"Button", WideFromUtf8(items[i].text).c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_GROUP |
-                                (words ? SS_LEFT | SS_NOPREFIX : WS_TABSTOP | BS_PUSHBUTTON),
-                            p.x, p.y, p.width, p.height, dialog,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(
-                                words ? QUESTION_ID : FIRST_DIGIT_ID + static_cast<int>(i))),
-                            instance, nullptr);
-        if (control != nullptr)
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
+        MoveWindow(control, p.x, p.y, p.width, p.height, TRUE);
     }
     const int width = layout.clientWidth + (frame.right - frame.left);
     const int height = layout.clientHeight + (frame.bottom - frame.top);
     SetWindowPos(dialog, HWND_TOP, area.left + (area.right - area.left - width) / 2,
                  area.top + (area.bottom - area.top - height) / 2, width, height, 0);
+}
+
+void MakeGate(HWND dialog, GateState& state) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::vector<FormItem> items = GateItems(state.question);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool words = i == 0;
+        CreateWindowExW(0, words ? L"Static" : L"Button", WideFromUtf8(items[i].text).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_GROUP |
+                            (words ? SS_LEFT | SS_NOPREFIX : WS_TABSTOP | BS_PUSHBUTTON),
+                        0, 0, 10, 10, dialog,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(i))), instance, nullptr);
+    }
+    ArrangeGate(dialog, state, items);
 }
 
 INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -89,6 +100,7 @@ INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         state = reinterpret_cast<GateState*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         SetWindowTextW(dialog, WideFromUtf8(Words(Utf8FromWide(PARENTS_GATE_TITLE))).c_str());
+        LayOutOwnDpi(dialog);
         MakeGate(dialog, *state);
         SetForegroundWindow(dialog);
         // The keyboard on the first digit: Tab and the arrows go on from there.
@@ -109,6 +121,10 @@ INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
             EndDialog(dialog, answer == GATE_PASSED ? 1 : 0);
         return TRUE;
     }
+    case WM_DPICHANGED:
+        if (state != nullptr)
+            ArrangeGate(dialog, *state, GateItems(state->question));
+        return TRUE;
     case WM_CLOSE:
         EndDialog(dialog, 0);
         return TRUE;

@@ -445,7 +445,7 @@ std::string SelectedText(HWND box) {
 void AddChosenChild(HWND dialog, WindowState& state) {
     std::wstring why;
     if (!AddChild(SelectedText(ControlOf(dialog, state, PARTS_CHILD_PICTURE)), why))
-        Ask(dialog, why, MB_ICONEXCLAMATION);
+        Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
     ShowChildren(dialog, state);
     Arrange(dialog, state);
 }
@@ -462,7 +462,7 @@ void RemoveChosenChild(HWND dialog, WindowState& state) {
         return;
     std::wstring why;
     if (!RemoveChild(*state.album, static_cast<size_t>(item), why))
-        Ask(dialog, why, MB_ICONEXCLAMATION);
+        Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
     ShowChildren(dialog, state);
     Arrange(dialog, state);
 }
@@ -600,7 +600,7 @@ INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
                 SendMessageW(ControlOf(dialog, state, PARTS_CHILD_LIST), CB_GETCURSEL, 0, 0);
             std::wstring why;
             if (item != CB_ERR && !MakeChildShortcut(static_cast<size_t>(item), why))
-                Ask(dialog, why, MB_ICONEXCLAMATION);
+                Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
         }
         return TRUE;
     case PARTS_OPEN_FOLDER:

@@ -25,6 +25,7 @@
 #include "base/Log.h"
 #include "base/MessageText.h"
 #include "base/WideText_win32.h"
+#include "base/Words.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
@@ -70,8 +71,8 @@ constexpr size_t MESSAGE_LINE_LETTERS = 60;
 
 // A message to the parent; the paths in it show as Windows spells them, in lines that fit.
 void ShowErrorMessage(HWND window, const std::string& text) {
-    MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(), L"Error",
-                MB_ICONEXCLAMATION);
+    MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(),
+                WideFromUtf8(Words("Error")).c_str(), MB_ICONEXCLAMATION);
 }
 
 // The chosen child's album takes the place of the first child's opened at start: its cut-short
@@ -92,7 +93,8 @@ void TellAlbumNotSaved(CAlbum& album, HWND window) {
     album.ToldNotSaved = true;
     const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
     WriteLog("TellAlbumNotSaved: %s", folder.c_str());
-    const std::string text = "The album cannot be saved in the folder (" + folder + ").";
+    const std::string text =
+        WordsWith("The album cannot be saved in the folder ({folder}).", {{"folder", folder}});
     ShowErrorMessage(window, text);
 }
 
@@ -138,8 +140,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     {
         CCheckFile check(startPath, &dataFiles);
         if (check.IsMissing()) {
-            const std::string text =
-                "A file (" + check.GetMissingPath() + ") needed for Pastelle 2 is missing.";
+            const std::string text = WordsWith("A file ({file}) needed for Pastelle 2 is missing.",
+                                               {{"file", check.GetMissingPath()}});
             ShowErrorMessage(window, text);
             return -1;
         }
