@@ -2,9 +2,9 @@
 
 #include "album/ParentSettings.h"
 
+#include "album/SettingsFile.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
-#include "files/Serializer.h"
 
 #include <cctype>
 #include <sstream>
@@ -124,53 +124,19 @@ std::string WriteChildrenText(const std::vector<std::string>& children,
     return text;
 }
 
-namespace {
-bool ReadText(const std::string& path, std::string* text) {
-    if (!CFileManager::IsPlainFile(path))
-        return false;
-    try {
-        DeSerializer in(path);
-        const long long size = in.Remaining();
-        // A settings file is a few lines; anything larger is no settings file.
-        if (size > 65536)
-            return false;
-        text->resize(static_cast<size_t>(size));
-        return size == 0 ||
-               static_cast<bool>(in.read(&(*text)[0], static_cast<std::streamsize>(size)));
-    } catch (...) {
-        return false;
-    }
-}
-} // namespace
-
 std::vector<std::string> LoadChildren(const std::string& settingsPath) {
-    std::string text;
-    if (!ReadText(settingsPath, &text))
-        return {};
-    return ReadChildrenText(text);
+    return ReadChildrenText(ReadSettingsFile(settingsPath).text);
 }
 
-bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children) {
-    std::string previous;
-    ReadText(settingsPath, &previous);
-    const std::string text = WriteChildrenText(children, previous);
-    try {
-        Serializer out(settingsPath);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            return false;
-        out.Commit();
-        return true;
-    } catch (...) {
+SettingsFileWrite SaveChildren(const std::string& settingsPath,
+                               const std::vector<std::string>& children) {
+    const SettingsFileWrite write =
+        WriteSettingsFile(settingsPath, [&](const std::string& previous) {
+            return WriteChildrenText(children, previous);
+        });
+    if (!write.written)
         WriteLog("SaveChildren: %s cannot be written", settingsPath.c_str());
-        return false;
-    }
-}
-
-std::string ChildAlbumFolder(const std::vector<std::string>& children, size_t child) {
-    if (child == 0 || child >= children.size())
-        return std::string();
-    return "\\albums\\" + children[child];
+    return write;
 }
 
 size_t ChildByName(const std::vector<std::string>& children, const std::string& name) {
@@ -179,26 +145,77 @@ size_t ChildByName(const std::vector<std::string>& children, const std::string& 
         if (children[child] == picture->name)
             return child;
     }
-    return 0;
+    return NO_CHILD;
 }
 
 AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts) {
     AlbumPlaceChoice choice;
     if (!facts.roamingKnown)
         return choice;
-    // A folder that can be written keeps its own album: a copy of the program on a stick
-    // never takes the album of the copy installed on the computer.
-    if (facts.programFolderWritable && facts.albumBesideProgram)
-        return choice;
-    // An album made in the roaming folder while the program's folder could not be written
-    // stays the album, also once the folder can be written again.
-    if (facts.albumInRoaming) {
+    // An album that went to the roaming folder while the program's folder could not be
+    // written stays the album, also once the folder can be written again: it holds the newest
+    // stickers. One made before the record is this copy's when this copy has an album to
+    // have made it from, or nowhere else to keep one.
+    const bool ours = facts.roamingOwner == ROAMING_FOR_THIS_COPY ||
+                      (facts.roamingOwner == ROAMING_FOR_NOBODY_KNOWN &&
+                       (facts.albumBesideProgram || !facts.programFolderWritable));
+    if (facts.albumInRoaming && ours) {
         choice.place = ALBUM_IN_ROAMING;
+        choice.claimRoaming = facts.roamingOwner != ROAMING_FOR_THIS_COPY;
         return choice;
     }
+    // A folder that can be written keeps its own album, or starts one: a copy of the program
+    // on a stick never takes the album another copy keeps in the roaming folder.
     if (facts.programFolderWritable)
         return choice;
     choice.place = ALBUM_IN_ROAMING;
-    choice.copyFromBeside = facts.albumBesideProgram;
+    // Another copy's roaming album is the only place left; it stays that copy's.
+    choice.copyFromBeside = facts.albumBesideProgram && !facts.albumInRoaming;
+    choice.claimRoaming = !facts.albumInRoaming;
     return choice;
+}
+
+namespace {
+// Windows names a folder in any mix of capital and small letters, with or without a last
+// separator.
+std::string FolderKey(std::string folder) {
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return Lower(folder);
+}
+} // namespace
+
+std::string RoamingRecordText(const std::string& programFolder) {
+    return "# The program whose albums these are.\r\nprogram = " + programFolder + "\r\n";
+}
+
+RoamingOwner RoamingOwnerOf(const std::string& recordText, const std::string& programFolder) {
+    for (const std::string& line : SettingsLines(recordText)) {
+        const std::string trimmed = Trimmed(line);
+        const size_t equals = trimmed.find('=');
+        if (trimmed.empty() || trimmed[0] == '#' || equals == std::string::npos ||
+            Lower(Trimmed(trimmed.substr(0, equals))) != "program")
+            continue;
+        return FolderKey(Trimmed(trimmed.substr(equals + 1))) == FolderKey(programFolder)
+                   ? ROAMING_FOR_THIS_COPY
+                   : ROAMING_FOR_OTHER_COPY;
+    }
+    return ROAMING_FOR_NOBODY_KNOWN;
+}
+
+RoamingOwner ReadRoamingOwner(const std::string& roamingFolder, const std::string& programFolder) {
+    const SettingsFileText record =
+        ReadSettingsFile(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME));
+    return RoamingOwnerOf(record.text, programFolder);
+}
+
+bool ClaimRoamingFolder(const std::string& roamingFolder, const std::string& programFolder) {
+    const std::string text = RoamingRecordText(programFolder);
+    return WriteSettingsFile(roamingFolder + CFileManager::NativeName(ROAMING_RECORD_NAME),
+                             [&](const std::string&) { return text; })
+        .written;
+}
+
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice) {
+    return !facts.programFolderWritable && choice.place == ALBUM_IN_ROAMING;
 }

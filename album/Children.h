@@ -5,6 +5,8 @@
 // parents' settings file, first child first; with no line or one name there is one album,
 // today's, beside the settings.
 
+#include "album/SettingsFile.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,18 +33,28 @@ std::vector<std::string> ReadChildrenText(const std::string& text);
 // there are none); every other line is kept as it stands.
 std::string WriteChildrenText(const std::vector<std::string>& children,
                               const std::string& previous);
+// Through the one reader and writer of the settings file (album/SettingsFile.h): a file that
+// is no text names no children, and is kept aside before the line is written.
 std::vector<std::string> LoadChildren(const std::string& settingsPath);
-bool SaveChildren(const std::string& settingsPath, const std::vector<std::string>& children);
+SettingsFileWrite SaveChildren(const std::string& settingsPath,
+                               const std::vector<std::string>& children);
 
-// The folder, relative to where the albums are kept, of a child's album: the first child's
-// is today's album (empty: save002 and the options file lie in the albums' folder itself),
-// every other child's "\albums\NAME".
-std::string ChildAlbumFolder(const std::vector<std::string>& children, size_t child);
-// Which child `/child NAME` asks for; the first when the name is none of them.
+// Which child `/child NAME` asks for; NO_CHILD when the name is none of them.
+constexpr size_t NO_CHILD = static_cast<size_t>(-1);
 size_t ChildByName(const std::vector<std::string>& children, const std::string& name);
 
 // Where the albums are kept, chosen at every start.
 enum AlbumPlace { ALBUM_BESIDE_PROGRAM = 0, ALBUM_IN_ROAMING = 1 };
+
+// Which copy of the program an album in the roaming folder is for: its roaming record
+// (`ROAMING_RECORD_NAME`) names the program's folder that made it; albums made before the
+// record have none.
+enum RoamingOwner {
+    ROAMING_FOR_NOBODY_KNOWN = 0,
+    ROAMING_FOR_THIS_COPY = 1,
+    ROAMING_FOR_OTHER_COPY = 2
+};
+constexpr const char* ROAMING_RECORD_NAME = "\\program.txt";
 
 struct AlbumPlaceFacts {
     // A probe file could really be made and removed in the program's folder.
@@ -53,6 +65,7 @@ struct AlbumPlaceFacts {
     // aside, or other children's albums (an empty save002 is no album).
     bool albumBesideProgram = false;
     bool albumInRoaming = false;
+    RoamingOwner roamingOwner = ROAMING_FOR_NOBODY_KNOWN;
 };
 
 struct AlbumPlaceChoice {
@@ -60,6 +73,19 @@ struct AlbumPlaceChoice {
     // The albums beside the program are copied into the roaming folder first, so that a
     // program folder that has become read-only leaves no album behind.
     bool copyFromBeside = false;
+    // The roaming folder's record is to name this copy: its albums are this copy's now.
+    bool claimRoaming = false;
 };
 
 AlbumPlaceChoice ChooseAlbumPlace(const AlbumPlaceFacts& facts);
+
+// The roaming record's text for a program folder, and whom a record's text names.
+std::string RoamingRecordText(const std::string& programFolder);
+RoamingOwner RoamingOwnerOf(const std::string& recordText, const std::string& programFolder);
+// The same for the record in a roaming folder, and writing it there; false when it cannot be.
+RoamingOwner ReadRoamingOwner(const std::string& roamingFolder, const std::string& programFolder);
+bool ClaimRoamingFolder(const std::string& roamingFolder, const std::string& programFolder);
+
+// The log goes where the albums are when the program's folder, where it would lie, cannot be
+// written and the albums are kept elsewhere.
+bool LogWithAlbums(const AlbumPlaceFacts& facts, const AlbumPlaceChoice& choice);

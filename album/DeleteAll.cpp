@@ -3,12 +3,12 @@
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/KeptAlbums.h"
+#include "album/PageFile.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
-#include "files/Serializer.h"
 
 DeleteAll::DeleteAll() : m_Alive(true) {}
 
@@ -42,16 +42,8 @@ bool DeleteAll::ClearPage(const char* relativeName) {
 }
 
 bool DeleteAll::WriteEmptyPage(const std::string& fullPath) {
-    try {
-        Serializer out(fullPath);
-        out.PutString("MOXTAB02");
-        out.PutLong(512);
-        out.Commit();
-        return true;
-    } catch (...) {
-        // A page that cannot be cleared keeps its old content; clear all goes on.
-        return false;
-    }
+    // A page that cannot be cleared keeps its old content; clear all goes on.
+    return WritePageFile(fullPath, {});
 }
 
 bool ClearAlbum(DeleteAll& deleteAll, StickersUsed& registry, CAlbumPages& pages) {

@@ -7,7 +7,7 @@
 namespace {
 [[noreturn]] void LogAndThrow(const char* text) {
     WriteLog("%s", text);
-    throw text;
+    throw FileError(text);
 }
 } // namespace
 

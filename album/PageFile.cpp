@@ -94,13 +94,11 @@ PageFileContent ReadPlainPageFile(const std::string& fullPath) {
         if (in.GetLong() != static_cast<int32_t>(textLength) ||
             !in.Read(text, textLength) ||
             std::memcmp(text, PAGE_FILE_TEXT, textLength) != 0)
-            throw "CAnimDoc::ReadSprites: file text is wrong";
+            throw FileError("CAnimDoc::ReadSprites: file text is wrong");
         if (in.GetLong() != PAGE_FILE_VERSION)
-            throw "CAnimDoc::ReadSprites: file version number is wrong";
+            throw FileError("CAnimDoc::ReadSprites: file version number is wrong");
         content.headerRight = true;
         ReadRecords(in, content, fullPath);
-    } catch (const char* text) {
-        MarkDamaged(content, fullPath, text);
     } catch (const std::exception& failure) {
         MarkDamaged(content, fullPath, failure.what());
     } catch (...) {

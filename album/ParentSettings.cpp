@@ -2,18 +2,12 @@
 
 #include "base/Log.h"
 #include "base/TextLines.h"
-#include "files/FileManager.h"
-#include "files/Serializer.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <exception>
 #include <vector>
 
 namespace {
-
-// A settings file is a few hundred bytes; anything far larger is not one.
-constexpr long long MAX_FILE_BYTES = 64 * 1024;
 
 const SettingWord MUSIC_WORDS[] = {
     {"normal", MUSIC_NORMAL, "Normal"}, {"quiet", MUSIC_QUIET, "Quiet"}, {"off", MUSIC_OFF, "Off"}};
@@ -75,17 +69,6 @@ bool SplitLine(const std::string& line, std::string* key, std::string* value) {
     if (hash != std::string::npos)
         rest = rest.substr(0, hash);
     *value = Lower(Trim(rest));
-    return true;
-}
-
-bool ReadWholeFile(const std::string& path, std::string* text) {
-    DeSerializer in(path);
-    const long long size = in.Remaining();
-    if (size > MAX_FILE_BYTES)
-        throw "LoadParentSettings: the file is too large to be a settings file";
-    text->resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(&(*text)[0], static_cast<std::streamsize>(size)))
-        throw "LoadParentSettings: the file does not read";
     return true;
 }
 
@@ -245,52 +228,20 @@ std::string WriteSettingsText(const ParentSettings& settings, const std::string&
 }
 
 ParentSettings LoadParentSettings(const std::string& path) {
-    // No file is the usual case: the defaults, silently.
-    if (!CFileManager::PathExists(path))
-        return ParentSettings();
-    std::string text;
-    try {
-        ReadWholeFile(path, &text);
-    } catch (const char* problem) {
-        WriteLog("%s (%s); the defaults are taken", problem, path.c_str());
-        return ParentSettings();
-    } catch (...) {
-        WriteLog("LoadParentSettings: %s does not read; the defaults are taken", path.c_str());
-        return ParentSettings();
-    }
-    // Text that is not a settings file (a binary, a file cut off in a line) still gives
-    // what its good lines say; a NUL byte marks it as no text at all.
-    if (text.find('\0') != std::string::npos) {
+    // No file is the usual case: the defaults, silently; a file that is no text says why in
+    // the log.
+    const SettingsFileText file = ReadSettingsFile(path);
+    if (file.state == SettingsFileState::NOT_TEXT)
         WriteLog("LoadParentSettings: %s is no text; the defaults are taken", path.c_str());
-        return ParentSettings();
-    }
-    return ReadSettingsText(text);
+    return ReadSettingsText(file.text);
 }
 
-bool SaveParentSettings(const std::string& path, const ParentSettings& settings) {
-    std::string previous;
-    try {
-        ReadWholeFile(path, &previous);
-        if (previous.find('\0') != std::string::npos)
-            previous.clear();
-    } catch (...) {
-        previous.clear();
-    }
-    try {
-        const std::string text = WriteSettingsText(settings, previous);
-        Serializer out(path);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out)
-            throw "SaveParentSettings: file write failed";
-        out.Commit();
-        return true;
-    } catch (const char* problem) {
-        WriteLog("SaveParentSettings: %s", problem);
-        return false;
-    } catch (...) {
+SettingsFileWrite SaveParentSettings(const std::string& path, const ParentSettings& settings) {
+    const SettingsFileWrite write = WriteSettingsFile(
+        path, [&](const std::string& previous) { return WriteSettingsText(settings, previous); });
+    if (!write.written)
         WriteLog("SaveParentSettings: file write failed");
-        return false;
-    }
+    return write;
 }
 
 bool MayPrintAt(const ParentSettings& settings, bool printedBefore, uint32_t lastMs,

@@ -1,7 +1,9 @@
 #pragma once
 // What a parent (or a school) sets for the album, kept in "\settings02.ini" in the start
-// directory: UTF-8 text of `key = value` lines with `#` comments, so that a school can
-// deploy one file and a parent's window can write the same file.
+// directory: text (album/SettingsFile.h) of `key = value` lines with `#` comments, so that a
+// school can deploy one file and a parent's window can write the same file.
+
+#include "album/SettingsFile.h"
 
 #include <cstdint>
 #include <string>
@@ -108,12 +110,13 @@ ParentSettings ReadSettingsText(const std::string& text);
 // the text lacks is added at the end.
 std::string WriteSettingsText(const ParentSettings& settings, const std::string& previous);
 
-// Reads the file at `path`; a missing, unreadable or damaged file gives the defaults (and a
-// log line when it is there but cannot be read).
+// Reads the file at `path`; a missing file, or one that cannot be read as text, gives the
+// defaults (and a log line when it is there but cannot be read).
 ParentSettings LoadParentSettings(const std::string& path);
 // Writes the file with the album's safe replace, keeping what the file holds besides the
-// settings. False when it could not be written.
-bool SaveParentSettings(const std::string& path, const ParentSettings& settings);
+// settings, in its own form; a file that is no text is kept aside first (`keptAside`).
+// `written` is false when nothing could be written.
+SettingsFileWrite SaveParentSettings(const std::string& path, const ParentSettings& settings);
 
 // Whether a print may start at `nowMs` (milliseconds of any clock that wraps at 2^32):
 // printing is allowed and, after an earlier print at `lastMs`, the least gap has passed.

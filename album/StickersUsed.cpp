@@ -6,11 +6,9 @@
 #include "files/Serializer.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
-// Thrown texts must outlive the frame that formats them.
-char g_Message[256];
-
 // The count's check, reported in the words it has always had.
 const char* const COUNT_CHECK =
     "ms_StickersLeft >= 0 && ms_StickersLeft <= NUMBEROFSTICKERGRAPHICS";
@@ -19,9 +17,12 @@ bool CountInRange(int32_t left) {
     return left >= 0 && left <= NUMBEROFSTICKERGRAPHICS;
 }
 
+// Formatted as the texts always were, cut at 255 characters and at a NUL in the value; the
+// error carries its own copy.
 [[noreturn]] void ThrowFormatted(const char* format, const std::string& value) {
-    std::snprintf(g_Message, sizeof g_Message, format, value.c_str());
-    throw static_cast<const char*>(g_Message);
+    char text[256];
+    std::snprintf(text, sizeof text, format, value.c_str());
+    throw FileError(text);
 }
 } // namespace
 
@@ -109,8 +110,8 @@ int StickersUsed::ReadStickersUsed() {
     try {
         ReadStickersUsedFile();
         return 1;
-    } catch (const char* text) {
-        WriteLog("StickersUsed::ReadStickersUsed: catch: %s", text);
+    } catch (const FileError& error) {
+        WriteLog("StickersUsed::ReadStickersUsed: catch: %s", error.what());
     } catch (...) {
         WriteLog("StickersUsed::ReadStickersUsed: catch(...)");
     }
@@ -129,8 +130,8 @@ int StickersUsed::WriteStickersUsed() {
         Serialize(out);
         out.Commit();
         return 1;
-    } catch (const char* text) {
-        WriteLog("catch: %s", text);
+    } catch (const FileError& error) {
+        WriteLog("catch: %s", error.what());
     } catch (...) {
         WriteLog("StickersUsed::WriteStickersUsed: exception");
     }

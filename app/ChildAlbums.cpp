@@ -1,9 +1,11 @@
 #include "app/ChildAlbums.h"
 
 #include "album/Catalogue.h"
+#include "album/ChildShelf.h"
 #include "album/Initialization.h"
 #include "album/ParentSettings.h"
 #include "base/CommandLine.h"
+#include "base/KernelHandles.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
 #include "files/FileManager.h"
@@ -32,10 +34,11 @@ const char* const ALBUMS_FOLDER = "\\albums";
 const int CHILD_BUTTON_GAP = 16;
 const int CHILD_BUTTON_TOP = 500;
 
-// Where the albums are kept and which children there are: chosen at start from the place
-// and the settings beside the program, which every album of the process shares.
+// Where the albums are kept, which children there are and where each child's album lies:
+// chosen at start from the place and the settings beside the program, which every album of
+// the process shares.
 std::string g_AlbumsFolder;
-std::vector<std::string> g_Children;
+CChildShelf g_Shelf;
 
 std::string Lower(std::string text) {
     for (char& letter : text)
@@ -47,13 +50,13 @@ std::string Lower(std::string text) {
 // says nothing about a share's rights or a medium that cannot be written.
 bool FolderWritable(const std::string& folder) {
     const std::wstring probe = WideFromUtf8(folder + CFileManager::NativeName(PROBE_NAME));
-    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    CKernelHandle file(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    if (!file.IsOpen())
         return false;
     DWORD written = 0;
-    const bool wrote = WriteFile(file, "P2", 2, &written, nullptr) != 0 && written == 2;
-    CloseHandle(file);
+    const bool wrote = WriteFile(file.Get(), "P2", 2, &written, nullptr) != 0 && written == 2;
+    file.Close(); // unshared: the file cannot be removed while it is open
     const bool removed = DeleteFileW(probe.c_str()) != 0;
     return wrote && removed;
 }
@@ -116,6 +119,16 @@ void Fill(CImage24& image, ColourValue colour, int inset) {
     }
 }
 
+// A name from the command line in a log line: letters as they are, anything else as '?'.
+std::string Printable(const std::string& text) {
+    std::string shown = text.substr(0, 40);
+    for (char& letter : shown) {
+        if (static_cast<unsigned char>(letter) < 0x20 || static_cast<unsigned char>(letter) > 0x7E)
+            letter = '?';
+    }
+    return shown;
+}
+
 } // namespace
 
 void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
@@ -126,24 +139,45 @@ void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
     facts.roamingKnown = !roaming.empty();
     facts.albumBesideProgram = HasAlbum(start);
     facts.albumInRoaming = facts.roamingKnown && HasAlbum(roaming);
+    if (facts.albumInRoaming)
+        facts.roamingOwner = ReadRoamingOwner(roaming, start);
     AlbumPlaceChoice choice = ChooseAlbumPlace(facts);
     if (choice.place == ALBUM_IN_ROAMING && !CFileManager::IsDirectory(roaming.c_str()) &&
         !CFileManager::MakeDirectory(roaming.c_str())) {
         WriteLog("PlaceAlbums: %s cannot be made", roaming.c_str());
         choice = AlbumPlaceChoice();
     }
+    if (choice.claimRoaming && !ClaimRoamingFolder(roaming, start))
+        WriteLog("PlaceAlbums: %s cannot be marked as this copy's", roaming.c_str());
     if (choice.copyFromBeside)
         CopyAlbums(start, roaming);
     g_AlbumsFolder = choice.place == ALBUM_IN_ROAMING ? roaming : start;
+    if (LogWithAlbums(facts, choice))
+        SetLogFile(g_AlbumsFolder + CFileManager::NativeName("\\log.txt"));
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
-    g_Children = LoadChildren(start + CFileManager::NativeName(ParentSettings::FILE_NAME));
+    g_Shelf.Load(g_AlbumsFolder, start + CFileManager::NativeName(ParentSettings::FILE_NAME));
+    g_Shelf.Settle();
+    const std::vector<std::string>& children = g_Shelf.Children();
     const std::string asked = AskedChild(commandLine);
-    OpenChildAlbum(album, ChildByName(g_Children, asked));
-    album.choicePending = g_Children.size() >= 2 && asked.empty();
+    const size_t child = ChildByName(children, asked);
+    // A name that is no child's gets the title's choice: it never names a folder.
+    if (!asked.empty() && child == NO_CHILD)
+        WriteLog("PlaceAlbums: \"%s\" is no child of the album; the title lets the child choose",
+                 Printable(asked).c_str());
+    OpenChildAlbum(album, child == NO_CHILD ? 0 : child);
+    album.choicePending = children.size() >= 2 && child == NO_CHILD;
 }
 
 const std::vector<std::string>& ChildrenOfAlbum() {
-    return g_Children;
+    return g_Shelf.Children();
+}
+
+const CChildShelf& ChildShelf() {
+    return g_Shelf;
+}
+
+CutShortRemoval TakeCutShortRemoval() {
+    return g_Shelf.TakeCutShort();
 }
 
 const std::string& AlbumsFolder() {
@@ -151,14 +185,14 @@ const std::string& AlbumsFolder() {
 }
 
 void OpenChildAlbum(ChildAlbum& album, size_t child) {
-    album.child = child < g_Children.size() ? child : 0;
+    const std::vector<std::string>& children = g_Shelf.Children();
+    album.child = child < children.size() ? child : 0;
     album.choicePending = false;
-    const std::string relative = ChildAlbumFolder(g_Children, album.child);
-    std::string folder = g_AlbumsFolder;
-    if (!relative.empty()) {
+    const std::string name = children.empty() ? std::string() : children[album.child];
+    const std::string folder = g_Shelf.FolderOf(name);
+    if (folder != g_AlbumsFolder) {
         const std::string albums = g_AlbumsFolder + CFileManager::NativeName(ALBUMS_FOLDER);
         CFileManager::CheckForAndCreateDirectory(albums.c_str());
-        folder = g_AlbumsFolder + CFileManager::NativeName(relative.c_str());
         CFileManager::CheckForAndCreateDirectory(folder.c_str());
     }
     // One album beside the program keeps today's paths exactly.
@@ -166,8 +200,7 @@ void OpenChildAlbum(ChildAlbum& album, size_t child) {
                                                                                 : folder);
     if (folder != CFileManager::GetStartDirectory())
         CFileManager::CheckForAndCreateDirectory(CFileManager::MakeFullPath("\\save002").c_str());
-    WriteLog("OpenChildAlbum: %s in %s",
-             g_Children.empty() ? "the album" : g_Children[album.child].c_str(), folder.c_str());
+    WriteLog("OpenChildAlbum: %s in %s", name.empty() ? "the album" : name.c_str(), folder.c_str());
 }
 
 bool IsChildButton(int id) {
@@ -177,12 +210,13 @@ bool IsChildButton(int id) {
 void CChildButtons::Create(HWND window) {
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-    const size_t count = g_Children.size() < MAX_CHILDREN ? g_Children.size() : MAX_CHILDREN;
+    const size_t count =
+        ChildrenOfAlbum().size() < MAX_CHILDREN ? ChildrenOfAlbum().size() : MAX_CHILDREN;
     for (size_t child = 0; child < count; ++child) {
         const RECT place = ChildButtonRect(child, count);
         const int id = IDM_CHILD1 + static_cast<int>(child);
         m_Windows[child] = CreateWindowExA(
-            0, "button", g_Children[child].c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+            0, "button", ChildrenOfAlbum()[child].c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
             place.left, place.top, place.right - place.left, place.bottom - place.top, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         PlaceAlbumWindow(m_Windows[child],
@@ -201,9 +235,9 @@ void CChildButtons::Destroy() {
 
 void CChildButtons::Draw(const DRAWITEMSTRUCT* item, int id) {
     const size_t child = static_cast<size_t>(id - IDM_CHILD1);
-    if (item == nullptr || child >= g_Children.size() || child >= MAX_CHILDREN)
+    if (item == nullptr || child >= ChildrenOfAlbum().size() || child >= MAX_CHILDREN)
         return;
-    const ChildPicture* picture = FindChildPicture(g_Children[child]);
+    const ChildPicture* picture = FindChildPicture(ChildrenOfAlbum()[child]);
     if (picture == nullptr)
         return;
     if (m_Pictures[child] == nullptr) {
@@ -229,109 +263,72 @@ void CChildButtons::Draw(const DRAWITEMSTRUCT* item, int id) {
 
 namespace {
 
-std::string SettingsPath() {
-    return CFileManager::GetStartDirectory() + CFileManager::NativeName(ParentSettings::FILE_NAME);
-}
-
 std::string Under(const std::string& folder, const std::string& relative) {
     return folder + CFileManager::NativeName(relative.c_str());
 }
 
-// Moves a file or folder, when it is there; false only when it is there and does not move.
-bool MoveIfThere(const std::string& from, const std::string& to) {
-    if (!CFileManager::PathExists(from))
-        return true;
-    std::error_code error;
-    std::filesystem::rename(FileSystemPath(from), FileSystemPath(to), error);
-    WriteLog("RemoveChild: %s to %s%s", from.c_str(), to.c_str(), error ? " failed" : "");
-    return !error;
-}
-
-// The first free "albums\NAME.removed..." folder.
-std::string RemovedFolder(const std::string& name) {
-    const std::string base = Under(g_AlbumsFolder, std::string(ALBUMS_FOLDER) + "\\" + name);
-    for (int number = 1;; ++number) {
-        const std::string candidate = CFileManager::AsideName(base, ".removed", number);
-        if (!CFileManager::PathExists(candidate))
-            return candidate;
+// The parents' window's words for what came of a change.
+std::wstring ChangeWords(ChildChange change) {
+    switch (change) {
+    case ChildChange::DONE:
+        return std::wstring();
+    case ChildChange::NO_SUCH_PICTURE:
+        return L"The album has no such picture.";
+    case ChildChange::PICTURE_TAKEN:
+        return L"A child wears this picture already.";
+    case ChildChange::TOO_MANY:
+        return L"The album keeps six children's albums at most.";
+    case ChildChange::LAST_CHILD:
+        return L"With one child there is one album: it stays.";
+    case ChildChange::FOLDER_NOT_WRITTEN:
+        return L"Nothing was changed: the albums' folder cannot be written.";
+    case ChildChange::NOT_KEPT_ASIDE:
+        return L"Nothing was changed: the album could not be kept aside, its folder cannot be "
+               L"written.";
+    case ChildChange::SETTINGS_NOT_WRITTEN:
+        return L"Nothing was changed: the settings file cannot be written.";
+    case ChildChange::NOT_BROUGHT_BACK:
+        return L"Nothing was changed: the kept album could not be brought back, its folder "
+               L"cannot be written.";
     }
+    return std::wstring();
 }
 
 } // namespace
 
-bool AddChild(const std::string& name, std::wstring& why) {
-    const ChildPicture* picture = FindChildPicture(name);
-    if (picture == nullptr) {
-        why = L"The album has no such picture.";
-        return false;
-    }
-    std::vector<std::string> children = g_Children;
-    for (const std::string& child : children) {
-        if (child == picture->name) {
-            why = L"A child wears this picture already.";
-            return false;
-        }
-    }
-    if (children.size() >= MAX_CHILDREN) {
-        why = L"The album keeps six children's albums at most.";
-        return false;
-    }
-    children.push_back(picture->name);
-    if (!SaveChildren(SettingsPath(), children)) {
-        why = L"The settings file cannot be written.";
-        return false;
-    }
-    g_Children = children;
-    WriteLog("AddChild: %s", picture->name);
-    return true;
+bool AddChild(const std::string& name, bool bringBack, std::wstring& why) {
+    const ChildChange change = g_Shelf.Add(name, bringBack);
+    why = ChangeWords(change);
+    if (change == ChildChange::DONE && !g_Shelf.SettingsKeptAside().empty())
+        why = WideFromUtf8(KeptAsideNotice(g_Shelf.SettingsKeptAside()));
+    return change == ChildChange::DONE;
 }
 
 bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
-    if (child >= g_Children.size() || g_Children.size() < 2) {
-        why = L"With one child there is one album: it stays.";
+    const std::vector<std::string>& children = g_Shelf.Children();
+    if (child >= children.size() || children.size() < 2) {
+        why = ChangeWords(ChildChange::LAST_CHILD);
         return false;
     }
     if (open.open && child == open.child) {
         why = L"This child's album is open now. Close the album first.";
         return false;
     }
-    const std::string aside = RemovedFolder(g_Children[child]);
-    const std::string albums = Under(g_AlbumsFolder, ALBUMS_FOLDER);
-    bool moved = true;
-    if (child > 0) {
-        moved = MoveIfThere(Under(albums, "\\" + g_Children[child]), aside);
-    } else {
-        // The first child's album is the one beside the albums' folder: it goes aside, and the
-        // next child's album takes its place, so that it stays the first child's.
-        if (open.open) {
-            why = L"Close the album first: the first child's album moves.";
-            return false;
-        }
-        const std::string next = Under(albums, "\\" + g_Children[1]);
-        moved = CFileManager::MakeDirectory(aside.c_str()) &&
-                MoveIfThere(Under(g_AlbumsFolder, "\\save002"), Under(aside, "\\save002")) &&
-                MoveIfThere(Under(g_AlbumsFolder, CInitialization::FILE_NAME),
-                            Under(aside, CInitialization::FILE_NAME)) &&
-                MoveIfThere(Under(next, "\\save002"), Under(g_AlbumsFolder, "\\save002")) &&
-                MoveIfThere(Under(next, CInitialization::FILE_NAME),
-                            Under(g_AlbumsFolder, CInitialization::FILE_NAME));
-        std::error_code ignored;
-        if (moved)
-            std::filesystem::remove(FileSystemPath(next), ignored);
-    }
-    if (!moved) {
-        why = L"The album could not be kept aside: its folder cannot be written.";
+    const ChildChange change = g_Shelf.Remove(child);
+    why = ChangeWords(change);
+    if (change != ChildChange::DONE)
         return false;
-    }
-    std::vector<std::string> children = g_Children;
-    children.erase(children.begin() + static_cast<std::ptrdiff_t>(child));
-    if (!SaveChildren(SettingsPath(), children)) {
-        why = L"The album is kept aside, but the settings file cannot be written.";
-        return false;
-    }
+    if (!g_Shelf.SettingsKeptAside().empty())
+        why = WideFromUtf8(KeptAsideNotice(g_Shelf.SettingsKeptAside()));
     if (open.child > child)
         --open.child;
-    g_Children = children;
+    // An album not opened yet follows its child's folder: the removed child's one has gone
+    // aside, and a later child's place in the line has moved.
+    if (!open.open) {
+        const bool choosing = open.choicePending && g_Shelf.Children().size() >= 2;
+        OpenChildAlbum(open, open.child);
+        open.choicePending = choosing;
+    }
     return true;
 }
 
@@ -340,13 +337,13 @@ void OpenAlbumsFolder() {
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
+    const bool started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &startup, &process) != 0;
+    // Nothing waits for the explorer: its handles go at once.
+    const CKernelHandle explorer(process.hProcess);
+    const CKernelHandle thread(process.hThread);
+    if (!started)
         WriteLog("OpenAlbumsFolder: explorer does not start");
-    }
 }
 
 namespace {
@@ -365,9 +362,7 @@ std::string WriteChildIcon(const ChildPicture& picture) {
     const std::string path = Under(folder, "\\" + std::string(picture.name) + ".ico");
     try {
         Serializer out(path);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out)
+        if (!out.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
             return std::string();
         out.Commit();
     } catch (...) {
@@ -380,7 +375,7 @@ std::string WriteChildIcon(const ChildPicture& picture) {
 
 bool MakeChildShortcut(size_t child, std::wstring& why) {
     const ChildPicture* picture =
-        child < g_Children.size() ? FindChildPicture(g_Children[child]) : nullptr;
+        child < ChildrenOfAlbum().size() ? FindChildPicture(ChildrenOfAlbum()[child]) : nullptr;
     if (picture == nullptr) {
         why = L"Choose a child first.";
         return false;

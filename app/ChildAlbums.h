@@ -4,6 +4,7 @@
 // wearing the child's picture.
 #include <windows.h>
 
+#include "album/ChildShelf.h"
 #include "album/Children.h"
 #include "render/Image24.h"
 
@@ -26,9 +27,14 @@ struct ChildAlbum {
 };
 
 // Chooses where the albums are kept, reads the children from the settings beside the program
-// and makes album the one `/child NAME` on the command line asks for (else the first child's).
+// and makes album the one `/child NAME` on the command line asks for; a name that is no
+// child's leaves the choice to the title (with one child or none, the one album).
 void PlaceAlbums(ChildAlbum& album, const std::string& commandLine);
 const std::vector<std::string>& ChildrenOfAlbum();
+// Where each child's album lies, and the kept album a child added again is offered.
+const CChildShelf& ChildShelf();
+// The removal a kill had cut short, which this start finished or undid; told once.
+CutShortRemoval TakeCutShortRemoval();
 // The folder that holds the albums (save002 and the options file of the first child).
 const std::string& AlbumsFolder();
 // Makes album the child's; the album's own files then go there.
@@ -49,10 +55,12 @@ class CChildButtons {
 };
 
 // The parents' window's changes to the list of children, written to the settings beside the
-// program. Adding takes a picture no child wears yet; a removed child's album is kept aside
+// program. Adding takes a picture no child wears yet, and with `bringBack` gives the child
+// their kept album (`CChildShelf::KeptAlbumOf`) back; a removed child's album is kept aside
 // ("albums\NAME.removed", the next free name), never deleted; the album open now and the
-// last child cannot be removed. False, with `why` set, when nothing changed.
-bool AddChild(const std::string& name, std::wstring& why);
+// last child cannot be removed. False, with `why` set, when nothing changed; true with `why`
+// set when the settings file, which was no text, was kept aside before it was written.
+bool AddChild(const std::string& name, bool bringBack, std::wstring& why);
 bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why);
 // Opens the albums' folder in the system's file window.
 void OpenAlbumsFolder();

@@ -18,7 +18,7 @@ void CParentsCorner::Load(const std::string& startPath, HWND window) {
              m_Settings.mute ? 1 : 0);
 }
 
-bool CParentsCorner::Change(const ParentSettings& settings) {
+SettingsFileWrite CParentsCorner::Change(const ParentSettings& settings) {
     m_Settings = settings;
     Apply();
     return SaveParentSettings(m_Path, m_Settings);

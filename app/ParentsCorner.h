@@ -24,8 +24,9 @@ class CParentsCorner {
     void Load(const std::string& startPath, HWND window);
     const ParentSettings& Get() const { return m_Settings; }
     // Applies the settings at once and keeps them in the file; false when the file could not
-    // be written (they hold for this run all the same).
-    bool Change(const ParentSettings& settings);
+    // be written (they hold for this run all the same), and where a file that was no text was
+    // kept before it was written over.
+    SettingsFileWrite Change(const ParentSettings& settings);
     // The mute key: music and sounds off together, or back as they were.
     void ToggleMute();
     // The music, the sounds and the keyboard lock follow the settings and the front.

@@ -25,6 +25,9 @@ namespace {
 
 int g_Open = 0;
 
+// Posted to the window once it shows: what the start settled of a cut-short removal.
+const UINT WM_TELL_CUT_SHORT = WM_APP + 1;
+
 struct WindowState {
     CParentsCorner* corner;
     CParentsWindowHost* host;
@@ -409,7 +412,7 @@ void ShowProgress(HWND dialog, WindowState& state) {
     const size_t albums = std::max<size_t>(children.size(), 1);
     for (size_t k = 0; k < albums; ++k) {
         const std::string folder =
-            AlbumsFolder() + CFileManager::NativeName(ChildAlbumFolder(children, k).c_str());
+            children.empty() ? AlbumsFolder() : ChildShelf().FolderOf(children[k]);
         const AlbumProgress progress = ProgressOfAlbum(folder, pages);
         const std::string played = progress.found ? LastPlayed(folder) : std::string();
         const std::map<std::string, std::string> values = {
@@ -442,9 +445,41 @@ std::string SelectedText(HWND box) {
     return Utf8FromWide(std::wstring(text));
 }
 
+// A removal that a kill cut short was finished or undone at this start: the parent is told
+// which, once.
+void TellCutShortRemoval(HWND dialog, WindowState& state) {
+    const CutShortRemoval cutShort = TakeCutShortRemoval();
+    if (cutShort.child.empty())
+        return;
+    // The dialog shows only once its queue is empty: the message goes over it, not before.
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    const std::map<std::string, std::string> values = {{"name", cutShort.child}};
+    Ask(dialog,
+        cutShort.finished ? Said("The removal of the album of {name} was cut short last time; it "
+                                 "is done now: the album is kept aside.",
+                                 values)
+                          : Said("The removal of the album of {name} was cut short last time and "
+                                 "is not done: {name} keeps the album.",
+                                 values),
+        MB_ICONINFORMATION);
+    ShowChildren(dialog, state);
+    Arrange(dialog, state);
+}
+
 void AddChosenChild(HWND dialog, WindowState& state) {
+    const std::string name = SelectedText(ControlOf(dialog, state, PARTS_CHILD_PICTURE));
+    // A child who comes back is offered the album they left.
+    bool bringBack = false;
+    if (!ChildShelf().KeptAlbumOf(name).empty())
+        bringBack = Ask(dialog,
+                        Said("The album of {name} was removed before and is kept. Give it back "
+                             "to {name}? (No: a new album; the kept one stays kept.)",
+                             {{"name", name}}),
+                        MB_YESNO | MB_ICONQUESTION) == IDYES;
     std::wstring why;
-    if (!AddChild(SelectedText(ControlOf(dialog, state, PARTS_CHILD_PICTURE)), why))
+    // A success may have a word too: the settings file was kept aside.
+    if (!AddChild(name, bringBack, why) || !why.empty())
         Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
     ShowChildren(dialog, state);
     Arrange(dialog, state);
@@ -461,7 +496,7 @@ void RemoveChosenChild(HWND dialog, WindowState& state) {
     if (Ask(dialog, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     std::wstring why;
-    if (!RemoveChild(*state.album, static_cast<size_t>(item), why))
+    if (!RemoveChild(*state.album, static_cast<size_t>(item), why) || !why.empty())
         Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
     ShowChildren(dialog, state);
     Arrange(dialog, state);
@@ -506,11 +541,16 @@ void TakeChange(HWND dialog, WindowState& state, const ParentsControl& control) 
         shown = IsChecked(dialog, control.id) ? 1 : 0;
     }
     const ParentSettings changed = ChangedBy(control, state.corner->Get(), shown);
-    if (changed != state.corner->Get() && !state.corner->Change(changed))
-        Ask(dialog,
-            Said("The settings hold until the album closes, but they could not be kept for the "
-                 "next time: the settings file cannot be written."),
-            MB_ICONEXCLAMATION);
+    if (changed != state.corner->Get()) {
+        const SettingsFileWrite write = state.corner->Change(changed);
+        if (!write)
+            Ask(dialog,
+                Said("The settings hold until the album closes, but they could not be kept for "
+                     "the next time: the settings file cannot be written."),
+                MB_ICONEXCLAMATION);
+        else if (!write.keptAside.empty())
+            Ask(dialog, WideFromUtf8(KeptAsideNotice(write.keptAside)), MB_ICONINFORMATION);
+    }
     Fill(dialog, state, control.id);
 }
 
@@ -634,7 +674,12 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         // The keyboard starts at the top, where Tab goes down from.
         SendMessageW(dialog, WM_NEXTDLGCTL,
                      reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
+        PostMessageW(dialog, WM_TELL_CUT_SHORT, 0, 0);
         return FALSE;
+    case WM_TELL_CUT_SHORT:
+        if (state != nullptr)
+            TellCutShortRemoval(dialog, *state);
+        return TRUE;
     case WM_COMMAND:
         if (state == nullptr)
             return FALSE;

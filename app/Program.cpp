@@ -15,6 +15,7 @@
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/CommandLine.h"
+#include "base/KernelHandles.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
 #include "files/FileManager.h"
@@ -66,9 +67,9 @@ class CFilesParentsHost : public CParentsWindowHost {
 // album's guard so that the album does not start and write beside it.
 int RunParentsWindow(CAlbum& album) {
     const std::string name = std::string(CLASS_NAME) + MUTEX_TEXT;
-    const HANDLE running = OpenMutexA(SYNCHRONIZE, FALSE, name.c_str());
-    if (running != nullptr) {
-        CloseHandle(running);
+    // Only whether the guard is there is asked: the handle goes at once.
+    const bool running = CKernelHandle(OpenMutexA(SYNCHRONIZE, FALSE, name.c_str())).IsOpen();
+    if (running) {
         const HWND album = FindWindowA(CLASS_NAME, nullptr);
         if (album != nullptr) {
             SetForegroundWindow(WindowToBringForward(album));

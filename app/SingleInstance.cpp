@@ -60,19 +60,15 @@ HWND RunningMainWindow(const char* className) {
     return window;
 }
 
-CMutexHandle::~CMutexHandle() {
-    if (m_Mutex != nullptr)
-        CloseHandle(m_Mutex);
-}
-
 bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexText) {
     const std::string name = std::string(className) + mutexText;
-    if (m_Mutex != nullptr)
-        CloseHandle(m_Mutex);
-    m_Mutex = CreateMutexA(nullptr, TRUE, name.c_str());
+    // The old guard goes before the new one is asked for, so that the error read next is
+    // the new one's own.
+    m_Mutex.Close();
+    m_Mutex.Reset(CreateMutexA(nullptr, TRUE, name.c_str()));
     const DWORD error = GetLastError();
-    if (m_Mutex != nullptr)
-        ReleaseMutex(m_Mutex);
+    if (m_Mutex.IsOpen())
+        ReleaseMutex(m_Mutex.Get());
     if (error != ERROR_ALREADY_EXISTS)
         return true;
     const HWND other = RunningMainWindow(className);

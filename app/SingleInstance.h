@@ -1,24 +1,18 @@
 #pragma once
 // Lets only one copy of the program run: a named mutex marks that one exists, and the
 // running copy's main window, kept in memory every copy shares, is brought forward.
+#include "base/KernelHandles.h"
+
 #include <windows.h>
 
-class CMutexHandle {
+class CSingleInstance {
   public:
-    CMutexHandle() = default;
-    virtual ~CMutexHandle();
-    CMutexHandle(const CMutexHandle&) = delete;
-    CMutexHandle& operator=(const CMutexHandle&) = delete;
-
-  protected:
-    HANDLE m_Mutex = nullptr;
-};
-
-class CSingleInstance : public CMutexHandle {
-  public:
-    ~CSingleInstance() override = default;
     // True when no other copy runs; otherwise raises that copy's window and returns false.
     bool IsFirstInstance(const char* className, const char* mutexText);
+
+  private:
+    // Held for the program's life: while it is open the guard's name exists.
+    CKernelHandle m_Mutex;
 };
 
 // What a later copy brings to the front of the running one: the window the main window owns

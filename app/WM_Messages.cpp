@@ -560,8 +560,7 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
     const int previous = m_Album.AnimView.GetPickedButton();
     if (previous != PHASE_NO_BUTTON && previous != id) {
         SendSetState(m_Album.StickerButtonGroup.WindowOf(previous), TRUE);
-        WriteLog("Pastelle2: Button pressed %i m_Album.PlayingPhase.GetStkrBtnPressed() %i", id,
-                 previous);
+        WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     m_Album.AnimView.PickButton(id);
     m_Album.PlayingPhase.StickerTaken();

@@ -3,7 +3,14 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "base/WideText_win32.h"
+
 unsigned PlatformMilliseconds() { return timeGetTime(); }
+
+// A folder of any language: the wide form of the path, in text mode as the log always was.
+std::FILE* PlatformOpenLog(const std::string& path) {
+    return _wfopen(WideFromUtf8(path).c_str(), L"a+");
+}
 
 AssertAnswer PlatformAssertBox(void* owner, const char* message) {
     MessageBeep(MB_OK);

@@ -2,6 +2,7 @@
 
 #include "files/FileManager.h"
 
+#include "base/KernelHandles.h"
 #include "base/WideText_win32.h"
 #include "files/WidePath_win32.h"
 
@@ -169,14 +170,13 @@ bool CFileManager::ListPlainFiles(const std::string& folder, std::vector<std::st
     if (pattern.empty() || LastSeparator(pattern) != pattern.size() - 1)
         pattern += '\\';
     pattern += '*';
-    const HANDLE search = FindFirstFileW(WidePath(pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    const CFindHandle search(FindFirstFileW(WidePath(pattern).c_str(), &found));
+    if (!search.IsOpen())
         return false;
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
             names.emplace_back(Utf8FromWide(found.cFileName, wcslen(found.cFileName)));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.Get(), &found));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // byte for byte in count and flushed to the disk; a folder by MoveFileExW without replacing.
 // Paths are UTF-8 inside, wide at the calls.
 
+#include "base/KernelHandles.h"
 #include "files/FileManager.h"
 #include "files/WidePath_win32.h"
 
@@ -14,29 +15,6 @@ bool NameTaken() {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
-
-// Closes its handle when it goes.
-class CHandle {
-  public:
-    explicit CHandle(HANDLE handle) : m_Handle(handle) {}
-    ~CHandle() {
-        if (IsOpen())
-            CloseHandle(m_Handle);
-    }
-    CHandle(const CHandle&) = delete;
-    CHandle& operator=(const CHandle&) = delete;
-    bool IsOpen() const { return m_Handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_Handle; }
-    // Closes now; false when the close itself failed (the last writes may be lost).
-    bool Close() {
-        const bool closed = CloseHandle(m_Handle) != 0;
-        m_Handle = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-  private:
-    HANDLE m_Handle;
-};
 
 // Every byte of `from` into `to`, on the disk; false at the first short or failed step. A
 // full disk can let a write seem to succeed and leave less behind, so the count is checked
@@ -64,16 +42,16 @@ bool CopyAllBytes(HANDLE from, HANDLE to) {
 }
 
 std::string CopyAside(const std::string& path, const std::wstring& from, const char* suffix) {
-    CHandle source(CreateFileW(from.c_str(), GENERIC_READ,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    CKernelHandle source(CreateFileW(from.c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!source.IsOpen())
         return "";
     for (int number = 1; number <= MAX_ASIDE_NAMES; ++number) {
         const std::string name = CFileManager::AsideName(path, suffix, number);
         const std::wstring to = WidePath(name);
-        CHandle target(CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        CKernelHandle target(CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!target.IsOpen()) {
             if (NameTaken())
                 continue;

@@ -2,17 +2,18 @@
 
 #include "files/SafeReplace.h"
 
+#include "base/KernelHandles.h"
 #include "files/WidePath_win32.h"
 
 #include <windows.h>
 
 bool FlushFileToDisk(const std::string& path) {
-    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    CKernelHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen())
         return false;
-    const bool flushed = FlushFileBuffers(file) != 0;
-    const bool closed = CloseHandle(file) != 0;
+    const bool flushed = FlushFileBuffers(file.Get()) != 0;
+    const bool closed = file.Close();
     return flushed && closed;
 }
 

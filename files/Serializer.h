@@ -1,7 +1,9 @@
 #pragma once
 // The one binary form of every file the album writes for itself: a long is 4 bytes little-
 // endian two's complement; a string is a long byte count followed by the bytes. Failures
-// are thrown as a pointer to constant text.
+// are thrown as a FileError carrying its text.
+
+#include "files/FileError.h"
 
 #include <cstdint>
 #include <fstream>
@@ -19,11 +21,14 @@ constexpr const char* SERIALIZER_TEMP_SUFFIX = ".writing";
 // failed" when any of that fails, and the target is then unchanged. A Serializer destroyed
 // without a successful Commit (a throw part-way) removes its temporary file and leaves the
 // target byte for byte as it was.
-class Serializer : public std::ofstream {
+//
+// The stream is its own: bytes reach the file only through the Put calls and Write, and the
+// file only through Commit, so nothing can be written around the replace.
+class Serializer {
   public:
     // Opens (creates or truncates) the temporary file for the full path, or logs and throws.
     explicit Serializer(const std::string& fileName);
-    ~Serializer() override;
+    ~Serializer();
     Serializer(const Serializer&) = delete;
     Serializer& operator=(const Serializer&) = delete;
 
@@ -31,6 +36,9 @@ class Serializer : public std::ofstream {
     void PutString(const std::string& text);
     // Bytes as they stand: a file copied whole.
     void PutBytes(const std::vector<char>& bytes);
+    // Bytes as they stand, without a throw: false when they, or anything before them, could
+    // not be written, so that a caller can name the failure in its own words.
+    bool Write(const char* bytes, size_t count);
     void Commit();
 
     const std::string& TemporaryName() const { return m_TemporaryName; }
@@ -38,21 +46,26 @@ class Serializer : public std::ofstream {
   private:
     bool WriteBytes(const char* bytes, size_t count);
 
+    std::ofstream m_Stream;
     std::string m_FileName;
     std::string m_TemporaryName;
     bool m_Committed = false;
 };
 
-class DeSerializer : public std::ifstream {
+// Reads back what the serializer wrote; its stream is its own, as the serializer's is.
+class DeSerializer {
   public:
     explicit DeSerializer(const std::string& fileName);
     // Throws "DeSerializer::GetLong: end of file" when fewer than 4 bytes are left.
     int32_t GetLong();
     std::string GetString();
+    // Bytes as they stand (a text file read whole); false when not all of them could be read.
+    bool Read(char* bytes, size_t count);
     // The bytes not read yet: what a length field read from the file is checked against.
     long long Remaining();
 
   private:
+    std::ifstream m_Stream;
     long long m_FileSize = 0;
 };
 

@@ -1,5 +1,6 @@
 // The parents' settings file: whatever it holds, the album gets settings within their
-// bounds, and what it writes over the file reads back as the same settings.
+// bounds, what it writes over the file reads back as the same settings, and a text goes back
+// in the form it came in.
 #include "album/ParentSettings.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -12,5 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (text.find('\0') == std::string::npos)
         FUZZ_CHECK(ReadSettingsText(WriteSettingsText(settings, text)) == settings);
+    // What is read as text goes back in its own form and reads the same again.
+    const SettingsFileText file = DecodeSettingsFile(text);
+    if (file.state == SettingsFileState::TEXT) {
+        const SettingsFileText back = DecodeSettingsFile(EncodeSettingsFile(file.text, file.form));
+        FUZZ_CHECK(back.state == SettingsFileState::TEXT && back.form == file.form &&
+                   back.text == file.text);
+    }
     return 0;
 }

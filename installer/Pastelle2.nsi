@@ -260,6 +260,35 @@ Function un.AlbumPageLeave
     ${EndIf}
 FunctionEnd
 
+; What the album made for a picture a child wears: its icon in the albums' folder and the
+; child's shortcut on this user's desktop ("Pastelle 2 - NAME", the album's own name for it).
+!macro RemoveChildPicture ALBUMS NAME
+    Delete "${ALBUMS}\icons\${NAME}.ico"
+    Delete "${ALBUMS}\icons\${NAME}.ico.writing"
+    Delete "$DESKTOP\${PRODUCT} - ${NAME}.lnk"
+!macroend
+; Every picture a child may wear, by the album's names; nothing else of the folder or the
+; desktop goes.
+!macro RemoveChildrensThings ALBUMS
+    !insertmacro RemoveChildPicture "${ALBUMS}" bee
+    !insertmacro RemoveChildPicture "${ALBUMS}" dog
+    !insertmacro RemoveChildPicture "${ALBUMS}" horse
+    !insertmacro RemoveChildPicture "${ALBUMS}" cat
+    !insertmacro RemoveChildPicture "${ALBUMS}" bear
+    !insertmacro RemoveChildPicture "${ALBUMS}" rabbit
+    !insertmacro RemoveChildPicture "${ALBUMS}" kite
+    !insertmacro RemoveChildPicture "${ALBUMS}" owl
+    !insertmacro RemoveChildPicture "${ALBUMS}" sun
+    !insertmacro RemoveChildPicture "${ALBUMS}" frog
+    !insertmacro RemoveChildPicture "${ALBUMS}" duck
+    !insertmacro RemoveChildPicture "${ALBUMS}" car
+    !insertmacro RemoveChildPicture "${ALBUMS}" snail
+    !insertmacro RemoveChildPicture "${ALBUMS}" fox
+    !insertmacro RemoveChildPicture "${ALBUMS}" apple
+    !insertmacro RemoveChildPicture "${ALBUMS}" star
+    RMDir "${ALBUMS}\icons"
+!macroend
+
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
@@ -275,12 +304,19 @@ Section "Uninstall"
         RMDir /r "$INSTDIR\albums"
         Delete "$INSTDIR\options02.dta"
         Delete "$INSTDIR\options02.dta.writing"
+        ; The parents' settings, a write a stop cut short, and the copies of a file that was
+        ; no text.
+        Delete "$INSTDIR\settings02.ini"
+        Delete "$INSTDIR\settings02.ini.writing"
+        Delete "$INSTDIR\settings02.ini.unread*"
     ${EndIf}
     Delete "$INSTDIR\Uninstall.exe"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
     ${If} $RemoveAlbum == 1
         ; The albums this Windows user keeps in their roaming folder; no other user's.
         SetShellVarContext current
+        ; The children's shortcuts are on this user's own desktop.
+        !insertmacro RemoveChildrensThings "$INSTDIR"
         RMDir /r "${ROAMING_ALBUMS}"
     ${EndIf}
     ; Only an empty folder goes: a kept album stays where the next install finds it.

@@ -2,7 +2,8 @@
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD="$ROOT/build"
+# PASTELLE_BUILD puts the build trees elsewhere (the play test's album and prefix are its own).
+BUILD="${PASTELLE_BUILD:-$ROOT/build}"
 JOBS=${JOBS:-$(nproc)}
 
 PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev

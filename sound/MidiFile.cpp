@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,23 +92,20 @@ bool SkipBytes(const uint8_t*& position, const uint8_t* end, int32_t count) {
 // The largest value that takes one more seven-bit group and still fits in 32 bits.
 constexpr int32_t VARLEN_MOST_BEFORE_GROUP = 0x7FFFFF;
 
-// Track texts are built here and stay valid until this thread's next check.
-thread_local char t_TrackText[80];
-thread_local char t_FileText[256];
-
-const char* TrackProblem(const char* format, int index, const MidiTrack* track,
+// Formatted as the texts always were, cut at 79 characters.
+std::string TrackProblem(const char* format, int index, const MidiTrack* track,
                          const uint8_t* position) {
-    std::snprintf(t_TrackText, sizeof t_TrackText, format, index,
-                  static_cast<int>(position - track->Begin()));
-    return t_TrackText;
+    char text[80];
+    std::snprintf(text, sizeof text, format, index, static_cast<int>(position - track->Begin()));
+    return text;
 }
 
 bool IsDataByte(int b) {
     return b >= 0 && b < MIDI_STATUS_BIT;
 }
 
-MidiReadResult Refused(const char* problem) {
-    return MidiReadResult::Refused(problem);
+MidiReadResult Refused(std::string problem) {
+    return MidiReadResult::Refused(std::move(problem));
 }
 
 // The four-letter id, then the data's length.
@@ -143,9 +142,10 @@ MidiReadResult ReadTrackChunk(MidiInput& input, MidiSong* song, int index) {
     track.position = track.Begin();
     const MidiReadResult check = CheckTrack(song, &track, index);
     if (!check) {
-        std::snprintf(t_FileText, sizeof t_FileText, "Error encountered in file: %s",
-                      check.Problem());
-        return Refused(t_FileText);
+        // Cut at 255 characters, as it always was.
+        char text[256];
+        std::snprintf(text, sizeof text, "Error encountered in file: %s", check.Problem());
+        return Refused(text);
     }
     return MidiReadResult::Read();
 }

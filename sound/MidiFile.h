@@ -6,6 +6,8 @@
 #include "sound/MidiProtocol.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 // One track chunk with the play state the sequencer keeps for it.
@@ -46,20 +48,27 @@ struct MidiSong {
 
 constexpr int32_t MIDI_DEFAULT_TEMPO = 500000;
 
-// What a read or a check came to: true when it read; false with the problem's text.
+// What a read or a check came to: true when it read; false with the problem's text, which
+// the result holds itself.
 class [[nodiscard]] MidiReadResult {
   public:
-    static constexpr MidiReadResult Read() { return MidiReadResult(nullptr); }
+    static MidiReadResult Read() { return MidiReadResult(); }
     // The text must be there: a refusal always says why.
-    static constexpr MidiReadResult Refused(const char* problem) { return MidiReadResult(problem); }
+    static MidiReadResult Refused(std::string problem) {
+        MidiReadResult refused;
+        refused.m_Read = false;
+        refused.m_Problem = std::move(problem);
+        return refused;
+    }
 
-    explicit constexpr operator bool() const { return m_Problem == nullptr; }
-    // nullptr when it read.
-    constexpr const char* Problem() const { return m_Problem; }
+    explicit operator bool() const { return m_Read; }
+    // nullptr when it read; the text lives as long as the result.
+    const char* Problem() const { return m_Read ? nullptr : m_Problem.c_str(); }
 
   private:
-    explicit constexpr MidiReadResult(const char* problem) : m_Problem(problem) {}
-    const char* m_Problem;
+    MidiReadResult() = default;
+    bool m_Read = true;
+    std::string m_Problem;
 };
 
 // Read, or refused with an error text and the song's tracks released. A song that takes no

@@ -91,43 +91,52 @@ TEST(Children, SavesAndLoadsBesideTheOtherSettings) {
     EXPECT_EQ(ReadAll(path).rfind("music = quiet\r\n", 0), 0u);
 }
 
-TEST(Children, EachChildHasAFolderAndTheFirstHasTodaysAlbum) {
+TEST(Children, AChildIsFoundByName) {
     const Names children = {"owl", "fox", "cat"};
-    EXPECT_EQ(ChildAlbumFolder(children, 0), "");
-    EXPECT_EQ(ChildAlbumFolder(children, 1), "\\albums\\fox");
-    EXPECT_EQ(ChildAlbumFolder(children, 2), "\\albums\\cat");
-    EXPECT_EQ(ChildAlbumFolder(children, 3), "");
-    EXPECT_EQ(ChildAlbumFolder({}, 0), "");
     EXPECT_EQ(ChildByName(children, "FOX"), 1u);
     EXPECT_EQ(ChildByName(children, "cat"), 2u);
-    EXPECT_EQ(ChildByName(children, "bee"), 0u);
-    EXPECT_EQ(ChildByName(children, "unicorn"), 0u);
+    // No child: never the first child's album.
+    for (const char* name : {"bee", "unicorn", "", "../x", "CON", "..\\owl", "owl\\..", "owl "})
+        EXPECT_EQ(ChildByName(children, name), NO_CHILD) << name;
     EXPECT_NE(FindChildPicture("Owl"), nullptr);
     EXPECT_EQ(FindChildPicture("owls"), nullptr);
 }
 
 TEST(Children, ChoosesWhereTheAlbumsAreKept) {
+    const RoamingOwner none = ROAMING_FOR_NOBODY_KNOWN, mine = ROAMING_FOR_THIS_COPY,
+                       other = ROAMING_FOR_OTHER_COPY;
     const struct {
         bool writable, roamingKnown, beside, roaming;
+        RoamingOwner owner;
         AlbumPlace want;
-        bool copy;
+        bool copy, claim;
     } cases[] = {
         // The folder can be written: today's place.
-        {true, true, false, false, ALBUM_BESIDE_PROGRAM, false},
-        {true, true, true, false, ALBUM_BESIDE_PROGRAM, false},
-        // It cannot: the roaming folder, made at the first start there.
-        {false, true, false, false, ALBUM_IN_ROAMING, false},
-        {false, true, false, true, ALBUM_IN_ROAMING, false},
+        {true, true, false, false, none, ALBUM_BESIDE_PROGRAM, false, false},
+        {true, true, true, false, none, ALBUM_BESIDE_PROGRAM, false, false},
+        // It cannot: the roaming folder, made at the first start there, and this copy's.
+        {false, true, false, false, none, ALBUM_IN_ROAMING, false, true},
+        {false, true, false, true, mine, ALBUM_IN_ROAMING, false, false},
+        {false, true, false, true, none, ALBUM_IN_ROAMING, false, true},
         // The album beside a folder that has become read-only goes along.
-        {false, true, true, false, ALBUM_IN_ROAMING, true},
-        // An album kept in the roaming folder is never left behind.
-        {true, true, false, true, ALBUM_IN_ROAMING, false},
-        // A folder that can be written with its own album keeps it (a copy on a stick).
-        {true, true, true, true, ALBUM_BESIDE_PROGRAM, false},
-        {false, true, true, true, ALBUM_IN_ROAMING, false},
+        {false, true, true, false, none, ALBUM_IN_ROAMING, true, true},
+        // An album kept in the roaming folder stays the album once the folder can be written
+        // again, also when an older one lies beside the program.
+        {true, true, false, true, mine, ALBUM_IN_ROAMING, false, false},
+        {true, true, true, true, mine, ALBUM_IN_ROAMING, false, false},
+        {false, true, true, true, mine, ALBUM_IN_ROAMING, false, false},
+        // One made before the record went there from the album beside this copy.
+        {true, true, true, true, none, ALBUM_IN_ROAMING, false, true},
+        // Another copy's roaming album: a copy that can write its folder keeps its own album
+        // there or starts one; one that cannot has no other place, and claims nothing.
+        {true, true, false, true, other, ALBUM_BESIDE_PROGRAM, false, false},
+        {true, true, true, true, other, ALBUM_BESIDE_PROGRAM, false, false},
+        {true, true, false, true, none, ALBUM_BESIDE_PROGRAM, false, false},
+        {false, true, false, true, other, ALBUM_IN_ROAMING, false, false},
+        {false, true, true, true, other, ALBUM_IN_ROAMING, false, false},
         // No roaming folder: beside, where the parent is told it cannot save.
-        {false, false, false, false, ALBUM_BESIDE_PROGRAM, false},
-        {false, false, true, true, ALBUM_BESIDE_PROGRAM, false},
+        {false, false, false, false, none, ALBUM_BESIDE_PROGRAM, false, false},
+        {false, false, true, true, mine, ALBUM_BESIDE_PROGRAM, false, false},
     };
     for (const auto& c : cases) {
         AlbumPlaceFacts facts;
@@ -135,11 +144,29 @@ TEST(Children, ChoosesWhereTheAlbumsAreKept) {
         facts.roamingKnown = c.roamingKnown;
         facts.albumBesideProgram = c.beside;
         facts.albumInRoaming = c.roaming;
+        facts.roamingOwner = c.owner;
         const AlbumPlaceChoice choice = ChooseAlbumPlace(facts);
-        EXPECT_EQ(choice.place, c.want) << c.writable << c.roamingKnown << c.beside << c.roaming;
-        EXPECT_EQ(choice.copyFromBeside, c.copy)
-            << c.writable << c.roamingKnown << c.beside << c.roaming;
+        SCOPED_TRACE(testing::Message()
+                     << c.writable << c.roamingKnown << c.beside << c.roaming << c.owner);
+        EXPECT_EQ(choice.place, c.want);
+        EXPECT_EQ(choice.copyFromBeside, c.copy);
+        EXPECT_EQ(choice.claimRoaming, c.claim);
     }
+}
+
+TEST(Children, TheRoamingRecordNamesTheCopyThatKeepsItsAlbumsThere) {
+    const std::string program = "C:\\Program Files\\Pastelle 2";
+    EXPECT_EQ(RoamingOwnerOf(RoamingRecordText(program), program), ROAMING_FOR_THIS_COPY);
+    EXPECT_EQ(RoamingOwnerOf(RoamingRecordText(program), "c:\\program files\\pastelle 2\\"),
+              ROAMING_FOR_THIS_COPY);
+    EXPECT_EQ(RoamingOwnerOf(RoamingRecordText(program), "E:\\Pastelle 2"), ROAMING_FOR_OTHER_COPY);
+    EXPECT_EQ(RoamingOwnerOf("# nothing\r\n", program), ROAMING_FOR_NOBODY_KNOWN);
+
+    TempDir roaming;
+    EXPECT_EQ(ReadRoamingOwner(roaming.Path(), program), ROAMING_FOR_NOBODY_KNOWN);
+    ASSERT_TRUE(ClaimRoamingFolder(roaming.Path(), program));
+    EXPECT_EQ(ReadRoamingOwner(roaming.Path(), program), ROAMING_FOR_THIS_COPY);
+    EXPECT_EQ(ReadRoamingOwner(roaming.Path(), "D:\\stick"), ROAMING_FOR_OTHER_COPY);
 }
 
 TEST(Children, TheAlbumsOwnFilesGoToTheAlbumDirectory) {
@@ -167,6 +194,46 @@ TEST(Children, TheAlbumsOwnFilesGoToTheAlbumDirectory) {
             << c.name;
     CFileManager::SetAlbumDirectory("");
     CFileManager::SetStartDirectory("");
+}
+
+// Where nothing else would keep the log, it goes with the albums.
+TEST(Children, TheLogGoesWithTheAlbumsWhenTheProgramsFolderCannotBeWritten) {
+    const struct {
+        bool writable;
+        AlbumPlace place;
+        bool withAlbums;
+    } cases[] = {
+        {true, ALBUM_BESIDE_PROGRAM, false},
+        {true, ALBUM_IN_ROAMING, false},
+        {false, ALBUM_IN_ROAMING, true},
+        // No roaming folder: the albums stay beside the program, and so does the log.
+        {false, ALBUM_BESIDE_PROGRAM, false},
+    };
+    for (const auto& c : cases) {
+        AlbumPlaceFacts facts;
+        facts.programFolderWritable = c.writable;
+        AlbumPlaceChoice choice;
+        choice.place = c.place;
+        EXPECT_EQ(LogWithAlbums(facts, choice), c.withAlbums) << c.writable << c.place;
+    }
+}
+
+// "Also remove the album" removes each child's icon and shortcut by the picture's name: the
+// remover names every picture the album knows, and no other.
+TEST(Children, TheRemoverKnowsEveryPictureAChildMayWear) {
+    std::ifstream in(std::string(PASTELLE_SOURCE_DIR) + "/installer/Pastelle2.nsi");
+    ASSERT_TRUE(in.good());
+    const std::string call = "!insertmacro RemoveChildPicture \"${ALBUMS}\" ";
+    Names named;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(call);
+        if (at != std::string::npos)
+            named.push_back(line.substr(at + call.size()));
+    }
+    Names pictures;
+    for (const ChildPicture& picture : ChildPictures)
+        pictures.push_back(picture.name);
+    EXPECT_EQ(named, pictures);
 }
 
 } // namespace

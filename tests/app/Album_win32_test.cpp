@@ -139,6 +139,16 @@ TEST_F(AlbumTest, EachAlbumIsItsOwnChilds) {
     EXPECT_EQ(why, L"This child's album is open now. Close the album first.");
     EXPECT_EQ(ChildrenOfAlbum().size(), 3u);
 
+    // Removing the first child before dog's album is opened: the album still opens dog's.
+    first.Child.open = false;
+    first.Child.choicePending = true;
+    ASSERT_TRUE(RemoveChild(first.Child, 0, why));
+    EXPECT_EQ(first.Child.child, 0u);
+    EXPECT_TRUE(first.Child.choicePending);
+    EXPECT_TRUE(std::filesystem::path(CFileManager::GetAlbumDirectory()) ==
+                std::filesystem::path(dir.File("albums/dog")))
+        << CFileManager::GetAlbumDirectory();
+
     CFileManager::SetAlbumDirectory("");
     CFileManager::SetStartDirectory("");
 }

@@ -38,4 +38,18 @@ TEST(SingleInstance, FindsTheRunningWindowByItsClassOnceItShows) {
     EXPECT_EQ(RunningMainWindow(CLASS_NAME), nullptr);
 }
 
+// The guard is held for as long as its owner lives, and let go with it: a later copy then
+// starts.
+TEST(SingleInstance, HoldsTheGuardUntilItsOwnerGoes) {
+    const char* const guard = "-guard-test";
+    {
+        CSingleInstance running;
+        ASSERT_TRUE(running.IsFirstInstance(CLASS_NAME, guard));
+        CSingleInstance second;
+        EXPECT_FALSE(second.IsFirstInstance(CLASS_NAME, guard));
+    }
+    CSingleInstance later;
+    EXPECT_TRUE(later.IsFirstInstance(CLASS_NAME, guard));
+}
+
 } // namespace

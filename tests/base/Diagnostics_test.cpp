@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -84,6 +86,27 @@ TEST(DoAssertTest, PassingChecksReportNothing) {
     AssertRecorder recorder(ASSERT_ANSWER_CANCEL);
     PASTELLE_ASSERT(1 + 1 == 2, "Assert", 1);
     EXPECT_TRUE(recorder.Messages().empty());
+}
+
+TEST_F(LogTest, GoesToTheFileItIsGivenInAFolderOfAnyLanguage) {
+    LogEnabled = true;
+    // Дети, named by its UTF-8 bytes on every platform.
+    const std::string folder = m_Dir.Path() + "/\xD0\x94\xD0\xB5\xD1\x82\xD0\xB8";
+    const auto log = std::filesystem::u8path(folder + "/log.txt");
+    std::filesystem::create_directory(std::filesystem::u8path(folder));
+    SetLogFile(folder + "/log.txt");
+    EXPECT_EQ(WriteLog("PlaceAlbums: %s", "roaming"), 1);
+    SetLogFile("");
+    EXPECT_EQ(WriteLog("beside"), 1);
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(":\tPlaceAlbums: roaming"), std::string::npos);
+    EXPECT_EQ(text.find("beside"), std::string::npos);
+    EXPECT_NE(ReadAll("log.txt").find(":\tbeside"), std::string::npos);
+    // A folder that is not there drops the line, as a read-only one always did.
+    SetLogFile(m_Dir.File("missing/log.txt"));
+    EXPECT_EQ(WriteLog("lost"), 0);
+    SetLogFile("");
 }
 
 } // namespace

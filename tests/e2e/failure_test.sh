@@ -72,13 +72,18 @@ restart_shows_nothing() {
     kit_says_ok
 }
 
+# The album's save folder on a small file system of its own, unmounted when the case ends,
+# for the case to fill; where none can be mounted the case is skipped.
+small_save_disk() {
+    mount -t tmpfs -o size=128k tmpfs "$1/save002" 2>/dev/null ||
+        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
+    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+}
+
 case_full_disk() {
     local dir
     dir=$(played_album full)
-    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-    fi
-    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    small_save_disk "$dir"
     write_save "$dir"
     expected_page >"$dir/save002/page01.sav"
     expected_page >"$dir/save002/page02.sav"
@@ -171,10 +176,7 @@ case_damaged_folder() { damaged_case folder; }
 case_damaged_full_disk() {
     local dir
     dir=$(played_album damaged-full)
-    if ! mount -t tmpfs -o size=128k tmpfs "$dir/save002" 2>/dev/null; then
-        skip_case "a tmpfs cannot be mounted here (mount -t tmpfs needs root and permission)"
-    fi
-    trap 'umount "$ALBUM_DIR/save002" 2>/dev/null' EXIT
+    small_save_disk "$dir"
     write_save "$dir" "$A" "$D"
     expected_page "$(record "$A" 11)" >"$dir/save002/page01.sav"
     expected_page "$(record "$D" 12)" "$(record "$D2" 11)" >"$E2E_WORK/whole.bin"
@@ -217,6 +219,40 @@ case_damaged_full_disk() {
     umount "$dir/save002" || fail "the tmpfs does not unmount"
 }
 
+# Clear all on a full disk: the album cannot be kept aside, so nothing is cleared. The screen
+# shows what the files hold (the stickers on the page, the used buttons, the counter), the
+# parent is told once, and a second try says nothing more.
+case_clear_all_full_disk() {
+    local dir
+    dir=$(played_album clear-full)
+    small_save_disk "$dir"
+    write_save "$dir" "$A" "$B"
+    expected_page "$(record "$A" 11)" "$(record "$B" 12)" >"$dir/save002/page01.sav"
+    dd if=/dev/zero of="$dir/save002/filler" bs=4k 2>/dev/null
+    start_album "$dir"
+    start_playing Return
+    expect_counter 222
+    ask_clear_all
+    key Return
+    expect_not_saved_message
+    park_mouse
+    keep_shot_now clear-all-full-disk
+    expect_counter 222
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
+    expect_button_face "$(button_of "$A")" "$A" 4
+    ask_clear_all
+    key Return
+    stays_false "the message came a second time in one run" 3 dialog_open
+    expect_counter 222
+    expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"
+    quit_album
+    expect_file save002/page00.sav expected_used "$A" "$B"
+    expect_file "$(page_file 0)" expected_page "$(record "$A" 11)" "$(record "$B" 12)"
+    rm -f "$dir/save002/filler"
+    umount "$dir/save002" || fail "the tmpfs does not unmount"
+}
+
 run_case case_full_disk
 run_case case_immutable_page
 run_case case_immutable_registry
@@ -225,5 +261,6 @@ run_case case_damaged_short
 run_case case_damaged_empty
 run_case case_damaged_folder
 run_case case_damaged_full_disk
+run_case case_clear_all_full_disk
 
 finish_cases "failure test"

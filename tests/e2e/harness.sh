@@ -92,6 +92,17 @@ e2e_teardown() {
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
 
+# A display of its own with a window manager (openbox, OPENBOX_PID), as a family's desktop
+# has, and a home of its own in the folder $1: Wine links the prefix's Desktop there, and no
+# menu entries reach the machine's own desktop. Wants scripts/lib.sh (start_xvfb).
+start_own_desktop() {
+    start_xvfb 2>/dev/null
+    openbox >/dev/null 2>&1 &
+    OPENBOX_PID=$!
+    export HOME="$1/home"
+    mkdir -p "$HOME"
+}
+
 probe() { timeout 20 wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 
 declare -A HOME_PAGE HOME_X HOME_Y PLACE_X PLACE_Y PLACE_W PLACE_H
@@ -216,14 +227,21 @@ start_second_copy() {
 # Kills the album (kill -9, by its PID) the moment the n-th file (1 unless told) matching
 # the pattern appears in the save folder, made or moved there. disarm ends the watch.
 kill_at_file() {
-    local pattern=$1 n=${2:-1} pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
+    kill_at_event "$1" "${2:-1}" -e create -e moved_to "$ALBUM_DIR/save002"
+}
+# Kills the album at the n-th event of inotifywait's given events and folder (the words after
+# the pattern and n) on a file whose name matches the pattern; the log is never counted.
+kill_at_event() {
+    local pattern=$1 n=$2 pid=$ALBUM_PID fifo="$E2E_WORK/watch.fifo"
+    shift 2
     rm -f "$fifo"
     mkfifo "$fifo"
-    inotifywait -m -q -e create -e moved_to --format '%f' "$ALBUM_DIR/save002" >"$fifo" 2>/dev/null &
+    inotifywait -m -q "$@" --format '%f' >"$fifo" 2>/dev/null &
     WATCH_PID=$!
     (
         exec 3<"$fifo"
         while read -r name <&3; do
+            [ "$name" = log.txt ] && continue
             # shellcheck disable=SC2254
             case $name in $pattern) n=$((n - 1)) ;; *) continue ;; esac
             if [ "$n" -le 0 ]; then

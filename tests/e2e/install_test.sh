@@ -36,13 +36,7 @@ finish() {
 }
 trap finish EXIT
 
-start_xvfb 2>/dev/null
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-# A home of its own: Wine links the prefix's Desktop there, and no menu entries reach the
-# machine's own desktop.
-export HOME="$WORK/home"
-mkdir -p "$HOME"
+start_own_desktop "$WORK"
 log "a fresh Wine prefix"
 wine_env "$WORK/prefix" 1024x768 2>/dev/null
 e2e_setup "$BIN" "$PROBE_EXE"
@@ -271,6 +265,19 @@ case_reinstall_and_remove_all() {
     local ALLOW_EXIT=1 # no album runs here
     timeout 120 wine "$SETUP" /S >/dev/null 2>&1 || fail "the setup program failed after a removal"
     album_as_kept "installing after a removal"
+    # What the album makes besides its pages, as it names it: the parents' settings (and a
+    # copy of a file that was no text), the children's icons and their desktop shortcuts.
+    local desk f
+    desk=$(dirname "$(unix_of "$DESK_LNK")")
+    printf 'children = bee fox\r\n' >"$INST/settings02.ini"
+    printf 'x\0' >"$INST/settings02.ini.unread"
+    mkdir -p "$INST/icons"
+    for f in bee fox; do
+        printf 'icon' >"$INST/icons/$f.ico"
+        cp "$desk/Pastelle 2.lnk" "$desk/Pastelle 2 - $f.lnk"
+    done
+    # A parent's own shortcut is no child's: it stays.
+    cp "$desk/Pastelle 2.lnk" "$desk/Pastelle 2 - homework.lnk"
     (cd "$INST" && wine Uninstall.exe >/dev/null 2>&1 &)
     wait_for "the remover's first page" 20 remover_shows "*Next*"
     key Return
@@ -285,6 +292,11 @@ case_reinstall_and_remove_all() {
     wait_for "the install folder to go" 30 folder_gone
     key Return
     [ -e "$(unix_of "$DESK_LNK")" ] && fail "the desktop shortcut is still there"
+    for f in bee fox; do
+        [ -e "$desk/Pastelle 2 - $f.lnk" ] && fail "$f's desktop shortcut is still there"
+    done
+    [ -e "$desk/Pastelle 2 - homework.lnk" ] || fail "a shortcut that is no child's was removed"
+    rm -f "$desk/Pastelle 2 - homework.lnk"
     return 0
 }
 folder_gone() { [ ! -e "$INST" ]; }

@@ -290,6 +290,54 @@ case_parents_entry() {
     quit_album
 }
 
+# Notepad's "Unicode" file is read, and stays that file, its comment and all, when the window
+# changes a setting; a file that is no text is kept aside, byte for byte, before the window
+# writes a new one, and the window says where.
+utf16_settings() { iconv -f UTF-16 -t UTF-8 "$ALBUM_DIR/settings02.ini" 2>/dev/null | tr -d '\r'; }
+utf16_setting_is() { utf16_settings | grep -qx "$1"; }
+case_settings_not_utf8() {
+    local dir
+    dir=$(played_album utf16)
+    printf '\xFF\xFE' >"$dir/settings02.ini"
+    printf '%s\r\n' "# Class 2B" "keys = off" "music = quiet" | iconv -f UTF-8 -t UTF-16LE \
+        >>"$dir/settings02.ini"
+    start_album "$dir"
+    wait_for "the Unicode settings read" 10 log_has \
+        "CParentsCorner::Load: music 1 sounds 1 keys 0 print 1 gap 30 quit 0 front 0 mute 0"
+    start_playing Return
+    open_parents_window
+    click_control "Off"
+    wait_for "'music = off' in the Unicode file" 10 utf16_setting_is "music = off"
+    [ "$(head -c 2 "$dir/settings02.ini" | od -An -tx1 | tr -d ' ')" = fffe ] ||
+        fail "the settings file is no longer UTF-16 with its mark"
+    utf16_setting_is "# Class 2B" && utf16_setting_is "keys = off" ||
+        fail "a line of the Unicode file was lost: $(utf16_settings | tr '\n' '|')"
+    close_parents_window
+    # The file's keys = off holds: Q is no way out.
+    quit_album alt+F4
+
+    printf 'keys = off\0\377children = bee cat\r\n' >"$dir/settings02.ini"
+    cp "$dir/settings02.ini" "$E2E_WORK/not-text.ini"
+    start_album "$dir"
+    start_playing Return
+    open_parents_window
+    click_control "Off"
+    wait_for "the word that the file was kept aside" 10 box_over_parents
+    probe texts "$BOX_HWND" | grep -qF "could not be read as text" ||
+        fail "the box does not say the file was kept aside: $(probe texts "$BOX_HWND" | tr '\n' '|')"
+    keep_shot_now settings-kept-aside
+    answer_box OK
+    cmp -s "$dir/settings02.ini.unread" "$E2E_WORK/not-text.ini" ||
+        fail "the file that was no text is not kept as settings02.ini.unread"
+    expect_setting music off
+    # Told once: the next change writes over the album's own file.
+    click_control "Normal"
+    expect_setting music normal
+    box_over_parents && fail "the box came again for a file the album wrote"
+    close_parents_window
+    quit_album
+}
+
 # A control of the parents' window has the keyboard, and it is no dimmed one.
 keyboard_in_parents_window() {
     local line
@@ -513,6 +561,7 @@ case_two_childrens_progress() {
 run_case case_info_click_and_hold
 run_case case_settings_from_the_window
 run_case case_settings_from_a_file
+run_case case_settings_not_utf8
 run_case case_print_gap_and_mute
 run_case case_bashed_clear_and_bring_back
 run_case case_parents_entry

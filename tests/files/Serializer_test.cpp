@@ -39,11 +39,28 @@ TEST(Serializer, WritesTheByteForms) {
         {"zero byte",
          [](Serializer& s) { s.PutString(std::string("a\0b", 3)); },
          {3, 0, 0, 0, 'a', 0, 'b'}},
+        {"bytes as they stand",
+         [](Serializer& s) {
+             EXPECT_TRUE(s.Write("a\0b", 3));
+             EXPECT_TRUE(s.Write("", 0));
+             s.PutBytes({'c'});
+         },
+         {'a', 0, 'b', 'c'}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Written(c.body), c.bytes);
     }
+}
+
+TEST(Serializer, WriteReportsAFailureWithoutAThrow) {
+    TempDir dir;
+    SKIP_UNLESS_DISK_FULL_FOR(dir.File("f"));
+    Serializer out(dir.File("f"));
+    const std::string big(1 << 20, 'x');
+    EXPECT_FALSE(out.Write(big.data(), big.size()));
+    // Once failed, it stays failed: a caller that checks only its last write still knows.
+    EXPECT_FALSE(out.Write("a", 1));
 }
 
 TEST(DeSerializer, ReadsBackWhatWasWritten) {
@@ -67,8 +84,8 @@ TEST(DeSerializer, ReadsBackWhatWasWritten) {
 std::string ThrownText(const std::function<void()>& body) {
     try {
         body();
-    } catch (const char* text) {
-        return text;
+    } catch (const FileError& error) {
+        return error.what();
     }
     return "(nothing thrown)";
 }
@@ -173,7 +190,7 @@ Outcome AfterSave(const TempDir& dir, const std::function<void(Serializer&)>& bo
     try {
         Serializer out(path);
         body(out);
-    } catch (const char*) {
+    } catch (const FileError&) {
     }
     return {ReadBytes(path), FileExists(path + SERIALIZER_TEMP_SUFFIX)};
 }

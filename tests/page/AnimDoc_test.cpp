@@ -5,6 +5,7 @@
 #include "support/FakePageView.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"
+#include "support/ReplaceWitness.h"
 #include "support/SpriteOrder.h"
 #include "support/TempDir.h"
 
@@ -381,6 +382,25 @@ TEST_F(AnimDoc, APageWithoutItsBackgroundNeverTakesAnotherPagesStickers) {
     m_Doc.ChangePage(1);
     EXPECT_TRUE(m_Doc.IsPageSetUp());
     EXPECT_EQ(Stickers(), (std::vector<std::vector<int32_t>>{{0, 100, 0}}));
+}
+
+TEST_F(AnimDoc, SavingAPageReplacesItsFileWhole) {
+    ASSERT_NE(m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 40, 10), nullptr);
+    ASSERT_TRUE(m_Doc.SavePage());
+    ASSERT_NE(m_Doc.CreateSprite(StickerSpriteFileNames[3], 3, 60, 20), nullptr);
+    const Bytes two = PageFile({{2, 40, 10, 12, 0}, {3, 60, 20, 11, 0}});
+    // Its temporary file's place taken, the page cannot be saved and stays as it was.
+    BlockTemporaryFile(PagePath(0));
+    const WriteSeen blocked = SeeWrite(PagePath(0), [&] { EXPECT_FALSE(m_Doc.SavePage()); });
+    EXPECT_EQ(blocked.after, blocked.before);
+    std::filesystem::remove(PagePath(0) + SERIALIZER_TEMP_SUFFIX);
+    // Saved, the page is a new file: what it was stays whole under its second name.
+    const WriteSeen saved = SeeWrite(PagePath(0), [&] { EXPECT_TRUE(m_Doc.SavePage()); });
+    EXPECT_EQ(saved.after, two);
+    if (saved.linked) {
+        EXPECT_EQ(saved.witness, saved.before) << "the page was written into";
+    }
+    EXPECT_FALSE(saved.temporaryLeft);
 }
 
 TEST_F(AnimDoc, UnwritablePageFileReportsFailure) {

@@ -196,7 +196,7 @@ TEST(Sprite, RecordIsFiveLongs) {
     EXPECT_EQ(back.GetSerial(), 0);
 
     WriteBytes(path, {1, 0, 0, 0, 2, 0, 0, 0});
-    EXPECT_THROW(back.LoadSprite(path.c_str()), const char*);
+    EXPECT_THROW(back.LoadSprite(path.c_str()), FileError);
 }
 
 // The page corners: a 32 by 8 strip of four 8 by 8 frames.

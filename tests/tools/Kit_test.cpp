@@ -294,16 +294,23 @@ TEST_F(SavedAlbum, ShowsTheRegistryAndEveryPage) {
 
 TEST_F(SavedAlbum, ShowsAChildsAlbumByName) {
     Put(StickersUsedFileName, Registry({5}));
-    WriteBytes(dir.File("settings02.ini"),
-               {'c', 'h', 'i', 'l', 'd', 'r', 'e', 'n', '=', 'o', 'w', 'l', ' ', 'f', 'o', 'x'});
+    WriteBytes(dir.File("settings02.ini"), {'c', 'h', 'i', 'l', 'd', 'r', 'e', 'n', '=', 'o',
+                                            'w', 'l', ' ', 'f', 'o', 'x', ' ', 'c', 'a', 't'});
     std::filesystem::create_directories(dir.File("albums/fox/save002"));
     Put("\\albums\\fox\\save002\\page00.sav", Registry({7, 9}));
+    // Cat's album was opened, nothing stuck yet.
+    std::filesystem::create_directories(dir.File("albums/cat/save002"));
     const struct {
         const char* child;
         const char* used;
         int code;
     } cases[] = {
-        {"owl", "used: 5\n", 0}, {"FOX", "used: 7 9\n", 0}, {"cat", "", 1}, {"unicorn", "", 1}};
+        {"owl", "used: 5\n", 0},
+        {"FOX", "used: 7 9\n", 0},
+        // Added, not played yet: an empty album.
+        {"cat", "cat has not played yet: an empty album\nstickers used: 0 of 224, 224 left\n", 0},
+        {"bee", "", 1},
+        {"unicorn", "", 1}};
     for (const auto& c : cases) {
         const Result result = RunKit(ShowSaveCommand, {"show-save", dir.Path(), c.child});
         EXPECT_EQ(result.code, c.code) << c.child << result.out;

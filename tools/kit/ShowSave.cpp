@@ -3,6 +3,7 @@
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/ChildShelf.h"
 #include "album/Children.h"
 #include "album/KeptAlbums.h"
 #include "album/PageFile.h"
@@ -32,8 +33,8 @@ bool ShowStickersUsed() {
     StickersUsed* registry = &stickersUsed;
     try {
         registry->ReadStickersUsedFile();
-    } catch (const char* text) {
-        std::printf("stickers-used file does not read: %s\n", text);
+    } catch (const FileError& error) {
+        std::printf("stickers-used file does not read: %s\n", error.what());
         return false;
     } catch (...) {
         std::printf("stickers-used file does not read: not a stickers-used file\n");
@@ -160,27 +161,38 @@ std::string AlbumsFolderOf(const std::string& folder) {
     return roaming;
 }
 
-// The folder of the child's album: the settings beside the program name the children, and a
-// folder without them (the roaming one) is asked for the child's own folder.
+// The folder of the child's album: the settings beside the program name the children, and
+// the owner record where the albums are says whose album the folder itself holds; a folder
+// without the settings (the roaming one) is asked for the child's own folder. `named` tells
+// whether the settings name the child.
 bool ChildAlbumOf(const std::string& program, const std::string& albums, const std::string& child,
-                  std::string& album) {
+                  std::string& album, bool& named) {
     const ChildPicture* picture = FindChildPicture(child);
     if (picture == nullptr) {
         std::fprintf(stderr, "pastelle-kit: no child is called %s\n", child.c_str());
         return false;
     }
-    const std::vector<std::string> children =
-        LoadChildren(program + CFileManager::NativeName("\\settings02.ini"));
-    for (size_t k = 0; k < children.size(); ++k) {
-        if (children[k] == picture->name) {
-            album = albums + CFileManager::NativeName(ChildAlbumFolder(children, k).c_str());
-            return true;
-        }
-    }
-    album = albums + CFileManager::NativeName(("\\albums\\" + std::string(picture->name)).c_str());
-    if (!CFileManager::IsDirectory(album.c_str())) {
+    CChildShelf shelf;
+    shelf.Load(albums, program + CFileManager::NativeName("\\settings02.ini"));
+    const std::vector<std::string>& children = shelf.Children();
+    named = std::find(children.begin(), children.end(), picture->name) != children.end();
+    album =
+        albums + CFileManager::NativeName(ChildAlbumFolder(picture->name, shelf.Owner()).c_str());
+    if (!named && !CFileManager::IsDirectory(album.c_str())) {
         std::fprintf(stderr, "pastelle-kit: %s has no album here\n", picture->name);
         return false;
+    }
+    return true;
+}
+
+// Whether an album's folder holds no saved file yet: the registry and every page file are
+// missing (the album may have made its empty save002).
+bool NoSaveYet(const std::string& folder) {
+    if (CFileManager::PathExists(folder + CFileManager::NativeName(StickersUsedFileName)))
+        return false;
+    for (const char* page : PageFileNames) {
+        if (CFileManager::PathExists(folder + CFileManager::NativeName(page)))
+            return false;
     }
     return true;
 }
@@ -199,9 +211,18 @@ int ShowSaveCommand(int argc, char** argv) {
     const std::string program = folder;
     const std::string albums = AlbumsFolderOf(program);
     folder = albums;
-    if (!child.empty() && !ChildAlbumOf(program, albums, child, folder))
+    bool named = false;
+    if (!child.empty() && !ChildAlbumOf(program, albums, child, folder, named))
         return 1;
     const std::string saveFolder = folder + CFileManager::NativeName("\\save002");
+    if (named && NoSaveYet(folder)) {
+        // A child who was added has an album before their first sticker: an empty one.
+        std::printf("%s has not played yet: an empty album\n"
+                    "stickers used: 0 of %d, %d left\nused: none\n",
+                    FindChildPicture(child)->name, static_cast<int>(NUMBEROFSTICKERGRAPHICS),
+                    static_cast<int>(NUMBEROFSTICKERGRAPHICS));
+        return 0;
+    }
     if (!CFileManager::IsDirectory(saveFolder.c_str())) {
         std::fprintf(stderr, "pastelle-kit: no save folder: %s\n", saveFolder.c_str());
         return 1;

@@ -44,8 +44,6 @@ int main(int argc, char** argv) {
             continue;
         try {
             return command.run(argc - 1, argv + 1);
-        } catch (const char* text) {
-            std::fprintf(stderr, "pastelle-kit: %s\n", text);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "pastelle-kit: %s\n", error.what());
         } catch (...) {
