@@ -187,9 +187,10 @@ void Arrange(HWND dialog, WindowState& state) {
         const CFontMeasure measure(dialog, state.font.Get());
         state.layout = LayOutForm(items, measure, static_cast<int>(state.dpi), room);
         for (size_t i = 0; i < items.size(); ++i)
-            broken[i] = !items[i].text.empty() && measure.Measure(items[i].text, 0).width + 2 >
-                                                      FormTextRoom(items[i], state.layout.places[i],
-                                                                   static_cast<int>(state.dpi));
+            broken[i] =
+                !items[i].text.empty() &&
+                measure.Measure(items[i].text, 0).width + FormSpare(static_cast<int>(state.dpi)) >
+                    FormTextRoom(items[i], state.layout.places[i], static_cast<int>(state.dpi));
     }
     const FormLayout& layout = state.layout;
     state.scrolled = std::max(0, std::min(state.scrolled, layout.height - layout.clientHeight));

@@ -7,23 +7,37 @@ namespace {
 
 struct Metrics {
     int margin, gap, lineGap, sectionGap, columnGap, indent, glyph, buttonPadX, buttonPadY,
-        buttonLeast, boxPad, listArrow, picture, column;
+        buttonLeast, boxPad, listArrow, picture, column, spare;
 };
 
 Metrics MetricsFor(int dpi) {
-    return {FormPixels(12, dpi), FormPixels(10, dpi), FormPixels(6, dpi),  FormPixels(14, dpi),
-            FormPixels(24, dpi), FormPixels(22, dpi), FormGlyphWidth(dpi), FormPixels(14, dpi),
-            FormPixels(6, dpi),  FormPixels(80, dpi), FormPixels(12, dpi), FormPixels(30, dpi),
-            FormPixels(48, dpi), FormPixels(460, dpi)};
+    Metrics m;
+    m.margin = FormPixels(12, dpi);
+    m.gap = FormPixels(10, dpi);
+    m.lineGap = FormPixels(6, dpi);
+    m.sectionGap = FormPixels(14, dpi);
+    m.columnGap = FormPixels(24, dpi);
+    m.indent = FormPixels(22, dpi);
+    m.glyph = FormGlyphWidth(dpi);
+    m.buttonPadX = FormPixels(14, dpi);
+    m.buttonPadY = FormPixels(6, dpi);
+    m.buttonLeast = FormPixels(80, dpi);
+    m.boxPad = FormPixels(12, dpi);
+    m.listArrow = FormPixels(30, dpi);
+    m.picture = FormPixels(48, dpi);
+    m.column = FormPixels(460, dpi);
+    m.spare = FormSpare(dpi);
+    return m;
 }
 
-// A text no wider than `room`, broken into lines where it must be. A pixel either side is
-// spare, so that the control's own rounding never cuts a letter.
-TextExtent Fit(const CTextMeasure& measure, const std::string& text, int room) {
+// A text no wider than `room`, broken into lines where it must be. A few pixels are spare,
+// so that neither the control's own rounding nor a dimmed control's raised drawing cuts a
+// letter.
+TextExtent Fit(const CTextMeasure& measure, const std::string& text, int room, int spare) {
     TextExtent one = measure.Measure(text, 0);
-    if (one.width + 2 <= room)
-        return {one.width + 2, one.height};
-    TextExtent broken = measure.Measure(text, std::max(1, room - 2));
+    if (one.width + spare <= room)
+        return {one.width + spare, one.height};
+    TextExtent broken = measure.Measure(text, std::max(1, room - spare));
     return {std::max(room, 1), broken.height};
 }
 
@@ -31,20 +45,20 @@ FormRect SizeOf(const FormItem& item, const CTextMeasure& measure, const Metrics
     FormRect r;
     switch (item.kind) {
     case FORM_TEXT: {
-        const TextExtent e = Fit(measure, item.text, room);
+        const TextExtent e = Fit(measure, item.text, room, m.spare);
         r.width = e.width;
         r.height = e.height;
         break;
     }
     case FORM_CHECK:
     case FORM_RADIO: {
-        const TextExtent e = Fit(measure, item.text, room - m.glyph);
+        const TextExtent e = Fit(measure, item.text, room - m.glyph, m.spare);
         r.width = e.width + m.glyph;
         r.height = std::max(e.height, m.glyph - m.buttonPadY) + m.buttonPadY;
         break;
     }
     case FORM_BUTTON: {
-        const TextExtent e = Fit(measure, item.text, room - 2 * m.buttonPadX);
+        const TextExtent e = Fit(measure, item.text, room - 2 * m.buttonPadX, m.spare);
         r.width = std::max(e.width + 2 * m.buttonPadX, std::min(m.buttonLeast, room));
         r.height = e.height + 2 * m.buttonPadY;
         break;
@@ -220,6 +234,10 @@ int FormPixels(int pixels96, int dpi) {
 
 int FormGlyphWidth(int dpi) {
     return FormPixels(20, dpi);
+}
+
+int FormSpare(int dpi) {
+    return FormPixels(6, dpi);
 }
 
 int FormTextRoom(const FormItem& item, const FormRect& place, int dpi) {

@@ -89,5 +89,7 @@ FormLayout LayOutForm(const std::vector<FormItem>& items, const CTextMeasure& me
 
 // The room a check or round button leaves its words: what the box and its gap take.
 int FormGlyphWidth(int dpi);
+// The pixels a text is given beyond its measure, so that no drawing of it is cut.
+int FormSpare(int dpi);
 // The width an item placed at `place` leaves its words.
 int FormTextRoom(const FormItem& item, const FormRect& place, int dpi);

@@ -496,9 +496,14 @@ open_parents_window() {
 # Clicks the control of the open parents' window whose text is exactly $1: a box or a round
 # button at its left end, a push button in its middle.
 click_control() {
-    local line x y w h class
-    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
-        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+    local line x y w h class try
+    # A busy machine now and then answers the probe late: it is asked again.
+    for try in 1 2 3; do
+        line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
+            t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+        [ -n "$line" ] && break
+        sleep 0.5
+    done
     [ -n "$line" ] || fail "no control '$1' in the parents' window"
     read -r _ _ _ class x y w h _ <<<"$line"
     case "$1" in

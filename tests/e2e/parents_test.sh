@@ -341,7 +341,7 @@ case_settings_not_utf8() {
 # A control of the parents' window has the keyboard, and it is no dimmed one.
 keyboard_in_parents_window() {
     local line
-    parents_window_open || fail "the parents' window is not open"
+    wait_for "the parents' window" 10 parents_window_open
     line=$(probe focus)
     say "keyboard: $line"
     [ "$(awk '{print $9}' <<<"$line")" = 1 ] || fail "the keyboard rests on nothing that takes it: $line"
