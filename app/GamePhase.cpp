@@ -271,12 +271,29 @@ void CPlayingPhase::PrepareButtons(HWND window) {
     m_Album.StickerButtonGroup.LoadFaces(StickerButtonTileTables.data(), window);
 }
 
-void CPlayingPhase::PressButton(HWND window, int id) {
-    const HWND button = m_Album.CommandButtonGroup.WindowOf(id);
-    if (button != nullptr)
-        SendMessageA(button, BM_SETSTATE, TRUE, 0);
-    Sleep(PRESS_SHOW_MS);
-    if (button != nullptr)
-        SendMessageA(button, BM_SETSTATE, FALSE, 0);
+void CPlayingPhase::ShowPushed(int id, bool pushed) {
+    if (const HWND button = m_Album.CommandButtonGroup.WindowOf(id))
+        SendMessageA(button, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
+}
+
+void CPlayingPhase::ShowPressFor(HWND window) {
+    ShowPushed(m_Presses.Showing(), true);
+    SetTimer(window, PRESS_TIMER, PRESS_SHOW_MS, nullptr);
+}
+
+void CPlayingPhase::PressButton(HWND window, int id, bool repeat) {
+    // The look lasts by the timer, so the window draws, answers and plays on meanwhile.
+    if (m_Presses.Add(id, repeat))
+        ShowPressFor(window);
+}
+
+void CPlayingPhase::PressShown(HWND window) {
+    KillTimer(window, PRESS_TIMER);
+    const int id = m_Presses.Finish();
+    if (id == 0)
+        return;
+    ShowPushed(id, false);
     PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    if (m_Presses.Showing() != 0)
+        ShowPressFor(window);
 }

@@ -10,12 +10,16 @@
 #include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
 #include "ui/ButtonGroupHost.h"
+#include "ui/PressQueue.h"
 
 // No button picked or focused. The buttons are drawn in the FACE_STATE_ looks, the sticker
 // buttons' own mouse states passing through as they are.
 enum { PHASE_NO_BUTTON = 0xFFFF };
 // The picked sticker button is the carry's, which knows the same "none".
 static_assert(PHASE_NO_BUTTON == CARRY_NO_BUTTON, "one value for no button picked");
+
+// The main window's timer that ends a command key's pushed look.
+const UINT_PTR PRESS_TIMER = 0x5052;
 
 class CAlbum;
 
@@ -86,8 +90,11 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);
-    // Shows command button id pushed for a moment, then posts its command (keyboard use).
-    void PressButton(HWND window, int id);
+    // Shows command button id pushed for a moment, then posts its command (keyboard use);
+    // a key that comes meanwhile waits its turn (ui/PressQueue.h). The moment is the main
+    // window's PRESS_TIMER, whose end is PressShown.
+    void PressButton(HWND window, int id, bool repeat);
+    void PressShown(HWND window);
 
     CPlayPanel& GetPanel() { return m_Panel; }
     // The sheet whose stickers the sticker buttons show (a sheet tab's command id).
@@ -97,6 +104,9 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
   private:
     // The page buttons and the label show the way as it stands now.
     void RedrawWay();
+    void ShowPushed(int id, bool pushed);
+    void ShowPressFor(HWND window);
+    CPressQueue m_Presses;
     CPageWay m_Way;
     CPlayPanel m_Panel;
     int m_CurrentSheet = IDM_SHEET1;

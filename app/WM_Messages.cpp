@@ -277,7 +277,7 @@ bool IsMuteKey(unsigned key) {
            GetKeyState(VK_MENU) >= 0;
 }
 
-LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
+LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key, bool repeat) {
     WriteLog("MESSAGES::WM_Keydown hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
     if (IsMuteKey(key)) {
         m_Album.ParentsCorner.ToggleMute();
@@ -290,7 +290,7 @@ LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key) {
     const int id = CommandForKey(key);
     if (id == 0 || !CommandKeyAllowed(m_Album.ParentsCorner, key, id))
         return 0;
-    m_Album.PlayingPhase.PressButton(window, id);
+    m_Album.PlayingPhase.PressButton(window, id, repeat);
     return 0;
 }
 
@@ -629,7 +629,14 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         RefitAlbumScreen(window);
         return 0;
     case WM_KEYDOWN:
-        return messages.WM_Keydown(window, static_cast<unsigned>(wParam));
+        // Bit 30: the key was down already, a repeat of a key held.
+        return messages.WM_Keydown(window, static_cast<unsigned>(wParam),
+                                   (lParam & (1 << 30)) != 0);
+    case WM_TIMER:
+        if (wParam != PRESS_TIMER)
+            return DefWindowProcA(window, message, wParam, lParam);
+        album->PlayingPhase.PressShown(window);
+        return 0;
     case WM_CHAR:
         return 0;
     case WM_COMMAND:

@@ -40,7 +40,7 @@ class MESSAGES {
     LRESULT WM_Activateapp(HWND window, WPARAM wParam);
     LRESULT WM_Size(HWND window, WPARAM kind);
     LRESULT WM_Drawitem(HWND window, int id, const DRAWITEMSTRUCT* item);
-    LRESULT WM_Keydown(HWND window, unsigned key);
+    LRESULT WM_Keydown(HWND window, unsigned key, bool repeat);
     LRESULT WM_Command(HWND window, int id, int notification);
     LRESULT WM_Mousemove(HWND window);
     // (x, y): the press in album coordinates.

@@ -122,8 +122,8 @@ CCanvas g_MainCanvas, g_ItemCanvas, g_DialogCanvas;
 
 // Screen pixels on their way to a window: 32-bit, as the screen holds them, so the system
 // copies them as they are.
-void ShowScreenPixels(HDC target, int32_t x, int32_t y, const std::vector<uint8_t>& pixels,
-                      int32_t width, int32_t height) {
+void ShowScreenPixels(HDC target, int32_t x, int32_t y, const uint8_t* pixels, int32_t width,
+                      int32_t height) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -131,11 +131,22 @@ void ShowScreenPixels(HDC target, int32_t x, int32_t y, const std::vector<uint8_
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     SetDIBitsToDevice(target, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
-                      static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+                      static_cast<UINT>(height), pixels, &info, DIB_RGB_COLORS);
 }
 
 int32_t ScreenStride(int32_t width) {
     return 4 * width;
+}
+
+// Screen pixels reach a window a band of rows at a time, so what the album holds for them
+// stays this small however large the screen is; a carried sticker's step mostly fits in one.
+const size_t BAND_BYTES = 128 * 1024;
+
+// The rows of a band for a block `width` wide, a whole number of `multiple` rows.
+int32_t BandRows(int32_t width, int32_t multiple) {
+    const size_t row = static_cast<size_t>(ScreenStride(std::max(1, width)));
+    const int32_t rows = static_cast<int32_t>(std::max<size_t>(1, BAND_BYTES / row));
+    return std::max(multiple, rows / multiple * multiple);
 }
 
 // The monitor around the album, in the album's background pattern at the screen's own
@@ -153,11 +164,14 @@ void PresentMargins(HDC target) {
         if (RectIsEmpty(m))
             continue;
         const int32_t stride = ScreenStride(m.Width());
-        pixels.assign(static_cast<size_t>(stride) * static_cast<size_t>(m.Height()), 0);
+        // Whole cells high, so every band starts on the pattern's first row and one band,
+        // made once, fills the margin down.
+        const int32_t band = std::min(m.Height(), BandRows(m.Width(), MARGIN_CELL));
+        pixels.assign(static_cast<size_t>(stride) * static_cast<size_t>(band), 0);
         if (patterned) {
             // One row of each cell row across, then copied down; aligned with the monitor, so
             // the margins meet as one pattern.
-            for (int32_t y = 0; y < std::min(m.Height(), MARGIN_CELL); ++y) {
+            for (int32_t y = 0; y < std::min(band, MARGIN_CELL); ++y) {
                 const int32_t cy = (m.top + y) % MARGIN_CELL;
                 uint8_t* to = &pixels[static_cast<size_t>(y * stride)];
                 for (int32_t x = 0; x < m.Width(); ++x, to += 4) {
@@ -169,12 +183,14 @@ void PresentMargins(HDC target) {
                     to[2] = from[2];
                 }
             }
-            for (int32_t y = MARGIN_CELL; y < m.Height(); ++y)
+            for (int32_t y = MARGIN_CELL; y < band; ++y)
                 std::memcpy(&pixels[static_cast<size_t>(y * stride)],
                             &pixels[static_cast<size_t>((y - MARGIN_CELL) * stride)],
                             static_cast<size_t>(stride));
         }
-        ShowScreenPixels(target, m.left, m.top, pixels, m.Width(), m.Height());
+        for (int32_t top = m.top; top < m.bottom; top += band)
+            ShowScreenPixels(target, m.left, top, pixels.data(), m.Width(),
+                             std::min(band, m.bottom - top));
     }
 }
 
@@ -325,18 +341,25 @@ void PresentAlbumPixels(HDC target, HWND window, const PixelView& pixels, const 
                                               place.left + local.right, place.top + local.bottom));
     if (RectIsEmpty(area))
         return;
+    // Each band is scaled on its own: a screen pixel depends only on where it lies, so the
+    // bands meet exactly as one block would.
     static std::vector<uint8_t> screen;
     const int32_t stride = ScreenStride(area.Width());
-    screen.resize(static_cast<size_t>(stride) * static_cast<size_t>(area.Height()));
+    const int32_t band = std::min(area.Height(), BandRows(area.Width(), 1));
+    screen.resize(static_cast<size_t>(stride) * static_cast<size_t>(band));
     PixelView out;
     out.pixels = screen.data();
     out.width = area.Width();
-    out.height = area.Height();
     out.stride = stride;
     out.bytesPerPixel = 4;
-    ScaleToScreen(g_Fit, pixels, place.left, place.top, out, area.left, area.top, area);
-    ShowScreenPixels(target, area.left - origin.x, area.top - origin.y, screen, area.Width(),
-                     area.Height());
+    CScreenScaler scaler(g_Fit, pixels, place.left, place.top, area.left, area.right, 4);
+    for (int32_t top = area.top; top < area.bottom; top += band) {
+        const int32_t bottom = std::min(area.bottom, top + band);
+        out.height = bottom - top;
+        scaler.Scale(out, area.left, top, top, bottom);
+        ShowScreenPixels(target, area.left - origin.x, top - origin.y, screen.data(), area.Width(),
+                         bottom - top);
+    }
 }
 
 CAlbumDC::CAlbumDC(HWND window, HDC target, bool whole)

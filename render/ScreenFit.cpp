@@ -110,13 +110,7 @@ Rect CScreenFit::ToAlbum(const Rect& screen) const {
 }
 
 namespace {
-// Where each screen column reads its album row: the byte offsets of its two pixels and the
-// weight of the second.
-struct ColumnTap {
-    int32_t first;
-    int32_t second;
-    uint8_t weight;
-};
+using ColumnTap = CScreenScaler::Column;
 
 // One album row blended across for every screen column, rounded to bytes, `bytes` a pixel
 // (a fourth byte is 0): the screen rows between two album rows blend these, so each album
@@ -167,45 +161,61 @@ void BlendDown(const uint8_t* upper, const uint8_t* lower, uint32_t wy, size_t c
 }
 } // namespace
 
-void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
-                   const PixelView& out, int32_t outX, int32_t outY, const Rect& area) {
-    if (RectIsEmpty(area) || in.pixels == nullptr || out.pixels == nullptr || in.width <= 0 ||
-        in.height <= 0)
+CScreenScaler::CScreenScaler(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
+                             int32_t left, int32_t right, int32_t bytesPerPixel)
+    : m_Fit(fit), m_In(in), m_InY(inY), m_Left(left), m_Bytes(bytesPerPixel == 4 ? 4 : 3) {
+    if (in.pixels == nullptr || in.width <= 0 || in.height <= 0 || right <= left)
         return;
     const Rect album = fit.AlbumOnScreen();
     const int64_t n = fit.Numerator(), d = fit.Denominator();
-    const size_t width = static_cast<size_t>(area.Width());
-    std::vector<ColumnTap> columns(width);
-    for (int32_t x = area.left; x < area.right; ++x) {
+    m_Columns.resize(static_cast<size_t>(right - left));
+    for (int32_t x = left; x < right; ++x) {
         const Tap tap = TapFor(x - album.left, n, d, inX, in.width);
-        columns[static_cast<size_t>(x - area.left)] =
+        m_Columns[static_cast<size_t>(x - left)] =
             ColumnTap{3 * tap.first, 3 * tap.second, static_cast<uint8_t>(tap.weight)};
     }
+    const size_t across = static_cast<size_t>(m_Bytes) * m_Columns.size();
+    m_Upper.resize(across);
+    m_Lower.resize(across);
+}
+
+void CScreenScaler::Scale(const PixelView& out, int32_t outX, int32_t outY, int32_t top,
+                          int32_t bottom) {
+    if (m_Columns.empty() || out.pixels == nullptr || bottom <= top)
+        return;
+    const Rect album = m_Fit.AlbumOnScreen();
+    const int64_t n = m_Fit.Numerator(), d = m_Fit.Denominator();
+    const size_t across = m_Upper.size();
     // The two album rows blended across last, kept while the screen rows between them come.
-    const int bytes = out.bytesPerPixel == 4 ? 4 : 3;
-    const size_t across = static_cast<size_t>(bytes) * width;
-    std::vector<uint8_t> upper(across), lower(across);
     int32_t upperRow = -1, lowerRow = -1;
-    for (int32_t y = area.top; y < area.bottom; ++y) {
-        const Tap row = TapFor(y - album.top, n, d, inY, in.height);
+    for (int32_t y = top; y < bottom; ++y) {
+        const Tap row = TapFor(y - album.top, n, d, m_InY, m_In.height);
         if (row.first != upperRow) {
             if (row.first == lowerRow) {
-                upper.swap(lower);
+                m_Upper.swap(m_Lower);
                 std::swap(upperRow, lowerRow);
             } else {
-                BlendRow(in.Row(row.first), columns, bytes, upper.data());
+                BlendRow(m_In.Row(row.first), m_Columns, m_Bytes, m_Upper.data());
                 upperRow = row.first;
             }
         }
-        uint8_t* to = out.Row(y - outY) + bytes * static_cast<ptrdiff_t>(area.left - outX);
+        uint8_t* to = out.Row(y - outY) + m_Bytes * static_cast<ptrdiff_t>(m_Left - outX);
         if (row.weight == 0) {
-            std::memcpy(to, upper.data(), across);
+            std::memcpy(to, m_Upper.data(), across);
             continue;
         }
         if (row.second != lowerRow) {
-            BlendRow(in.Row(row.second), columns, bytes, lower.data());
+            BlendRow(m_In.Row(row.second), m_Columns, m_Bytes, m_Lower.data());
             lowerRow = row.second;
         }
-        BlendDown(upper.data(), lower.data(), static_cast<uint32_t>(row.weight), across, to);
+        BlendDown(m_Upper.data(), m_Lower.data(), static_cast<uint32_t>(row.weight), across, to);
     }
+}
+
+void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
+                   const PixelView& out, int32_t outX, int32_t outY, const Rect& area) {
+    if (RectIsEmpty(area))
+        return;
+    CScreenScaler scaler(fit, in, inX, inY, area.left, area.right, out.bytesPerPixel);
+    scaler.Scale(out, outX, outY, area.top, area.bottom);
 }

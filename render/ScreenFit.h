@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct ScreenPoint {
     int32_t x = 0;
@@ -79,3 +80,33 @@ struct PixelView {
 // screen's own, which the system copies unconverted). The caller keeps `area` inside `out`.
 void ScaleToScreen(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
                    const PixelView& out, int32_t outX, int32_t outY, const Rect& area);
+
+// ScaleToScreen for one block of screen columns, `left` to `right`, a band of rows at a time:
+// each band comes out exactly as that part of the block drawn whole, and the columns' blend
+// is worked out once, not for every band.
+class CScreenScaler {
+  public:
+    CScreenScaler(const CScreenFit& fit, const PixelView& in, int32_t inX, int32_t inY,
+                  int32_t left, int32_t right, int32_t bytesPerPixel);
+    // Screen rows top to bottom of the block into `out`, whose pixel 0, 0 is screen pixel
+    // outX, outY; the caller keeps them inside `out`.
+    void Scale(const PixelView& out, int32_t outX, int32_t outY, int32_t top, int32_t bottom);
+
+    // Where a screen column reads its album row: the byte offsets of its two pixels and the
+    // weight of the second.
+    struct Column {
+        int32_t first;
+        int32_t second;
+        uint8_t weight;
+    };
+
+  private:
+    CScreenFit m_Fit;
+    PixelView m_In;
+    int32_t m_InY;
+    int32_t m_Left;
+    int32_t m_Bytes;
+    std::vector<Column> m_Columns;
+    // The two album rows blended across last.
+    std::vector<uint8_t> m_Upper, m_Lower;
+};

@@ -54,25 +54,34 @@ constexpr int TITLE_PATTERN_CELL = 8;
 }
 
 void CTitlePanel::Compose(HDC dc) {
+    // Drawn on the window, the title is made in a picture first and shown in one copy; a
+    // target that is a picture already (the scaled album's) takes the drawing itself.
+    if (GetObjectType(dc) == OBJ_MEMDC) {
+        ComposeInto(dc);
+        return;
+    }
     CBitmapHandle screen(CreateCompatibleBitmap(dc, SCREEN_WIDTH, SCREEN_HEIGHT));
     CMemoryDC memory(dc, screen.Get());
     if (!screen.Get() || !memory.Get()) {
         WriteLog("CTitlePanel::Compose: No memory bitmap.");
         return;
     }
+    ComposeInto(memory.Get());
+    BitBlt(dc, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, memory.Get(), 0, 0, SRCCOPY);
+}
+
+void CTitlePanel::ComposeInto(HDC target) {
     // Every 8 by 8 cell holds the pattern's top-left 8 by 8 pixels. That cell is drawn once
     // and the filled part then copied beside and below itself, doubling it each time: the
     // same screen as drawing the cell 12,288 times, in a dozen copies.
     const TileRect cell = {0, 0, TITLE_PATTERN_CELL, TITLE_PATTERN_CELL};
-    m_TitleBackground.DrawPart(memory.Get(), POINT{0, 0}, &cell);
+    m_TitleBackground.DrawPart(target, POINT{0, 0}, &cell);
     for (int w = TITLE_PATTERN_CELL; w < SCREEN_WIDTH; w *= 2)
-        BitBlt(memory.Get(), w, 0, std::min(w, SCREEN_WIDTH - w), TITLE_PATTERN_CELL,
-               memory.Get(), 0, 0, SRCCOPY);
+        BitBlt(target, w, 0, std::min(w, SCREEN_WIDTH - w), TITLE_PATTERN_CELL, target, 0, 0,
+               SRCCOPY);
     for (int h = TITLE_PATTERN_CELL; h < SCREEN_HEIGHT; h *= 2)
-        BitBlt(memory.Get(), 0, h, SCREEN_WIDTH, std::min(h, SCREEN_HEIGHT - h), memory.Get(), 0,
-               0, SRCCOPY);
-    m_TitlePicture.DrawTile(memory.Get(), 0, POINT{TITLE_PICTURE_X, TITLE_PICTURE_Y});
-    BitBlt(dc, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, memory.Get(), 0, 0, SRCCOPY);
+        BitBlt(target, 0, h, SCREEN_WIDTH, std::min(h, SCREEN_HEIGHT - h), target, 0, 0, SRCCOPY);
+    m_TitlePicture.DrawTile(target, 0, POINT{TITLE_PICTURE_X, TITLE_PICTURE_Y});
 }
 
 void CPlayPanel::Load(HWND window) {

@@ -44,11 +44,15 @@ class CButtonFace : public CTiledBitmap {
 class CTitlePanel {
   public:
     void Load(HWND window);
-    // Composes the 1024 by 768 screen off screen, then copies it to dc in one block.
+    // Composes the 1024 by 768 screen off screen, then copies it to dc in one block; into dc
+    // itself when that is off screen already.
     void Compose(HDC dc);
 
     CTiledBitmap m_TitlePicture;
     CTiledBitmap m_TitleBackground;
+
+  private:
+    void ComposeInto(HDC target);
 };
 
 // The frame around the page while the child plays, the page label and the counter.

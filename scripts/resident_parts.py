@@ -2,10 +2,13 @@
 #   resident_parts.py PID
 # The program image is the whole address range its PE header names (Wine maps a section from
 # the file or, for some layouts, reads it into memory of no file, so the file's own mappings
-# may show only a part of it); then Wine's libraries, the other libraries, the
-# window surface Wine shares with the X server, other mapped files, and the memory of no file
-# left: heaps and stacks, where a program's pictures live. Then the largest mappings.
-import struct, sys
+# may show only a part of it); then the sound stack (the multimedia library, its drivers and
+# the sound server's client libraries with the codecs behind them, which the first question
+# for a music device loads whether or not one answers); Wine's other libraries, the other
+# libraries, the window surface Wine shares with the X server, other mapped files, and the
+# memory of no file left: heaps and stacks, where a program's pictures live. Then the
+# largest mappings.
+import re, struct, sys
 
 pid = int(sys.argv[1])
 mappings = []  # (start, end, name, resident kB)
@@ -34,23 +37,34 @@ def image_range():
 low, high, image = image_range()
 
 
-PARTS = ['the program image', "Wine's libraries and loader", 'other shared libraries',
-         'window surface shared with the X server', 'other mapped files',
-         'no file: heaps, stacks, the pictures held']
+PARTS = ['the program image', 'the sound stack', "Wine's libraries and loader",
+         'other shared libraries', 'window surface shared with the X server',
+         'other mapped files', 'no file: heaps, stacks, the pictures held']
+
+# Wine's multimedia modules and the libraries the sound drivers bring (the sound servers'
+# clients, the codecs of their file library, and what the servers' client pulls in to talk
+# to the system's bus).
+SOUND_WINE = re.compile(r'/(winmm|winealsa|winepulse|wineoss|mmdevapi|msacm32|midimap|wdmaud|'
+                        r'dsound|imaadp32|msadp32|msg711|msgsm32|l3codeca)\.')
+SOUND_LIBRARIES = re.compile(r'/(libasound|libpulse|pulseaudio/|libsndfile|libFLAC|libvorbis|'
+                             r'libogg|libopus|libmp3lame|libmpg123|libasyncns|libdbus-1|'
+                             r'libsystemd|libgcrypt|libgpg-error|liblz4|libcap\.)')
 
 
 def part(start, name):
     if low <= start < high:
         return PARTS[0]
-    if '/wine/' in name or name.endswith('-preloader'):
+    if SOUND_WINE.search(name) or SOUND_LIBRARIES.search(name):
         return PARTS[1]
-    if '.so' in name.rsplit('/', 1)[-1]:
+    if '/wine/' in name or name.endswith('-preloader'):
         return PARTS[2]
-    if name.startswith('/SYSV'):
+    if '.so' in name.rsplit('/', 1)[-1]:
         return PARTS[3]
-    if name.startswith('/'):
+    if name.startswith('/SYSV'):
         return PARTS[4]
-    return PARTS[5]
+    if name.startswith('/'):
+        return PARTS[5]
+    return PARTS[6]
 
 
 parts, largest = dict.fromkeys(PARTS, 0), {}

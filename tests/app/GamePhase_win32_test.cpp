@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "album/Catalogue.h"
 #include "app/Album.h"
 #include "app/GamePhase.h"
@@ -98,6 +100,78 @@ TEST(PlayingPhase, ReleaseReachesOnlyThePickedButton) {
 
     SetWindowLongPtrA(picked, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_ButtonProc));
     DestroyWindow(parent);
+}
+
+// A main window of the test's own: it keeps the commands it is given, and what each command
+// button showed when it came; its press timer ends the shown press, as the album's does.
+CAlbum* g_PressAlbum = nullptr;
+struct CommandSeen {
+    int id;
+    bool nextPushed, previousPushed;
+};
+std::vector<CommandSeen> g_Commands;
+
+bool IsPushed(CAlbum& album, int id) {
+    const HWND button = album.CommandButtonGroup.WindowOf(id);
+    return (SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+}
+
+LRESULT CALLBACK PressWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == PRESS_TIMER) {
+        g_PressAlbum->PlayingPhase.PressShown(window);
+        return 0;
+    }
+    if (message == WM_COMMAND) {
+        g_Commands.push_back({LOWORD(wParam), IsPushed(*g_PressAlbum, IDM_NEXTPAGE),
+                              IsPushed(*g_PressAlbum, IDM_PREVPAGE)});
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(PlayingPhase, AKeyPressShowsByATimerAndTheNextKeyWaitsItsTurn) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = PressWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "PressTestWindow";
+    RegisterClassA(&windowClass);
+    const HWND window = CreateWindowExA(0, "PressTestWindow", "", WS_POPUP, 0, 0, 1024, 768,
+                                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    CAlbum album;
+    g_PressAlbum = &album;
+    g_Commands.clear();
+    album.CommandButtonGroup.CreateButtons(window, album.CommandButtonLayout.data());
+
+    // The call returns at once with the button pushed; nothing runs before the timer.
+    album.PlayingPhase.PressButton(window, IDM_NEXTPAGE, false);
+    EXPECT_TRUE(IsPushed(album, IDM_NEXTPAGE));
+    album.PlayingPhase.PressButton(window, IDM_PREVPAGE, false);
+    // A held key's repeat behind a waiting key is let go.
+    album.PlayingPhase.PressButton(window, IDM_PREVPAGE, true);
+    EXPECT_FALSE(IsPushed(album, IDM_PREVPAGE));
+    EXPECT_TRUE(g_Commands.empty());
+
+    const DWORD end = GetTickCount() + 3000;
+    MSG message = {};
+    while (g_Commands.size() < 2 && GetTickCount() < end) {
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    ASSERT_EQ(g_Commands.size(), 2u);
+    // Each command comes after its button came back up; the second key's button shows
+    // pushed while the first key's command runs.
+    EXPECT_EQ(g_Commands[0].id, IDM_NEXTPAGE);
+    EXPECT_FALSE(g_Commands[0].nextPushed);
+    EXPECT_TRUE(g_Commands[0].previousPushed);
+    EXPECT_EQ(g_Commands[1].id, IDM_PREVPAGE);
+    EXPECT_FALSE(g_Commands[1].nextPushed);
+    EXPECT_FALSE(g_Commands[1].previousPushed);
+
+    DestroyWindow(window);
+    g_PressAlbum = nullptr;
 }
 
 TEST(TitlePhase, NeverDrawsStickerButtons) {

@@ -287,6 +287,17 @@ case_play() {
         [ "$SHOWN_PAGE" -eq 1 ] && expect_sticker_at "$D" "${HOME_X[$D]}" "${HOME_Y[$D]}"
     done
     expect_page_background 0
+    # Two page keys at once: the second waits for the first's press and turns too.
+    key Next Next
+    SHOWN_PAGE=$((2 % PAGES))
+    park_mouse
+    expect_page_label "$SHOWN_PAGE"
+    expect_page_background "$SHOWN_PAGE"
+    key Prior Prior
+    SHOWN_PAGE=0
+    park_mouse
+    expect_page_label 0
+    expect_page_background 0
 
     # Clear all: no (by mouse) and Escape keep everything; yes empties every page.
     ask_clear_all button

@@ -184,7 +184,9 @@ new_album_dir() {
     rm -rf "$dir"
     mkdir -p "$dir"
     cp "$E2E_BIN/Pastelle2.exe" "$E2E_BIN/KRV02.mid" "$dir/"
-    cp -r "$E2E_BIN/data002" "$dir/"
+    # -L: a data folder reached by a link is copied, so a case that deletes a data file
+    # deletes its own copy, never the build's.
+    cp -rL "$E2E_BIN/data002" "$dir/"
     echo "$dir"
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -214,4 +216,30 @@ TEST(ScaleToScreen, GivesTheScreenItsOwn32BitPixelsWithTheSameColours) {
             for (int k = 0; k < 3; ++k)
                 ASSERT_EQ(wide.Row(y)[4 * x + k], three.At(x, y)[k]) << x << "," << y;
     EXPECT_EQ(wide.Row(0)[3], 0);
+}
+
+TEST(ScreenScaler, BandsOfAnyHeightComeOutAsTheBlockDrawnWhole) {
+    Picture album(60, 45, true);
+    album.Fill([](int32_t x, int32_t y) { return static_cast<uint8_t>(x * 7 + y * 11); });
+    for (const CScreenFit fit : {CScreenFit(1920, 1080), CScreenFit(2560, 1600),
+                                 CScreenFit(1080, 1920), CScreenFit(1280, 720)}) {
+        const Rect area = fit.ToScreen(MakeRect(20, 30, 80, 75));
+        SCOPED_TRACE(testing::Message() << fit.ScreenWidth() << "x" << fit.ScreenHeight());
+        Picture whole(area.Width(), area.Height());
+        ScaleToScreen(fit, album.view, 20, 30, whole.view, area.left, area.top, area);
+        // One band buffer reused, as the window's drawing does: each band lands in row 0.
+        for (int32_t band : {1, 2, 7, area.Height()}) {
+            SCOPED_TRACE(band);
+            Picture strip(area.Width(), band);
+            CScreenScaler scaler(fit, album.view, 20, 30, area.left, area.right, 3);
+            for (int32_t top = area.top; top < area.bottom; top += band) {
+                const int32_t bottom = std::min(area.bottom, top + band);
+                scaler.Scale(strip.view, area.left, top, top, bottom);
+                for (int32_t y = top; y < bottom; ++y)
+                    ASSERT_EQ(0, std::memcmp(strip.At(0, y - top), whole.At(0, y - area.top),
+                                             static_cast<size_t>(3 * area.Width())))
+                        << "row " << y;
+            }
+        }
+    }
 }
