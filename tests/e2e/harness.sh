@@ -428,6 +428,14 @@ take_sticker() { click_button "$(button_of "$1")"; }
 # Leaves the pointer where it hovers over no button and covers nothing that is checked.
 park_mouse() { mouse_to 500 380; }
 
+# The children's buttons on the title, as the album lays them out: 150 pixels square, 16
+# apart, centred, from y 500.
+child_button_middle() {
+    local child=$1 count=$2 width
+    width=$((count * 150 + (count - 1) * 16))
+    echo "$(((1024 - width) / 2 + child * 166 + 75)) 575"
+}
+
 # --- the parents' window ----------------------------------------------------------------
 
 PARENTS_TITLE="Pastelle 2 for parents"
@@ -445,17 +453,64 @@ hold_button() {
     hold_at "$x" "$y" "$2"
 }
 
+# The adults' question the hold asks first: "Press seven, then three" above nine digits.
+GATE_TITLE="Pastelle 2: a question for adults"
+gate_open() { dialog_open && [ "$DLG_TITLE" = "$GATE_TITLE" ]; }
+gate_closed() { ! gate_open; }
+digit_of() {
+    case $1 in
+    one) echo 1 ;; two) echo 2 ;; three) echo 3 ;; four) echo 4 ;; five) echo 5 ;;
+    six) echo 6 ;; seven) echo 7 ;; eight) echo 8 ;; nine) echo 9 ;;
+    esac
+}
+# The two digits the open question asks for, as "7 3".
+gate_digits() {
+    local words
+    words=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10- |
+        sed -n 's/^Press \([a-z]*\), then \([a-z]*\)$/\1 \2/p')
+    set -- $words
+    [ $# -eq 2 ] || fail "the question asks for no two digits"
+    echo "$(digit_of "$1") $(digit_of "$2")"
+}
+# Clicks the question's button of digit $1.
+click_gate_digit() {
+    local line x y w h
+    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" && $4 == "Button" && $10 == want')
+    [ -n "$line" ] || fail "no button $1 in the question"
+    read -r _ _ _ _ x y w h _ <<<"$line"
+    click_screen_at $((x + w / 2)) $((y + h / 2))
+}
+# Answers the open question: right, or with a wrong first digit.
+answer_gate() {
+    local first second
+    read -r first second <<<"$(gate_digits)"
+    if [ "$1" = right ]; then
+        click_gate_digit "$first"
+        sleep 0.3
+        click_gate_digit "$second"
+    else
+        click_gate_digit $((first % 9 + 1))
+    fi
+}
+
 open_parents_window() {
     hold_button $INFO_BUTTON 3.5
+    wait_for "the adults' question" 10 gate_open
+    answer_gate right
     wait_for "the parents' window" 10 parents_window_open
 }
 
 # Clicks the control of the open parents' window whose text is exactly $1: a box or a round
 # button at its left end, a push button in its middle.
 click_control() {
-    local line x y w h class
-    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
-        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+    local line x y w h class try
+    # A busy machine now and then answers the probe late: it is asked again.
+    for try in 1 2 3; do
+        line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
+            t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+        [ -n "$line" ] && break
+        sleep 0.5
+    done
     [ -n "$line" ] || fail "no control '$1' in the parents' window"
     read -r _ _ _ class x y w h _ <<<"$line"
     case "$1" in
