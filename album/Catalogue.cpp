@@ -209,7 +209,7 @@ const std::array<CornerRecord, 4> PageCornerRecords = {{
     {1, 4, 0, 3, 836, 580, 4, "\\data002\\m0002.dat"},
 }};
 
-const std::array<ResourceBitmap, 12> DialogBitmaps = {{
+const std::array<ResourceBitmap, 14> DialogBitmaps = {{
     {"ClearAllDialogBkg", 360, 360},
     {"AboutDialogBkg", 360, 360},
     {"NewStkrDialogBkg", 360, 360},
@@ -222,4 +222,6 @@ const std::array<ResourceBitmap, 12> DialogBitmaps = {{
     {"OKButtonDown", 128, 50},
     {"QuitButtonUp", 124, 52},
     {"QuitButtonDown", 124, 52},
+    {"BackButtonUp", 124, 52},
+    {"BackButtonDown", 124, 52},
 }};

@@ -126,4 +126,4 @@ struct ResourceBitmap {
     const char* name;
     int32_t width, height;
 };
-extern const std::array<ResourceBitmap, 12> DialogBitmaps;
+extern const std::array<ResourceBitmap, 14> DialogBitmaps;

@@ -1,6 +1,7 @@
 #include "album/ParentSettings.h"
 
 #include "base/Log.h"
+#include "base/TextLines.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -8,31 +9,18 @@
 
 namespace {
 
-struct Choice {
-    const char* word;
-    int value;
-};
+const SettingWord MUSIC_WORDS[] = {
+    {"normal", MUSIC_NORMAL, "Normal"}, {"quiet", MUSIC_QUIET, "Quiet"}, {"off", MUSIC_OFF, "Off"}};
+const SettingWord ON_OFF_WORDS[] = {{"off", 0, nullptr}, {"on", 1, nullptr}};
+const SettingWord QUIT_WORDS[] = {
+    {"click", QUIT_BY_CLICK, "By a click on the quit button"},
+    {"hold", QUIT_BY_HOLD, "Only by holding the quit button down for 2 seconds"}};
+const SettingWord FRONT_WORDS[] = {{"free", 0, nullptr}, {"keep", 1, nullptr}};
+const SettingWord LOCK_WORDS[] = {{"open", 0, nullptr}, {"locked", 1, nullptr}};
 
-const Choice MUSIC_WORDS[] = {{"normal", MUSIC_NORMAL}, {"quiet", MUSIC_QUIET}, {"off", MUSIC_OFF}};
-const Choice ON_OFF_WORDS[] = {{"on", 1}, {"off", 0}};
-const Choice QUIT_WORDS[] = {{"click", QUIT_BY_CLICK}, {"hold", QUIT_BY_HOLD}};
-const Choice FRONT_WORDS[] = {{"free", 0}, {"keep", 1}};
-
-// The keys in the order a new file lists them, each with the line that explains it.
-struct KeyInfo {
-    const char* key;
-    const char* comment;
-};
-const KeyInfo KEYS[] = {
-    {"music", "# music = normal | quiet | off"},
-    {"sounds", "# sounds = on | off (the sounds of picking, sticking, sheets and clearing)"},
-    {"keys", "# keys = on | off (the command keys Q, C, P and I; the page keys always work)"},
-    {"print", "# print = on | off"},
-    {"print-gap", "# print-gap = the least number of seconds between two prints (0: none)"},
-    {"quit", "# quit = click | hold (hold: the quit button held for 2 seconds)"},
-    {"front", "# front = free | keep (keep: the system keys are held back while playing)"},
-    {"mute", "# mute = on | off (the mute key: music and sounds silent together)"},
-};
+template <size_t N> constexpr size_t Count(const SettingWord (&)[N]) {
+    return N;
+}
 
 std::string Trim(const std::string& text) {
     size_t begin = 0;
@@ -50,25 +38,8 @@ std::string Lower(std::string text) {
     return text;
 }
 
-template <size_t N> bool Choose(const Choice (&choices)[N], const std::string& word, int* value) {
-    for (const Choice& choice : choices) {
-        if (word == choice.word) {
-            *value = choice.value;
-            return true;
-        }
-    }
-    return false;
-}
-
-template <size_t N> const char* WordOf(const Choice (&choices)[N], int value) {
-    for (const Choice& choice : choices) {
-        if (choice.value == value)
-            return choice.word;
-    }
-    return choices[0].word;
-}
-
-bool ReadSeconds(const std::string& word, int32_t* seconds) {
+// Digits only, no sign and no more than a number of seconds can sensibly hold.
+bool ReadNumber(const std::string& word, int least, int most, int* number) {
     if (word.empty() || word.size() > 6)
         return false;
     for (char c : word) {
@@ -76,9 +47,9 @@ bool ReadSeconds(const std::string& word, int32_t* seconds) {
             return false;
     }
     const long value = std::strtol(word.c_str(), nullptr, 10);
-    if (value > ParentSettings::MAX_PRINT_GAP)
+    if (value < least || value > most)
         return false;
-    *seconds = static_cast<int32_t>(value);
+    *number = static_cast<int>(value);
     return true;
 }
 
@@ -101,87 +72,112 @@ bool SplitLine(const std::string& line, std::string* key, std::string* value) {
     return true;
 }
 
-// Sets one known key; false when the key is known and the value is bad. Unknown keys
-// (those of a later version) are passed over.
-bool SetKey(ParentSettings& settings, const std::string& key, const std::string& value) {
-    int choice = 0;
-    if (key == "music") {
-        if (!Choose(MUSIC_WORDS, value, &choice))
-            return false;
-        settings.music = static_cast<MusicLevel>(choice);
-    } else if (key == "sounds" || key == "keys" || key == "print" || key == "mute") {
-        if (!Choose(ON_OFF_WORDS, value, &choice))
-            return false;
-        bool& flag = key == "sounds"  ? settings.sounds
-                     : key == "keys"  ? settings.keys
-                     : key == "print" ? settings.print
-                                      : settings.mute;
-        flag = choice != 0;
-    } else if (key == "print-gap") {
-        return ReadSeconds(value, &settings.printGap);
-    } else if (key == "quit") {
-        if (!Choose(QUIT_WORDS, value, &choice))
-            return false;
-        settings.quit = static_cast<QuitWay>(choice);
-    } else if (key == "front") {
-        if (!Choose(FRONT_WORDS, value, &choice))
-            return false;
-        settings.keepInFront = choice != 0;
+} // namespace
+
+const SettingRow SETTING_ROWS[] = {
+    {"music", "# music = normal | quiet | off", SETTING_CHOICE, MUSIC_WORDS, Count(MUSIC_WORDS),
+     MUSIC_NORMAL, 0, 0, "Music:", nullptr, nullptr,
+     [](const ParentSettings& s) { return static_cast<int>(s.music); },
+     [](ParentSettings& s, int v) { s.music = static_cast<MusicLevel>(v); }},
+    {"sounds", "# sounds = on | off (the sounds of picking, sticking, sheets and clearing)",
+     SETTING_SWITCH, ON_OFF_WORDS, Count(ON_OFF_WORDS), 1, 0, 0,
+     "Sounds of picking, sticking, sheets and clearing", nullptr, nullptr,
+     [](const ParentSettings& s) { return s.sounds ? 1 : 0; },
+     [](ParentSettings& s, int v) { s.sounds = v != 0; }},
+    {"keys", "# keys = on | off (the command keys Q, C, P and I; the page keys always work)",
+     SETTING_SWITCH, ON_OFF_WORDS, Count(ON_OFF_WORDS), 1, 0, 0,
+     "Command keys Q (quit), C (clear all), P (print) and I (information)", nullptr, nullptr,
+     [](const ParentSettings& s) { return s.keys ? 1 : 0; },
+     [](ParentSettings& s, int v) { s.keys = v != 0; }},
+    {"print", "# print = on | off", SETTING_SWITCH, ON_OFF_WORDS, Count(ON_OFF_WORDS), 1, 0, 0,
+     "Printing allowed", nullptr, nullptr, [](const ParentSettings& s) { return s.print ? 1 : 0; },
+     [](ParentSettings& s, int v) { s.print = v != 0; }},
+    {"print-gap", "# print-gap = the least number of seconds between two prints (0: none)",
+     SETTING_NUMBER, nullptr, 0, ParentSettings::DEFAULT_PRINT_GAP, 0,
+     ParentSettings::MAX_PRINT_GAP, "Least time between two prints, in seconds:", nullptr, "print",
+     [](const ParentSettings& s) { return static_cast<int>(s.printGap); },
+     [](ParentSettings& s, int v) { s.printGap = v; }},
+    {"quit", "# quit = click | hold (hold: the quit button held for 2 seconds)", SETTING_CHOICE,
+     QUIT_WORDS, Count(QUIT_WORDS), QUIT_BY_CLICK, 0, 0,
+     "Quitting:", "Alt+F4 always shows the ending screen: the way out for adults.", nullptr,
+     [](const ParentSettings& s) { return static_cast<int>(s.quit); },
+     [](ParentSettings& s, int v) { s.quit = static_cast<QuitWay>(v); }},
+    {"front", "# front = free | keep (keep: the system keys are held back while playing)",
+     SETTING_SWITCH, FRONT_WORDS, Count(FRONT_WORDS), 0, 0, 0,
+     "Keep the child in the album: hold back the Windows keys, Alt+Tab and Ctrl+Esc while it "
+     "is in front",
+     nullptr, nullptr, [](const ParentSettings& s) { return s.keepInFront ? 1 : 0; },
+     [](ParentSettings& s, int v) { s.keepInFront = v != 0; }},
+    {"mute", "# mute = on | off (the mute key: music and sounds silent together)", SETTING_SWITCH,
+     ON_OFF_WORDS, Count(ON_OFF_WORDS), 0, 0, 0,
+     "Mute music and sounds (the keys Ctrl+Shift+M do the same)", nullptr, nullptr,
+     [](const ParentSettings& s) { return s.mute ? 1 : 0; },
+     [](ParentSettings& s, int v) { s.mute = v != 0; }},
+    {"parents", "# parents = open | locked (locked: the parents' window changes nothing)",
+     SETTING_FILE_ONLY, LOCK_WORDS, Count(LOCK_WORDS), 0, 0, 0, nullptr, nullptr, nullptr,
+     [](const ParentSettings& s) { return s.locked ? 1 : 0; },
+     [](ParentSettings& s, int v) { s.locked = v != 0; }},
+};
+const size_t SETTING_ROW_COUNT = sizeof(SETTING_ROWS) / sizeof(SETTING_ROWS[0]);
+
+const SettingRow* FindSettingRow(const std::string& key) {
+    for (size_t i = 0; i < SETTING_ROW_COUNT; ++i) {
+        if (key == SETTING_ROWS[i].key)
+            return &SETTING_ROWS[i];
     }
-    return true;
+    return nullptr;
 }
 
-std::string ValueOf(const ParentSettings& settings, const std::string& key) {
-    if (key == "music")
-        return WordOf(MUSIC_WORDS, settings.music);
-    if (key == "sounds")
-        return WordOf(ON_OFF_WORDS, settings.sounds ? 1 : 0);
-    if (key == "keys")
-        return WordOf(ON_OFF_WORDS, settings.keys ? 1 : 0);
-    if (key == "print")
-        return WordOf(ON_OFF_WORDS, settings.print ? 1 : 0);
-    if (key == "print-gap")
-        return std::to_string(settings.printGap);
-    if (key == "quit")
-        return WordOf(QUIT_WORDS, settings.quit);
-    if (key == "front")
-        return WordOf(FRONT_WORDS, settings.keepInFront ? 1 : 0);
-    return WordOf(ON_OFF_WORDS, settings.mute ? 1 : 0);
+std::string SettingWordOf(const SettingRow& row, const ParentSettings& settings) {
+    const int value = row.get(settings);
+    if (row.words == nullptr)
+        return std::to_string(value);
+    for (size_t i = 0; i < row.wordCount; ++i) {
+        if (row.words[i].value == value)
+            return row.words[i].word;
+    }
+    // A value no word stands for cannot come from the file; its default's word is written.
+    for (size_t i = 0; i < row.wordCount; ++i) {
+        if (row.words[i].value == row.defaultValue)
+            return row.words[i].word;
+    }
+    return row.words[0].word;
 }
 
-bool IsKnownKey(const std::string& key) {
-    for (const KeyInfo& info : KEYS) {
-        if (key == info.key)
+bool SetSettingWord(const SettingRow& row, ParentSettings& settings, const std::string& word) {
+    if (row.words == nullptr) {
+        int number = 0;
+        if (!ReadNumber(word, row.least, row.most, &number))
+            return false;
+        row.set(settings, number);
+        return true;
+    }
+    for (size_t i = 0; i < row.wordCount; ++i) {
+        if (word == row.words[i].word) {
+            row.set(settings, row.words[i].value);
             return true;
+        }
     }
     return false;
 }
 
-} // namespace
+bool SettingOpen(const SettingRow& row, const ParentSettings& settings) {
+    if (settings.locked || row.control == SETTING_FILE_ONLY)
+        return false;
+    const SettingRow* needed = row.needs != nullptr ? FindSettingRow(row.needs) : nullptr;
+    return needed == nullptr || needed->get(settings) != 0;
+}
 
 std::vector<std::string> SettingsLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t begin = 0;
-    // A byte-order mark from a Windows editor is no part of the first key.
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        begin = 3;
-    while (begin < text.size()) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        begin = end + 1;
-    }
-    return lines;
+    return TextLines(text);
 }
 
 bool ParentSettings::operator==(const ParentSettings& other) const {
-    return music == other.music && sounds == other.sounds && keys == other.keys &&
-           print == other.print && printGap == other.printGap && quit == other.quit &&
-           keepInFront == other.keepInFront && mute == other.mute;
+    for (size_t i = 0; i < SETTING_ROW_COUNT; ++i) {
+        if (SETTING_ROWS[i].get(*this) != SETTING_ROWS[i].get(other))
+            return false;
+    }
+    return true;
 }
 
 ParentSettings ReadSettingsText(const std::string& text) {
@@ -193,9 +189,11 @@ ParentSettings ReadSettingsText(const std::string& text) {
         std::string value;
         if (!SplitLine(line, &key, &value))
             continue;
-        if (!SetKey(settings, key, value)) {
+        // Unknown keys (those of a later version) are passed over.
+        const SettingRow* row = FindSettingRow(key);
+        if (row != nullptr && !SetSettingWord(*row, settings, value)) {
             // The default stays: a later good line for the key may still set it.
-            SetKey(settings, key, ValueOf(ParentSettings(), key));
+            row->set(settings, row->defaultValue);
             WriteLog("ReadSettingsText: line %d: \"%s\" is no value for %s; the default is taken",
                      number, value.c_str(), key.c_str());
         }
@@ -205,27 +203,26 @@ ParentSettings ReadSettingsText(const std::string& text) {
 
 std::string WriteSettingsText(const ParentSettings& settings, const std::string& previous) {
     std::string text;
-    bool written[sizeof(KEYS) / sizeof(KEYS[0])] = {};
+    std::vector<bool> written(SETTING_ROW_COUNT, false);
     for (const std::string& line : SettingsLines(previous)) {
         std::string key;
         std::string value;
-        if (SplitLine(line, &key, &value) && IsKnownKey(key)) {
-            for (size_t i = 0; i < sizeof(KEYS) / sizeof(KEYS[0]); ++i) {
-                if (key == KEYS[i].key)
-                    written[i] = true;
-            }
-            text += key + " = " + ValueOf(settings, key) + "\r\n";
+        const SettingRow* row = SplitLine(line, &key, &value) ? FindSettingRow(key) : nullptr;
+        if (row != nullptr) {
+            written[static_cast<size_t>(row - SETTING_ROWS)] = true;
+            text += key + " = " + SettingWordOf(*row, settings) + "\r\n";
         } else {
             text += line + "\r\n";
         }
     }
     if (previous.empty())
         text += "# Pastelle 2 for parents: the album's settings.\r\n";
-    for (size_t i = 0; i < sizeof(KEYS) / sizeof(KEYS[0]); ++i) {
+    for (size_t i = 0; i < SETTING_ROW_COUNT; ++i) {
         if (written[i])
             continue;
-        text += std::string(KEYS[i].comment) + "\r\n";
-        text += std::string(KEYS[i].key) + " = " + ValueOf(settings, KEYS[i].key) + "\r\n";
+        text += std::string(SETTING_ROWS[i].comment) + "\r\n";
+        text += std::string(SETTING_ROWS[i].key) + " = " +
+                SettingWordOf(SETTING_ROWS[i], settings) + "\r\n";
     }
     return text;
 }

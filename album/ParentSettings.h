@@ -31,6 +31,8 @@ struct ParentSettings {
     bool keepInFront = false;
     // The mute key: music and sounds silent together, the other choices kept for unmuting.
     bool mute = false;
+    // A school's deployed file: the parents' window shows the settings and changes none.
+    bool locked = false;
 
     // What is heard once the mute is taken into account.
     MusicLevel HeardMusic() const { return mute ? MUSIC_OFF : music; }
@@ -39,6 +41,62 @@ struct ParentSettings {
     bool operator==(const ParentSettings& other) const;
     bool operator!=(const ParentSettings& other) const { return !(*this == other); }
 };
+
+// How a setting is shown in the parents' window.
+enum SettingControl {
+    // One round button per value, under a caption.
+    SETTING_CHOICE,
+    // A box that is ticked for the row's second value.
+    SETTING_SWITCH,
+    // A whole number typed in a box beside its caption.
+    SETTING_NUMBER,
+    // Set in the file only: the window shows what it says but offers no control.
+    SETTING_FILE_ONLY,
+};
+
+// One value of a setting: the word the file holds, the value it stands for, and the window's
+// words for it (a choice's round button; null where the row's words say it all).
+struct SettingWord {
+    const char* word;
+    int value;
+    const char* text;
+};
+
+// One setting, all that is known of it: everything else (reading, writing, the window's
+// controls and what a click changes) follows the rows.
+struct SettingRow {
+    const char* key;
+    // The line that explains the key in a new file.
+    const char* comment;
+    SettingControl control;
+    // The words of a choice or a switch (a switch's first word is "off"); a number has none.
+    const SettingWord* words;
+    size_t wordCount;
+    int defaultValue;
+    // A number's bounds.
+    int least, most;
+    // The window's words: a choice's or a number's caption, a switch's text.
+    const char* text;
+    // A line of explanation under the control, or null.
+    const char* note;
+    // The key of a switch that must be on for this setting to mean anything, or null.
+    const char* needs;
+    int (*get)(const ParentSettings&);
+    void (*set)(ParentSettings&, int);
+};
+
+// The settings, in the order a new file and the window list them.
+extern const SettingRow SETTING_ROWS[];
+extern const size_t SETTING_ROW_COUNT;
+// The row of a key, or null.
+const SettingRow* FindSettingRow(const std::string& key);
+// The file's word for the row's value in `settings` (a number in digits).
+std::string SettingWordOf(const SettingRow& row, const ParentSettings& settings);
+// Sets the row's value from a word of the file; false (nothing changed) for a bad word.
+bool SetSettingWord(const SettingRow& row, ParentSettings& settings, const std::string& word);
+// Whether the row's control can be changed now: the window is not locked and the switch the
+// row needs is on.
+bool SettingOpen(const SettingRow& row, const ParentSettings& settings);
 
 // The lines of a settings text, without a byte-order mark or the CR of CR LF line ends: what
 // every reader of the file's keys goes through.

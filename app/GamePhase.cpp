@@ -156,6 +156,8 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
         const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
         DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
+        if (m_Album.ParentsCorner.PrintButtonDimmed(id))
+            DimButtonFace(item->hDC, item->rcItem);
         if (id == m_Way.Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {

@@ -60,6 +60,10 @@ void CParentsCorner::Printed() {
     m_LastPrint = GetTickCount();
 }
 
+bool CParentsCorner::PrintButtonDimmed(int id) const {
+    return id == IDM_PRINT && !m_Settings.print;
+}
+
 HoldRule CParentsCorner::RuleFor(int id) const {
     switch (id) {
     case IDM_INFO:

@@ -41,6 +41,16 @@ class CParentsCorner {
     // The print button and key may print now.
     bool MayPrintNow() const;
     void Printed();
+    // The print button rests dimmed while printing is off.
+    bool PrintButtonDimmed(int id) const;
+    // A print found no printer: the parent is told once, in the parents' window, and the
+    // child sees nothing. True once per time it happened.
+    void FoundNoPrinter() { m_NoPrinterToTell = true; }
+    bool TakeNoPrinterNote() {
+        const bool tell = m_NoPrinterToTell;
+        m_NoPrinterToTell = false;
+        return tell;
+    }
     // How a press on a command button counts (the information button's hold, the quit
     // button's hold, a print button that rests).
     HoldRule RuleFor(int id) const;
@@ -58,6 +68,7 @@ class CParentsCorner {
     bool m_InFront = true;
     bool m_ParentsAtKeyboard = false;
     bool m_Printed = false;
+    bool m_NoPrinterToTell = false;
     DWORD m_LastPrint = 0;
     CKeyboardLock m_Lock;
 };

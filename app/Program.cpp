@@ -7,6 +7,7 @@
 #include "app/Album.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
+#include "app/DisplayLanguage.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
 #include "app/ParentsWindow.h"
@@ -131,6 +132,7 @@ WPARAM RunMessageLoop(CAlbum& album, HWND window) {
 }
 
 int RunPastelle(CAlbum& album, HINSTANCE instance, int showCommand) {
+    UseDisplayLanguage();
     if (AskedForParents())
         return RunParentsWindow(album);
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))

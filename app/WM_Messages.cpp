@@ -17,13 +17,14 @@
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
+#include "app/ParentsGateWindow.h"
 #include "app/ParentsWindow.h"
-#include "app/TouchInput.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
 #include "base/MessageText.h"
 #include "base/WideText_win32.h"
+#include "base/Words.h"
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
@@ -35,6 +36,7 @@
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
 #include "ui/Printer.h"
+#include "ui/TouchInput.h"
 
 namespace {
 
@@ -69,8 +71,8 @@ constexpr size_t MESSAGE_LINE_LETTERS = 60;
 
 // A message to the parent; the paths in it show as Windows spells them, in lines that fit.
 void ShowErrorMessage(HWND window, const std::string& text) {
-    MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(), L"Error",
-                MB_ICONEXCLAMATION);
+    MessageBoxW(window, WideFromUtf8(WrapLongWords(text, MESSAGE_LINE_LETTERS)).c_str(),
+                WideFromUtf8(Words("Error")).c_str(), MB_ICONEXCLAMATION);
 }
 
 // The chosen child's album takes the place of the first child's opened at start: its cut-short
@@ -91,7 +93,8 @@ void TellAlbumNotSaved(CAlbum& album, HWND window) {
     album.ToldNotSaved = true;
     const std::string folder = CFileManager::MakeFullPath(SAVE_FOLDER);
     WriteLog("TellAlbumNotSaved: %s", folder.c_str());
-    const std::string text = "The album cannot be saved in the folder (" + folder + ").";
+    const std::string text =
+        WordsWith("The album cannot be saved in the folder ({folder}).", {{"folder", folder}});
     ShowErrorMessage(window, text);
 }
 
@@ -137,8 +140,8 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     {
         CCheckFile check(startPath, &dataFiles);
         if (check.IsMissing()) {
-            const std::string text =
-                "A file (" + check.GetMissingPath() + ") needed for Pastelle 2 is missing.";
+            const std::string text = WordsWith("A file ({file}) needed for Pastelle 2 is missing.",
+                                               {{"file", check.GetMissingPath()}});
             ShowErrorMessage(window, text);
             return -1;
         }
@@ -215,7 +218,14 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     // A close that comes before the start has finished must still save a page it read.
     FinishStart(window);
     DropHangingSticker(m_Album, true);
-    ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg");
+    // The way back leaves the album as it was; anything else (the held way out, a screen
+    // that could not be shown) ends it.
+    if (ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg") ==
+        HELD_ANSWER_SAFE) {
+        m_CloseStarted = false;
+        SetFocus(window);
+        return 0;
+    }
     m_Album.AnimDoc.ChangePage(PAGE_STAY);
     m_Closing = true;
     m_Album.MidiManager.StopMIDI();
@@ -358,7 +368,7 @@ LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
     if (id == IDM_CLEARALL)
         return OnClearAll(window);
     if (id == IDM_INFO)
-        return notification == COMMAND_BUTTON_HELD ? OnParents(window) : OnInfo(window);
+        return notification == COMMAND_BUTTON_HELD ? OnParents(window, true) : OnInfo(window);
     if (id == IDM_PREVPAGE)
         return OnPageChange(window, PAGE_PREVIOUS);
     if (id == IDM_NEXTPAGE)
@@ -393,13 +403,17 @@ LRESULT MESSAGES::OnPrint(HWND window) {
         SetFocus(window);
         return 1;
     }
-    m_Album.ParentsCorner.Printed();
     DropHangingSticker(m_Album, true);
     if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
         TellAlbumNotSaved(m_Album, window);
     {
         CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
         SetFocus(window);
+        // Only a page printed starts the gap: a cancelled dialog lets the next press print.
+        if (printer.PagePrinted())
+            m_Album.ParentsCorner.Printed();
+        if (printer.NoPrinter())
+            m_Album.ParentsCorner.FoundNoPrinter();
         WriteLog("IDM_PRINT end");
     }
     return 1;
@@ -469,15 +483,22 @@ class CAlbumParentsHost : public CParentsWindowHost {
 
 } // namespace
 
-LRESULT MESSAGES::OnParents(HWND window) {
+LRESULT MESSAGES::OnParents(HWND window, bool askFirst) {
     if (IsParentsWindowOpen() || m_Closing)
         return 1;
     WriteLog("OnParents");
     DropHangingSticker(m_Album, true);
+    if (askFirst && !AskParentsGate(window)) {
+        SetFocus(window);
+        return 1;
+    }
     CAlbumParentsHost host(m_Album, window);
     m_Album.ParentsCorner.ParentsWindowOpen(true);
     ShowParentsWindow(window, m_Album.ParentsCorner, m_Album.Child, host);
     m_Album.ParentsCorner.ParentsWindowOpen(false);
+    // Printing may have been switched on or off: the print button shows it.
+    if (const HWND print = m_Album.CommandButtonGroup.WindowOf(IDM_PRINT))
+        InvalidateRect(print, nullptr, FALSE);
     SetFocus(window);
     return 1;
 }
@@ -643,7 +664,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_OPENPARENTS:
         // Asked by the parents' entry started while the album runs.
         if (messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
-            return messages.OnParents(window);
+            return messages.OnParents(window, false);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -52,7 +52,9 @@ class MESSAGES {
     // it): the registry made to agree with the pages, and the current page read.
     void FinishStart(HWND window);
     // The parents' window over the playing screen.
-    LRESULT OnParents(HWND window);
+    // The parents' window; after a hold it first asks the adults' question, while from the
+    // parents' own entry the adult has chosen it already.
+    LRESULT OnParents(HWND window, bool askFirst);
     // The page, the buttons, the counter, the label and the marks drawn from the album as it
     // now lies on the disk (after clear all or bringing it back).
     void ShowAlbumAfresh(HWND window);

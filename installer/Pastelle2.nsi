@@ -50,30 +50,35 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${RES}/SetupWelcome.bmp"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "${RES}/SetupWelcome.bmp"
 !define MUI_ABORTWARNING
-!define MUI_ABORTWARNING_TEXT "Stop setting up ${PRODUCT}? Nothing has been put on this computer yet."
+!define MUI_ABORTWARNING_TEXT "$(ABORT_TEXT)"
 
-!define MUI_WELCOMEPAGE_TITLE "Welcome to ${PRODUCT}"
-!define MUI_WELCOMEPAGE_TEXT "This puts the ${PRODUCT} sticker album on this computer, for you only (you do not need to be the computer's administrator) or for everyone who uses it.$\r$\n$\r$\nYou will find the album in the Start menu and on the desktop.$\r$\n$\r$\nIf an earlier ${PRODUCT} is here already, it is replaced and your child's stickers stay where they are.$\r$\n$\r$\nClick Install to go on."
+!define MUI_WELCOMEPAGE_TITLE "$(WELCOME_TITLE)"
+!define MUI_WELCOMEPAGE_TEXT "$(WELCOME_TEXT)"
 !insertmacro MUI_PAGE_WELCOME
 Page custom ForWhomPage ForWhomPageLeave
-!define MUI_PAGE_HEADER_TEXT "Putting the album on this computer"
-!define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
+!define MUI_PAGE_HEADER_TEXT "$(INSTALL_HEADER)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(A_MOMENT)"
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "${PRODUCT} is ready"
-!define MUI_FINISHPAGE_TEXT "Start the album with its picture in the Start menu or on the desktop.$\r$\n$\r$\nIt fills the whole screen. To stop, click the door button at the top."
+!define MUI_FINISHPAGE_TITLE "$(FINISH_TITLE)"
+!define MUI_FINISHPAGE_TEXT "$(FINISH_TEXT)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Pastelle2.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RUN_TEXT)"
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_WELCOMEPAGE_TITLE "Removing ${PRODUCT}"
-!define MUI_WELCOMEPAGE_TEXT "This takes the ${PRODUCT} sticker album off this computer, with its pictures in the Start menu and on the desktop.$\r$\n$\r$\nYour child's album (the stickers stuck on the pages) is kept unless you choose on the next page to remove it too.$\r$\n$\r$\nClick Next to go on."
+!define MUI_WELCOMEPAGE_TITLE "$(REMOVE_TITLE)"
+!define MUI_WELCOMEPAGE_TEXT "$(REMOVE_TEXT)"
 !insertmacro MUI_UNPAGE_WELCOME
 UninstPage custom un.AlbumPage un.AlbumPageLeave
-!define MUI_PAGE_HEADER_TEXT "Removing the album"
-!define MUI_PAGE_HEADER_SUBTEXT "This takes a moment."
+!define MUI_PAGE_HEADER_TEXT "$(REMOVING_HEADER)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(A_MOMENT)"
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "English"
+; The setup speaks the language Windows shows, where it has that language's words: the
+; first is the one for every other language.
+!include "${__FILEDIR__}\languages\English.nsh"
+!include "${__FILEDIR__}\languages\German.nsh"
+!include "${__FILEDIR__}\languages\French.nsh"
+!include "${__FILEDIR__}\languages\Spanish.nsh"
 
 ; The album's single-copy marker: while it exists the album is open, and its files cannot
 ; be replaced or removed.
@@ -83,7 +88,7 @@ UninstPage custom un.AlbumPage un.AlbumPageLeave
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${ALBUM_MUTEX}") p .r0'
     ${If} $0 != 0
         System::Call 'kernel32::CloseHandle(p r0)'
-        MessageBox MB_RETRYCANCEL|MB_ICONINFORMATION "${PRODUCT} is open. Close it first with the door button at the top, then click Retry." /SD IDCANCEL IDRETRY retry
+        MessageBox MB_RETRYCANCEL|MB_ICONINFORMATION "$(ALBUM_IS_OPEN)" /SD IDCANCEL IDRETRY retry
         Quit
     ${EndIf}
 !macroend
@@ -157,14 +162,14 @@ Function .onInit
 FunctionEnd
 
 Function ForWhomPage
-    !insertmacro MUI_HEADER_TEXT "For whom" "Who plays with the album on this computer?"
+    !insertmacro MUI_HEADER_TEXT "$(FOR_WHOM)" "$(WHO_PLAYS)"
     nsDialogs::Create 1018
     Pop $0
-    ${NSD_CreateRadioButton} 0 0 100% 12u "For me only (no administrator rights needed)"
+    ${NSD_CreateRadioButton} 0 0 100% 12u "$(FOR_ME)"
     Pop $ForMeBox
-    ${NSD_CreateRadioButton} 0 20u 100% 12u "For everyone who uses this computer (asks for the administrator's rights)"
+    ${NSD_CreateRadioButton} 0 20u 100% 12u "$(FOR_ALL)"
     Pop $ForAllBox
-    ${NSD_CreateLabel} 0 40u 100% 36u "For everyone, each Windows user gets albums of their own, kept in that user's own folder."
+    ${NSD_CreateLabel} 0 40u 100% 36u "$(FOR_ALL_NOTE)"
     Pop $0
     ${If} $AllUsers == 1
         ${NSD_Check} $ForAllBox
@@ -233,12 +238,12 @@ FunctionEnd
 
 ; One question for the parent; a silent removal never asks and keeps the album.
 Function un.AlbumPage
-    !insertmacro MUI_HEADER_TEXT "Your child's album" "Keep it or remove it"
+    !insertmacro MUI_HEADER_TEXT "$(ALBUM_HEADER)" "$(KEEP_OR_REMOVE)"
     nsDialogs::Create 1018
     Pop $0
-    ${NSD_CreateLabel} 0 0 100% 48u "The album keeps the stickers your child has stuck on the pages. If you keep it, it is there again when you put ${PRODUCT} back on this computer."
+    ${NSD_CreateLabel} 0 0 100% 48u "$(ALBUM_NOTE)"
     Pop $0
-    ${NSD_CreateCheckbox} 0 56u 100% 12u "Also remove the album (every sticker stuck on the pages)"
+    ${NSD_CreateCheckbox} 0 56u 100% 12u "$(ALSO_REMOVE)"
     Pop $RemoveAlbumBox
     ${If} $RemoveAlbum == 1
         ${NSD_Check} $RemoveAlbumBox

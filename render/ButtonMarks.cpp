@@ -40,3 +40,24 @@ bool DrawButtonMark(HDC dc, ButtonMark mark, int x, int y) {
     BitBlt(dc, x + m.x, y + m.y, size.bmWidth, size.bmHeight, memory.Get(), 0, 0, SRCPAINT);
     return true;
 }
+
+void DimButtonFace(HDC dc, const RECT& rect) {
+    // A checker of set bits: with white behind them and black in front, OR-ing the brush onto
+    // the face whitens every other pixel and keeps the rest.
+    static const WORD CHECKER[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    CBitmapHandle pattern(CreateBitmap(8, 8, 1, 1, CHECKER));
+    if (dc == nullptr || pattern.Get() == nullptr)
+        return;
+    const CGdiObject<HBRUSH> brush(CreatePatternBrush(pattern.Get()));
+    if (brush.Get() == nullptr)
+        return;
+    const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+    {
+        const CSelectedObject selected(dc, brush.Get());
+        // Destination OR pattern.
+        PatBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0x00FA0089);
+    }
+    SetBkColor(dc, back);
+    SetTextColor(dc, text);
+}

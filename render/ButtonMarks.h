@@ -14,3 +14,6 @@ enum ButtonMark {
 // Draws the mark with the top left corner of the button or label it goes over at (x, y);
 // false when its pictures are not among the program's resources (nothing is drawn).
 bool DrawButtonMark(HDC dc, ButtonMark mark, int x = 0, int y = 0);
+// Lays a dimmed look over a button's face in `rect`: every other pixel white, so that the
+// face still shows through, paler, as a button that rests.
+void DimButtonFace(HDC dc, const RECT& rect);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/DialogTemplate.h"
+#include "ui/HeldAnswer.h"
 
 // The dialog's end value; 0 when the template could not be built, -1 when the system could
 // not show the dialog. The procedure's init parameter is the open dialog's own state (its
@@ -16,14 +17,14 @@ bool IsBitmapDialogOpen();
 // A complete template in global memory, or null; the caller frees it with GlobalFree.
 HGLOBAL BuildDialogTemplate(int templateIndex);
 
-// The clear-all question and the ending screen take no answer for this long after they open.
-constexpr DWORD DIALOG_DEAF_MS = 1000;
-
-// Return (id 1) answers yes, Escape (id 2) no; neither in the first DIALOG_DEAF_MS.
+// The clear-all question and the ending screen answer as CHeldAnswer (ui/HeldAnswer.h)
+// says, nothing in their first DIALOG_DEAF_MS: 1 (yes, end the program) only for a press
+// held on picture 1 while its ring fills; 2 (keep the album, back to the album) for a click
+// on picture 2 or Return, Space or Escape.
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The information screen and the first-sticker hint: id 1 and id 2 end it.
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The ending screen: only its button or Return (id 1) ends it, after DIALOG_DEAF_MS.
+// The ending screen; Alt+F4 on it does nothing.
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Copies the named bitmap resource whole to dc at x, y; false when it does not load.

@@ -4,6 +4,7 @@
 #include "render/AlbumScreen.h"
 #include "ui/ButtonGroupHost.h"
 #include "ui/CursorState.h"
+#include "ui/HoldRing.h"
 #include "ui/HoverLook.h"
 
 // A subclassed window procedure has only its window: these maps, keyed by window, find the
@@ -174,6 +175,8 @@ LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT mes
             LetGoWithoutClick(self);
             Invalidate(window);
             TellHeld(window);
+        } else {
+            DrawHoldRing(window, hold.RingFilled(GetTickCount()));
         }
         return 0;
     case WM_LBUTTONUP: {

@@ -28,3 +28,12 @@ PressOutcome CButtonHold::Release(uint32_t now) {
         return PRESS_NOTHING;
     return PRESS_CLICK;
 }
+
+int CButtonHold::RingFilled(uint32_t now) const {
+    const uint32_t held = now - m_Down;
+    if (!IsWatching() || held < HOLD_RING_AFTER_MS)
+        return 0;
+    if (held >= m_Rule.holdMs)
+        return 1000;
+    return static_cast<int>(static_cast<uint64_t>(held) * 1000u / m_Rule.holdMs);
+}

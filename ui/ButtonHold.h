@@ -18,6 +18,9 @@ struct HoldRule {
 // The plain button: every release on it is a click.
 constexpr HoldRule PLAIN_PRESS{};
 
+// A press shorter than this is a click and shows no ring.
+constexpr uint32_t HOLD_RING_AFTER_MS = 200;
+
 enum PressOutcome { PRESS_NOTHING = 0, PRESS_CLICK = 1, PRESS_HELD = 2 };
 
 class CButtonHold {
@@ -33,6 +36,9 @@ class CButtonHold {
     void Cancel() { m_Pressed = false; }
     bool IsPressed() const { return m_Pressed; }
     bool IsWatching() const { return m_Pressed && !m_Held && m_Rule.holdMs > 0; }
+    // How much of the hold has passed, in thousandths, for the ring that shows it filling:
+    // 0 while no hold is watched and in the first moments of a press, which a click takes.
+    int RingFilled(uint32_t now) const;
 
   private:
     HoldRule m_Rule;

@@ -17,8 +17,10 @@ const DialogButtonEntry OneButton[] = {
     {DIALOG_BUTTON_STYLE, 57, 148, 64, 25, 1, "BUTTON", "&OK"},
     {0, 0, 0, 0, 0, 0, nullptr, nullptr},
 };
+// The way out (held) and, left of it, the way back to the album.
 const DialogButtonEntry EndingButton[] = {
     {DIALOG_BUTTON_STYLE, 225, 348, 62, 26, 1, "BUTTON", "&OK"},
+    {DIALOG_BUTTON_STYLE, 141, 348, 62, 26, 2, "BUTTON", "&OK"},
     {0, 0, 0, 0, 0, 0, nullptr, nullptr},
 };
 

@@ -1,5 +1,7 @@
 #include "ui/Printer.h"
 
+#include <cderr.h>
+
 #include "base/GlobalMemory.h"
 #include "base/Log.h"
 #include "render/OffScreenBufferView.h"
@@ -88,6 +90,7 @@ HDC CPrinter::GetPrinterDC(HWND owner) {
     m_PrintDlg.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
     m_PrintDlg.nCopies = 1;
     if (!PrintDlgA(&m_PrintDlg)) {
+        m_NoPrinter = CommDlgExtendedError() == PDERR_NODEFAULTPRN;
         FreeDialogMemory();
         return nullptr;
     }

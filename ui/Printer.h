@@ -24,6 +24,8 @@ class CPrinter {
 
     // True once a page went through StartPage, Print and EndPage.
     bool PagePrinted() const { return m_PagePrinted; }
+    // True when the system has no printer at all (not when the dialog was cancelled).
+    bool NoPrinter() const { return m_NoPrinter; }
 
   private:
     void Run(HWND owner, COffScreenBufferView& view);
@@ -32,4 +34,5 @@ class CPrinter {
     PRINTDLGA m_PrintDlg;
     DOCINFOA m_DocInfo;
     bool m_PagePrinted = false;
+    bool m_NoPrinter = false;
 };

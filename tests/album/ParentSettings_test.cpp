@@ -189,3 +189,82 @@ TEST(ParentSettings, PrintsNoSoonerThanTheGapAllows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SettingRows, EachRowHoldsItsDefaultAndEveryWordComesBack) {
+    const ParentSettings defaults;
+    for (size_t r = 0; r < SETTING_ROW_COUNT; ++r) {
+        const SettingRow& row = SETTING_ROWS[r];
+        EXPECT_EQ(row.get(defaults), row.defaultValue) << row.key;
+        EXPECT_EQ(FindSettingRow(row.key), &row);
+        EXPECT_EQ(std::string(row.comment).rfind(std::string("# ") + row.key + " =", 0), 0u)
+            << row.key;
+        // Each word read from a file is written back as it came, and sets only its own key.
+        for (size_t w = 0; w < row.wordCount; ++w) {
+            ParentSettings settings;
+            ASSERT_TRUE(SetSettingWord(row, settings, row.words[w].word)) << row.key;
+            EXPECT_EQ(SettingWordOf(row, settings), row.words[w].word) << row.key;
+            for (size_t o = 0; o < SETTING_ROW_COUNT; ++o) {
+                if (o != r) {
+                    EXPECT_EQ(SETTING_ROWS[o].get(settings), SETTING_ROWS[o].defaultValue)
+                        << row.key << " changed " << SETTING_ROWS[o].key;
+                }
+            }
+        }
+        if (row.control == SETTING_SWITCH) {
+            EXPECT_EQ(row.wordCount, 2u) << row.key;
+        }
+        if (row.control == SETTING_CHOICE) {
+            for (size_t w = 0; w < row.wordCount; ++w)
+                EXPECT_NE(row.words[w].text, nullptr) << row.key;
+        }
+        if (row.control != SETTING_FILE_ONLY) {
+            EXPECT_NE(row.text, nullptr) << row.key;
+        }
+    }
+    // A number keeps to its bounds.
+    const SettingRow& gap = *FindSettingRow("print-gap");
+    ParentSettings settings;
+    EXPECT_TRUE(SetSettingWord(gap, settings, "86400"));
+    EXPECT_EQ(settings.printGap, 86400);
+    EXPECT_FALSE(SetSettingWord(gap, settings, "86401"));
+    EXPECT_EQ(settings.printGap, 86400);
+    EXPECT_EQ(FindSettingRow("colour"), nullptr);
+}
+
+TEST(SettingRows, EveryKeyIsWrittenWithItsOwnValue) {
+    // Each key set away from its default on its own: the file says that key's value and no
+    // other key's.
+    for (size_t r = 0; r < SETTING_ROW_COUNT; ++r) {
+        const SettingRow& row = SETTING_ROWS[r];
+        ParentSettings settings;
+        row.set(settings, row.words != nullptr ? row.words[row.wordCount - 1].value : row.most);
+        if (row.get(settings) == row.defaultValue)
+            row.set(settings, row.words != nullptr ? row.words[0].value : row.least);
+        const std::string text = WriteSettingsText(settings, "");
+        EXPECT_EQ(ReadSettingsText(text), settings) << row.key << "\n" << text;
+        const std::string line =
+            "\r\n" + std::string(row.key) + " = " + SettingWordOf(row, settings) + "\r\n";
+        EXPECT_NE(text.find(line), std::string::npos) << row.key << "\n" << text;
+    }
+}
+
+TEST(SettingRows, ALockedFileOrAnUnmetSwitchLetsNothingChange) {
+    ParentSettings settings;
+    const SettingRow& gap = *FindSettingRow("print-gap");
+    const SettingRow& music = *FindSettingRow("music");
+    EXPECT_TRUE(SettingOpen(gap, settings));
+    settings.print = false;
+    EXPECT_FALSE(SettingOpen(gap, settings));
+    EXPECT_TRUE(SettingOpen(music, settings));
+    settings = ReadSettingsText("parents = locked\r\nmusic = quiet\r\n");
+    EXPECT_TRUE(settings.locked);
+    EXPECT_EQ(settings.music, MUSIC_QUIET);
+    for (size_t r = 0; r < SETTING_ROW_COUNT; ++r)
+        EXPECT_FALSE(SettingOpen(SETTING_ROWS[r], settings)) << SETTING_ROWS[r].key;
+    // The lock is the school's: no control of the window can take it off.
+    EXPECT_FALSE(SettingOpen(*FindSettingRow("parents"), ParentSettings()));
+}
+
+} // namespace

@@ -12,6 +12,12 @@
 //   probe version <file>   the file's version resource: fixed version, product name, texts
 //   probe shortcut <lnk>   a shortcut's target, start folder and icon
 //   probe manifest <file>  the application manifest the file carries
+//   probe focus            the window that has the keyboard in the foreground, or "focus none"
+//   probe fits <hwnd>      each visible control's text measured in the window's font (the
+//                          system's message font at the window's DPI) against the room the
+//                          control gives it: "cut ..." for a text larger than its control,
+//                          "overlap ..." for two controls over each other, then
+//                          "fits <dpi> <controls>"
 
 #include "album/Catalogue.h"
 #include "render/PageStar.h"
@@ -26,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +104,100 @@ int PrintTexts(const char* handle) {
     return 0;
 }
 
+struct Control {
+    HWND window;
+    RECT rect;
+    std::string windowClass;
+    std::wstring text;
+    LONG style;
+};
+
+BOOL CALLBACK CollectControl(HWND window, LPARAM list) {
+    if (!IsWindowVisible(window))
+        return TRUE;
+    Control control;
+    control.window = window;
+    GetWindowRect(window, &control.rect);
+    control.windowClass = ClassOf(window);
+    wchar_t text[1024] = L"";
+    GetWindowTextW(window, text, 1024);
+    control.text = text;
+    control.style = GetWindowLongW(window, GWL_STYLE);
+    reinterpret_cast<std::vector<Control>*>(list)->push_back(control);
+    return TRUE;
+}
+
+template <typename Function> Function UserCall(const char* name) {
+    const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+int PrintFits(const char* handle) {
+    HWND window =
+        reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(handle, nullptr, 10)));
+    if (!IsWindow(window)) {
+        std::printf("no such window\n");
+        return 1;
+    }
+    using GetDpi = UINT(WINAPI*)(HWND);
+    using MetricsForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+    const GetDpi getDpi = UserCall<GetDpi>("GetDpiForWindow");
+    const MetricsForDpi forDpi = UserCall<MetricsForDpi>("SystemParametersInfoForDpi");
+    const UINT dpi = getDpi != nullptr ? getDpi(window) : 96;
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    if (forDpi == nullptr || !forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    std::vector<Control> controls;
+    EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&controls));
+    // The room a box or a round button leaves its words, and a push button's frame.
+    const int glyph = MulDiv(16, static_cast<int>(dpi), 96);
+    const int frame = MulDiv(3, static_cast<int>(dpi), 96);
+    for (const Control& c : controls) {
+        const int width = c.rect.right - c.rect.left;
+        const int height = c.rect.bottom - c.rect.top;
+        int room = width;
+        int roomHeight = height;
+        const LONG kind = c.style & BS_TYPEMASK;
+        const bool button = c.windowClass == "Button";
+        if (button && (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX ||
+                       kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON)) {
+            room = width - glyph;
+        } else if (button) {
+            room = width - 2 * frame;
+            roomHeight = height - 2 * frame;
+        } else if (c.windowClass != "Static") {
+            continue;
+        }
+        if (c.text.empty())
+            continue;
+        RECT need = {0, 0, room, 0};
+        DrawTextW(dc, c.text.c_str(), static_cast<int>(c.text.size()), &need,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        if (need.right > room || need.bottom > roomHeight) {
+            const std::string text = TextOf(c.window);
+            std::printf("cut %s needs %ldx%ld in %dx%d: %s\n", c.windowClass.c_str(), need.right,
+                        need.bottom, room, roomHeight, text.c_str());
+        }
+    }
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            RECT both;
+            if (IntersectRect(&both, &controls[i].rect, &controls[j].rect))
+                std::printf("overlap %s / %s\n", TextOf(controls[i].window).c_str(),
+                            TextOf(controls[j].window).c_str());
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    std::printf("fits %u %zu\n", dpi, controls.size());
+    return 0;
+}
+
 // The texts a file's properties show, read back from its version resource.
 int PrintVersion(const char* file) {
     DWORD ignored = 0;
@@ -122,11 +223,11 @@ int PrintVersion(const char* file) {
                         reinterpret_cast<void**>(&translation), &length) ||
         length < sizeof(Translation))
         return 1;
-    for (const char* key : {"ProductName", "FileDescription", "FileVersion", "ProductVersion",
-                            "CompanyName"}) {
+    for (const char* key :
+         {"ProductName", "FileDescription", "FileVersion", "ProductVersion", "CompanyName"}) {
         char path[128];
-        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\%s",
-                      translation->language, translation->codePage, key);
+        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\%s", translation->language,
+                      translation->codePage, key);
         char* text = nullptr;
         if (VerQueryValueA(block.data(), path, reinterpret_cast<void**>(&text), &length) &&
             text != nullptr)
@@ -141,8 +242,8 @@ int PrintShortcut(const char* file) {
         return 1;
     int result = 1;
     IShellLinkA* link = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IShellLinkA, reinterpret_cast<void**>(&link)))) {
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&link)))) {
         IPersistFile* persist = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
             wchar_t wide[MAX_PATH];
@@ -222,6 +323,16 @@ int main(int argc, char** argv) {
         result = PrintShortcut(argv[2]);
     } else if (command == "manifest" && argc > 2) {
         result = PrintManifest(argv[2]);
+    } else if (command == "focus") {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        if (GetGUIThreadInfo(0, &info) && info.hwndFocus != nullptr)
+            PrintWindow("focus", info.hwndFocus);
+        else
+            std::printf("focus none\n");
+        result = 0;
+    } else if (command == "fits" && argc > 2) {
+        result = PrintFits(argv[2]);
     } else {
         std::fprintf(stderr, "usage: probe catalogue|windows|texts <hwnd>|foreground|"
                              "post <hwnd> <msg>|show <hwnd> <cmd>|version <file>|shortcut <lnk>|"

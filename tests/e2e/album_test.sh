@@ -111,22 +111,31 @@ case_title_close() {
     key c i Next
     stays_false "a command key opened a dialog on the title screen" 2 dialog_open
     ending_screen alt+F4
-    [ "$(dialog_buttons)" -eq 1 ] || fail "the ending screen has not exactly one button"
+    [ "$(dialog_buttons)" -eq 2 ] || fail "the ending screen has not exactly two buttons"
     expect_dialog_picture EndingScrnDialogBkg 690
     keep_shot ending-screen
-    key Escape
-    sleep 1
     key alt+F4
     sleep 1
-    dialog_open || fail "Escape or Alt+F4 closed the ending screen"
+    dialog_open || fail "Alt+F4 closed the ending screen"
+    # A click on the way out is no way out.
+    click_at $ENDING_QUIT
+    sleep 1
+    dialog_open || fail "a click on the way out closed the ending screen"
     # A close that comes while the ending screen shows (a second quit, another program asking)
     # is the same close: no second ending screen, and the album ends once.
     local main
     main=$(awk '$4 == "KRVClass02" {print $2; exit}' <<<"$WIN_LINES")
     probe post "$main" 0x10 && probe post "$main" 0x10 || fail "could not post WM_CLOSE"
     stays_false "a second ending screen opened" 2 two_dialogs
-    key Return
-    expect_exit 0
+    # Escape, Return and the way back leave the title screen as it was.
+    back_to_album Escape
+    ending_screen alt+F4
+    back_to_album button
+    key c i Next
+    stays_false "a command key opened a dialog on the title screen after going back" 1 dialog_open
+    ending_screen alt+F4
+    back_to_album Return
+    quit_album alt+F4
     log_has "------------------End of Message Loop------------------" || fail "the loop did not end in order"
     # First run: a fresh record, empty pages and the default options.
     expect_file save002/page00.sav expected_used
@@ -363,9 +372,7 @@ case_again() {
     [ "$(grep -c ' KRVClass02 ' <<<"$WIN_LINES")" -eq 1 ] || fail "not exactly one album window"
     probe foreground | grep -q ' KRVClass02 ' || fail "the first copy is not in front"
 
-    ending_screen button
-    click_at $((DLG_X + 450 + 62)) $((DLG_Y + 696 + 26))
-    expect_exit 0
+    quit_album button
     expect_file save002/page00.sav expected_used "$A"
     expect_file "$(page_file 0)" saved_page 0
 }

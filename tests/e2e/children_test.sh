@@ -24,14 +24,6 @@ read -r A B <<<"$(pick_two 1)"
 [ -n "$B" ] || { echo "FAIL: no two stickers of sheet 1 fit page 1"; exit 1; }
 say "stickers: A=$A B=$B"
 
-# The children's buttons on the title, as the album lays them out: 150 pixels square, 16
-# apart, centred, from y 500.
-child_button_middle() {
-    local child=$1 count=$2 width
-    width=$((count * 150 + (count - 1) * 16))
-    echo "$(((1024 - width) / 2 + child * 166 + 75)) 575"
-}
-
 # Opens the child's album (of `count`) by a click on their picture on the title.
 open_by_picture() {
     click_at $(child_button_middle "$1" "$2")

@@ -73,7 +73,7 @@ case_crash() {
             clears=$((clears + 1))
             arm_kill $((1 + cycle % (PAGES + 1)))
             ask_clear_all
-            key Return
+            hold_at $QUESTION_YES
         else
             LAST=stick
             sticks=$((sticks + 1))

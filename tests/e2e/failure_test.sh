@@ -233,7 +233,7 @@ case_clear_all_full_disk() {
     start_playing Return
     expect_counter 222
     ask_clear_all
-    key Return
+    hold_at $QUESTION_YES
     expect_not_saved_message
     park_mouse
     keep_shot_now clear-all-full-disk
@@ -242,7 +242,8 @@ case_clear_all_full_disk() {
     expect_sticker_at "$B" "${HOME_X[$B]}" "${HOME_Y[$B]}"
     expect_button_face "$(button_of "$A")" "$A" 4
     ask_clear_all
-    key Return
+    hold_at $QUESTION_YES
+    dialog_closes
     stays_false "the message came a second time in one run" 3 dialog_open
     expect_counter 222
     expect_sticker_at "$A" "${HOME_X[$A]}" "${HOME_Y[$A]}"

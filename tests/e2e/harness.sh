@@ -389,6 +389,15 @@ dialog_buttons() { probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Button
 
 key() { xdotool key "$@"; }
 
+# Presses album position (x, y) and holds it for the given seconds (1.5 unless told).
+hold_at() {
+    mouse_to "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep "${3:-1.5}"
+    xdotool mouseup 1
+}
+
 # Moves the pointer to album position (x, y), lets it settle (0.1 s unless told) and clicks.
 click_at() {
     mouse_to "$1" "$2"
@@ -419,6 +428,14 @@ take_sticker() { click_button "$(button_of "$1")"; }
 # Leaves the pointer where it hovers over no button and covers nothing that is checked.
 park_mouse() { mouse_to 500 380; }
 
+# The children's buttons on the title, as the album lays them out: 150 pixels square, 16
+# apart, centred, from y 500.
+child_button_middle() {
+    local child=$1 count=$2 width
+    width=$((count * 150 + (count - 1) * 16))
+    echo "$(((1024 - width) / 2 + child * 166 + 75)) 575"
+}
+
 # --- the parents' window ----------------------------------------------------------------
 
 PARENTS_TITLE="Pastelle 2 for parents"
@@ -433,24 +450,67 @@ main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' 
 hold_button() {
     local x y
     read -r x y <<<"$(button_middle "$1")"
-    mouse_to "$x" "$y"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep "$2"
-    xdotool mouseup 1
+    hold_at "$x" "$y" "$2"
+}
+
+# The adults' question the hold asks first: "Press seven, then three" above nine digits.
+GATE_TITLE="Pastelle 2: a question for adults"
+gate_open() { dialog_open && [ "$DLG_TITLE" = "$GATE_TITLE" ]; }
+gate_closed() { ! gate_open; }
+digit_of() {
+    case $1 in
+    one) echo 1 ;; two) echo 2 ;; three) echo 3 ;; four) echo 4 ;; five) echo 5 ;;
+    six) echo 6 ;; seven) echo 7 ;; eight) echo 8 ;; nine) echo 9 ;;
+    esac
+}
+# The two digits the open question asks for, as "7 3".
+gate_digits() {
+    local words
+    words=$(probe texts "$DLG_HWND" | awk '$1 == "child" && $4 == "Static"' | cut -d' ' -f10- |
+        sed -n 's/^Press \([a-z]*\), then \([a-z]*\)$/\1 \2/p')
+    set -- $words
+    [ $# -eq 2 ] || fail "the question asks for no two digits"
+    echo "$(digit_of "$1") $(digit_of "$2")"
+}
+# Clicks the question's button of digit $1.
+click_gate_digit() {
+    local line x y w h
+    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" && $4 == "Button" && $10 == want')
+    [ -n "$line" ] || fail "no button $1 in the question"
+    read -r _ _ _ _ x y w h _ <<<"$line"
+    click_screen_at $((x + w / 2)) $((y + h / 2))
+}
+# Answers the open question: right, or with a wrong first digit.
+answer_gate() {
+    local first second
+    read -r first second <<<"$(gate_digits)"
+    if [ "$1" = right ]; then
+        click_gate_digit "$first"
+        sleep 0.3
+        click_gate_digit "$second"
+    else
+        click_gate_digit $((first % 9 + 1))
+    fi
 }
 
 open_parents_window() {
     hold_button $INFO_BUTTON 3.5
+    wait_for "the adults' question" 10 gate_open
+    answer_gate right
     wait_for "the parents' window" 10 parents_window_open
 }
 
 # Clicks the control of the open parents' window whose text is exactly $1: a box or a round
 # button at its left end, a push button in its middle.
 click_control() {
-    local line x y w h class
-    line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
-        t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+    local line x y w h class try
+    # A busy machine now and then answers the probe late: it is asked again.
+    for try in 1 2 3; do
+        line=$(probe texts "$DLG_HWND" | awk -v want="$1" '$1 == "child" {
+            t = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]* /, "", t); if (t == want) { print; exit } }')
+        [ -n "$line" ] && break
+        sleep 0.5
+    done
     [ -n "$line" ] || fail "no control '$1' in the parents' window"
     read -r _ _ _ class x y w h _ <<<"$line"
     case "$1" in
@@ -853,11 +913,15 @@ previous_page() {
 }
 
 # The clear-all question and the ending screen take no answer in their first second, so that
-# a bashed key cannot answer them.
+# a bashed key cannot answer them. Their yes (empty the album, end the program) is only a
+# press held on its picture while a ring fills round it; Return, Space, Escape and their
+# other picture give the safe answer. The middles of the pictures, in album pixels:
+QUESTION_YES="434 517" QUESTION_NO="592 517"
+ENDING_QUIT="512 722" ENDING_BACK="344 722"
 answers_taken() { sleep 1.1; }
 
 # Opens the clear-all question by C (or "button") and waits for it; clear_all answers yes
-# with Return.
+# with a held press.
 ask_clear_all() {
     case ${1:-c} in
     button) click_button $CLEAR_BUTTON ;;
@@ -868,12 +932,13 @@ ask_clear_all() {
 }
 clear_all() {
     ask_clear_all "$@"
-    key Return
+    hold_at $QUESTION_YES
     dialog_closes
 }
 
 # Asks to quit by Q (or Alt+F4, or the quit "button") and waits for the ending screen;
-# quit_album then presses Return on it and checks that the album ends with 0.
+# quit_album then holds its way out and checks that the album ends with 0, back_to_album
+# goes back by a key (Return unless told) or by "button" and checks that the album goes on.
 ending_screen() {
     case ${1:-q} in
     button) click_button $QUIT_BUTTON ;;
@@ -884,8 +949,17 @@ ending_screen() {
 }
 quit_album() {
     ending_screen "$@"
-    key Return
+    hold_at $ENDING_QUIT
     expect_exit 0
+}
+back_to_album() {
+    case ${1:-Return} in
+    button) click_at $ENDING_BACK ;;
+    *) key "${1:-Return}" ;;
+    esac
+    dialog_closes
+    album_running || fail "the album ended instead of going back"
+    main_window_shown || fail "no album window after going back"
 }
 
 # Another program (an xmessage window, OTHER_PID) takes the front and the album goes to the

@@ -142,7 +142,7 @@ play_screen() {
     close_parents_window
     ending_screen q
     step_shot ending
-    key Return
+    hold_at $ENDING_QUIT
     expect_exit 0
 }
 

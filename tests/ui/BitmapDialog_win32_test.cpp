@@ -40,8 +40,10 @@ class COwnerWindow {
 
 // What the driver does to the open dialog, one step per timer tick.
 // DEAF waits until the dialog has been open longer than it stays deaf to answers; NEST asks
-// the dialog (a NestingQuestion) to open another question over itself.
-enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK, DEAF, NEST };
+// the dialog (a NestingQuestion) to open another question over itself. HOLD puts the
+// pointer on a picture (by id) and presses it; RELEASE lets it go there once the press has
+// lasted its value in milliseconds.
+enum StepKind { KEY, ALT_F4, CLOSE, CLICK, LOOK, DEAF, NEST, HOLD, RELEASE };
 struct Step {
     StepKind kind;
     int value;
@@ -57,9 +59,12 @@ struct CDriver {
     RECT window = {};
     RECT buttons[2] = {};
     bool buttonsOwnerDrawn = true;
+    bool fingerStaysMouse = true;
     std::string caption, text;
     int ticks = 0;
     DWORD found = 0;
+    HWND held = nullptr;
+    DWORD heldSince = 0;
 
     static CDriver* ms_Active;
 
@@ -90,15 +95,34 @@ struct CDriver {
             return;
         if (d.steps[d.next].kind == DEAF && GetTickCount() - d.found <= DIALOG_DEAF_MS + 100)
             return;
+        if (d.steps[d.next].kind == RELEASE &&
+            GetTickCount() - d.heldSince < static_cast<DWORD>(d.steps[d.next].value))
+            return;
         const Step s = d.steps[d.next++];
+        // Keys go where the keyboard is, as a person's do.
+        HWND focus = GetFocus();
+        if (focus == nullptr || (focus != found && !IsChild(found, focus)))
+            focus = found;
         switch (s.kind) {
         case KEY:
-            PostMessageA(found, WM_KEYDOWN, s.value, 1);
-            PostMessageA(found, WM_KEYUP, s.value, 0xC0000001);
+            PostMessageA(focus, WM_KEYDOWN, s.value, 1);
+            PostMessageA(focus, WM_KEYUP, s.value, 0xC0000001);
             break;
         case ALT_F4:
-            PostMessageA(found, WM_SYSKEYDOWN, VK_F4, 0x20000001);
-            PostMessageA(found, WM_SYSKEYUP, VK_F4, 0xE0000001);
+            PostMessageA(focus, WM_SYSKEYDOWN, VK_F4, 0x20000001);
+            PostMessageA(focus, WM_SYSKEYUP, VK_F4, 0xE0000001);
+            break;
+        case HOLD: {
+            d.held = GetDlgItem(found, s.value);
+            d.heldSince = GetTickCount();
+            RECT r = {};
+            GetWindowRect(d.held, &r);
+            SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            PostMessageA(d.held, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            break;
+        }
+        case RELEASE:
+            PostMessageA(d.held, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
             break;
         case CLOSE:
             PostMessageA(found, WM_CLOSE, 0, 0);
@@ -127,6 +151,10 @@ struct CDriver {
             MapWindowPoints(nullptr, found, reinterpret_cast<POINT*>(&buttons[id - 1]), 2);
             if ((GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) != BS_OWNERDRAW)
                 buttonsOwnerDrawn = false;
+            // A finger held still on a picture is no right click.
+            if ((reinterpret_cast<UINT_PTR>(GetPropA(button, "MicrosoftTabletPenServiceProperty")) &
+                 1) == 0)
+                fingerStaysMouse = false;
         }
         char buffer[128] = {};
         GetWindowTextA(found, buffer, sizeof buffer);
@@ -173,51 +201,89 @@ TEST(BitmapDialog, KeysAndButtonsGiveTheAnswers) {
         std::vector<Step> steps;
         INT_PTR result;
     } cases[] = {
+        // The keys give the safe answer: the album is kept.
         {"question, Return",
          DIALOG_TEMPLATE_YESNO,
          YesNoDialogProc,
          {{DEAF, 0}, {KEY, VK_RETURN}},
-         1},
+         2},
         {"question, Escape",
          DIALOG_TEMPLATE_YESNO,
          YesNoDialogProc,
          {{DEAF, 0}, {KEY, VK_ESCAPE}},
          2},
-        {"question, no button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{DEAF, 0}, {CLICK, 2}}, 2},
-        {"question, yes button",
+        {"question, Space",
          DIALOG_TEMPLATE_YESNO,
          YesNoDialogProc,
-         {{DEAF, 0}, {CLICK, 1}},
-         1},
-        // A bash: the keys and clicks of its first second answer nothing.
-        {"question, bashed Return and yes, then Escape",
-         DIALOG_TEMPLATE_YESNO,
-         YesNoDialogProc,
-         {{KEY, VK_RETURN}, {KEY, VK_SPACE}, {CLICK, 1}, {DEAF, 0}, {KEY, VK_ESCAPE}},
+         {{DEAF, 0}, {KEY, VK_SPACE}},
          2},
-        {"ending, bashed Return and button, then Return",
-         DIALOG_TEMPLATE_ENDING,
-         QuitDialogProc,
-         {{KEY, VK_RETURN}, {CLICK, 1}, {DEAF, 0}, {KEY, VK_RETURN}},
-         1},
+        {"question, Alt+F4", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{DEAF, 0}, {ALT_F4, 0}}, 2},
+        {"question, other keys, then Escape",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{DEAF, 0}, {KEY, 'Y'}, {KEY, 'O'}, {KEY, VK_TAB}, {KEY, VK_ESCAPE}},
+         2},
+        {"question, no button", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{DEAF, 0}, {CLICK, 2}}, 2},
+        // A click on yes is no answer: the Escape after it is.
+        {"question, yes clicked, then Escape",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{DEAF, 0}, {CLICK, 1}, {CLICK, 1}, {KEY, VK_ESCAPE}},
+         2},
+        // Held, the yes comes once the ring is full, before the press is let go.
+        {"question, yes held", DIALOG_TEMPLATE_YESNO, YesNoDialogProc, {{DEAF, 0}, {HOLD, 1}}, 1},
+        {"question, yes let go early, then Escape",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{DEAF, 0}, {HOLD, 1}, {RELEASE, static_cast<int>(HELD_ANSWER_MS) / 2}, {KEY, VK_ESCAPE}},
+         2},
+        // A bash: the keys and presses of its first second answer nothing, not even a press
+        // held on past it.
+        {"question, bashed keys and a held yes, then Escape",
+         DIALOG_TEMPLATE_YESNO,
+         YesNoDialogProc,
+         {{KEY, VK_RETURN},
+          {KEY, VK_SPACE},
+          {CLICK, 2},
+          {HOLD, 1},
+          {RELEASE, static_cast<int>(DIALOG_DEAF_MS + HELD_ANSWER_MS) + 200},
+          {KEY, VK_ESCAPE}},
+         2},
         // A question opened over it does not make it deaf again.
-        {"question, Return after a question over it",
+        {"question, held yes after a question over it",
          DIALOG_TEMPLATE_YESNO,
          NestingQuestion,
-         {{DEAF, 0}, {NEST, 0}, {KEY, VK_RETURN}},
+         {{DEAF, 0}, {NEST, 0}, {HOLD, 1}},
          1},
         {"information, Return", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_RETURN}}, 1},
         {"information, Escape", DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, {{KEY, VK_ESCAPE}}, 2},
-        // The ending screen outlasts Escape, Alt+F4 and a close; its button or Return end it.
-        {"ending, only Return",
+        // The ending screen outlasts Alt+F4 and a close; Return goes back to the album.
+        {"ending, Return goes back",
          DIALOG_TEMPLATE_ENDING,
          QuitDialogProc,
-         {{KEY, VK_ESCAPE}, {ALT_F4, 0}, {CLOSE, 0}, {LOOK, 0}, {DEAF, 0}, {KEY, VK_RETURN}},
-         1},
-        {"ending, button",
+         {{KEY, VK_ESCAPE},
+          {ALT_F4, 0},
+          {CLOSE, 0},
+          {LOOK, 0},
+          {DEAF, 0},
+          {ALT_F4, 0},
+          {CLOSE, 0},
+          {KEY, VK_RETURN}},
+         2},
+        {"ending, Escape goes back",
          DIALOG_TEMPLATE_ENDING,
          QuitDialogProc,
-         {{KEY, VK_ESCAPE}, {DEAF, 0}, {CLICK, 1}},
+         {{DEAF, 0}, {KEY, VK_ESCAPE}},
+         2},
+        {"ending, way out clicked, then the way back",
+         DIALOG_TEMPLATE_ENDING,
+         QuitDialogProc,
+         {{DEAF, 0}, {CLICK, 1}, {CLICK, 2}},
+         2},
+        {"ending, way out held",
+         DIALOG_TEMPLATE_ENDING,
+         QuitDialogProc,
+         {{KEY, VK_RETURN}, {DEAF, 0}, {HOLD, 1}},
          1},
     };
     for (const auto& c : cases) {
@@ -242,26 +308,35 @@ TEST(BitmapDialog, CentredOnTheOwnerWithButtonsInPlace) {
         int width, height;
         int buttonCount;
         int buttons[2][4];
+        INT_PTR returnGives;
     } cases[] = {
         {DIALOG_TEMPLATE_YESNO,
          YesNoDialogProc,
          180,
          180,
          2,
-         {{19, 144, 64, 25}, {98, 144, 64, 25}}},
-        {DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, 180, 180, 1, {{57, 148, 64, 25}}},
-        {DIALOG_TEMPLATE_ENDING, QuitDialogProc, 512, 384, 1, {{225, 348, 62, 26}}},
+         {{19, 144, 64, 25}, {98, 144, 64, 25}},
+         2},
+        {DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, 180, 180, 1, {{57, 148, 64, 25}}, 1},
+        {DIALOG_TEMPLATE_ENDING,
+         QuitDialogProc,
+         512,
+         384,
+         2,
+         {{225, 348, 62, 26}, {141, 348, 62, 26}},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templateIndex);
         CDriver driver({{LOOK, 0}, {DEAF, 0}, {KEY, VK_RETURN}});
-        EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), 1);
+        EXPECT_EQ(driver.Run(owner.Get(), c.templateIndex, c.procedure), c.returnGives);
         const int w = px(c.width), h = py(c.height);
         EXPECT_EQ(driver.window.right - driver.window.left, w);
         EXPECT_EQ(driver.window.bottom - driver.window.top, h);
         EXPECT_EQ(driver.window.left, (1024 - w) / 2);
         EXPECT_EQ(driver.window.top, (768 - h) / 2);
         EXPECT_TRUE(driver.buttonsOwnerDrawn);
+        EXPECT_TRUE(driver.fingerStaysMouse);
         for (int b = 0; b < c.buttonCount; ++b) {
             SCOPED_TRACE(b);
             const RECT& r = driver.buttons[b];

@@ -57,4 +57,35 @@ TEST(ButtonHold, AHoldActsOnceAndACancelledPressNever) {
     EXPECT_EQ(hold.Release(5000), PRESS_NOTHING);
 }
 
+TEST(ButtonHold, TheRingFillsOverTheHoldAndNeverForAClick) {
+    const struct {
+        const char* what;
+        HoldRule rule;
+        uint32_t down, now;
+        int filled;
+    } cases[] = {
+        {"a click's moment", INFO_RULE, 1000, 1000 + HOLD_RING_AFTER_MS - 1, 0},
+        {"just after", INFO_RULE, 1000, 1000 + HOLD_RING_AFTER_MS,
+         HOLD_RING_AFTER_MS * 1000 / 3000},
+        {"the first second", INFO_RULE, 1000, 2000, 333},
+        {"half", INFO_RULE, 1000, 2500, 500},
+        {"over the clock's wrap", INFO_RULE, 0xFFFFFFFFu - 499, 1000, 500},
+        {"a plain button has no hold", PLAIN_PRESS, 1000, 2500, 0},
+        {"the quit button's hold", QUIT_HOLD_RULE, 1000, 2000, 500},
+    };
+    for (const auto& c : cases) {
+        CButtonHold hold;
+        hold.Press(c.rule, c.down);
+        EXPECT_EQ(hold.RingFilled(c.now), c.filled) << c.what;
+    }
+    // Once held, or let go, no ring.
+    CButtonHold hold;
+    hold.Press(INFO_RULE, 0);
+    EXPECT_EQ(hold.Tick(3000), PRESS_HELD);
+    EXPECT_EQ(hold.RingFilled(3100), 0);
+    hold.Press(INFO_RULE, 0);
+    hold.Release(1500);
+    EXPECT_EQ(hold.RingFilled(1600), 0);
+}
+
 } // namespace

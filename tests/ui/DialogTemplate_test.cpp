@@ -100,7 +100,7 @@ TEST(DialogTemplate, LaysOutEveryTemplateInDialogUnits) {
         // With the common units of 8 and 16 the units equal the table's half pixels.
         {DIALOG_TEMPLATE_YESNO, 8, 16, 180, 180, {{19, 144, 64, 25, 1}, {98, 144, 64, 25, 2}}},
         {DIALOG_TEMPLATE_ONEBUTTON, 8, 16, 180, 180, {{57, 148, 64, 25, 1}}},
-        {DIALOG_TEMPLATE_ENDING, 8, 16, 512, 384, {{225, 348, 62, 26, 1}}},
+        {DIALOG_TEMPLATE_ENDING, 8, 16, 512, 384, {{225, 348, 62, 26, 1}, {141, 348, 62, 26, 2}}},
         // Other units: integer divisions, rounded down.
         {DIALOG_TEMPLATE_ONEBUTTON, 7, 15, 205, 192, {{65, 157, 73, 26, 1}}},
     };

@@ -201,11 +201,11 @@ Raster Ending(const std::vector<Sticker>& st) {
     cairo_t* cr = c.Cr();
     SetColour(cr, ENDING_GROUND);
     cairo_paint(cr);
-    // Hearts and stars round the edge; the quit button's place stays plain.
+    // Hearts and stars round the edge; the places of the two buttons stay plain.
     Random rnd(0xB1EB1E);
     for (int k = 0; k < 70; ++k) {
         const double x = rnd.Range(0, SCREEN_WIDTH), y = rnd.Range(0, SCREEN_HEIGHT);
-        if ((x > 90 && x < 934 && y > 60 && y < 660) || (x > 430 && x < 594 && y > 676))
+        if ((x > 90 && x < 934 && y > 60 && y < 660) || (x > 262 && x < 594 && y > 676))
             continue;
         if (k % 2)
             HeartPath(cr, x, y, 9);
@@ -256,6 +256,26 @@ void IconKeep(cairo_t* cr, double w, double h) {
     FillRimmed(cr, 0xFFFFFF, 0xFFFFFF, 2);
 }
 
+// Back to the album: an arrow curving round into an open album with stickers on it.
+void IconBack(cairo_t* cr, double w, double h) {
+    const double cx = w / 2 + 14, cy = h / 2;
+    for (int side = 0; side < 2; ++side) {
+        RoundRectPath(cr, cx - 21 + side * 21, cy - 13, 20, 26, 3);
+        FillPlain(cr, 0xFFFFFF);
+    }
+    HeartPath(cr, cx - 11, cy, 7);
+    FillPlain(cr, 0xFF8FB0);
+    StarPath(cr, cx + 11, cy + 1, 6, 2.8, 5);
+    FillPlain(cr, 0xFFC94D);
+    cairo_new_path(cr);
+    cairo_arc_negative(cr, cx - 38, cy + 3, 12, 0, -PI * 0.95);
+    SetColour(cr, 0xFFFFFF);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    PolyPath(cr, {cx - 31, cy + 1, cx - 26, cy + 9, cx - 21, cy + 1});
+    FillPlain(cr, 0xFFFFFF);
+}
+
 } // namespace
 
 Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& stickers,
@@ -277,8 +297,11 @@ Raster MakeDialogBitmap(const std::string& name, const std::vector<Sticker>& sti
         return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconKeep);
     if (name.rfind("OK", 0) == 0)
         return MakeOneLook(128, 50, DIALOG_GROUND, 0x4CC26B, down, IconTick);
+    // The way out asks for a held press; the way back is the inviting green.
     if (name.rfind("Quit", 0) == 0)
         return MakeOneLook(124, 52, ENDING_GROUND, 0xF0705A, down, IconDoor);
+    if (name.rfind("Back", 0) == 0)
+        return MakeOneLook(124, 52, ENDING_GROUND, 0x4CC26B, down, IconBack);
     throw std::runtime_error("no picture for " + name);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TouchInput.h"
+#include "ui/TouchInput.h"
 
 namespace {
 

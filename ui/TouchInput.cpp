@@ -1,4 +1,4 @@
-#include "app/TouchInput.h"
+#include "ui/TouchInput.h"
 
 namespace {
 // The window property the system's pen and touch service reads, and its flags.
