@@ -215,12 +215,14 @@ void CChildButtons::Create(HWND window) {
     for (size_t child = 0; child < count; ++child) {
         const RECT place = ChildButtonRect(child, count);
         const int id = IDM_CHILD1 + static_cast<int>(child);
+        const Rect album = MakeRect(place.left, place.top, place.right, place.bottom);
+        // Made at its place on the screen, so that nothing has to move it after.
+        const RECT at = AlbumChildPlace(window, album);
         m_Windows[child] = CreateWindowExA(
             0, "button", ChildrenOfAlbum()[child].c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
-            place.left, place.top, place.right - place.left, place.bottom - place.top, window,
+            at.left, at.top, at.right, at.bottom, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        PlaceAlbumWindow(m_Windows[child],
-                         MakeRect(place.left, place.top, place.right, place.bottom));
+        PlaceAlbumWindow(m_Windows[child], album);
     }
 }
 

@@ -36,6 +36,14 @@ bool IsChild(HWND window) {
     return (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) != 0;
 }
 
+// A child's place (x, y, width, height) in its parent's client area.
+RECT ChildPlace(HWND parent, const Rect& album) {
+    const Rect screen = g_Fit.ToScreen(album);
+    const POINT origin = WindowFitOrigin(parent);
+    return RECT{screen.left - origin.x, screen.top - origin.y, std::max(1, screen.Width()),
+                std::max(1, screen.Height())};
+}
+
 void MoveToPlace(HWND window, const Rect& album) {
     const Rect screen = g_Fit.ToScreen(album);
     POINT at = {screen.left, screen.top};
@@ -43,9 +51,8 @@ void MoveToPlace(HWND window, const Rect& album) {
     GetWindowRect(window, &now);
     if (IsChild(window)) {
         const HWND parent = GetAncestor(window, GA_PARENT);
-        const POINT origin = WindowFitOrigin(parent);
-        at.x -= origin.x;
-        at.y -= origin.y;
+        const RECT place = ChildPlace(parent, album);
+        at = POINT{place.left, place.top};
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&now), 2);
     } else {
         at.x += g_Monitor.left;
@@ -246,6 +253,10 @@ void PlaceAlbumWindow(HWND window, const Rect& album) {
         return;
     g_Places[window] = album;
     MoveToPlace(window, album);
+}
+
+RECT AlbumChildPlace(HWND parent, const Rect& album) {
+    return ChildPlace(parent, album);
 }
 
 Rect AlbumRectOf(HWND window) {

@@ -25,6 +25,10 @@ bool AlbumScaled();
 // which covers the monitor and holds the whole album.
 void PlaceAlbumWindow(HWND window, const Rect& album);
 Rect AlbumRectOf(HWND window);
+// Where a child of `parent` at that album rectangle lies in the parent's client area (x, y,
+// width, height): made there, it is in its place from the start and PlaceAlbumWindow has
+// nothing to move.
+RECT AlbumChildPlace(HWND parent, const Rect& album);
 // After the monitor changed: the main window covers it again, every placed window moves to
 // its new place, and everything is drawn again.
 void RefitAlbumScreen(HWND mainWindow);

@@ -294,10 +294,14 @@ void CButtonGroup::CreateButtons(HWND parent, ButtonLayout* layout) {
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     for (int i = 0; i < m_WindowCount; ++i) {
         ButtonLayout& row = layout[i];
+        const Rect album = MakeRect(row.x, row.y, row.x + row.width, row.y + row.height);
+        // Made where the screen shows it: a move after would cost the window a second trip
+        // through the system.
+        const RECT at = AlbumChildPlace(parent, album);
         row.window = CreateWindowExA(
-            0, "button", "", BUTTON_STYLE, row.x, row.y, row.width, row.height, parent,
+            0, "button", "", BUTTON_STYLE, at.left, at.top, at.right, at.bottom, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.controlId)), instance, nullptr);
-        PlaceAlbumWindow(row.window, MakeRect(row.x, row.y, row.x + row.width, row.y + row.height));
+        PlaceAlbumWindow(row.window, album);
     }
     m_Layout = layout;
 }

@@ -64,6 +64,41 @@ TEST_F(AlbumScreen, PlacesWindowsAndMapsThePointerBothWays) {
     EXPECT_EQ(AlbumCursorSide(), 64);
 }
 
+TEST_F(AlbumScreen, AChildMadeAtItsPlaceNeedsNoMove) {
+    const struct {
+        const char* what;
+        HWND parent;
+        Rect album;
+    } cases[] = {
+        {"on the main window", m_Main, MakeRect(282, 540, 742, 640)},
+        {"on a placed window", m_Child, MakeRect(0, 0, 45, 33)},
+        {"a pixel wide", m_Main, MakeRect(10, 10, 11, 11)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RECT at = AlbumChildPlace(c.parent, c.album);
+        const HWND made =
+            CreateWindowExA(0, "AlbumScreenTest", "", WS_CHILD, at.left, at.top, at.right,
+                            at.bottom, c.parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(made, nullptr);
+        // Placed the old way, from anywhere: it must end where the one made in place is.
+        const HWND moved = CreateWindowExA(0, "AlbumScreenTest", "", WS_CHILD, 0, 0, 1, 1, c.parent,
+                                           nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(moved, nullptr);
+        PlaceAlbumWindow(moved, c.album);
+        RECT madeRect = {}, movedRect = {};
+        GetWindowRect(made, &madeRect);
+        PlaceAlbumWindow(made, c.album);
+        RECT after = {};
+        GetWindowRect(made, &after);
+        GetWindowRect(moved, &movedRect);
+        EXPECT_TRUE(EqualRect(&madeRect, &movedRect));
+        EXPECT_TRUE(EqualRect(&madeRect, &after));
+        DestroyWindow(made);
+        DestroyWindow(moved);
+    }
+}
+
 TEST_F(AlbumScreen, ShowsWhatWasDrawnUprightAndScaled) {
     // A memory picture stands in for the page window's screen pixels.
     BITMAPINFO info = {};
