@@ -103,13 +103,13 @@ no_box_over_parents() { ! box_over_parents; }
 
 # The child's button (of `count`) shows sticker i's picture in its middle.
 button_wears() {
-    local i=$1 child=$2 count=$3 file w h width
+    local i=$1 child=$2 count=$3 file w h x y size
     file=$(sprite_file "$i")
     read -r w h <<<"$(picture_size "$file")"
-    width=$((count * 150 + (count - 1) * 16))
+    read -r x y <<<"$(child_button_corner "$child" "$count")"
+    size=$(child_button_size "$count")
     shot
-    shows_tile "$(picture "$file")" 0 0 "$w" "$h" \
-        $(((1024 - width) / 2 + child * 166 + (150 - w) / 2)) $((500 + (150 - h) / 2))
+    shows_tile "$(picture "$file")" 0 0 "$w" "$h" $((x + (size - w) / 2)) $((y + (size - h) / 2))
 }
 
 case_two_albums_never_touch() {
@@ -157,20 +157,28 @@ case_two_albums_never_touch() {
     quit_album
 }
 
+# Two, four and six children: every button wears its child's picture, and the title's card
+# shows whole around and under them.
 case_title_wears_the_pictures() {
-    local dir
+    local dir names count child name sticker card
     dir=$(two_children pictures)
-    printf 'children = owl fox cat\r\n' >"$dir/settings02.ini"
-    start_album "$dir"
-    sleep 1
-    keep_shot_now title-three-children
-    logged "OpenChildAlbum: owl in " || fail "the first child's album is not the one opened at start"
-    local child name sticker
-    child=0
-    for name in owl fox cat; do
-        sticker=$(child_sticker "$name")
-        button_wears "$sticker" "$child" 3 || fail "$name's button does not wear sticker $sticker"
-        child=$((child + 1))
+    card=$(picture "$(data_file m0005)")
+    for names in "owl fox" "owl fox cat dog" "owl fox cat dog bee frog"; do
+        printf 'children = %s\r\n' "$names" >"$dir/settings02.ini"
+        count=$(wc -w <<<"$names")
+        start_album "$dir"
+        sleep 1
+        keep_shot_now "title-$count-children"
+        logged "OpenChildAlbum: owl in " || fail "the first child's album is not the one opened at start"
+        child=0
+        for name in $names; do
+            sticker=$(child_sticker "$name")
+            button_wears "$sticker" "$child" "$count" || fail "$name's button (of $count) does not wear sticker $sticker"
+            child=$((child + 1))
+        done
+        shows_tile "$card" 0 0 460 468 282 150 || fail "the buttons of $count children cover the title's card"
+        [ "$count" = 6 ] && break
+        stop_album
     done
     # Space starts the first.
     start_playing space
@@ -178,7 +186,7 @@ case_title_wears_the_pictures() {
     quit_album
 }
 child_sticker() {
-    case $1 in owl) echo 30 ;; fox) echo 198 ;; cat) echo 10 ;; esac
+    case $1 in owl) echo 30 ;; fox) echo 198 ;; cat) echo 10 ;; dog) echo 1 ;; bee) echo 0 ;; frog) echo 87 ;; esac
 }
 
 # The program in a folder that cannot be written: the album lives in the roaming folder of a
