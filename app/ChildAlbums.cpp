@@ -326,6 +326,27 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
     return true;
 }
 
+bool AfreshChild(ChildAlbum& open, size_t child, std::wstring& why) {
+    why.clear();
+    if (child >= g_Shelf.Children().size())
+        return false;
+    if (open.open && child == open.child) {
+        why = L"This child's album is open now. Close the album first.";
+        return false;
+    }
+    const ChildChange change = g_Shelf.Afresh(child);
+    why = ChangeWords(change);
+    if (change != ChildChange::DONE)
+        return false;
+    // The album not opened yet gets its folders again, as at start.
+    if (!open.open && child == open.child) {
+        const bool choosing = open.choicePending;
+        OpenChildAlbum(open, open.child);
+        open.choicePending = choosing;
+    }
+    return true;
+}
+
 void OpenAlbumsFolder() {
     std::wstring line = L"explorer.exe \"" + WideFromUtf8(g_AlbumsFolder) + L"\"";
     STARTUPINFOW startup = {};

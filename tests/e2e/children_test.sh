@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every child their own album: two children's albums side by side that never touch each
 # other (stickers, clear all), the title's buttons by the children's pictures, `/child NAME`,
-# children's albums added and removed in the parents' window,
+# children's albums added, removed and started afresh in the parents' window,
 # and a program folder that cannot be written (an immutable folder: root in Wine ignores
 # read-only marks, the kernel's immutable flag holds for root too), where the album saves in
 # the prefix's roaming folder over three starts and stays there. A child's album follows
@@ -289,6 +289,35 @@ parents_alone() {
     (cd "$1" && PASTELLE_LOG=1 exec wine Pastelle2.exe /parents >/dev/null 2>&1) &
     ALBUM_PID=$!
     wait_for "the parents' window on its own" 20 parents_window_open
+}
+
+# Fox's album started afresh in the parents' window, after a yes: the old one is kept aside
+# where a removal keeps it, fox opens an empty album and owl's never changes.
+case_album_afresh() {
+    local dir owl
+    dir=$(two_children afresh)
+    start_album "$dir"
+    start_playing Return
+    stick_home "$B"
+    quit_album
+    owl=$(fingerprint "$dir/save002")
+    cp -r "$dir/save002" "$dir/albums/fox/"
+
+    parents_alone "$dir"
+    click_control "Start this album afresh"
+    box_says "Start the album of fox afresh?" || fail "no question before fox's album starts afresh"
+    answer_box Yes
+    close_parents_window
+    expect_exit 0
+    expect_file albums/fox.removed/save002/page00.sav expected_used "$B"
+    [ -e "$dir/albums/fox/save002/page00.sav" ] && fail "fox's old pages are still in fox's album"
+    [ "$(fingerprint "$dir/save002")" = "$owl" ] || fail "owl's album changed"
+    [ "$(line_children "$dir")" = "owl fox" ] || fail "the children changed"
+
+    start_album "$dir"
+    open_by_picture 1 2
+    expect_counter 224
+    quit_album
 }
 
 # Children added in the parents' window by their pictures get their albums; a removed one's
@@ -592,6 +621,7 @@ run_case case_failed_removal_is_told
 run_case case_two_albums_never_touch
 run_case case_title_wears_the_pictures
 run_case case_add_and_remove_children
+run_case case_album_afresh
 run_case case_read_only_program_folder
 run_case case_kill_soak
 
