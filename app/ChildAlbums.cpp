@@ -288,6 +288,20 @@ std::wstring ChangeWords(ChildChange change) {
     return std::wstring();
 }
 
+// The album a child has open cannot change under them.
+bool OpenNow(const ChildAlbum& open, size_t child, std::wstring& why) {
+    if (!open.open || child != open.child)
+        return false;
+    why = L"This child's album is open now. Close the album first.";
+    return true;
+}
+
+// An album not opened yet follows its child's folder, made again where it has gone.
+void FollowFolder(ChildAlbum& open, bool choosing) {
+    OpenChildAlbum(open, open.child);
+    open.choicePending = choosing;
+}
+
 } // namespace
 
 bool AddChild(const std::string& name, bool bringBack, std::wstring& why) {
@@ -304,10 +318,8 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
         why = ChangeWords(ChildChange::LAST_CHILD);
         return false;
     }
-    if (open.open && child == open.child) {
-        why = L"This child's album is open now. Close the album first.";
+    if (OpenNow(open, child, why))
         return false;
-    }
     const ChildChange change = g_Shelf.Remove(child);
     why = ChangeWords(change);
     if (change != ChildChange::DONE)
@@ -318,11 +330,8 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
         --open.child;
     // An album not opened yet follows its child's folder: the removed child's one has gone
     // aside, and a later child's place in the line has moved.
-    if (!open.open) {
-        const bool choosing = open.choicePending && g_Shelf.Children().size() >= 2;
-        OpenChildAlbum(open, open.child);
-        open.choicePending = choosing;
-    }
+    if (!open.open)
+        FollowFolder(open, open.choicePending && g_Shelf.Children().size() >= 2);
     return true;
 }
 
@@ -330,20 +339,14 @@ bool AfreshChild(ChildAlbum& open, size_t child, std::wstring& why) {
     why.clear();
     if (child >= g_Shelf.Children().size())
         return false;
-    if (open.open && child == open.child) {
-        why = L"This child's album is open now. Close the album first.";
+    if (OpenNow(open, child, why))
         return false;
-    }
     const ChildChange change = g_Shelf.Afresh(child);
     why = ChangeWords(change);
     if (change != ChildChange::DONE)
         return false;
-    // The album not opened yet gets its folders again, as at start.
-    if (!open.open && child == open.child) {
-        const bool choosing = open.choicePending;
-        OpenChildAlbum(open, open.child);
-        open.choicePending = choosing;
-    }
+    if (!open.open && child == open.child)
+        FollowFolder(open, open.choicePending);
     return true;
 }
 

@@ -411,8 +411,6 @@ TEST_F(Shelf, AKillAnywhereLeavesEveryChildTheirOwnAlbum) {
     }
 }
 
-} // namespace
-
 // Afresh keeps the album where a removal would, so the child coming back is offered it; the
 // child stays in the line, and an empty album has nothing to keep.
 TEST_F(Shelf, AnAlbumStartedAfreshIsKeptAsideAndTheChildStays) {
@@ -474,3 +472,5 @@ TEST_F(Shelf, AfreshIsDoneOrNotDone) {
         }
     }
 }
+
+} // namespace
