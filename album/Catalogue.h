@@ -120,6 +120,7 @@ constexpr int32_t CORNER_SIZE = 8;
 constexpr int32_t PAGE_LABEL_X = 414, PAGE_LABEL_Y = 705;
 constexpr int32_t COUNTER_CAPTION_X = 417, COUNTER_Y = 52;
 constexpr int32_t TITLE_PICTURE_X = 282, TITLE_PICTURE_Y = 150;
+constexpr int32_t TITLE_PICTURE_WIDTH = 460, TITLE_PICTURE_HEIGHT = 468;
 
 // Bitmaps of the dialogs, resources of the program.
 struct ResourceBitmap {

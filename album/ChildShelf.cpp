@@ -315,18 +315,22 @@ ChildChange CChildShelf::Add(const std::string& name, bool bringBack) {
     return ChildChange::DONE;
 }
 
+std::string CChildShelf::NextAside(const std::string& child) const {
+    const std::string base = Under(m_Folder, std::string(ALBUMS_FOLDER) + "\\" + child);
+    for (int number = 1; number <= CFileManager::MAX_ASIDE_NAMES; ++number) {
+        const std::string name = CFileManager::AsideName(base, REMOVED_SUFFIX, number);
+        if (!CFileManager::PathExists(name))
+            return name;
+    }
+    return std::string();
+}
+
 ChildChange CChildShelf::Remove(size_t index) {
     m_SettingsKeptAside.clear();
     if (index >= m_Children.size() || m_Children.size() < 2)
         return ChildChange::LAST_CHILD;
     const std::string child = m_Children[index];
-    const std::string base = Under(m_Folder, std::string(ALBUMS_FOLDER) + "\\" + child);
-    std::string aside;
-    for (int number = 1; number <= CFileManager::MAX_ASIDE_NAMES && aside.empty(); ++number) {
-        const std::string name = CFileManager::AsideName(base, REMOVED_SUFFIX, number);
-        if (!CFileManager::PathExists(name))
-            aside = name;
-    }
+    const std::string aside = NextAside(child);
     if (aside.empty())
         return ChildChange::NOT_KEPT_ASIDE;
     OwnerRecord noted = m_Record;
@@ -350,4 +354,32 @@ ChildChange CChildShelf::Remove(size_t index) {
     // Finished or undone now; what cannot be is settled at the next start.
     SettleRemoval();
     return change;
+}
+
+ChildChange CChildShelf::Afresh(size_t index) {
+    m_SettingsKeptAside.clear();
+    if (index >= m_Children.size())
+        return ChildChange::NO_SUCH_PICTURE;
+    const std::string child = m_Children[index];
+    const std::string place = FolderOf(child);
+    const bool owner = place == m_Folder;
+    // The owner's album is the save folder beside everything else the albums' folder holds.
+    const std::string album = owner ? Under(place, SAVE_FOLDER) : place;
+    if (!CFileManager::PathExists(album) || HoldsNothing(album))
+        return ChildChange::DONE; // nothing to keep: the album is empty already
+    const std::string aside = NextAside(child);
+    if (aside.empty() || !MakeFolder(Under(m_Folder, ALBUMS_FOLDER)))
+        return ChildChange::NOT_KEPT_ASIDE;
+    if (owner && !MakeFolder(aside))
+        return ChildChange::NOT_KEPT_ASIDE;
+    if (!Move(album, owner ? Under(aside, SAVE_FOLDER) : aside)) {
+        // The empty folder made for it is no kept album.
+        std::error_code ignored;
+        if (owner && Allow("folder"))
+            std::filesystem::remove(FileSystemPath(aside), ignored);
+        return ChildChange::NOT_KEPT_ASIDE;
+    }
+    WriteLog("CChildShelf: %s starts afresh; the album is kept in %s", child.c_str(),
+             aside.c_str());
+    return ChildChange::DONE;
 }

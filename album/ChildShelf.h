@@ -91,6 +91,12 @@ class CChildShelf {
     ChildChange Add(const std::string& picture, bool bringBack);
     // Puts the child's album aside and takes them out of the line; the last child stays.
     ChildChange Remove(size_t child);
+    // Starts the child's album afresh: what it holds goes aside as a removal's does (the
+    // next free `albums\NAME.removed`), where adding the child again after a removal finds
+    // it (`KeptAlbumOf`), and the child stays in the line with an empty album. One rename is
+    // the moment it is done, so a kill or a failed move leaves the album as it was. The folder
+    // owner's options file stays: only the pages and the stickers go.
+    ChildChange Afresh(size_t child);
     // Where the last `Add` or `Remove` kept a settings file that was no text before it wrote
     // the line; empty when it did not.
     const std::string& SettingsKeptAside() const { return m_SettingsKeptAside; }
@@ -110,6 +116,8 @@ class CChildShelf {
     std::vector<std::pair<std::string, std::string>> AsideMoves(const std::string& child,
                                                                 const std::string& aside) const;
     bool PutAside(const std::string& child, const std::string& aside);
+    // The next free `albums\NAME.removed` name for the child; empty when none is left.
+    std::string NextAside(const std::string& child) const;
     bool TakeBack(const std::string& child, const std::string& aside);
     void SettleRemoval();
 

@@ -12,6 +12,7 @@
 #include "files/FilePath.h"
 #include "files/Serializer.h"
 #include "render/AlbumScreen.h"
+#include "render/ChildButtonPlaces.h"
 #include "render/ChildIcon.h"
 #include "render/Image24.h"
 
@@ -31,8 +32,6 @@ const char* const CHILD_SWITCH = "/child";
 const char* const PROBE_NAME = "\\pastelle2-probe.tmp";
 const char* const ROAMING_NAME = "\\Pastelle 2";
 const char* const ALBUMS_FOLDER = "\\albums";
-const int CHILD_BUTTON_GAP = 16;
-const int CHILD_BUTTON_TOP = 500;
 
 // Where the albums are kept, which children there are and where each child's album lies:
 // chosen at start from the place and the settings beside the program, which every album of
@@ -101,15 +100,6 @@ std::string AskedChild(const std::string& commandLine) {
             return words[i + 1];
     }
     return std::string();
-}
-
-RECT ChildButtonRect(size_t child, size_t count) {
-    const int size = CHILD_BUTTON_SIZE;
-    const int width =
-        static_cast<int>(count) * size + (static_cast<int>(count) - 1) * CHILD_BUTTON_GAP;
-    const int left =
-        (SCREEN_WIDTH - width) / 2 + static_cast<int>(child) * (size + CHILD_BUTTON_GAP);
-    return RECT{left, CHILD_BUTTON_TOP, left + size, CHILD_BUTTON_TOP + size};
 }
 
 void Fill(CImage24& image, ColourValue colour, int inset) {
@@ -213,16 +203,15 @@ void CChildButtons::Create(HWND window) {
     const size_t count =
         ChildrenOfAlbum().size() < MAX_CHILDREN ? ChildrenOfAlbum().size() : MAX_CHILDREN;
     for (size_t child = 0; child < count; ++child) {
-        const RECT place = ChildButtonRect(child, count);
+        const Rect place = ChildButtonPlace(child, count);
         const int id = IDM_CHILD1 + static_cast<int>(child);
-        const Rect album = MakeRect(place.left, place.top, place.right, place.bottom);
         // Made at its place on the screen, so that nothing has to move it after.
-        const RECT at = AlbumChildPlace(window, album);
+        const RECT at = AlbumChildPlace(window, place);
         m_Windows[child] = CreateWindowExA(
             0, "button", ChildrenOfAlbum()[child].c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
             at.left, at.top, at.right, at.bottom, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        PlaceAlbumWindow(m_Windows[child], album);
+        PlaceAlbumWindow(m_Windows[child], place);
     }
 }
 
@@ -248,18 +237,23 @@ void CChildButtons::Draw(const DRAWITEMSTRUCT* item, int id) {
                 StickerSpriteFileNames[static_cast<size_t>(picture->sticker)]))
             WriteLog("DrawChildButton: no picture for %s", picture->name);
     }
-    CImage24 face(CHILD_BUTTON_SIZE, CHILD_BUTTON_SIZE);
+    // Every button of the row is one square, drawn at the album's own size.
+    const int size = ChildButtonSize(
+        ChildrenOfAlbum().size() < MAX_CHILDREN ? ChildrenOfAlbum().size() : MAX_CHILDREN);
+    if (size <= 0)
+        return;
+    CImage24 face(size, size);
     const bool pressed = (item->itemState & ODS_SELECTED) != 0;
     // A frame and a pastel card; pressed, the card darkens and the picture sinks a little.
     Fill(face, 0x00604878, 0);
     Fill(face, pressed ? 0x00D8C0E8 : 0x00F4E8FF, 5);
     const CImage24& sticker = *m_Pictures[child];
     const int sink = pressed ? 3 : 0;
-    sticker.Blit(&face, (CHILD_BUTTON_SIZE - sticker.GetWidth()) / 2 + sink,
-                 (CHILD_BUTTON_SIZE - sticker.GetHeight()) / 2 + sink, sticker.GetWidth(),
-                 sticker.GetHeight(), 0, 0, MAGENTA_COLOUR_KEY);
-    SetDIBitsToDevice(item->hDC, item->rcItem.left, item->rcItem.top, CHILD_BUTTON_SIZE,
-                      CHILD_BUTTON_SIZE, 0, 0, 0, CHILD_BUTTON_SIZE, face.GetPixels(),
+    sticker.Blit(&face, (size - sticker.GetWidth()) / 2 + sink,
+                 (size - sticker.GetHeight()) / 2 + sink, sticker.GetWidth(), sticker.GetHeight(),
+                 0, 0, MAGENTA_COLOUR_KEY);
+    SetDIBitsToDevice(item->hDC, item->rcItem.left, item->rcItem.top, static_cast<DWORD>(size),
+                      static_cast<DWORD>(size), 0, 0, 0, static_cast<UINT>(size), face.GetPixels(),
                       reinterpret_cast<const BITMAPINFO*>(face.GetHeader()), DIB_RGB_COLORS);
 }
 
@@ -296,6 +290,20 @@ std::wstring ChangeWords(ChildChange change) {
     return std::wstring();
 }
 
+// The album a child has open cannot change under them.
+bool OpenNow(const ChildAlbum& open, size_t child, std::wstring& why) {
+    if (!open.open || child != open.child)
+        return false;
+    why = L"This child's album is open now. Close the album first.";
+    return true;
+}
+
+// An album not opened yet follows its child's folder, made again where it has gone.
+void FollowFolder(ChildAlbum& open, bool choosing) {
+    OpenChildAlbum(open, open.child);
+    open.choicePending = choosing;
+}
+
 } // namespace
 
 bool AddChild(const std::string& name, bool bringBack, std::wstring& why) {
@@ -312,10 +320,8 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
         why = ChangeWords(ChildChange::LAST_CHILD);
         return false;
     }
-    if (open.open && child == open.child) {
-        why = L"This child's album is open now. Close the album first.";
+    if (OpenNow(open, child, why))
         return false;
-    }
     const ChildChange change = g_Shelf.Remove(child);
     why = ChangeWords(change);
     if (change != ChildChange::DONE)
@@ -326,11 +332,23 @@ bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why) {
         --open.child;
     // An album not opened yet follows its child's folder: the removed child's one has gone
     // aside, and a later child's place in the line has moved.
-    if (!open.open) {
-        const bool choosing = open.choicePending && g_Shelf.Children().size() >= 2;
-        OpenChildAlbum(open, open.child);
-        open.choicePending = choosing;
-    }
+    if (!open.open)
+        FollowFolder(open, open.choicePending && g_Shelf.Children().size() >= 2);
+    return true;
+}
+
+bool AfreshChild(ChildAlbum& open, size_t child, std::wstring& why) {
+    why.clear();
+    if (child >= g_Shelf.Children().size())
+        return false;
+    if (OpenNow(open, child, why))
+        return false;
+    const ChildChange change = g_Shelf.Afresh(child);
+    why = ChangeWords(change);
+    if (change != ChildChange::DONE)
+        return false;
+    if (!open.open && child == open.child)
+        FollowFolder(open, open.choicePending);
     return true;
 }
 

@@ -15,7 +15,6 @@
 // The title's buttons of the children, first child first.
 constexpr int IDM_CHILD1 = 1050;
 constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
-constexpr int CHILD_BUTTON_SIZE = 150;
 
 // Which child's album an album is, in the list of children; whether its title still lets
 // the child choose (two or more children and none asked for); whether the child has opened
@@ -62,6 +61,10 @@ class CChildButtons {
 // set when the settings file, which was no text, was kept aside before it was written.
 bool AddChild(const std::string& name, bool bringBack, std::wstring& why);
 bool RemoveChild(ChildAlbum& open, size_t child, std::wstring& why);
+// Starts the child's album afresh (`CChildShelf::Afresh`): the old one is kept aside as a
+// removed child's is, and adding the child again after a removal offers it back. The album
+// open now cannot start afresh. False, with `why` set, when nothing changed.
+bool AfreshChild(ChildAlbum& open, size_t child, std::wstring& why);
 // Opens the albums' folder in the system's file window.
 void OpenAlbumsFolder();
 // Puts "Pastelle 2 - NAME" on the user's desktop: the program with `/child NAME`, wearing the

@@ -5,6 +5,7 @@
 #include "album/Catalogue.h"
 #include "app/ChildAlbums.h"
 #include "app/ParentsCorner.h"
+#include "app/PictureList.h"
 #include "app/WindowFont.h"
 #include "base/Log.h"
 #include "base/WideText_win32.h"
@@ -76,6 +77,9 @@ void StyleOf(const ParentsControl& control, bool firstOfChoice, const wchar_t** 
     case FORM_LIST:
         *windowClass = L"ComboBox";
         *style = CHILD | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST;
+        // The window draws a list of pictures; the entries keep their words for reading.
+        if (control.item.pictures)
+            *style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
         return;
     case FORM_BUTTON:
         *windowClass = L"Button";
@@ -148,6 +152,8 @@ void PlaceControls(HWND dialog, WindowState& state, const std::vector<bool>& bro
                                   broken[i] ? style | BS_MULTILINE
                                             : style & ~LONG_PTR(BS_MULTILINE));
         }
+        if (state.controls[i].item.pictures)
+            SizePictureList(window, FormListPicture(static_cast<int>(state.dpi)));
         MoveWindow(window, p.x, p.y - state.scrolled, p.width, p.height + dropped, TRUE);
     }
 }
@@ -375,6 +381,8 @@ void ShowChildren(HWND dialog, WindowState& state) {
     const HWND had = GetFocus();
     EnableWindow(ControlOf(dialog, state, PARTS_REMOVE_CHILD),
                  open && children.size() >= 2 ? TRUE : FALSE);
+    EnableWindow(ControlOf(dialog, state, PARTS_AFRESH_CHILD),
+                 open && !children.empty() ? TRUE : FALSE);
     EnableWindow(ControlOf(dialog, state, PARTS_CHILD_SHORTCUT), children.empty() ? FALSE : TRUE);
     EnableWindow(ControlOf(dialog, state, PARTS_ADD_CHILD),
                  open && children.size() < MAX_CHILDREN ? TRUE : FALSE);
@@ -498,6 +506,25 @@ void RemoveChosenChild(HWND dialog, WindowState& state) {
         return;
     std::wstring why;
     if (!RemoveChild(*state.album, static_cast<size_t>(item), why) || !why.empty())
+        Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
+    ShowChildren(dialog, state);
+    Arrange(dialog, state);
+}
+
+void AfreshChosenChild(HWND dialog, WindowState& state) {
+    const HWND list = ControlOf(dialog, state, PARTS_CHILD_LIST);
+    const LRESULT item = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    if (item == CB_ERR)
+        return;
+    const std::wstring question =
+        Said("Start the album of {name} afresh? The album as it is now is kept aside in the "
+             "albums' folder, not deleted; removing {name} and adding {name} again offers it "
+             "back.",
+             {{"name", SelectedText(list)}});
+    if (Ask(dialog, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    std::wstring why;
+    if (!AfreshChild(*state.album, static_cast<size_t>(item), why))
         Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
     ShowChildren(dialog, state);
     Arrange(dialog, state);
@@ -635,6 +662,10 @@ INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
         if (clicked)
             RemoveChosenChild(dialog, state);
         return TRUE;
+    case PARTS_AFRESH_CHILD:
+        if (clicked)
+            AfreshChosenChild(dialog, state);
+        return TRUE;
     case PARTS_CHILD_SHORTCUT:
         if (clicked) {
             const LRESULT item =
@@ -685,6 +716,17 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         if (state == nullptr)
             return FALSE;
         return OnCommand(dialog, *state, LOWORD(wParam), HIWORD(wParam));
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const ParentsControl* control =
+            state == nullptr || item == nullptr
+                ? nullptr
+                : ParentsControlOf(state->controls, static_cast<int>(item->CtlID));
+        if (control == nullptr || !control->item.pictures)
+            return FALSE;
+        return DrawPictureListItem(item, FormListPicture(static_cast<int>(state->dpi))) ? TRUE
+                                                                                        : FALSE;
+    }
     case WM_VSCROLL:
         if (state != nullptr)
             OnScroll(dialog, *state, LOWORD(wParam));

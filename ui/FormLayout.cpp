@@ -7,7 +7,7 @@ namespace {
 
 struct Metrics {
     int margin, gap, lineGap, sectionGap, columnGap, indent, glyph, buttonPadX, buttonPadY,
-        buttonLeast, boxPad, listArrow, picture, column, spare;
+        buttonLeast, boxPad, listArrow, listPicture, picture, column, spare;
 };
 
 Metrics MetricsFor(int dpi) {
@@ -24,6 +24,7 @@ Metrics MetricsFor(int dpi) {
     m.buttonLeast = FormPixels(80, dpi);
     m.boxPad = FormPixels(12, dpi);
     m.listArrow = FormPixels(30, dpi);
+    m.listPicture = FormListPicture(dpi);
     m.picture = FormPixels(48, dpi);
     m.column = FormPixels(460, dpi);
     m.spare = FormSpare(dpi);
@@ -68,6 +69,10 @@ FormRect SizeOf(const FormItem& item, const CTextMeasure& measure, const Metrics
         const TextExtent e = measure.Measure(item.text, 0);
         r.width = e.width + m.boxPad + (item.kind == FORM_LIST ? m.listArrow : 0);
         r.height = e.height + m.boxPad;
+        if (item.kind == FORM_LIST && item.pictures) {
+            r.width += m.listPicture + m.gap;
+            r.height = std::max(e.height, m.listPicture) + m.boxPad;
+        }
         break;
     }
     case FORM_PICTURE:
@@ -240,8 +245,15 @@ int FormSpare(int dpi) {
     return FormPixels(6, dpi);
 }
 
+int FormListPicture(int dpi) {
+    return FormPixels(32, dpi);
+}
+
 int FormTextRoom(const FormItem& item, const FormRect& place, int dpi) {
     switch (item.kind) {
+    case FORM_LIST:
+        return item.pictures ? place.width - FormListPicture(dpi) - MetricsFor(dpi).gap
+                             : place.width;
     case FORM_CHECK:
     case FORM_RADIO:
         return place.width - FormGlyphWidth(dpi);

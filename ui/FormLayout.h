@@ -51,6 +51,8 @@ struct FormItem {
     bool section = false;
     // Sits at the right end of its line (the window's Close).
     bool right = false;
+    // A list whose entries each show a picture (`FormListPicture` square) before their words.
+    bool pictures = false;
 };
 
 struct FormRect {
@@ -89,6 +91,8 @@ FormLayout LayOutForm(const std::vector<FormItem>& items, const CTextMeasure& me
 
 // The room a check or round button leaves its words: what the box and its gap take.
 int FormGlyphWidth(int dpi);
+// The side of the picture before each entry of a list of pictures.
+int FormListPicture(int dpi);
 // The pixels a text is given beyond its measure, so that no drawing of it is cut.
 int FormSpare(int dpi);
 // The width an item placed at `place` leaves its words.

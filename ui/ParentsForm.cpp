@@ -81,11 +81,16 @@ std::vector<ParentsControl> ParentsControls(const ParentsNotes& notes) {
     Add(controls, Item(FORM_TEXT, "", true, false, false), PARTS_BRING_BACK_TEXT);
     Add(controls, Item(FORM_TEXT, "", true, false, true), PARTS_CHILDREN_TEXT);
     Add(controls, Item(FORM_TEXT, "", true, true, false), PARTS_PROGRESS);
-    Add(controls, Item(FORM_LIST, "", true, false, false), PARTS_CHILD_PICTURE);
+    // The pictures themselves, for the child; their names beside, for the adult.
+    FormItem pictures = Item(FORM_LIST, "", true, false, false);
+    pictures.pictures = true;
+    Add(controls, pictures, PARTS_CHILD_PICTURE);
     Add(controls, Item(FORM_BUTTON, "Add a child's album", false, false, false), PARTS_ADD_CHILD);
     Add(controls, Item(FORM_LIST, "", true, false, false), PARTS_CHILD_LIST);
     Add(controls, Item(FORM_BUTTON, "Remove this child's album", false, false, false),
         PARTS_REMOVE_CHILD);
+    Add(controls, Item(FORM_BUTTON, "Start this album afresh", false, false, false),
+        PARTS_AFRESH_CHILD);
     Add(controls, Item(FORM_BUTTON, "Desktop shortcut", false, false, false), PARTS_CHILD_SHORTCUT);
     Add(controls, Item(FORM_TEXT, "", true, false, false), PARTS_ALBUMS_WHERE);
     Add(controls, Item(FORM_BUTTON, "Open the folder", false, false, false), PARTS_OPEN_FOLDER);

@@ -411,4 +411,66 @@ TEST_F(Shelf, AKillAnywhereLeavesEveryChildTheirOwnAlbum) {
     }
 }
 
+// Afresh keeps the album where a removal would, so the child coming back is offered it; the
+// child stays in the line, and an empty album has nothing to keep.
+TEST_F(Shelf, AnAlbumStartedAfreshIsKeptAsideAndTheChildStays) {
+    PutAlbum(dir.Path(), "bee");
+    Line({"bee", "dog"});
+    PutAlbum(dir.File("albums/dog"), "dog");
+    TestShelf shelf;
+    Open(shelf);
+    EXPECT_EQ(shelf.Afresh(1), ChildChange::DONE);
+    EXPECT_EQ(Whose(dir.File("albums/dog.removed")), "dog");
+    EXPECT_EQ(Whose(shelf.FolderOf("dog")), "");
+    // The folder's owner keeps their options; their pages go.
+    EXPECT_EQ(shelf.Afresh(0), ChildChange::DONE);
+    EXPECT_EQ(ReadAll(dir.File("albums/bee.removed/save002/page00.sav")), "bee");
+    EXPECT_FALSE(FileExists(dir.File("save002")));
+    EXPECT_EQ(ReadAll(dir.File("options02.dta")), "bee");
+    EXPECT_EQ(shelf.Afresh(1), ChildChange::DONE);
+    EXPECT_FALSE(FileExists(dir.File("albums/dog.removed2")));
+    EXPECT_EQ(shelf.Afresh(2), ChildChange::NO_SUCH_PICTURE);
+    EXPECT_EQ(LoadChildren(settings), (Names{"bee", "dog"}));
+    EXPECT_EQ(shelf.Remove(1), ChildChange::DONE);
+    EXPECT_TRUE(SamePath(shelf.KeptAlbumOf("dog"), dir.File("albums/dog.removed")));
+}
+
+// A failed step or a kill at any step leaves the album whole in its place or whole aside.
+TEST_F(Shelf, AfreshIsDoneOrNotDone) {
+    for (size_t child : {size_t{0}, size_t{1}}) {
+        for (const char* failing : {"move", "folder", "none"}) {
+            for (int kill = -1; kill < 4; ++kill) {
+                SCOPED_TRACE(std::to_string(child) + " " + failing + " " + std::to_string(kill));
+                fs::remove_all(dir.Path());
+                PutAlbum(dir.Path(), "bee");
+                Line({"bee", "dog"});
+                PutAlbum(dir.File("albums/dog"), "dog");
+                TestShelf shelf;
+                Open(shelf);
+                shelf.failing = failing;
+                shelf.kill = kill;
+                ChildChange change = ChildChange::NOT_KEPT_ASIDE;
+                try {
+                    change = shelf.Afresh(child);
+                } catch (const Killed&) {
+                }
+                const std::string name = child == 0 ? "bee" : "dog";
+                const fs::path kept = dir.File("albums/" + name + ".removed");
+                const fs::path pages =
+                    child == 0 ? fs::path(dir.Path()) : fs::path(dir.File("albums/dog"));
+                const bool aside = fs::exists(kept / "save002" / "page00.sav");
+                const bool home = fs::exists(pages / "save002" / "page00.sav");
+                EXPECT_NE(aside, home);
+                EXPECT_EQ(change == ChildChange::DONE, aside);
+                EXPECT_EQ(ReadAll((aside ? kept : pages) / "save002" / "page00.sav"), name);
+                // The other child's album never moves.
+                if (child == 0)
+                    EXPECT_EQ(Whose(dir.File("albums/dog")), "dog");
+                else
+                    EXPECT_EQ(Whose(dir.Path()), "bee");
+            }
+        }
+    }
+}
+
 } // namespace

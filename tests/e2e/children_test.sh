@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every child their own album: two children's albums side by side that never touch each
 # other (stickers, clear all), the title's buttons by the children's pictures, `/child NAME`,
-# children's albums added and removed in the parents' window,
+# children's albums added, removed and started afresh in the parents' window,
 # and a program folder that cannot be written (an immutable folder: root in Wine ignores
 # read-only marks, the kernel's immutable flag holds for root too), where the album saves in
 # the prefix's roaming folder over three starts and stays there. A child's album follows
@@ -103,13 +103,13 @@ no_box_over_parents() { ! box_over_parents; }
 
 # The child's button (of `count`) shows sticker i's picture in its middle.
 button_wears() {
-    local i=$1 child=$2 count=$3 file w h width
+    local i=$1 child=$2 count=$3 file w h x y size
     file=$(sprite_file "$i")
     read -r w h <<<"$(picture_size "$file")"
-    width=$((count * 150 + (count - 1) * 16))
+    read -r x y <<<"$(child_button_corner "$child" "$count")"
+    size=$(child_button_size "$count")
     shot
-    shows_tile "$(picture "$file")" 0 0 "$w" "$h" \
-        $(((1024 - width) / 2 + child * 166 + (150 - w) / 2)) $((500 + (150 - h) / 2))
+    shows_tile "$(picture "$file")" 0 0 "$w" "$h" $((x + (size - w) / 2)) $((y + (size - h) / 2))
 }
 
 case_two_albums_never_touch() {
@@ -157,20 +157,28 @@ case_two_albums_never_touch() {
     quit_album
 }
 
+# Two, four and six children: every button wears its child's picture, and the title's card
+# shows whole around and under them.
 case_title_wears_the_pictures() {
-    local dir
+    local dir names count child name sticker card
     dir=$(two_children pictures)
-    printf 'children = owl fox cat\r\n' >"$dir/settings02.ini"
-    start_album "$dir"
-    sleep 1
-    keep_shot_now title-three-children
-    logged "OpenChildAlbum: owl in " || fail "the first child's album is not the one opened at start"
-    local child name sticker
-    child=0
-    for name in owl fox cat; do
-        sticker=$(child_sticker "$name")
-        button_wears "$sticker" "$child" 3 || fail "$name's button does not wear sticker $sticker"
-        child=$((child + 1))
+    card=$(picture "$(data_file m0005)")
+    for names in "owl fox" "owl fox cat dog" "owl fox cat dog bee frog"; do
+        printf 'children = %s\r\n' "$names" >"$dir/settings02.ini"
+        count=$(wc -w <<<"$names")
+        start_album "$dir"
+        sleep 1
+        keep_shot_now "title-$count-children"
+        logged "OpenChildAlbum: owl in " || fail "the first child's album is not the one opened at start"
+        child=0
+        for name in $names; do
+            sticker=$(child_sticker "$name")
+            button_wears "$sticker" "$child" "$count" || fail "$name's button (of $count) does not wear sticker $sticker"
+            child=$((child + 1))
+        done
+        shows_tile "$card" 0 0 460 468 282 150 || fail "the buttons of $count children cover the title's card"
+        [ "$count" = 6 ] && break
+        stop_album
     done
     # Space starts the first.
     start_playing space
@@ -178,7 +186,7 @@ case_title_wears_the_pictures() {
     quit_album
 }
 child_sticker() {
-    case $1 in owl) echo 30 ;; fox) echo 198 ;; cat) echo 10 ;; esac
+    case $1 in owl) echo 30 ;; fox) echo 198 ;; cat) echo 10 ;; dog) echo 1 ;; bee) echo 0 ;; frog) echo 87 ;; esac
 }
 
 # The program in a folder that cannot be written: the album lives in the roaming folder of a
@@ -281,6 +289,35 @@ parents_alone() {
     (cd "$1" && PASTELLE_LOG=1 exec wine Pastelle2.exe /parents >/dev/null 2>&1) &
     ALBUM_PID=$!
     wait_for "the parents' window on its own" 20 parents_window_open
+}
+
+# Fox's album started afresh in the parents' window, after a yes: the old one is kept aside
+# where a removal keeps it, fox opens an empty album and owl's never changes.
+case_album_afresh() {
+    local dir owl
+    dir=$(two_children afresh)
+    start_album "$dir"
+    start_playing Return
+    stick_home "$B"
+    quit_album
+    owl=$(fingerprint "$dir/save002")
+    cp -r "$dir/save002" "$dir/albums/fox/"
+
+    parents_alone "$dir"
+    click_control "Start this album afresh"
+    box_says "Start the album of fox afresh?" || fail "no question before fox's album starts afresh"
+    answer_box Yes
+    close_parents_window
+    expect_exit 0
+    expect_file albums/fox.removed/save002/page00.sav expected_used "$B"
+    [ -e "$dir/albums/fox/save002/page00.sav" ] && fail "fox's old pages are still in fox's album"
+    [ "$(fingerprint "$dir/save002")" = "$owl" ] || fail "owl's album changed"
+    [ "$(line_children "$dir")" = "owl fox" ] || fail "the children changed"
+
+    start_album "$dir"
+    open_by_picture 1 2
+    expect_counter 224
+    quit_album
 }
 
 # Children added in the parents' window by their pictures get their albums; a removed one's
@@ -584,6 +621,7 @@ run_case case_failed_removal_is_told
 run_case case_two_albums_never_touch
 run_case case_title_wears_the_pictures
 run_case case_add_and_remove_children
+run_case case_album_afresh
 run_case case_read_only_program_folder
 run_case case_kill_soak
 

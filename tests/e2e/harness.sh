@@ -428,12 +428,25 @@ take_sticker() { click_button "$(button_of "$1")"; }
 # Leaves the pointer where it hovers over no button and covers nothing that is checked.
 park_mouse() { mouse_to 500 380; }
 
-# The children's buttons on the title, as the album lays them out: 150 pixels square, 16
-# apart, centred, from y 500.
+# The side of each of `count` title buttons of the children, and the left edge and top of
+# button `child`: one centred row under the title's card (which ends at 618).
+child_button_size() {
+    local count=$1 size=134 across
+    across=$(((1024 - 16 - (count - 1) * 16) / count))
+    [ "$across" -lt "$size" ] && size=$across
+    echo "$size"
+}
+child_button_corner() {
+    local child=$1 count=$2 size width
+    size=$(child_button_size "$count")
+    width=$((count * size + (count - 1) * 16))
+    echo "$(((1024 - width) / 2 + child * (size + 16))) $((618 + (150 - size) / 2))"
+}
 child_button_middle() {
-    local child=$1 count=$2 width
-    width=$((count * 150 + (count - 1) * 16))
-    echo "$(((1024 - width) / 2 + child * 166 + 75)) 575"
+    local x y size
+    read -r x y <<<"$(child_button_corner "$1" "$2")"
+    size=$(child_button_size "$2")
+    echo "$((x + size / 2)) $((y + size / 2))"
 }
 
 # --- the parents' window ----------------------------------------------------------------

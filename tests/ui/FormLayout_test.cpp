@@ -70,7 +70,13 @@ void ExpectWhole(const std::vector<FormItem>& items, const FormLayout& layout,
             EXPECT_LE(e.width, room) << name;
             EXPECT_LE(e.height, p.height) << name;
         } else {
-            EXPECT_GE(p.width, measure.Measure(items[i].text, 0).width) << name;
+            // A list of pictures has room for its words beside the picture, and for the
+            // picture's height.
+            EXPECT_GE(FormTextRoom(items[i], p, dpi), measure.Measure(items[i].text, 0).width)
+                << name;
+            if (items[i].pictures) {
+                EXPECT_GE(p.height, FormListPicture(dpi)) << name;
+            }
         }
         for (size_t j = i + 1; j < items.size(); ++j)
             EXPECT_FALSE(Overlap(p, layout.places[j])) << name << " and '" << items[j].text << "'";

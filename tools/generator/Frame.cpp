@@ -227,7 +227,7 @@ FramePictures MakeFrame(const std::vector<Raster>& scenes) {
 }
 
 namespace {
-constexpr int TITLE_W = 460, TITLE_H = 468;
+constexpr int TITLE_W = TITLE_PICTURE_WIDTH, TITLE_H = TITLE_PICTURE_HEIGHT;
 
 uint32_t PatternPixel(int x, int y) {
     // One 8 x 8 cell: a soft dot on a pastel ground, repeated edge to edge.
