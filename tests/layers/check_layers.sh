@@ -3,7 +3,7 @@
 # folders include each other. The order is the one the README's folder table shows.
 set -euo pipefail
 ROOT=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
-LAYERS=(base files album render sound ui page app)
+LAYERS=(base files album render sound ui page session app)
 
 rank() {
     local i
@@ -26,7 +26,7 @@ for folder in "${LAYERS[@]}" tools; do
         to=$(rank "$target")
         if [ "$folder" = tools ]; then
             # The generator and the kit build on the portable layers, never on the shell.
-            if [ "$target" = app ] || [ "$target" = ui ] || [ "$target" = page ]; then
+            if [ "$target" = app ] || [ "$target" = session ] || [ "$target" = ui ] || [ "$target" = page ]; then
                 echo "$file: tools include the shell: $line"
                 bad=1
             fi

@@ -1,0 +1,3 @@
+#include "session/PagePlay.h"
+
+void CPagePlay::Feed(const SessionInput&, SessionEffects&) {}
