@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-// The title's buttons of the children, first child first.
-constexpr int IDM_CHILD1 = 1050;
-constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
-
 // Which child's album an album is, in the list of children; whether its title still lets
 // the child choose (two or more children and none asked for); whether the child has opened
 // it, so that its files are in use.

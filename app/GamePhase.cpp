@@ -7,6 +7,7 @@
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
+#include "app/SessionFace.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
@@ -88,13 +89,12 @@ void CTitlePhase::Paint(HDC dc) {
     m_Panel.Compose(dc);
 }
 
+void CTitlePhase::EnterChoice(HWND window) {
+    m_Album.ChildButtons.Create(window);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
 void CTitlePhase::Enter(HWND window) {
-    // Two or more children and none asked for: each starts their own album by their picture.
-    if (m_Album.Child.choicePending) {
-        m_Album.ChildButtons.Create(window);
-        InvalidateRect(window, nullptr, FALSE);
-        return;
-    }
     m_Album.StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
     m_Album.StartButtonGroup.CreateButtons(window, m_Album.StartButtonLayout.data());
     m_Album.StartButtonGroup.SubclassButtons();
@@ -194,7 +194,7 @@ void CPlayingPhase::PopUpStickerButton(int id) {
 }
 
 HoldRule CPlayingPhase::RuleFor(int id) const {
-    return m_Album.ParentsCorner.RuleFor(id);
+    return m_Album.Session.RuleFor(id, GetTickCount());
 }
 
 void CPlayingPhase::StickerStuck(HWND pageWindow) {
@@ -276,24 +276,22 @@ void CPlayingPhase::ShowPushed(int id, bool pushed) {
         SendMessageA(button, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
 }
 
-void CPlayingPhase::ShowPressFor(HWND window) {
-    ShowPushed(m_Presses.Showing(), true);
-    SetTimer(window, PRESS_TIMER, PRESS_SHOW_MS, nullptr);
+void CPlayingPhase::PressTimer(HWND window, bool start) {
+    KillTimer(window, PRESS_TIMER);
+    if (start)
+        SetTimer(window, PRESS_TIMER, PRESS_SHOW_MS, nullptr);
 }
 
 void CPlayingPhase::PressButton(HWND window, int id, bool repeat) {
-    // The look lasts by the timer, so the window draws, answers and plays on meanwhile.
-    if (m_Presses.Add(id, repeat))
-        ShowPressFor(window);
+    SessionInput press = SessionInputOf(SESSION_PRESS, id);
+    press.repeat = repeat;
+    FeedSession(m_Album, window, press);
 }
 
 void CPlayingPhase::PressShown(HWND window) {
-    KillTimer(window, PRESS_TIMER);
-    const int id = m_Presses.Finish();
-    if (id == 0)
-        return;
-    ShowPushed(id, false);
-    PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
-    if (m_Presses.Showing() != 0)
-        ShowPressFor(window);
+    FeedSession(m_Album, window, SessionInputOf(SESSION_PRESS_SHOWN));
+}
+
+void CPlayingPhase::RedrawButton(int id) {
+    Invalidate(m_Album.CommandButtonGroup.WindowOf(id));
 }

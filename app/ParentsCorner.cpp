@@ -47,32 +47,7 @@ void CParentsCorner::ParentsWindowOpen(bool open) {
     FollowLock();
 }
 
-bool CParentsCorner::IsCommandKey(unsigned key) {
-    return key == 'Q' || key == 'C' || key == 'P' || key == 'I';
-}
-
-bool CParentsCorner::MayPrintNow() const {
-    return MayPrintAt(m_Settings, m_Printed, m_LastPrint, GetTickCount());
-}
-
-void CParentsCorner::Printed() {
-    m_Printed = true;
-    m_LastPrint = GetTickCount();
-}
-
 bool CParentsCorner::PrintButtonDimmed(int id) const {
     return id == IDM_PRINT && !m_Settings.print;
 }
 
-HoldRule CParentsCorner::RuleFor(int id) const {
-    switch (id) {
-    case IDM_INFO:
-        return HoldRule{false, PARENTS_HOLD_MS, INFO_CLICK_MS};
-    case IDM_QUIT:
-        return QuitsByHold() ? HoldRule{false, QUIT_HOLD_MS, 0} : PLAIN_PRESS;
-    case IDM_PRINT:
-        return MayPrintNow() ? PLAIN_PRESS : HoldRule{true, 0, 0};
-    default:
-        return PLAIN_PRESS;
-    }
-}

@@ -18,15 +18,35 @@ enum SessionInputKind {
     SESSION_FRONT_GAINED,   // the album came to the front
     SESSION_FRONT_LOST,     // another program came to the front
     SESSION_CLOSE,          // the system asks the album to close (Alt+F4, a log-off)
-    SESSION_ANSWER,         // the question, hint, information or ending screen shown ended
+    SESSION_ANSWER,         // screen id (SESSION_ASK_*) shown ended with answer value
+    SESSION_OPENED,         // the album's files are open; id 1: the title waits for a child's choice
+    SESSION_ENTER,          // the screen made current is to show its buttons
+    SESSION_TITLE_SHOWN,    // the title is on the screen: the rest of the start may happen
+    SESSION_PAINTED,        // the album's screen was painted
+    SESSION_SIZE,           // the window was minimised (id 1) or shown again (id 0)
+    SESSION_PRESS,          // command id's button is to show pushed, then run (a key's press)
+    SESSION_PRESS_SHOWN,    // the pushed look of a key's press has lasted
+    SESSION_SAVED,          // the page asked to be saved was (id 1) or not; value: the effect's
+    SESSION_PAGE_TURNED,    // the page asked for is shown; id 1: saved on the way
+    SESSION_PRINTED,        // the print ended; id 1: a page printed, value 1: no printer at all
+    SESSION_PARENTS_CLOSED, // the parents' window opened by the album closed
+    SESSION_PARENTS_ASKED,  // the parents' own entry asks the running album for their window
+    SESSION_PAGE_SHOWN,     // to the page: another page is shown
+    SESSION_PAGE_CLEARED,   // to the page: the album was emptied or brought back
 };
 
 struct SessionInput {
     SessionInputKind kind = SESSION_TIME;
     uint32_t time = 0;
     int32_t x = 0, y = 0;
-    // The key of SESSION_KEY, the button of SESSION_BUTTON, the answer of SESSION_ANSWER.
+    // The key of SESSION_KEY, the button of SESSION_BUTTON, the screen of SESSION_ANSWER.
     int32_t id = 0;
     // A held key's repeat; a sticker button pulled out with the button held.
     bool repeat = false;
+    // A command button held for its hold time rather than clicked.
+    bool held = false;
+    // The modifier keys down with SESSION_KEY.
+    bool ctrl = false, shift = false, alt = false;
+    // The answer of SESSION_ANSWER; what else an input carries beside its id.
+    int32_t value = 0;
 };
