@@ -7,7 +7,7 @@
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
-#include "app/SessionFace.h"
+#include "app/AlbumFace.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"

@@ -19,7 +19,7 @@
 #include "app/ParentsCorner.h"
 #include "app/ParentsGateWindow.h"
 #include "app/ParentsWindow.h"
-#include "app/SessionFace.h"
+#include "app/AlbumFace.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "base/Log.h"
@@ -193,6 +193,11 @@ LRESULT MESSAGES::WM_Close(HWND window) {
     return 0;
 }
 
+void MESSAGES::Restore(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+}
+
 void MESSAGES::EndAlbum(HWND window) {
     DestroyChildWindow(m_Album);
     DestroyWindow(window);
@@ -293,13 +298,14 @@ void MESSAGES::LeaveTitle(HWND window) {
     m_Album.TitlePhase.Leave();
 }
 
-void MESSAGES::Print(HWND window) {
+PrintOutcome MESSAGES::Print(HWND window) {
     CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
     SetFocus(window);
-    SessionInput printed = SessionInputOf(SESSION_PRINTED, printer.PagePrinted());
-    printed.value = printer.NoPrinter();
-    printed.time = GetTickCount();
-    FeedSession(m_Album, window, printed);
+    PrintOutcome outcome;
+    outcome.printed = printer.PagePrinted();
+    outcome.noPrinter = printer.NoPrinter();
+    outcome.time = GetTickCount();
+    return outcome;
 }
 
 void MESSAGES::ShowAlbumAfresh(HWND window) {
@@ -347,7 +353,6 @@ void MESSAGES::ShowParents(HWND window) {
     m_Album.ParentsCorner.ParentsWindowOpen(true);
     ShowParentsWindow(window, m_Album.ParentsCorner, m_Album.Child, host);
     m_Album.ParentsCorner.ParentsWindowOpen(false);
-    FeedSession(m_Album, window, SessionInputOf(SESSION_PARENTS_CLOSED));
 }
 
 void MESSAGES::ShowCount(HWND window) {

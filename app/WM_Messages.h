@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "session/Session.h"
+#include "session/SessionFace.h"
 
 enum {
     WM_CREATECHILDWINDOW = 2024,
@@ -42,12 +43,12 @@ class MESSAGES {
     // it): the registry made to agree with the pages, and the current page read.
     void FinishStart(HWND window);
 
-    // What the album's session asks of the main window (app/SessionFace.cpp).
+    // What the album's session asks of the main window (app/AlbumFace.cpp).
     void ReadAlbum(HWND window);
     void OpenChosen(size_t child);
     // The title goes: the playing screen is made current, and its page window made.
     void LeaveTitle(HWND window);
-    void Print(HWND window);
+    PrintOutcome Print(HWND window);
     // The parents' window over the playing screen.
     void ShowParents(HWND window);
     // The page, the buttons, the counter, the label and the marks drawn from the album as it
@@ -62,6 +63,8 @@ class MESSAGES {
     void SheetTabUp(int id);
     void DropHanging(bool releaseButton);
     void EndAlbum(HWND window);
+    // Minimised by another program taking the front, the album shows again as it comes back.
+    void Restore(HWND window);
 
   private:
     CAlbum& m_Album;

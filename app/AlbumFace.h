@@ -1,7 +1,6 @@
 #pragma once
 // The album's session seen from the Win32 shell: a message turned into an input is fed to the
-// album's session, and the effects it answers are carried out at once, in order. An effect
-// that asks something (a screen's answer, a save, a print) feeds its outcome back the same way.
+// album's session (session/SessionFace.h), and the album's windows carry out what it answers.
 #include <windows.h>
 
 #include "session/SessionInput.h"
