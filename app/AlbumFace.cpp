@@ -60,7 +60,8 @@ class CAlbumFace : public CSessionFace {
     }
     void PostClose() override { PostMessageA(m_Window, WM_CLOSE, 0, 0); }
     void ShowPushed(int id, bool pushed) override { m_Album.PlayingPhase.ShowPushed(id, pushed); }
-    void PressTimer(bool start) override { m_Album.PlayingPhase.PressTimer(m_Window, start); }
+    void StartPressTimer() override { m_Album.PlayingPhase.StartPressTimer(m_Window); }
+    void StopPressTimer() override { m_Album.PlayingPhase.StopPressTimer(m_Window); }
     void RedrawButton(int id) override { m_Album.PlayingPhase.RedrawButton(id); }
     void Sound(int sound) override { CSoundEffect(m_Window, sound); }
     void MusicStart() override { m_Album.MidiManager.ActivateApp(1, m_Window); }

@@ -8,6 +8,7 @@
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
 #include "app/AlbumFace.h"
+#include "session/ButtonLooks.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
@@ -21,8 +22,14 @@ namespace {
 
 const int PRESS_SHOW_MS = 125;
 
-bool IsStateExactlySelected(const DRAWITEMSTRUCT* item, UINT action) {
-    return item->itemAction == action && item->itemState == ODS_SELECTED;
+// The session's looks read the system's own numbers.
+static_assert(ITEM_DRAW_ENTIRE == ODA_DRAWENTIRE && ITEM_SELECT == ODA_SELECT &&
+                  ITEM_FOCUS == ODA_FOCUS,
+              "draw actions");
+static_assert(ITEM_SELECTED == ODS_SELECTED && ITEM_FOCUSED == ODS_FOCUS, "draw states");
+
+ItemDraw ItemOf(const DRAWITEMSTRUCT* item) {
+    return ItemDraw{item->itemAction, item->itemState};
 }
 
 void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
@@ -32,7 +39,7 @@ void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) 
 // A command button or sheet tab drawn up, with the mouse resting on it, shows the ring.
 void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
     Draw(group, item, state, face);
-    if ((state == FACE_STATE_UP || state == FACE_STATE_RESET) && IsHovered(item->hwndItem))
+    if (ShowsHoverRing(state) && IsHovered(item->hwndItem))
         DrawHoverRing(item->hDC, item->rcItem);
 }
 
@@ -48,36 +55,6 @@ void Invalidate(HWND button) {
 }
 
 } // namespace
-
-int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
-                      int sheetTabPressed) {
-    if (item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS)) {
-        *focusedTab = id;
-        return FACE_STATE_PRESSED;
-    }
-    if (*focusedTab == id) {
-        if (sheetTabPressed == 1)
-            return FACE_STATE_PRESSED;
-        if (sheetTabPressed == 0 && id != currentSheet)
-            return FACE_STATE_RESET;
-        return -1;
-    }
-    if (IsStateExactlySelected(item, ODA_SELECT) || IsStateExactlySelected(item, ODA_DRAWENTIRE))
-        return FACE_STATE_RESET;
-    if (id != currentSheet && item->itemAction == ODA_DRAWENTIRE && item->itemState == 0)
-        return FACE_STATE_RESET;
-    if (id == currentSheet)
-        return FACE_STATE_PRESSED;
-    return -1;
-}
-
-int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState) {
-    if (used)
-        return FACE_STATE_USED;
-    if (IsStateExactlySelected(item, ODA_SELECT))
-        return FACE_STATE_RESET;
-    return mouseState;
-}
 
 // --- title ---
 
@@ -119,8 +96,7 @@ void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         m_Album.ChildButtons.Draw(item, id);
         return;
     }
-    const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-    Draw(m_Album.StartButtonGroup, item, state, id - IDM_START);
+    Draw(m_Album.StartButtonGroup, item, PressLook(ItemOf(item)), id - IDM_START);
 }
 
 int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
@@ -154,15 +130,14 @@ void CPlayingPhase::Leave() {}
 
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
-        const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-        DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
+        DrawWithHover(m_Album.CommandButtonGroup, item, PressLook(ItemOf(item)), id - IDM_QUIT);
         if (m_Album.ParentsCorner.PrintButtonDimmed(id))
             DimButtonFace(item->hDC, item->rcItem);
         if (id == m_Way.Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
-            SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
+            SheetTabLook(ItemOf(item), id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
         if (state < 0)
             return;
         DrawWithHover(m_Album.SheetTabGroup, item, state, id - IDM_SHEET1);
@@ -179,7 +154,7 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
-    Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
+    Draw(m_Album.StickerButtonGroup, item, StickerButtonLook(used, ItemOf(item), mouseState), index);
     if (!used && IsStickerMarked(index, m_Album.AnimDoc.Pages().Current(), stickersUsed))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
@@ -273,13 +248,15 @@ void CPlayingPhase::PrepareButtons(HWND window) {
 
 void CPlayingPhase::ShowPushed(int id, bool pushed) {
     if (const HWND button = m_Album.CommandButtonGroup.WindowOf(id))
-        SendMessageA(button, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
+        SendMessageA(button, BM_SETSTATE, static_cast<WPARAM>(pushed), 0);
 }
 
-void CPlayingPhase::PressTimer(HWND window, bool start) {
+void CPlayingPhase::StartPressTimer(HWND window) {
+    SetTimer(window, PRESS_TIMER, PRESS_SHOW_MS, nullptr);
+}
+
+void CPlayingPhase::StopPressTimer(HWND window) {
     KillTimer(window, PRESS_TIMER);
-    if (start)
-        SetTimer(window, PRESS_TIMER, PRESS_SHOW_MS, nullptr);
 }
 
 void CPlayingPhase::PressButton(HWND window, int id, bool repeat) {

@@ -99,8 +99,9 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void PressShown(HWND window);
     // Command button id shows pushed or up.
     void ShowPushed(int id, bool pushed);
-    // The press's timer starts afresh, or stops.
-    void PressTimer(HWND window, bool start);
+    // The press's timer starts, or stops.
+    void StartPressTimer(HWND window);
+    void StopPressTimer(HWND window);
     // Command button id draws afresh (the print button after the parents' window).
     void RedrawButton(int id);
 
@@ -118,9 +119,3 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     int m_FocusedSheetTab = PHASE_NO_BUTTON;
     int m_SheetTabPressed = 0;
 };
-
-// The state a sheet tab is drawn in, or -1 for none; updates the focused tab.
-int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
-                      int sheetTabPressed);
-// The state a sticker button is drawn in.
-int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState);

@@ -7,7 +7,6 @@
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
 #include "album/CutShortSaves.h"
-#include "album/DeleteAll.h"
 #include "album/Initialization.h"
 #include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
@@ -326,16 +325,8 @@ class CAlbumParentsHost : public CParentsWindowHost {
     CAlbumParentsHost(CAlbum& album, HWND window) : m_Album(album), m_Window(window) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
-        StickersUsed* stickersUsed = m_Album.OpenRegistry();
-        ASSERT_VALID(stickersUsed, "WM_Messages", 1180);
-        if (stickersUsed == nullptr)
-            return false;
-        // What the page shows now is written first, so that it is kept aside with the rest.
-        m_Album.AnimDoc.ChangePage(PAGE_STAY);
-        m_Album.AnimView.RemoveAllSprites();
-        const bool done = RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages());
-        m_Album.Messages.ShowAlbumAfresh(m_Window);
-        return done;
+        FeedSession(m_Album, m_Window, SessionInputOf(SESSION_BRING_BACK));
+        return m_Album.Session.BroughtBack();
     }
     std::wstring AlbumFolder() override {
         return WideFromUtf8(CFileManager::MakeFullPath(SAVE_FOLDER));

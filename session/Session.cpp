@@ -4,8 +4,10 @@
 #include "album/Children.h"
 #include "album/DeleteAll.h"
 #include "album/Initialization.h"
+#include "album/KeptAlbums.h"
 #include "album/ParentSettings.h"
 #include "album/StickersUsed.h"
+#include "base/Assert.h"
 #include "base/Log.h"
 #include "session/CommandKeys.h"
 #include "sound/SoundTable.h"
@@ -77,9 +79,22 @@ void CSession::Feed(const SessionInput& input, SessionEffects& out) {
         Answer(input, out);
         return;
     case SESSION_SAVED:
+        if (m_BringingBack) {
+            BringBack(out);
+            return;
+        }
         if (input.id == 0 && input.value != 0)
             Emit(out, SESSION_TELL_NOT_SAVED);
         return;
+    case SESSION_BRING_BACK: {
+        m_Registry.Open();
+        StickersUsed* stickersUsed = &m_Registry;
+        ASSERT_VALID(stickersUsed, "WM_Messages", 1180);
+        // What the page shows now is written first, so that it is kept aside with the rest.
+        m_BringingBack = true;
+        Emit(out, SESSION_SAVE_PAGE, 0, 0);
+        return;
+    }
     case SESSION_PAGE_TURNED:
         PageTurned(input.id != 0, out);
         return;
@@ -328,6 +343,9 @@ void CSession::Printed(const SessionInput& input, SessionEffects& out) {
 
 void CSession::ClearAll(SessionEffects& out) {
     m_Registry.Open();
+    // The album's assertion list names these checks by the unit and line it documents.
+    StickersUsed* stickersUsed = &m_Registry;
+    ASSERT_VALID(stickersUsed, "WM_Messages", 113);
     Emit(out, SESSION_DROP_HANGING, 0, 1);
     if (m_Registry.GetStickersLeft() == NUMBEROFSTICKERGRAPHICS) {
         Emit(out, SESSION_FOCUS);
@@ -340,12 +358,21 @@ void CSession::Cleared(SessionEffects& out) {
     Emit(out, SESSION_SOUND, SOUND_CLEAR);
     Emit(out, SESSION_REMOVE_SPRITES);
     DeleteAll deleteAll;
+    ASSERT_VALID(&deleteAll, "WM_Messages", 188);
     const bool saved = ClearAlbum(deleteAll, m_Registry, m_Pages);
     m_Play.Feed(ToPage(SESSION_PAGE_CLEARED), out);
     Emit(out, SESSION_SHOW_AFRESH);
     if (!saved)
         Emit(out, SESSION_TELL_NOT_SAVED);
     Emit(out, SESSION_FOCUS);
+}
+
+void CSession::BringBack(SessionEffects& out) {
+    m_BringingBack = false;
+    Emit(out, SESSION_REMOVE_SPRITES);
+    m_BroughtBack = RestoreBeforeClearAll(m_Registry, m_Pages);
+    m_Play.Feed(ToPage(SESSION_PAGE_CLEARED), out);
+    Emit(out, SESSION_SHOW_AFRESH);
 }
 
 void CSession::Info(SessionEffects& out) {
@@ -407,6 +434,8 @@ void CSession::Sheet(int id, SessionEffects& out) {
 
 void CSession::StickerButton(const SessionInput& input, SessionEffects& out) {
     m_Registry.Open();
+    StickersUsed* stickersUsed = &m_Registry;
+    ASSERT_VALID(stickersUsed, "WM_Messages", 527);
     const int index = StickerIndexFor(m_Sheet, input.id);
     // A used sticker takes nothing; while a question waits nothing is taken from the sheets.
     if (m_Registry.GetStickerUsed(index) != SU_NOT_USED || m_Asking > 0)

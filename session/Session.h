@@ -54,6 +54,8 @@ class CSession {
     // How a press on command button id counts at now (the information button's hold, the
     // quit button's hold, a print button that rests).
     HoldRule RuleFor(int id, uint32_t now) const;
+    // Whether the last bringing back of the album kept before clear all was done whole.
+    bool BroughtBack() const { return m_BroughtBack; }
     // Whether one of the session's picture screens or questions is open.
     bool Asking() const { return m_Asking > 0; }
 
@@ -72,6 +74,7 @@ class CSession {
     void Printed(const SessionInput& input, SessionEffects& out);
     void ClearAll(SessionEffects& out);
     void Cleared(SessionEffects& out);
+    void BringBack(SessionEffects& out);
     void Info(SessionEffects& out);
     void Parents(bool askFirst, SessionEffects& out);
     void PageChange(int direction, int page, SessionEffects& out);
@@ -105,4 +108,7 @@ class CSession {
     // A page turn asked of the face: the counter before it, to see stickers it brought.
     int32_t m_LeftBeforeTurn = 0;
     int m_Sheet = IDM_SHEET1;
+    // The album kept before clear all comes back once the page shown is saved.
+    bool m_BringingBack = false;
+    bool m_BroughtBack = false;
 };

@@ -94,7 +94,10 @@ void CarryOut(CSession& session, CSessionFace& face, const SessionEffect& effect
         face.ShowPushed(effect.id, effect.value != 0);
         return;
     case SESSION_PRESS_TIMER:
-        face.PressTimer(effect.value != 0);
+        if (effect.value != 0)
+            face.StartPressTimer();
+        else
+            face.StopPressTimer();
         return;
     case SESSION_TOGGLE_MUTE:
         face.ToggleMute();

@@ -46,7 +46,8 @@ class CSessionFace {
     virtual void PostCommand(int id) = 0;
     virtual void PostClose() = 0;
     virtual void ShowPushed(int id, bool pushed) = 0;
-    virtual void PressTimer(bool start) = 0;
+    virtual void StartPressTimer() = 0;
+    virtual void StopPressTimer() = 0;
     virtual void RedrawButton(int id) = 0;
     // Sound, music, the parents' switches.
     virtual void Sound(int sound) = 0;

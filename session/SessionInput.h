@@ -33,6 +33,7 @@ enum SessionInputKind {
     SESSION_PARENTS_ASKED,  // the parents' own entry asks the running album for their window
     SESSION_PAGE_SHOWN,     // to the page: another page is shown
     SESSION_PAGE_CLEARED,   // to the page: the album was emptied or brought back
+    SESSION_BRING_BACK,     // the parents bring back the album kept before clear all
 };
 
 struct SessionInput {

@@ -3,6 +3,7 @@
 #include "album/AlbumPages.h"
 #include "album/Children.h"
 #include "album/Initialization.h"
+#include "album/PageFile.h"
 #include "album/ParentSettings.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
@@ -288,6 +289,28 @@ TEST_F(SessionTest, OnlyAHeldYesEmptiesTheAlbum) {
     // An empty album asks nothing.
     EXPECT_EQ(KindsOf(Feed(In(SESSION_BUTTON, IDM_CLEARALL))),
               (Kinds{SESSION_DROP_HANGING, SESSION_FOCUS}));
+}
+
+TEST_F(SessionTest, TheAlbumKeptBeforeClearAllComesBackAfterThePageShownIsSaved) {
+    Play();
+    // Sticker 5 stuck at its home, on its page and in the registry.
+    const StickerHome home = StickerHomes[5];
+    ASSERT_TRUE(WritePageFile(CFileManager::MakeFullPath(PageFileNames[home.page - 1]),
+                              {PageRecord{5, home.x, home.y, 11, 0}}));
+    UseSticker(5);
+    Feed(In(SESSION_BUTTON, IDM_CLEARALL));
+    Feed(In(SESSION_ANSWER, SESSION_ASK_CLEAR_ALL, HELD_ANSWER_YES));
+    ASSERT_EQ(registry.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
+    const SessionEffects asked = Feed(In(SESSION_BRING_BACK));
+    ASSERT_EQ(KindsOf(asked), Kinds{SESSION_SAVE_PAGE});
+    // Nothing comes back before the page is saved.
+    EXPECT_EQ(registry.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
+    EXPECT_EQ(KindsOf(Feed(In(SESSION_SAVED, 1, asked[0].value))),
+              (Kinds{SESSION_REMOVE_SPRITES, SESSION_SHOW_AFRESH}));
+    EXPECT_TRUE(session.BroughtBack());
+    EXPECT_NE(registry.GetStickerUsed(5), SU_NOT_USED);
+    // Later saves are saves again.
+    EXPECT_EQ(KindsOf(Feed(In(SESSION_SAVED, 0, 1))), Kinds{SESSION_TELL_NOT_SAVED});
 }
 
 TEST_F(SessionTest, TheEndingScreenEndsTheAlbumForAnyAnswerButTheWayBack) {
