@@ -97,13 +97,6 @@ class CAlbumFace : public CSessionFace {
 
 } // namespace
 
-SessionInput SessionInputOf(SessionInputKind kind, int32_t id) {
-    SessionInput input;
-    input.kind = kind;
-    input.id = id;
-    return input;
-}
-
 void FeedSession(CAlbum& album, HWND window, const SessionInput& input) {
     CAlbumFace face(album, window);
     PlaySession(album.Session, face, input);

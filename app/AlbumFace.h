@@ -7,7 +7,5 @@
 
 class CAlbum;
 
-// An input of kind with id, at no particular time.
-SessionInput SessionInputOf(SessionInputKind kind, int32_t id = 0);
 // window: the album's main window.
 void FeedSession(CAlbum& album, HWND window, const SessionInput& input);

@@ -23,12 +23,6 @@ void Emit(SessionEffects& out, SessionEffectKind kind, int32_t id = 0, int32_t v
     out.push_back(effect);
 }
 
-SessionInput ToPage(SessionInputKind kind) {
-    SessionInput input;
-    input.kind = kind;
-    return input;
-}
-
 } // namespace
 
 void CSession::Feed(const SessionInput& input, SessionEffects& out) {
@@ -360,7 +354,7 @@ void CSession::Cleared(SessionEffects& out) {
     DeleteAll deleteAll;
     ASSERT_VALID(&deleteAll, "WM_Messages", 188);
     const bool saved = ClearAlbum(deleteAll, m_Registry, m_Pages);
-    m_Play.Feed(ToPage(SESSION_PAGE_CLEARED), out);
+    m_Play.Feed(SessionInputOf(SESSION_PAGE_CLEARED), out);
     Emit(out, SESSION_SHOW_AFRESH);
     if (!saved)
         Emit(out, SESSION_TELL_NOT_SAVED);
@@ -371,7 +365,7 @@ void CSession::BringBack(SessionEffects& out) {
     m_BringingBack = false;
     Emit(out, SESSION_REMOVE_SPRITES);
     m_BroughtBack = RestoreBeforeClearAll(m_Registry, m_Pages);
-    m_Play.Feed(ToPage(SESSION_PAGE_CLEARED), out);
+    m_Play.Feed(SessionInputOf(SESSION_PAGE_CLEARED), out);
     Emit(out, SESSION_SHOW_AFRESH);
 }
 
@@ -412,7 +406,7 @@ void CSession::PageTurned(bool saved, SessionEffects& out) {
         Emit(out, SESSION_SHOW_COUNT);
     if (!saved)
         Emit(out, SESSION_TELL_NOT_SAVED);
-    m_Play.Feed(ToPage(SESSION_PAGE_SHOWN), out);
+    m_Play.Feed(SessionInputOf(SESSION_PAGE_SHOWN), out);
     Emit(out, SESSION_WAY_PAGE_SHOWN);
     Emit(out, SESSION_FOCUS);
 }

@@ -4,14 +4,6 @@
 
 namespace {
 
-SessionInput Outcome(SessionInputKind kind, int32_t id, int32_t value = 0) {
-    SessionInput input;
-    input.kind = kind;
-    input.id = id;
-    input.value = value;
-    return input;
-}
-
 int Ask(CSessionFace& face, int screen) {
     switch (screen) {
     case SESSION_ASK_CLEAR_ALL:
@@ -62,18 +54,18 @@ void CarryOut(CSession& session, CSessionFace& face, const SessionEffect& effect
         face.KeyboardLock(effect.value != 0);
         return;
     case SESSION_ASK:
-        PlaySession(session, face, Outcome(SESSION_ANSWER, effect.id, Ask(face, effect.id)));
+        PlaySession(session, face, SessionInputOf(SESSION_ANSWER, effect.id, Ask(face, effect.id)));
         return;
     case SESSION_PRINT: {
         const PrintOutcome printed = face.Print();
-        SessionInput outcome = Outcome(SESSION_PRINTED, printed.printed, printed.noPrinter);
+        SessionInput outcome = SessionInputOf(SESSION_PRINTED, printed.printed, printed.noPrinter);
         outcome.time = printed.time;
         PlaySession(session, face, outcome);
         return;
     }
     case SESSION_OPEN_PARENTS:
         face.OpenParents();
-        PlaySession(session, face, Outcome(SESSION_PARENTS_CLOSED, 0));
+        PlaySession(session, face, SessionInputOf(SESSION_PARENTS_CLOSED, 0));
         return;
     case SESSION_TELL_NOT_SAVED:
         face.TellNotSaved();
@@ -115,13 +107,13 @@ void CarryOut(CSession& session, CSessionFace& face, const SessionEffect& effect
         face.DropHanging(effect.value != 0);
         return;
     case SESSION_SAVE_PAGE:
-        PlaySession(session, face, Outcome(SESSION_SAVED, face.SavePage(), effect.value));
+        PlaySession(session, face, SessionInputOf(SESSION_SAVED, face.SavePage(), effect.value));
         return;
     case SESSION_CHANGE_PAGE:
-        PlaySession(session, face, Outcome(SESSION_PAGE_TURNED, face.ChangePage(effect.id)));
+        PlaySession(session, face, SessionInputOf(SESSION_PAGE_TURNED, face.ChangePage(effect.id)));
         return;
     case SESSION_TURN_TO:
-        PlaySession(session, face, Outcome(SESSION_PAGE_TURNED, face.TurnTo(effect.id)));
+        PlaySession(session, face, SessionInputOf(SESSION_PAGE_TURNED, face.TurnTo(effect.id)));
         return;
     case SESSION_REMOVE_SPRITES:
         face.RemoveSprites();

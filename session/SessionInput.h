@@ -51,3 +51,12 @@ struct SessionInput {
     // The answer of SESSION_ANSWER; what else an input carries beside its id.
     int32_t value = 0;
 };
+
+// An input of kind with id and value, at no particular time.
+inline SessionInput SessionInputOf(SessionInputKind kind, int32_t id = 0, int32_t value = 0) {
+    SessionInput input;
+    input.kind = kind;
+    input.id = id;
+    input.value = value;
+    return input;
+}

@@ -23,10 +23,7 @@ namespace {
 using Kinds = std::vector<SessionEffectKind>;
 
 SessionInput In(SessionInputKind kind, int32_t id = 0, int32_t value = 0, uint32_t time = 0) {
-    SessionInput input;
-    input.kind = kind;
-    input.id = id;
-    input.value = value;
+    SessionInput input = SessionInputOf(kind, id, value);
     input.time = time;
     return input;
 }
