@@ -125,3 +125,8 @@ bool AfreshChild(CChildShelf& shelf, ChildAlbum& open, size_t child, std::string
         FollowFolder(open, open.choicePending, shelf);
     return true;
 }
+
+std::string ChildShortcutNote(const char* child, bool made) {
+    WriteLog("MakeChildShortcut: %s %s", child, made ? "made" : "failed");
+    return made ? std::string() : "The shortcut could not be made on the desktop.";
+}

@@ -30,3 +30,7 @@ std::string ChildChangeWords(ChildChange change);
 bool AddChild(CChildShelf& shelf, const std::string& name, bool bringBack, std::string& why);
 bool RemoveChild(CChildShelf& shelf, ChildAlbum& open, size_t child, std::string& why);
 bool AfreshChild(CChildShelf& shelf, ChildAlbum& open, size_t child, std::string& why);
+
+// Logs whether the child's shortcut on the desktop was made; the words for the parent, empty
+// when it was.
+std::string ChildShortcutNote(const char* child, bool made);

@@ -192,8 +192,6 @@ bool MakeChildShortcut(size_t child, std::wstring& why) {
     }
     if (SUCCEEDED(com))
         CoUninitialize();
-    WriteLog("MakeChildShortcut: %s %s", picture->name, made ? "made" : "failed");
-    if (!made)
-        why = L"The shortcut could not be made on the desktop.";
+    why = WideFromUtf8(ChildShortcutNote(picture->name, made));
     return made;
 }

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/ParentsWindow.h"
+#include "app/WM_Messages.h"
 #include "ui/RunningCopy.h"
 
 #include <string>
@@ -65,6 +66,9 @@ class CSystemCopyWindows : public CCopyWindows {
     void Restore(CopyWindow window) override { ShowWindow(WindowOf(window), SW_RESTORE); }
     void BringToFront(CopyWindow window) override { SetForegroundWindow(WindowOf(window)); }
     void Enable(CopyWindow window) override { EnableWindow(WindowOf(window), TRUE); }
+    void AskForParents(CopyWindow window) override {
+        PostMessageA(WindowOf(window), WM_OPENPARENTS, 0, 0);
+    }
 
   private:
     const char* m_ClassName;
@@ -82,6 +86,11 @@ HWND WindowToBringForward(HWND mainWindow) {
 HWND RunningMainWindow(const char* className) {
     CSystemCopyWindows windows(className);
     return WindowOf(RunningMainWindow(windows));
+}
+
+void AskRunningAlbumForParents(const char* className) {
+    CSystemCopyWindows windows(className);
+    AskRunningAlbumForParents(windows);
 }
 
 bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexText) {

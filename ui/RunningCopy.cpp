@@ -53,3 +53,11 @@ void BringRunningCopyForward(CCopyWindows& windows) {
     if (front == running)
         windows.Enable(running);
 }
+
+void AskRunningAlbumForParents(CCopyWindows& windows) {
+    const CopyWindow album = windows.MainWindowByClass();
+    if (album == 0)
+        return;
+    windows.BringToFront(WindowToBringForward(windows, album));
+    windows.AskForParents(album);
+}

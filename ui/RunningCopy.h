@@ -28,6 +28,8 @@ class CCopyWindows {
     virtual void Restore(CopyWindow window) = 0;
     virtual void BringToFront(CopyWindow window) = 0;
     virtual void Enable(CopyWindow window) = 0;
+    // Asks the running album to open the parents' window over its own.
+    virtual void AskForParents(CopyWindow window) = 0;
 };
 
 // The running copy's main window once it shows; 0 while it is still being made.
@@ -38,3 +40,6 @@ CopyWindow WindowToBringForward(CCopyWindows& windows, CopyWindow mainWindow);
 // Brings the running copy forward: its main window, restored when minimised, or what waits
 // in front of it, or the parents' window when the running copy is that window alone.
 void BringRunningCopyForward(CCopyWindows& windows);
+// The parents' entry while the album runs: the album, with what waits in front of it, comes
+// forward and opens the parents' window itself.
+void AskRunningAlbumForParents(CCopyWindows& windows);

@@ -200,6 +200,14 @@ TEST(ChildChangeWords, EveryRefusalHasItsWords) {
         EXPECT_FALSE(ChildChangeWords(change).empty()) << static_cast<int>(change);
 }
 
+TEST(ChildShortcutNote, LoggedAndToldOnlyWhenNotMade) {
+    TempDir folder(true);
+    LogCapture log;
+    EXPECT_EQ(ChildShortcutNote("fox", true), "");
+    EXPECT_EQ(ChildShortcutNote("cat", false), "The shortcut could not be made on the desktop.");
+    EXPECT_EQ(log.Lines(), (Names{"MakeChildShortcut: fox made", "MakeChildShortcut: cat failed"}));
+}
+
 TEST(AskedChild, TheWordAfterTheSwitch) {
     const struct {
         const char* line;

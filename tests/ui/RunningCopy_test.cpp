@@ -38,6 +38,7 @@ class FakeWindows : public CCopyWindows {
     void Restore(CopyWindow id) override { done += "restore " + std::to_string(id) + ";"; }
     void BringToFront(CopyWindow id) override { done += "front " + std::to_string(id) + ";"; }
     void Enable(CopyWindow id) override { done += "enable " + std::to_string(id) + ";"; }
+    void AskForParents(CopyWindow id) override { done += "parents " + std::to_string(id) + ";"; }
 };
 
 TEST(RunningCopy, TheMainWindowOnceItShowsFromEitherFolder) {
@@ -113,6 +114,21 @@ TEST(RunningCopy, TheParentsWindowAloneComesForward) {
     making.shared = 1;
     BringRunningCopyForward(making);
     EXPECT_EQ(making.done, "");
+}
+
+// The parents' entry finds the album by its class alone and asks it, with its question (if
+// one is open) in front.
+TEST(RunningCopy, TheParentsEntryAsksTheRunningAlbum) {
+    FakeWindows none;
+    AskRunningAlbumForParents(none);
+    EXPECT_EQ(none.done, "");
+    FakeWindows asking;
+    asking.Add(2, {true, true, false, 1});
+    asking.Add(1, {});
+    asking.shared = 5;
+    asking.byClass = 1;
+    AskRunningAlbumForParents(asking);
+    EXPECT_EQ(asking.done, "front 2;parents 1;");
 }
 
 } // namespace
