@@ -35,20 +35,20 @@ class CAlbumFace : public CSessionFace {
     void RestoreWindow() override { m_Messages.Restore(m_Window); }
     void Capture() override { SetCapture(m_Window); }
     int AskClearAll() override {
-        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_YESNO,
-                                                 YesNoDialogProc, "ClearAllDialogBkg"));
+        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_YESNO, YesNoDialogProc,
+                                                 "ClearAllDialogBkg"));
     }
     int ShowHint() override {
-        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_ONEBUTTON,
-                                                 OkDialogProc, "NewStkrDialogBkg"));
+        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc,
+                                                 "NewStkrDialogBkg"));
     }
     int ShowInfo() override {
-        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_ONEBUTTON,
-                                                 OkDialogProc, "AboutDialogBkg"));
+        return static_cast<int>(
+            ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg"));
     }
     int ShowEnding() override {
-        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_ENDING,
-                                                 QuitDialogProc, "EndingScrnDialogBkg"));
+        return static_cast<int>(ShowBitmapDialog(m_Window, DIALOG_TEMPLATE_ENDING, QuitDialogProc,
+                                                 "EndingScrnDialogBkg"));
     }
     bool AskGate() override { return AskParentsGate(m_Window); }
     void OpenParents() override { m_Messages.ShowParents(m_Window); }

@@ -4,17 +4,17 @@
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
 #include "app/Album.h"
+#include "app/AlbumFace.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
-#include "app/AlbumFace.h"
-#include "session/ButtonLooks.h"
 #include "app/WM_Messages.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
 #include "page/AnimView.h"
 #include "render/AlbumScreen.h"
 #include "render/ButtonMarks.h"
+#include "session/ButtonLooks.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
 
@@ -154,7 +154,8 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
-    Draw(m_Album.StickerButtonGroup, item, StickerButtonLook(used, ItemOf(item), mouseState), index);
+    Draw(m_Album.StickerButtonGroup, item, StickerButtonLook(used, ItemOf(item), mouseState),
+         index);
     if (!used && IsStickerMarked(index, m_Album.AnimDoc.Pages().Current(), stickersUsed))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;

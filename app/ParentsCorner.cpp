@@ -50,4 +50,3 @@ void CParentsCorner::ParentsWindowOpen(bool open) {
 bool CParentsCorner::PrintButtonDimmed(int id) const {
     return id == IDM_PRINT && !m_Settings.print;
 }
-

@@ -152,12 +152,13 @@ SessionInput RandomInput(std::mt19937& random, uint32_t now) {
     auto pick = [&](int choices) {
         return std::uniform_int_distribution<int>(0, choices - 1)(random);
     };
-    static const unsigned keys[] = {'C', 'I', 'P', 'Q', 'M', 'Y', KEY_RETURN, KEY_SPACE,
+    static const unsigned keys[] = {'C',    'I',      'P',         'Q',
+                                    'M',    'Y',      KEY_RETURN,  KEY_SPACE,
                                     KEY_UP, KEY_DOWN, KEY_PAGE_UP, KEY_PAGE_DOWN};
     static const SessionInputKind others[] = {
-        SESSION_ENTER,       SESSION_TITLE_SHOWN,  SESSION_PAINTED,      SESSION_PRESS_SHOWN,
-        SESSION_FRONT_LOST,  SESSION_FRONT_GAINED, SESSION_PARENTS_ASKED, SESSION_TIME,
-        SESSION_POINTER_MOVE, SESSION_POINTER_UP,  SESSION_RIGHT_DOWN,   SESSION_POINTER_LOST,
+        SESSION_ENTER,        SESSION_TITLE_SHOWN,  SESSION_PAINTED,       SESSION_PRESS_SHOWN,
+        SESSION_FRONT_LOST,   SESSION_FRONT_GAINED, SESSION_PARENTS_ASKED, SESSION_TIME,
+        SESSION_POINTER_MOVE, SESSION_POINTER_UP,   SESSION_RIGHT_DOWN,    SESSION_POINTER_LOST,
     };
     SessionInput input;
     input.time = now;
@@ -246,8 +247,8 @@ TEST(SessionBash, NoStickerIsLostOrDoubledAndOnlyAHeldYesEmptiesOrEndsTheAlbum) 
             const SessionInput input = RandomInput(random, now);
             PlaySession(session, face, input);
             const std::bitset<NUMBEROFSTICKERGRAPHICS> after = InRegistry(registry);
-            SCOPED_TRACE(testing::Message() << "input " << round << " kind " << input.kind
-                                            << " id " << input.id);
+            SCOPED_TRACE(testing::Message()
+                         << "input " << round << " kind " << input.kind << " id " << input.id);
             // Every question is answered before the input's effects are done.
             ASSERT_FALSE(session.Asking());
             if (after != before) {

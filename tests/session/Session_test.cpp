@@ -86,9 +86,7 @@ class SessionTest : public testing::Test {
         Feed(In(SESSION_PAINTED));
         ASSERT_EQ(session.Phase(), PLAY_STATE_PLAYING);
     }
-    void UseSticker(int32_t index) {
-        registry.SetStickerUsed(index);
-    }
+    void UseSticker(int32_t index) { registry.SetStickerUsed(index); }
 
     TempDir dir;
     std::string previousStart, previousAlbum;
@@ -147,10 +145,18 @@ TEST_F(SessionTest, CommandForKeyMapsTheCommandKeysOnly) {
         unsigned key;
         int command;
     } cases[] = {
-        {KEY_PAGE_UP, IDM_PREVPAGE}, {KEY_UP, IDM_PREVPAGE}, {KEY_PAGE_DOWN, IDM_NEXTPAGE},
-        {KEY_DOWN, IDM_NEXTPAGE},    {'C', IDM_CLEARALL},    {'I', IDM_INFO},
-        {'P', IDM_PRINT},            {'Q', IDM_QUIT},        {'c', 0},
-        {KEY_RETURN, 0},             {KEY_SPACE, 0},         {0x25, 0},
+        {KEY_PAGE_UP, IDM_PREVPAGE},
+        {KEY_UP, IDM_PREVPAGE},
+        {KEY_PAGE_DOWN, IDM_NEXTPAGE},
+        {KEY_DOWN, IDM_NEXTPAGE},
+        {'C', IDM_CLEARALL},
+        {'I', IDM_INFO},
+        {'P', IDM_PRINT},
+        {'Q', IDM_QUIT},
+        {'c', 0},
+        {KEY_RETURN, 0},
+        {KEY_SPACE, 0},
+        {0x25, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CommandForKey(c.key), c.command) << c.key;
@@ -163,15 +169,24 @@ TEST_F(SessionTest, EachCommandKeyPressesItsButtonAsTheSettingsAllow) {
         unsigned key;
         int pressed; // 0: the key does nothing
     } cases[] = {
-        {DEFAULTS, 'C', IDM_CLEARALL},       {DEFAULTS, 'I', IDM_INFO},
-        {DEFAULTS, 'P', IDM_PRINT},          {DEFAULTS, 'Q', IDM_QUIT},
-        {DEFAULTS, KEY_DOWN, IDM_NEXTPAGE},  {DEFAULTS, KEY_PAGE_UP, IDM_PREVPAGE},
-        {KEYS_OFF, 'C', 0},                  {KEYS_OFF, 'I', 0},
-        {KEYS_OFF, 'P', 0},                  {KEYS_OFF, 'Q', 0},
-        {KEYS_OFF, KEY_PAGE_DOWN, IDM_NEXTPAGE}, {KEYS_OFF, KEY_UP, IDM_PREVPAGE},
-        {QUIT_HELD, 'Q', 0},                 {QUIT_HELD, 'C', IDM_CLEARALL},
-        {PRINT_OFF, 'P', 0},                 {PRINT_OFF, 'I', IDM_INFO},
-        {JUST_PRINTED, 'P', 0},              {JUST_PRINTED, 'Q', IDM_QUIT},
+        {DEFAULTS, 'C', IDM_CLEARALL},
+        {DEFAULTS, 'I', IDM_INFO},
+        {DEFAULTS, 'P', IDM_PRINT},
+        {DEFAULTS, 'Q', IDM_QUIT},
+        {DEFAULTS, KEY_DOWN, IDM_NEXTPAGE},
+        {DEFAULTS, KEY_PAGE_UP, IDM_PREVPAGE},
+        {KEYS_OFF, 'C', 0},
+        {KEYS_OFF, 'I', 0},
+        {KEYS_OFF, 'P', 0},
+        {KEYS_OFF, 'Q', 0},
+        {KEYS_OFF, KEY_PAGE_DOWN, IDM_NEXTPAGE},
+        {KEYS_OFF, KEY_UP, IDM_PREVPAGE},
+        {QUIT_HELD, 'Q', 0},
+        {QUIT_HELD, 'C', IDM_CLEARALL},
+        {PRINT_OFF, 'P', 0},
+        {PRINT_OFF, 'I', IDM_INFO},
+        {JUST_PRINTED, 'P', 0},
+        {JUST_PRINTED, 'Q', IDM_QUIT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << " key " << c.key);
@@ -210,9 +225,8 @@ TEST_F(SessionTest, KeysWaitTheirTurnAndEachRunsAfterItsPressShowed) {
     EXPECT_EQ(KindsOf(Feed(Key(KEY_UP))), Kinds{});
     EXPECT_EQ(KindsOf(Feed(Key(KEY_UP, true))), Kinds{});
     const SessionEffects first = Feed(In(SESSION_PRESS_SHOWN));
-    ASSERT_EQ(KindsOf(first), (Kinds{SESSION_PRESS_TIMER, SESSION_SHOW_PUSHED,
-                                     SESSION_POST_COMMAND, SESSION_SHOW_PUSHED,
-                                     SESSION_PRESS_TIMER}));
+    ASSERT_EQ(KindsOf(first), (Kinds{SESSION_PRESS_TIMER, SESSION_SHOW_PUSHED, SESSION_POST_COMMAND,
+                                     SESSION_SHOW_PUSHED, SESSION_PRESS_TIMER}));
     EXPECT_EQ(first[0].value, 0);
     EXPECT_EQ(first[1].id, IDM_NEXTPAGE);
     EXPECT_EQ(first[1].value, 0);
@@ -234,8 +248,8 @@ TEST_F(SessionTest, OnlyCtrlShiftMTurnsTheMuteOverOnEveryScreen) {
         unsigned key;
         bool mutes;
     } cases[] = {
-        {true, true, false, MUTE_KEY, true},  {true, false, false, MUTE_KEY, false},
-        {false, true, false, MUTE_KEY, false}, {true, true, true, MUTE_KEY, false},
+        {true, true, false, MUTE_KEY, true},    {true, false, false, MUTE_KEY, false},
+        {false, true, false, MUTE_KEY, false},  {true, true, true, MUTE_KEY, false},
         {false, false, false, MUTE_KEY, false}, {true, true, false, 'N', false},
     };
     for (bool playing : {false, true}) {
@@ -277,10 +291,9 @@ TEST_F(SessionTest, OnlyAHeldYesEmptiesTheAlbum) {
         EXPECT_EQ(registry.GetStickersLeft(), left);
     }
     Feed(In(SESSION_BUTTON, IDM_CLEARALL));
-    const SessionEffects cleared =
-        Feed(In(SESSION_ANSWER, SESSION_ASK_CLEAR_ALL, HELD_ANSWER_YES));
-    EXPECT_EQ(KindsOf(cleared), (Kinds{SESSION_SOUND, SESSION_REMOVE_SPRITES,
-                                       SESSION_SHOW_AFRESH, SESSION_FOCUS}));
+    const SessionEffects cleared = Feed(In(SESSION_ANSWER, SESSION_ASK_CLEAR_ALL, HELD_ANSWER_YES));
+    EXPECT_EQ(KindsOf(cleared),
+              (Kinds{SESSION_SOUND, SESSION_REMOVE_SPRITES, SESSION_SHOW_AFRESH, SESSION_FOCUS}));
     EXPECT_EQ(cleared[0].id, SOUND_CLEAR);
     EXPECT_EQ(registry.GetStickersLeft(), NUMBEROFSTICKERGRAPHICS);
     // An empty album asks nothing.
@@ -350,8 +363,8 @@ TEST_F(SessionTest, TheHintComesWithTheFirstPickOnlyAndIsKeptInTheOptions) {
     Play();
     SessionInput pick = In(SESSION_BUTTON, IDM_STICKERBTN1 + 4, 0, 777);
     const SessionEffects first = Feed(pick);
-    ASSERT_EQ(KindsOf(first), (Kinds{SESSION_DROP_HANGING, SESSION_PICK, SESSION_SOUND,
-                                     SESSION_ASK, SESSION_TAKE, SESSION_FOCUS}));
+    ASSERT_EQ(KindsOf(first), (Kinds{SESSION_DROP_HANGING, SESSION_PICK, SESSION_SOUND, SESSION_ASK,
+                                     SESSION_TAKE, SESSION_FOCUS}));
     EXPECT_EQ(first[0].value, 0);
     EXPECT_EQ(first[3].id, SESSION_ASK_HINT);
     EXPECT_EQ(first[4].id, 4);
@@ -369,16 +382,15 @@ TEST_F(SessionTest, TheSheetChosenDecidesTheStickerOfEachButton) {
     Play();
     EXPECT_EQ(KindsOf(Feed(In(SESSION_BUTTON, IDM_SHEET1))), Kinds{SESSION_FOCUS});
     const SessionEffects chosen = Feed(In(SESSION_BUTTON, IDM_SHEET1 + 2));
-    ASSERT_EQ(KindsOf(chosen), (Kinds{SESSION_DROP_HANGING, SESSION_SOUND,
-                                      SESSION_SHEET_TAB_UP, SESSION_SHOW_SHEET,
-                                      SESSION_RELEASE_PICK, SESSION_REDRAW_STICKERS,
-                                      SESSION_FOCUS}));
+    ASSERT_EQ(KindsOf(chosen),
+              (Kinds{SESSION_DROP_HANGING, SESSION_SOUND, SESSION_SHEET_TAB_UP, SESSION_SHOW_SHEET,
+                     SESSION_RELEASE_PICK, SESSION_REDRAW_STICKERS, SESSION_FOCUS}));
     EXPECT_EQ(chosen[1].id, SOUND_SELECT);
     EXPECT_EQ(chosen[2].id, IDM_SHEET1);
     EXPECT_EQ(chosen[3].id, IDM_SHEET1 + 2);
     EXPECT_EQ(session.Sheet(), IDM_SHEET1 + 2);
-    EXPECT_TRUE(Has(Feed(In(SESSION_BUTTON, IDM_STICKERBTN1 + 1)), SESSION_TAKE,
-                    2 * STICKERSPERSHEET + 1));
+    EXPECT_TRUE(
+        Has(Feed(In(SESSION_BUTTON, IDM_STICKERBTN1 + 1)), SESSION_TAKE, 2 * STICKERSPERSHEET + 1));
 }
 
 TEST_F(SessionTest, InformationScreenAndTheParentsHold) {
@@ -396,8 +408,7 @@ TEST_F(SessionTest, InformationScreenAndTheParentsHold) {
     EXPECT_EQ(held[1].id, SESSION_ASK_GATE);
     EXPECT_EQ(KindsOf(Feed(In(SESSION_ANSWER, SESSION_ASK_GATE, 0))), Kinds{SESSION_FOCUS});
     Feed(Held(IDM_INFO));
-    EXPECT_EQ(KindsOf(Feed(In(SESSION_ANSWER, SESSION_ASK_GATE, 1))),
-              Kinds{SESSION_OPEN_PARENTS});
+    EXPECT_EQ(KindsOf(Feed(In(SESSION_ANSWER, SESSION_ASK_GATE, 1))), Kinds{SESSION_OPEN_PARENTS});
     // One parents' window at a time.
     EXPECT_EQ(KindsOf(Feed(Held(IDM_INFO))), Kinds{});
     EXPECT_EQ(KindsOf(Feed(In(SESSION_PARENTS_ASKED))), Kinds{});
@@ -512,9 +523,9 @@ TEST_F(SessionTest, APageTurnTellsWhatItFound) {
     // A page file copied in brought a sticker the registry did not count; the page could
     // not be saved on the way.
     UseSticker(9);
-    EXPECT_EQ(KindsOf(Feed(In(SESSION_PAGE_TURNED, 0))),
-              (Kinds{SESSION_SHOW_COUNT, SESSION_TELL_NOT_SAVED, SESSION_WAY_PAGE_SHOWN,
-                     SESSION_FOCUS}));
+    EXPECT_EQ(
+        KindsOf(Feed(In(SESSION_PAGE_TURNED, 0))),
+        (Kinds{SESSION_SHOW_COUNT, SESSION_TELL_NOT_SAVED, SESSION_WAY_PAGE_SHOWN, SESSION_FOCUS}));
     // The lit page label turns straight to the way's page; elsewhere a press is only kept.
     SessionInput label = In(SESSION_POINTER_DOWN, 3);
     const SessionEffects turned = Feed(label);

@@ -54,18 +54,21 @@ TEST(HeldScreen, NoKeyNoCommandAndNoPointerLeavingGivesTheYes) {
         void (*act)(CHeldScreen&, CFaceLog&);
         Lines expected;
     } cases[] = {
-        {"return", [](CHeldScreen& s, CFaceLog& f) { s.Key(HELD_KEY_RETURN, AWAKE, f); },
+        {"return",
+         [](CHeldScreen& s, CFaceLog& f) { s.Key(HELD_KEY_RETURN, AWAKE, f); },
          {"end 2"}},
-        {"space", [](CHeldScreen& s, CFaceLog& f) { s.Key(HELD_KEY_SPACE, AWAKE, f); },
-         {"end 2"}},
+        {"space", [](CHeldScreen& s, CFaceLog& f) { s.Key(HELD_KEY_SPACE, AWAKE, f); }, {"end 2"}},
         {"a letter", [](CHeldScreen& s, CFaceLog& f) { s.Key('Y', AWAKE, f); }, {}},
-        {"the dialog's return", [](CHeldScreen& s, CFaceLog& f) { s.Command(1, AWAKE, f); },
+        {"the dialog's return",
+         [](CHeldScreen& s, CFaceLog& f) { s.Command(1, AWAKE, f); },
          {"end 2"}},
-        {"the dialog's escape", [](CHeldScreen& s, CFaceLog& f) { s.Command(2, AWAKE, f); },
+        {"the dialog's escape",
+         [](CHeldScreen& s, CFaceLog& f) { s.Command(2, AWAKE, f); },
          {"end 2"}},
         {"another command", [](CHeldScreen& s, CFaceLog& f) { s.Command(7, AWAKE, f); }, {}},
         {"a key in the deaf time",
-         [](CHeldScreen& s, CFaceLog& f) { s.Key(HELD_KEY_ESCAPE, OPEN + 10, f); }, {}},
+         [](CHeldScreen& s, CFaceLog& f) { s.Key(HELD_KEY_ESCAPE, OPEN + 10, f); },
+         {}},
         {"held yes dragged off",
          [](CHeldScreen& s, CFaceLog& f) {
              s.Press(HELD_PICTURE_YES, AWAKE, f);
