@@ -12,6 +12,7 @@
 #include "files/FilePath.h"
 #include "files/Serializer.h"
 #include "render/AlbumScreen.h"
+#include "render/ChildButtonFace.h"
 #include "render/ChildButtonPlaces.h"
 #include "render/ChildIcon.h"
 #include "render/Image24.h"
@@ -100,13 +101,6 @@ std::string AskedChild(const std::string& commandLine) {
             return words[i + 1];
     }
     return std::string();
-}
-
-void Fill(CImage24& image, ColourValue colour, int inset) {
-    for (int y = inset; y < image.GetHeight() - inset; ++y) {
-        for (int x = inset; x < image.GetWidth() - inset; ++x)
-            image.SetPixel(x, y, colour);
-    }
 }
 
 // A name from the command line in a log line: letters as they are, anything else as '?'.
@@ -243,15 +237,7 @@ void CChildButtons::Draw(const DRAWITEMSTRUCT* item, int id) {
     if (size <= 0)
         return;
     CImage24 face(size, size);
-    const bool pressed = (item->itemState & ODS_SELECTED) != 0;
-    // A frame and a pastel card; pressed, the card darkens and the picture sinks a little.
-    Fill(face, 0x00604878, 0);
-    Fill(face, pressed ? 0x00D8C0E8 : 0x00F4E8FF, 5);
-    const CImage24& sticker = *m_Pictures[child];
-    const int sink = pressed ? 3 : 0;
-    sticker.Blit(&face, (size - sticker.GetWidth()) / 2 + sink,
-                 (size - sticker.GetHeight()) / 2 + sink, sticker.GetWidth(), sticker.GetHeight(),
-                 0, 0, MAGENTA_COLOUR_KEY);
+    MakeChildButtonFace(*m_Pictures[child], size, (item->itemState & ODS_SELECTED) != 0, &face);
     SetDIBitsToDevice(item->hDC, item->rcItem.left, item->rcItem.top, static_cast<DWORD>(size),
                       static_cast<DWORD>(size), 0, 0, 0, static_cast<UINT>(size), face.GetPixels(),
                       reinterpret_cast<const BITMAPINFO*>(face.GetHeader()), DIB_RGB_COLORS);

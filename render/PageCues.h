@@ -3,6 +3,7 @@
 // sticker is close enough to stick, the path of a sticker flying back to its button, and
 // the sparkles over a page the child has just filled.
 
+#include "album/Catalogue.h"
 #include "album/Feel.h"
 #include "render/Image24.h"
 
@@ -23,6 +24,8 @@ constexpr int32_t SPARKLES_MS = 2500;
 constexpr int32_t STAR_SHINE_MS = 500;
 constexpr int32_t STAR_FLIGHT_MS = 1000;
 constexpr int32_t STAR_START_SCALE = 3;
+// Where the star sits once it has landed: the right end of the page label.
+constexpr int32_t PAGE_STAR_X = PAGE_LABEL_X + 154, PAGE_STAR_Y = PAGE_LABEL_Y + 6;
 
 // A ring around the opaque pixels of sticker (pixels of the key are clear), HOME_GLOW_REACH
 // wide, into glow: HOME_GLOW_REACH larger than the sticker on every side, magenta where
