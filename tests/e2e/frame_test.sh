@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The album's screen composed in memory (the kit's frame, render/AlbumFrame) against the
+# screen the Windows program shows, pixel for pixel: the title, an empty page, a page with
+# stickers stuck (their buttons used) and another page with its own marks. The mouse rests in
+# the screen's corner, where nothing lights up under it.
+#
+#   frame_test.sh <windows build folder> <probe.exe> <kit> <data set folder>
+
+source "$(dirname "$0")/harness.sh"
+e2e_setup "$1" "$2"
+need_kit "$3"
+DATASET=${4:-}
+[ -d "$DATASET/res" ] || { echo "FAIL: no data set with its resource pictures at $DATASET"; exit 1; }
+
+# Two stickers of the first sheet at home on the first page, wholly on it.
+STUCK=()
+for i in $(seq 0 27); do
+    fits_page "$i" 1 && STUCK+=("$i")
+    [ "${#STUCK[@]}" -ge 2 ] && break
+done
+[ "${#STUCK[@]}" -ge 2 ] || { echo "FAIL: the first sheet has fewer than two stickers on page 1"; exit 1; }
+
+# The screen now against the kit's frame (of the title, or of page $2 of the album): no pixel
+# may differ. The kit's frame and the difference are kept beside the screenshot.
+expect_frame() {
+    local name=$1 page=${2:-} bmp="$E2E_WORK/frame-$1.bmp" differ
+    mouse_to 1023 767
+    sleep 1.5
+    keep_shot_now "$name"
+    if [ -n "$page" ]; then
+        "$KIT" frame "$DATASET" "$bmp" "$ALBUM_DIR" "$page" || fail "the kit made no frame of page $page"
+    else
+        "$KIT" frame "$DATASET" "$bmp" || fail "the kit made no frame of the title"
+    fi
+    convert "$bmp" "$E2E_OUT/$name-composed.png"
+    differ=$(compare -metric AE "$E2E_OUT/$name-composed.png" "$SHOT" "$E2E_OUT/$name-diff.png" 2>&1)
+    [ "$differ" = 0 ] || fail "$name: $differ pixels differ from the composed frame"
+    say "$name: the same pixels"
+}
+
+case_frames() {
+    local dir
+    dir=$(new_album_dir frames)
+    hint_seen "$dir"
+    start_album "$dir"
+    expect_frame title
+    start_playing button
+    expect_frame empty-page 1
+    stick_at_home "${STUCK[0]}"
+    stick_at_home "${STUCK[1]}"
+    expect_frame stickers-stuck 1
+    next_page
+    expect_page_label 1
+    expect_frame second-page 2
+    stop_album
+}
+
+run_case case_frames
+finish_cases frame_test
