@@ -56,6 +56,23 @@ bool LoadAnyPicture(const char* relativeName, CImage24* out) {
     return true;
 }
 
+// The source column that column `at` of a stretched copy `length` wide shows, of a source
+// `source` wide: the nearest, exact halves decided as the system's stretch decides them
+// (towards the left when growing; shrinking keeps the last source column that falls on it).
+int32_t NearestColumn(int32_t at, int32_t length, int32_t source) {
+    const int64_t a = at, n = length, s = source;
+    const int64_t picked =
+        n >= s ? ((2 * a + 1) * s - 1) / (2 * n) : ((2 * a + 2) * s - n) / (2 * n);
+    return static_cast<int32_t>(std::clamp<int64_t>(picked, 0, s - 1));
+}
+
+// The same for rows, counted from the top: a shrink walks the rows as the picture stores
+// them, from the bottom.
+int32_t NearestRow(int32_t at, int32_t length, int32_t source) {
+    return length >= source ? NearestColumn(at, length, source)
+                            : source - 1 - NearestColumn(length - 1 - at, length, source);
+}
+
 // The screen's pixels of the part of `part` that lies on it.
 Rect OnScreen(const Rect& part) {
     Rect r;
@@ -172,9 +189,9 @@ bool CAlbumFrame::DrawScaled(CImage24& frame, const CImage24* picture, const Rec
     const int32_t w = at.Width(), h = at.Height();
     const Rect shown = OnScreen(at);
     for (int32_t y = shown.top; y < shown.bottom; ++y) {
-        const int32_t sy = (y - at.top) * picture->GetHeight() / h;
+        const int32_t sy = NearestRow(y - at.top, h, picture->GetHeight());
         for (int32_t x = shown.left; x < shown.right; ++x) {
-            const int32_t sx = (x - at.left) * picture->GetWidth() / w;
+            const int32_t sx = NearestColumn(x - at.left, w, picture->GetWidth());
             ColourValue colour = 0;
             if (picture->GetPixel(sx, sy, &colour) && colour != MAGENTA_COLOUR_KEY)
                 frame.SetPixel(x, y, colour);
