@@ -2,7 +2,8 @@
 # The album's screen composed in memory (the kit's frame, render/AlbumFrame) against the
 # screen the Windows program shows, pixel for pixel: the title, an empty page, a page with
 # stickers stuck (their buttons used) and another page with its own marks. The mouse rests in
-# the screen's corner, where nothing lights up under it.
+# the screen's corner, where nothing lights up under it. A second album comes with its second
+# page filled (one sticker there mirrored): the label's star, and used buttons on every sheet.
 #
 #   frame_test.sh <windows build folder> <probe.exe> <kit> <data set folder>
 
@@ -55,5 +56,28 @@ case_frames() {
     stop_album
 }
 
+case_filled_page() {
+    local dir i depth=11 recs=() used=() flipped=1
+    dir=$(new_album_dir filled)
+    mkdir -p "$dir/save002"
+    for i in $(seq 0 223); do
+        [ "${HOME_PAGE[$i]}" -eq 2 ] || continue
+        used+=("$i")
+        recs+=("$i ${HOME_X[$i]} ${HOME_Y[$i]} $depth $flipped")
+        depth=$((depth + 1))
+        flipped=0
+    done
+    expected_used "${used[@]}" >"$dir/save002/page00.sav"
+    expected_page "${recs[@]}" >"$dir/$(page_file 1)"
+    hint_seen "$dir"
+    start_album "$dir"
+    start_playing Return
+    # The label's star covers part of the label next_page waits for: the frame is the check.
+    key Next
+    expect_frame filled-page 2
+    stop_album
+}
+
 run_case case_frames
+run_case case_filled_page
 finish_cases frame_test
