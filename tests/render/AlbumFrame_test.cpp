@@ -8,6 +8,7 @@
 #include "render/ChildButtonPlaces.h"
 #include "render/PageCues.h"
 #include "support/DatasetFiles.h"
+#include "support/DatasetStart.h"
 #include "support/ImagePixels.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,7 @@ std::string Resource(const char* name) {
 
 class AlbumFrameTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_PreviousStart = CFileManager::GetStartDirectory();
-        CFileManager::SetStartDirectory(PASTELLE_DATASET_DIR);
-    }
-    void TearDown() override { CFileManager::SetStartDirectory(m_PreviousStart); }
+    CDatasetStart m_Dataset;
 
     // Each frame is kept for the whole test, so that a test can compare two.
     const CImage24& Compose(const AlbumShown& shown) {
@@ -103,7 +100,6 @@ class AlbumFrameTest : public ::testing::Test {
 
     CAlbumFrame m_Composer;
     std::deque<CImage24> m_Frames;
-    std::string m_PreviousStart;
 };
 
 AlbumShown Playing() {

@@ -6,6 +6,7 @@
 #include "album/Catalogue.h"
 #include "files/FileManager.h"
 #include "render/ButtonMarks.h"
+#include "support/DatasetStart.h"
 #include "support/DrawSurface.h"
 #include "support/ImagePixels.h"
 
@@ -17,14 +18,9 @@ namespace {
 
 class AlbumFrameWindows : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_PreviousStart = CFileManager::GetStartDirectory();
-        CFileManager::SetStartDirectory(PASTELLE_DATASET_DIR);
-    }
-    void TearDown() override { CFileManager::SetStartDirectory(m_PreviousStart); }
+    CDatasetStart m_Dataset;
 
     CAlbumFrame m_Composer;
-    std::string m_PreviousStart;
 };
 
 TEST_F(AlbumFrameWindows, AFlyingStickerIsStretchedAsTheFloatingPictureStretchesIt) {

@@ -8,7 +8,6 @@
 #include "album/PageFile.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
-#include "files/FileError.h"
 #include "files/FileManager.h"
 #include "render/AlbumFrame.h"
 #include "render/DIBHeader.h"
@@ -16,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,7 +53,8 @@ bool DescribePage(int32_t page, AlbumShown& shown) {
         // An album without its record yet has used no sticker, as the album starts it.
         if (CFileManager::PathExists(CFileManager::MakeFullPath(StickersUsedFileName)))
             registry.ReadStickersUsedFile();
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
+        // A file step's FileError, or the reader's refusal of lengths the file cannot hold.
         std::fprintf(stderr, "pastelle-kit: the stickers-used file does not read: %s\n",
                      error.what());
         return false;
