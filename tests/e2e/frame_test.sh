@@ -3,7 +3,8 @@
 # screen the Windows program shows, pixel for pixel: the title, an empty page, a page with
 # stickers stuck (their buttons used) and another page with its own marks. The mouse rests in
 # the screen's corner, where nothing lights up under it. A second album comes with its second
-# page filled (one sticker there mirrored): the label's star, and used buttons on every sheet.
+# page filled (one sticker there mirrored): the label's star, and used buttons on every sheet;
+# a third names three children, whose buttons the title shows.
 #
 #   frame_test.sh <windows build folder> <probe.exe> <kit> <data set folder>
 
@@ -21,18 +22,17 @@ for i in $(seq 0 27); do
 done
 [ "${#STUCK[@]}" -ge 2 ] || { echo "FAIL: the first sheet has fewer than two stickers on page 1"; exit 1; }
 
-# The screen now against the kit's frame (of the title, or of page $2 of the album): no pixel
-# may differ. The kit's frame and the difference are kept beside the screenshot.
+# The screen now against the kit's frame: no pixel may differ. The words after the name are
+# the kit's after its picture file: none for the title, the album folder and a page, or the
+# album folder and "title" for the title its settings make. The kit's frame and the
+# difference are kept beside the screenshot.
 expect_frame() {
-    local name=$1 page=${2:-} bmp="$E2E_WORK/frame-$1.bmp" differ
+    local name=$1 bmp="$E2E_WORK/frame-$1.bmp" differ
+    shift
     mouse_to 1023 767
     sleep 1.5
     keep_shot_now "$name"
-    if [ -n "$page" ]; then
-        "$KIT" frame "$DATASET" "$bmp" "$ALBUM_DIR" "$page" || fail "the kit made no frame of page $page"
-    else
-        "$KIT" frame "$DATASET" "$bmp" || fail "the kit made no frame of the title"
-    fi
+    "$KIT" frame "$DATASET" "$bmp" "$@" || fail "the kit made no frame for $name"
     convert "$bmp" "$E2E_OUT/$name-composed.png"
     differ=$(compare -metric AE "$E2E_OUT/$name-composed.png" "$SHOT" "$E2E_OUT/$name-diff.png" 2>&1)
     [ "$differ" = 0 ] || fail "$name: $differ pixels differ from the composed frame"
@@ -46,13 +46,13 @@ case_frames() {
     start_album "$dir"
     expect_frame title
     start_playing button
-    expect_frame empty-page 1
+    expect_frame empty-page "$ALBUM_DIR" 1
     stick_at_home "${STUCK[0]}"
     stick_at_home "${STUCK[1]}"
-    expect_frame stickers-stuck 1
+    expect_frame stickers-stuck "$ALBUM_DIR" 1
     next_page
     expect_page_label 1
-    expect_frame second-page 2
+    expect_frame second-page "$ALBUM_DIR" 2
     stop_album
 }
 
@@ -74,10 +74,21 @@ case_filled_page() {
     start_playing Return
     # The label's star covers part of the label next_page waits for: the frame is the check.
     key Next
-    expect_frame filled-page 2
+    expect_frame filled-page "$ALBUM_DIR" 2
+    stop_album
+}
+
+# Three children choose their albums by their pictures under the title's card.
+case_children_title() {
+    local dir
+    dir=$(new_album_dir children)
+    printf 'children = bear rabbit owl\r\n' >"$dir/settings02.ini"
+    start_album "$dir"
+    expect_frame children-title "$dir" title
     stop_album
 }
 
 run_case case_frames
+run_case case_children_title
 run_case case_filled_page
 finish_cases frame_test

@@ -3,6 +3,7 @@
 #include "tools/kit/Commands.h"
 
 #include "album/Catalogue.h"
+#include "album/Children.h"
 #include "album/PageFile.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
@@ -56,6 +57,16 @@ TEST(KitFrame, TheTitleWithoutAnAlbum) {
     TempDir out;
     EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("title.bmp")}), 0);
     ExpectFileShows(out.File("title.bmp"), AlbumShown());
+}
+
+TEST(KitFrame, TheTitleOfAProgramFolderWhoseSettingsNameChildren) {
+    TempDir program, out;
+    const std::string settings = "children = bear owl\r\n";
+    WriteBytes(program.File("settings02.ini"), {settings.begin(), settings.end()});
+    EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("title.bmp"), program.Path(), "title"}), 0);
+    AlbumShown shown;
+    shown.children = {FindChildPicture("bear")->sticker, FindChildPicture("owl")->sticker};
+    ExpectFileShows(out.File("title.bmp"), shown);
 }
 
 TEST(KitFrame, APageOfASavedAlbumWithItsStickersCounterAndMarks) {

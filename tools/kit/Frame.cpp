@@ -1,12 +1,15 @@
-// frame DATASET OUT.bmp [ALBUM [PAGE]]: the album's screen as the child sees it, composed
-// from the data set in DATASET into a picture file: the title, or with a saved album (the
-// folder holding save002) its page PAGE (from 1, the first unless told) with the stickers
-// saved on it, the first sheet shown, the counter and the marks of that page, the mouse away.
+// frame DATASET OUT.bmp [ALBUM [PAGE|title]]: the album's screen as the child sees it,
+// composed from the data set in DATASET into a picture file: the title, or with a saved album
+// (the folder holding save002) its page PAGE (from 1, the first unless told) with the stickers
+// saved on it, the first sheet shown, the counter and the marks of that page, the mouse away;
+// with "title", the title of the program folder ALBUM, whose settings may name children.
 
 #include "album/Catalogue.h"
+#include "album/Children.h"
 #include "album/FilledPages.h"
 #include "album/PageFile.h"
 #include "album/PageMarks.h"
+#include "album/ParentSettings.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "render/AlbumFrame.h"
@@ -23,7 +26,7 @@
 namespace {
 
 int FrameUsage() {
-    std::fprintf(stderr, "usage: pastelle-kit frame DATASET OUT.bmp [ALBUM [PAGE]]\n");
+    std::fprintf(stderr, "usage: pastelle-kit frame DATASET OUT.bmp [ALBUM [PAGE|title]]\n");
     return 2;
 }
 
@@ -78,17 +81,35 @@ bool DescribePage(int32_t page, AlbumShown& shown) {
     return true;
 }
 
+// The title of the program folder the file manager starts in: two children or more choose
+// their album by their pictures, as the album starts without a child asked for.
+void DescribeTitle(AlbumShown& shown) {
+    const std::vector<std::string> children =
+        LoadChildren(CFileManager::MakeFullPath(ParentSettings::FILE_NAME));
+    if (children.size() < 2)
+        return;
+    for (const std::string& child : children)
+        if (const ChildPicture* picture = FindChildPicture(child))
+            shown.children.push_back(picture->sticker);
+}
+
 } // namespace
 
 int FrameCommand(int argc, char** argv) {
     if (argc < 3 || argc > 5)
         return FrameUsage();
-    const int32_t page = argc == 5 ? std::atoi(argv[4]) - 1 : 0;
+    const bool title = argc == 5 && std::string(argv[4]) == "title";
+    const int32_t page = argc == 5 && !title ? std::atoi(argv[4]) - 1 : 0;
     if (page < 0 || page >= MAX_ALBUM_PAGES)
         return FrameUsage();
-    CFileManager::SetStartDirectory(argv[1]);
     AlbumShown shown;
-    if (argc >= 4) {
+    if (title) {
+        // The settings lie in the program's folder, the pictures in the data set's.
+        CFileManager::SetStartDirectory(argv[3]);
+        DescribeTitle(shown);
+    }
+    CFileManager::SetStartDirectory(argv[1]);
+    if (argc >= 4 && !title) {
         CFileManager::SetAlbumDirectory(argv[3]);
         if (!DescribePage(page, shown))
             return 1;
