@@ -82,6 +82,18 @@ Rect OnScreen(const Rect& part) {
 
 } // namespace
 
+void FrameToRGBA(const CImage24& frame, uint8_t* rgba) {
+    for (int y = 0; y < frame.GetHeight(); ++y) {
+        const uint8_t* from = frame.PixelAddress(0, y);
+        for (int x = 0; x < frame.GetWidth(); ++x, from += 3, rgba += 4) {
+            rgba[0] = from[2];
+            rgba[1] = from[1];
+            rgba[2] = from[0];
+            rgba[3] = 0xFF;
+        }
+    }
+}
+
 CAlbumFrame::CAlbumFrame() = default;
 CAlbumFrame::~CAlbumFrame() = default;
 

@@ -72,6 +72,10 @@ struct AlbumShown {
     int32_t sparkleMs = -1;
 };
 
+// The frame's pixels as a canvas takes them: rows from the top, 4 bytes a pixel (red, green,
+// blue, 255), into rgba of width * height * 4 bytes.
+void FrameToRGBA(const CImage24& frame, uint8_t* rgba);
+
 class CAlbumFrame {
   public:
     CAlbumFrame();

@@ -16,6 +16,8 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -331,6 +333,21 @@ TEST_F(AlbumFrameTest, MissingPicturesDrawNothingAndSaySo) {
     EXPECT_FALSE(m_Composer.Compose(Playing(), frame));
     EXPECT_FALSE(m_Composer.Compose(AlbumShown(), frame));
     EXPECT_EQ(frame.GetWidth(), SCREEN_WIDTH);
+}
+
+TEST_F(AlbumFrameTest, ACanvasTakesTheFrameTopRowFirstInRedGreenBlueAndOpaque) {
+    const CImage24& frame = Compose(Playing());
+    std::vector<uint8_t> rgba(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 4);
+    FrameToRGBA(frame, rgba.data());
+    for (const auto& [x, y] : {std::pair{0, 0},
+                               {SCREEN_WIDTH - 1, 0},
+                               {500, 400},
+                               {0, SCREEN_HEIGHT - 1},
+                               {SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1}}) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * SCREEN_WIDTH + x) * 4];
+        EXPECT_EQ(p[0] | p[1] << 8 | p[2] << 16, At(frame, x, y)) << x << "," << y;
+        EXPECT_EQ(p[3], 0xFF);
+    }
 }
 
 } // namespace
