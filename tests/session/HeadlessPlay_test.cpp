@@ -25,6 +25,9 @@ constexpr int32_t ANSWER_SECOND_PICTURE = 2;
 // The title's first child's button (the shell's IDM_CHILD1).
 constexpr int32_t CHILD_BUTTON_1 = 1050;
 
+constexpr const char* NO_LINKS = "the player's program folder shows the data set by symbolic "
+                                 "links, which this system does not make";
+
 bool SameFrames(const CImage24& a, const CImage24& b) {
     return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
            std::equal(a.GetPixels(), a.GetPixels() + a.GetImageSize(), b.GetPixels());
@@ -53,6 +56,8 @@ AlbumPoint OverHome(int sticker, int32_t offX = 0, int32_t offY = 0) {
 class HeadlessPlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        if (!CHeadlessPlayer::CanPlayHere())
+            GTEST_SKIP() << NO_LINKS;
         if (!CHeadlessPlayer::SessionAnswers())
             GTEST_SKIP() << "the session answers nothing yet (a stub): no effect for the "
                             "album's start, its start button or time going by";
@@ -80,6 +85,8 @@ class HeadlessPlayTest : public ::testing::Test {
 };
 
 TEST(HeadlessPlayer, DrawsWhatTheSessionShowsAndKeepsWhatItAsksFor) {
+    if (!CHeadlessPlayer::CanPlayHere())
+        GTEST_SKIP() << NO_LINKS;
     CHeadlessPlayer player;
     player.CarryOut(SessionEffect{SESSION_DRAW});
     player.CarryOut(SessionEffect{SESSION_SOUND, SOUND_STICK});

@@ -23,9 +23,12 @@ class CHeadlessPlayer {
     explicit CHeadlessPlayer(const std::string& settings = std::string()) {
         m_PreviousStart = CFileManager::GetStartDirectory();
         m_PreviousAlbum = CFileManager::GetAlbumDirectory();
-        for (const char* shown : {"data002", "res", "KRV02.mid"})
+        std::error_code error;
+        for (const char* shown : {"data002", "res", "KRV02.mid"}) {
             std::filesystem::create_symlink(std::filesystem::path(PASTELLE_DATASET_DIR) / shown,
-                                            m_Program.File(shown));
+                                            m_Program.File(shown), error);
+            m_Linked = m_Linked && !error;
+        }
         std::filesystem::create_directories(m_Program.File("save002"));
         if (!settings.empty())
             WriteBytes(m_Program.File("settings02.ini"),
@@ -79,6 +82,13 @@ class CHeadlessPlayer {
 
     // The album starts as the shell starts it: in front.
     const SessionEffects& Start() { return Feed(SESSION_FRONT_GAINED); }
+
+    // Whether the program folder shows the data set: a system without symbolic links (Wine)
+    // cannot make it.
+    static bool CanPlayHere() {
+        CHeadlessPlayer probe;
+        return probe.m_Linked;
+    }
 
     // A stub session answers nothing at all, whatever it is told: the album's start, the
     // title's start button and time going by.
@@ -159,4 +169,5 @@ class CHeadlessPlayer {
     bool m_Ended = false;
     bool m_PointerShown = true;
     int m_Prints = 0;
+    bool m_Linked = true;
 };
