@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,15 @@ class HeadlessPlayTest : public ::testing::Test {
         if (!CHeadlessPlayer::SessionAnswers())
             GTEST_SKIP() << "the session answers nothing yet (a stub): no effect for the "
                             "album's start, its start button or time going by";
+        const std::vector<int> unknown = CHeadlessPlayer::EffectsNotCarriedOut();
+        if (!unknown.empty()) {
+            std::string kinds;
+            for (int kind : unknown)
+                kinds += " " + std::to_string(kind);
+            GTEST_SKIP() << "the session asks for effects the headless player does not carry "
+                            "out yet (SessionEffectKind"
+                         << kinds << ")";
+        }
     }
     // The album started and its title's start button pressed.
     static void ToThePage(CHeadlessPlayer& player) {

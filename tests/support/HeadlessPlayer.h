@@ -4,7 +4,11 @@
 // files go in a temporary folder (the data set is read where the generator made it), and the
 // sounds, the music and the picture screens asked for are kept as lists to look at.
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/Initialization.h"
+#include "album/ParentSettings.h"
+#include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "render/AlbumFrame.h"
 #include "session/Session.h"
@@ -12,8 +16,22 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// The session over the album's parts where it is made with them, else as it is.
+template <typename Session>
+std::unique_ptr<Session> MakeHeadlessSession(StickersUsed& registry, CAlbumPages& pages,
+                                             CInitialization& options,
+                                             const ParentSettings& settings) {
+    if constexpr (std::is_constructible_v<Session, StickersUsed&, CAlbumPages&, CInitialization&,
+                                          const ParentSettings&>)
+        return std::make_unique<Session>(registry, pages, options, settings);
+    else
+        return std::make_unique<Session>();
+}
 
 class CHeadlessPlayer {
   public:
@@ -35,6 +53,10 @@ class CHeadlessPlayer {
                        std::vector<unsigned char>(settings.begin(), settings.end()));
         CFileManager::SetStartDirectory(m_Program.Path());
         CFileManager::SetAlbumDirectory(std::string());
+        m_Options.Open(m_Program.Path());
+        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
+        m_Pages.SetCount(CountAlbumPages(m_Program.Path()));
+        m_Session = MakeHeadlessSession<CSession>(m_Registry, m_Pages, m_Options, m_Settings);
     }
     ~CHeadlessPlayer() {
         // Unset, the album's folder reads as the start folder: it stays unset then.
@@ -49,7 +71,7 @@ class CHeadlessPlayer {
     const SessionEffects& Feed(SessionInput input) {
         input.time = m_Now;
         m_Last.clear();
-        m_Session.Feed(input, m_Last);
+        m_Session->Feed(input, m_Last);
         for (const SessionEffect& e : m_Last)
             CarryOut(e);
         return m_Last;
@@ -99,8 +121,17 @@ class CHeadlessPlayer {
         answered += probe.Feed(SESSION_TIME).size();
         return answered > 0;
     }
+    // The kinds of the effects the session asked for that this face did not carry out, in
+    // the order asked: none while the scenarios can be played with it.
+    static std::vector<int> EffectsNotCarriedOut() {
+        CHeadlessPlayer probe;
+        probe.Start();
+        probe.Button(IDM_START);
+        probe.Feed(SESSION_TIME);
+        return probe.m_Unknown;
+    }
 
-    CSession& Session() { return m_Session; }
+    CSession& Session() { return *m_Session; }
     const CImage24& Frame() const { return m_Frame; }
     int Frames() const { return m_Frames; }
     bool FrameWhole() const { return m_FrameWhole; }
@@ -120,7 +151,7 @@ class CHeadlessPlayer {
     void CarryOut(const SessionEffect& e) {
         switch (e.kind) {
         case SESSION_DRAW:
-            m_FrameWhole = m_Composer.Compose(m_Session.Shown(), m_Frame);
+            m_FrameWhole = m_Composer.Compose(m_Session->Shown(), m_Frame);
             ++m_Frames;
             break;
         case SESSION_SHOW_SCREEN:
@@ -149,13 +180,21 @@ class CHeadlessPlayer {
         case SESSION_END:
             m_Ended = true;
             break;
+        default:
+            // An effect this face does not carry out yet: the scenarios cannot be played.
+            m_Unknown.push_back(e.kind);
+            break;
         }
     }
 
   private:
     TempDir m_Program;
     std::string m_PreviousStart, m_PreviousAlbum;
-    CSession m_Session;
+    StickersUsed m_Registry;
+    CAlbumPages m_Pages;
+    CInitialization m_Options;
+    ParentSettings m_Settings;
+    std::unique_ptr<CSession> m_Session;
     CAlbumFrame m_Composer;
     CImage24 m_Frame{SCREEN_WIDTH, SCREEN_HEIGHT};
     SessionEffects m_Last;
@@ -170,4 +209,5 @@ class CHeadlessPlayer {
     bool m_PointerShown = true;
     int m_Prints = 0;
     bool m_Linked = true;
+    std::vector<int> m_Unknown;
 };
