@@ -1,10 +1,8 @@
 #include "render/AlbumFrame.h"
 
-#include "album/Children.h"
 #include "album/PageWay.h"
 #include "base/Log.h"
 #include "files/FileManager.h"
-#include "render/ChildButtonFace.h"
 #include "render/ChildButtonPlaces.h"
 #include "render/PageCues.h"
 
@@ -243,19 +241,20 @@ bool CAlbumFrame::ComposeTitle(const AlbumShown& shown, CImage24& frame) {
         return DrawFace(frame, StartButtonTileTables[0], shown.startLook, start.x, start.y) &&
                whole;
     }
-    const size_t count = std::min(shown.children.size(), MAX_CHILDREN);
+    // A face keeps its child's picture: other children get theirs afresh.
+    if (shown.children != m_FacesOf) {
+        m_ChildFaces.Clear();
+        m_FacesOf = shown.children;
+    }
+    const size_t count = ChildButtonCount(shown.children);
     for (size_t child = 0; child < count; ++child) {
         const Rect place = ChildButtonPlace(child, count);
-        const CSprite* picture = StickerSprite(shown.children[child]);
-        CImage24 face;
-        if (picture == nullptr ||
-            !MakeChildButtonFace(*picture, place.Width(),
-                                 static_cast<int32_t>(child) == shown.childPressed, &face)) {
-            whole = false;
-            continue;
-        }
-        face.Blit(&frame, place.left, place.top, face.GetWidth(), face.GetHeight(), 0, 0,
-                  NoColourKey);
+        const std::unique_ptr<CImage24> face = m_ChildFaces.Face(
+            shown.children, child, static_cast<int32_t>(child) == shown.childPressed);
+        // A child without a picture of the album's has a button that draws nothing.
+        if (face != nullptr)
+            face->Blit(&frame, place.left, place.top, face->GetWidth(), face->GetHeight(), 0, 0,
+                       NoColourKey);
     }
     return whole;
 }

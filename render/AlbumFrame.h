@@ -11,6 +11,7 @@
 
 #include "album/Catalogue.h"
 #include "base/Rect.h"
+#include "render/ChildButtonFace.h"
 #include "render/Image24.h"
 #include "render/Sprite.h"
 #include "render/TileChoice.h"
@@ -35,9 +36,10 @@ struct AlbumShown {
     AlbumFrameScreen screen = FRAME_TITLE;
 
     // The title: with no children, the start button in its look (FACE_STATE_UP or _PRESSED);
-    // otherwise one button per child, wearing the picture of sticker children[i].
+    // otherwise one button per child (their names, as the settings list them), each wearing
+    // the child's picture.
     int32_t startLook = FACE_STATE_UP;
-    std::vector<int32_t> children;
+    std::vector<std::string> children;
     int32_t childPressed = -1; // the child's button held down, or -1
 
     // The playing screen's buttons: the sheet shown (0 to 7, its tab pressed), the looks
@@ -111,6 +113,9 @@ class CAlbumFrame {
     std::map<int32_t, std::unique_ptr<CSprite>> m_Stickers;
     std::map<int32_t, std::unique_ptr<CImage24>> m_Glows;
     std::array<std::unique_ptr<CFramedSprite>, 4> m_Corners;
+    // The faces of the children's buttons, and the children they were made for.
+    CChildButtonFaces m_ChildFaces;
+    std::vector<std::string> m_FacesOf;
     std::unique_ptr<CImage24> m_Star;
     CImage24 m_Page;
 };

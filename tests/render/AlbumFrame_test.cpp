@@ -3,6 +3,7 @@
 #include "render/AlbumFrame.h"
 
 #include "album/Catalogue.h"
+#include "album/Children.h"
 #include "album/PageWay.h"
 #include "files/FileManager.h"
 #include "render/ChildButtonPlaces.h"
@@ -134,7 +135,7 @@ TEST_F(AlbumFrameTest, TitleIsThePatternTheCardAndTheStartButton) {
 
 TEST_F(AlbumFrameTest, TitleOfChildrenShowsTheirPicturesAndNoStartButton) {
     AlbumShown shown;
-    shown.children = {0, 30, 61};
+    shown.children = {"bee", "owl", "frog"};
     shown.childPressed = 1;
     const CImage24& frame = Compose(shown);
     const ColourValue card = 0x00F4E8FF, pressedCard = 0x00D8C0E8, rim = 0x00604878;
@@ -144,8 +145,8 @@ TEST_F(AlbumFrameTest, TitleOfChildrenShowsTheirPicturesAndNoStartButton) {
         EXPECT_EQ(At(frame, place.left, place.top), rim);
         EXPECT_EQ(At(frame, place.left + 6, place.top + 6), child == 1 ? pressedCard : card);
         // The picture in its middle, keyed.
-        const dataset::Picture sticker =
-            dataset::Load(StickerSpriteFileNames[static_cast<size_t>(shown.children[child])]);
+        const dataset::Picture sticker = dataset::Load(StickerSpriteFileNames[static_cast<size_t>(
+            FindChildPicture(shown.children[child])->sticker)]);
         const int sink = child == 1 ? 3 : 0;
         ExpectShows(frame, sticker, 0, 0, sticker.width, sticker.height,
                     place.left + (place.Width() - sticker.width) / 2 + sink,

@@ -3,7 +3,6 @@
 #include "tools/kit/Commands.h"
 
 #include "album/Catalogue.h"
-#include "album/Children.h"
 #include "album/PageFile.h"
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
@@ -65,7 +64,7 @@ TEST(KitFrame, TheTitleOfAProgramFolderWhoseSettingsNameChildren) {
     WriteBytes(program.File("settings02.ini"), {settings.begin(), settings.end()});
     EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("title.bmp"), program.Path(), "title"}), 0);
     AlbumShown shown;
-    shown.children = {FindChildPicture("bear")->sticker, FindChildPicture("owl")->sticker};
+    shown.children = {"bear", "owl"};
     ExpectFileShows(out.File("title.bmp"), shown);
 }
 

@@ -86,11 +86,8 @@ bool DescribePage(int32_t page, AlbumShown& shown) {
 void DescribeTitle(AlbumShown& shown) {
     const std::vector<std::string> children =
         LoadChildren(CFileManager::MakeFullPath(ParentSettings::FILE_NAME));
-    if (children.size() < 2)
-        return;
-    for (const std::string& child : children)
-        if (const ChildPicture* picture = FindChildPicture(child))
-            shown.children.push_back(picture->sticker);
+    if (children.size() >= 2)
+        shown.children = children;
 }
 
 } // namespace
