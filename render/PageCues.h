@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+// Where the page label's star sits: the right end of the label.
+constexpr int32_t PAGE_STAR_X = PAGE_LABEL_X + 154, PAGE_STAR_Y = PAGE_LABEL_Y + 6;
+
 // The glow's reach (HOME_GLOW_REACH) and the fly-back's time (FLY_BACK_MS) are in
 // album/Feel.h, beside the snap distance they must agree with.
 
@@ -24,8 +27,6 @@ constexpr int32_t SPARKLES_MS = 2500;
 constexpr int32_t STAR_SHINE_MS = 500;
 constexpr int32_t STAR_FLIGHT_MS = 1000;
 constexpr int32_t STAR_START_SCALE = 3;
-// Where the star sits once it has landed: the right end of the page label.
-constexpr int32_t PAGE_STAR_X = PAGE_LABEL_X + 154, PAGE_STAR_Y = PAGE_LABEL_Y + 6;
 
 // A ring around the opaque pixels of sticker (pixels of the key are clear), HOME_GLOW_REACH
 // wide, into glow: HOME_GLOW_REACH larger than the sticker on every side, magenta where

@@ -3,6 +3,7 @@
 // on black ("PageStar") and its mask ("PageStarMask"), laid over whatever is below.
 #include <windows.h>
 
+#include "album/Catalogue.h"
 #include "render/Image24.h"
 #include "render/PageCues.h"
 
