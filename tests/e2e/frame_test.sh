@@ -4,7 +4,8 @@
 # stickers stuck (their buttons used) and another page with its own marks. The mouse rests in
 # the screen's corner, where nothing lights up under it. A second album comes with its second
 # page filled (one sticker there mirrored): the label's star, and used buttons on every sheet;
-# a third names three children, whose buttons the title shows.
+# a third names three children, whose buttons the title shows; in a fourth a sticker of
+# another page flies back and lights the way there.
 #
 #   frame_test.sh <windows build folder> <probe.exe> <kit> <data set folder>
 
@@ -78,6 +79,24 @@ case_filled_page() {
     stop_album
 }
 
+# A sticker of the first sheet taken on page 1 and dropped there flies back to its button and
+# lights the way to its own page: the page button and the label with that page's picture.
+case_way() {
+    local dir i far=""
+    for i in $(seq 0 27); do
+        [ "${HOME_PAGE[$i]}" -ge 3 ] && { far=$i; break; }
+    done
+    [ -n "$far" ] || skip_case "no sticker of the first sheet lives beyond page 2"
+    dir=$(new_album_dir way)
+    hint_seen "$dir"
+    start_album "$dir"
+    start_playing Return
+    take_sticker "$far"
+    click_at $((PAGE_X + 420)) $((PAGE_Y + 300))
+    expect_frame way "$ALBUM_DIR" "1:${HOME_PAGE[$far]}"
+    stop_album
+}
+
 # Three children choose their albums by their pictures under the title's card.
 case_children_title() {
     local dir
@@ -90,5 +109,6 @@ case_children_title() {
 
 run_case case_frames
 run_case case_children_title
+run_case case_way
 run_case case_filled_page
 finish_cases frame_test

@@ -101,6 +101,23 @@ TEST(KitFrame, APageOfASavedAlbumWithItsStickersCounterAndMarks) {
     ExpectFileShows(out.File("page.bmp"), shown);
 }
 
+TEST(KitFrame, TheWayToAnotherPageLitOnAnEmptyAlbum) {
+    TempDir album, out;
+    std::filesystem::create_directories(album.File("save002"));
+    EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("way.bmp"), album.Path(), "2:3"}), 0);
+    AlbumShown shown;
+    shown.screen = FRAME_PLAYING;
+    shown.page = 1;
+    shown.wayTarget = 2;
+    shown.wayButton = IDM_NEXTPAGE;
+    const auto unused = [](int32_t) { return false; };
+    for (int b = 0; b < STICKERSPERSHEET; ++b)
+        shown.stickerMarks[static_cast<size_t>(b)] = IsStickerMarked(b, 1, unused);
+    for (int s = 0; s < NUMBEROFSHEETS; ++s)
+        shown.sheetMarks[static_cast<size_t>(s)] = IsSheetMarked(s, 1, unused);
+    ExpectFileShows(out.File("way.bmp"), shown);
+}
+
 TEST(KitFrame, RefusesWhatItCannotShow) {
     TempDir out, album;
     std::filesystem::create_directories(album.File("save002"));
@@ -108,6 +125,8 @@ TEST(KitFrame, RefusesWhatItCannotShow) {
     // A damaged record, a page outside the album, a missing data set, the wrong arguments.
     EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("a.bmp"), album.Path()}), 1);
     EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("a.bmp"), album.Path(), "26"}), 2);
+    EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("a.bmp"), album.Path(), "1:0"}), 2);
+    EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR, out.File("a.bmp"), album.Path(), "1:26"}), 2);
     EXPECT_EQ(RunFrame({out.File("no-data-set"), out.File("b.bmp")}), 1);
     EXPECT_EQ(RunFrame({PASTELLE_DATASET_DIR}), 2);
 }

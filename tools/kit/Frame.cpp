@@ -1,14 +1,17 @@
-// frame DATASET OUT.bmp [ALBUM [PAGE|title]]: the album's screen as the child sees it,
+// frame DATASET OUT.bmp [ALBUM [PAGE[:WAY]|title]]: the album's screen as the child sees it,
 // composed from the data set in DATASET into a picture file: the title, or with a saved album
 // (the folder holding save002) its page PAGE (from 1, the first unless told) with the stickers
-// saved on it, the first sheet shown, the counter and the marks of that page, the mouse away;
-// with "title", the title of the program folder ALBUM, whose settings may name children.
+// saved on it, the first sheet shown, the counter and the marks of that page, the mouse away,
+// and with WAY the way to page WAY lit; with "title", the title of the program folder ALBUM,
+// whose settings may name children.
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
 #include "album/Children.h"
 #include "album/FilledPages.h"
 #include "album/PageFile.h"
 #include "album/PageMarks.h"
+#include "album/PageWay.h"
 #include "album/ParentSettings.h"
 #include "album/StickersUsed.h"
 #include "files/FileManager.h"
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <string>
@@ -26,7 +30,7 @@
 namespace {
 
 int FrameUsage() {
-    std::fprintf(stderr, "usage: pastelle-kit frame DATASET OUT.bmp [ALBUM [PAGE|title]]\n");
+    std::fprintf(stderr, "usage: pastelle-kit frame DATASET OUT.bmp [ALBUM [PAGE[:WAY]|title]]\n");
     return 2;
 }
 
@@ -97,7 +101,10 @@ int FrameCommand(int argc, char** argv) {
         return FrameUsage();
     const bool title = argc == 5 && std::string(argv[4]) == "title";
     const int32_t page = argc == 5 && !title ? std::atoi(argv[4]) - 1 : 0;
-    if (page < 0 || page >= MAX_ALBUM_PAGES)
+    const char* way = argc == 5 ? std::strchr(argv[4], ':') : nullptr;
+    const int32_t wayTarget = way != nullptr ? std::atoi(way + 1) - 1 : -1;
+    if (page < 0 || page >= MAX_ALBUM_PAGES || (way != nullptr && wayTarget < 0) ||
+        wayTarget >= MAX_ALBUM_PAGES)
         return FrameUsage();
     AlbumShown shown;
     if (title) {
@@ -110,6 +117,10 @@ int FrameCommand(int argc, char** argv) {
         CFileManager::SetAlbumDirectory(argv[3]);
         if (!DescribePage(page, shown))
             return 1;
+        if (wayTarget >= 0) {
+            shown.wayTarget = wayTarget;
+            shown.wayButton = PageButtonToward(page, wayTarget, CountAlbumPages(argv[1]));
+        }
     }
     CAlbumFrame composer;
     CImage24 frame;

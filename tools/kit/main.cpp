@@ -22,7 +22,7 @@ int Usage() {
                          "                    show the saved album in DIR (save002), or that "
                          "child's\n"
                          "  check-music FILE  check a MIDI file\n"
-                         "  frame DATASET OUT.bmp [ALBUM [PAGE|title]]\n"
+                         "  frame DATASET OUT.bmp [ALBUM [PAGE[:WAY]|title]]\n"
                          "                    the title, or the album's page, as the child "
                          "sees it\n");
     return 2;
