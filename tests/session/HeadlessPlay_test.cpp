@@ -55,6 +55,13 @@ AlbumPoint OverHome(int sticker, int32_t offX = 0, int32_t offY = 0) {
             PAGE_TOP + home.y + picture.GetHeight() / 2 + offY};
 }
 
+// The pointer, a sticker hanging on it, moved over the sticker's home (off by offX, offY).
+AlbumPoint CarryOverHome(CHeadlessPlayer& player, int sticker, int32_t offX, int32_t offY) {
+    const AlbumPoint at = OverHome(sticker, offX, offY);
+    player.Feed(SESSION_POINTER_MOVE, at.x, at.y);
+    return at;
+}
+
 class HeadlessPlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -81,8 +88,7 @@ class HeadlessPlayTest : public ::testing::Test {
     }
     static void Stick(CHeadlessPlayer& player, int sticker) {
         player.Button(IDM_STICKERBTN1 + sticker % STICKERSPERSHEET);
-        const AlbumPoint at = OverHome(sticker, 3, -2);
-        player.Feed(SESSION_POINTER_MOVE, at.x, at.y);
+        const AlbumPoint at = CarryOverHome(player, sticker, 3, -2);
         player.Click(at.x, at.y);
     }
     const CImage24& Composed(const AlbumShown& shown) {
@@ -152,8 +158,7 @@ TEST_F(HeadlessPlayTest, APickedStickerSticksAtItsHomeOnceItIsSaved) {
     player.Button(IDM_STICKERBTN1 + sticker);
     EXPECT_FALSE(player.PointerShown());
     EXPECT_EQ(player.Sounds().back(), SOUND_PEEL);
-    const AlbumPoint at = OverHome(sticker, 3, -2);
-    player.Feed(SESSION_POINTER_MOVE, at.x, at.y);
+    const AlbumPoint at = CarryOverHome(player, sticker, 3, -2);
     EXPECT_TRUE(player.Session().Shown().homeLit);
     player.Click(at.x, at.y);
     EXPECT_EQ(player.Sounds().back(), SOUND_STICK);
@@ -173,8 +178,7 @@ TEST_F(HeadlessPlayTest, AMissedStickerFliesBackToItsButton) {
     ToThePage(player);
     const int sticker = FirstStickerOn(1);
     player.Button(IDM_STICKERBTN1 + sticker);
-    const AlbumPoint far = OverHome(sticker, 120, 90);
-    player.Feed(SESSION_POINTER_MOVE, far.x, far.y);
+    const AlbumPoint far = CarryOverHome(player, sticker, 120, 90);
     player.Click(far.x, far.y);
     EXPECT_GE(player.Session().Shown().flyingSticker, 0);
     player.Wait(FLY_BACK_MS + 100);
