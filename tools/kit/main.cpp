@@ -21,7 +21,10 @@ int Usage() {
                          "  show-save DIR [CHILD]\n"
                          "                    show the saved album in DIR (save002), or that "
                          "child's\n"
-                         "  check-music FILE  check a MIDI file\n");
+                         "  check-music FILE  check a MIDI file\n"
+                         "  frame DATASET OUT.bmp [ALBUM [PAGE[:WAY]|title]]\n"
+                         "                    the title, or the album's page, as the child "
+                         "sees it\n");
     return 2;
 }
 
@@ -32,6 +35,7 @@ const struct {
     {"check-data", CheckDataCommand},
     {"show-save", ShowSaveCommand},
     {"check-music", CheckMusicCommand},
+    {"frame", FrameCommand},
 };
 } // namespace
 
