@@ -21,7 +21,9 @@ int Usage() {
                          "  show-save DIR [CHILD]\n"
                          "                    show the saved album in DIR (save002), or that "
                          "child's\n"
-                         "  check-music FILE  check a MIDI file\n");
+                         "  check-music FILE  check a MIDI file\n"
+                         "  tune-samples FILE RATE\n"
+                         "                    the tune's playing time in samples at RATE\n");
     return 2;
 }
 
@@ -32,6 +34,7 @@ const struct {
     {"check-data", CheckDataCommand},
     {"show-save", ShowSaveCommand},
     {"check-music", CheckMusicCommand},
+    {"tune-samples", TuneSamplesCommand},
 };
 } // namespace
 
