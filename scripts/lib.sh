@@ -15,7 +15,7 @@ PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fluidsynth fluid-soundfont-gm alsa-utils zip nsis openbox
   clang-14 libclang-rt-14-dev inotify-tools e2fsprogs locales
-  emscripten nodejs npm chromium vorbis-tools python3"
+  emscripten nodejs chromium vorbis-tools python3"
 
 log() { printf '== %s\n' "$*" >&2; }
 
@@ -73,6 +73,9 @@ build_web() {
     cp "$ROOT/web/index.html" "$ROOT/web/album-face.js" "$site/"
     web_data "$data" "$site"
     web_tune "$data/KRV02.mid" "$site"
+    # The browser tests' driver, from its lock file.
+    [ -d "$ROOT/tests/web/node_modules/puppeteer-core" ] ||
+        (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 }
 
 # Each file of the data set gzipped (no name, no time: the same bytes every build), and
@@ -91,6 +94,9 @@ web_data() {
         printf '%s %s %s\n' "$f" "$(stat -c %s "$data/$f")" "$(stat -c %s "$site/data/$f.gz")"
     done <"$site/data/files.new" >"$site/data/files.txt"
     rm -f "$site/data/files.new"
+    # A file the data set no longer has goes from the site too.
+    (cd "$site/data" && find data002 res -name '*.gz' | sed 's/\.gz$//' | LC_ALL=C sort |
+        comm -23 - <(cut -d' ' -f1 files.txt) | sed 's/$/.gz/' | xargs -r rm -f)
 }
 
 # The tune rendered by the synthesizer and compressed to Ogg Vorbis, one round of the song

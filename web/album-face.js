@@ -123,6 +123,7 @@
 
   function paint() {
     needsPaint = false;
+    face.paintedAt = performance.now();
     const [l, t, r, b] = place;
     view.fillStyle = pattern || '#000';
     // The margins only: the album covers the rest.

@@ -6,9 +6,20 @@ const assert = require('assert');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { serve, launch, tempProfile, openAlbum, toScreen, catalogue } = require('./harness');
 
 const SITE = path.resolve(process.argv[2] || '');
+if (!fs.existsSync(path.join(SITE, 'index.html'))) {
+  console.log(`no web build in ${SITE}: build it with scripts/lib.sh build_web`);
+  process.exit(77);
+}
+let harness;
+try {
+  harness = require('./harness');
+} catch (e) {
+  console.log(`no browser driver (${e.message}): build_web installs it from tests/web's lock file`);
+  process.exit(77);
+}
+const { serve, launch, tempProfile, openAlbum, toScreen, catalogue } = harness;
 const SHOTS = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const MB = 1024 * 1024;
 const SOUND_STICK = 2;
@@ -316,10 +327,6 @@ function xmlReport(results) {
 }
 
 async function main() {
-  if (!fs.existsSync(path.join(SITE, 'index.html'))) {
-    console.log(`no web build in ${SITE}: build it with scripts/lib.sh build_web`);
-    process.exit(77);
-  }
   if (SHOTS) fs.mkdirSync(SHOTS, { recursive: true });
   const server = await serve(SITE);
   const profile = tempProfile();
