@@ -367,11 +367,6 @@
   function tick() {
     if (face.ready) feed(N.TIME, 0, 0, 0, false);
     if (needsPaint && album) paint();
-    if (needsPaint === false && album && !face.titleShown) {
-      face.titleShown = true;
-      face.titleShownAt = performance.now();
-      face.bytesBeforeTitle = bytesSoFar();
-    }
     requestAnimationFrame(tick);
   }
 
@@ -388,7 +383,7 @@
   async function start() {
     // Every file fetched counts in the bytes before the title.
     if (performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(4000);
-    const listing = fetch('data/files.txt').then((r) => r.text());
+    const listing = fetch('data/files.txt', { credentials: 'same-origin' }).then((r) => r.text());
     album = await PastelleAlbum({ locateFile: (name) => name });
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
       'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'CLOSE', 'DRAW', 'SOUND',
@@ -412,7 +407,7 @@
       title.push(name);
     }
     await fetchAll(title);
-    await stored;
+    // The title reads no stored file: it shows while the storage is still being read.
     const [data, kept] = [toC(DATA_DIR), toC(ALBUM_DIR)];
     if (!album._web_start(data, kept)) console.warn('pastelle: no title');
     album._free(data);
@@ -420,7 +415,13 @@
     makePattern();
     fit();
     takeFrame(null);
+    // Drawn at once: the browser shows it at its next frame.
+    paint();
+    face.titleShown = true;
+    face.titleShownAt = performance.now();
+    face.bytesBeforeTitle = bytesSoFar();
     requestAnimationFrame(tick);
+    await stored;
 
     const rest = (await listing).split('\n').map((line) => line.split(' ')[0])
       .filter((name) => name && !title.includes(name));
