@@ -90,8 +90,17 @@ web_data() {
         [ "$site/data/$f.gz" -nt "$data/$f" ] || echo "$f"
     done <"$site/data/files.new" |
         (cd "$data" && xargs -r -P "$JOBS" -I{} sh -c 'gzip -6 -n -c "$1" >"$2/data/$1.gz"' _ {} "$site")
+    # The title's pictures, as the album's catalogue names them (album.js asked under node),
+    # are marked: the page fetches them first, while it starts the album.
+    local title
+    title=$(node --no-experimental-fetch -e 'require(process.argv[1])().then((m) => {
+        for (let i = 0, n; (n = m.UTF8ToString(m._web_title_file(i))); ++i) console.log(n); })' \
+        "$site/album.js" 2>/dev/null) || true
+    [ -n "$title" ] || { log "album.js names no title pictures"; return 1; }
     while read -r f; do
-        printf '%s %s %s\n' "$f" "$(stat -c %s "$data/$f")" "$(stat -c %s "$site/data/$f.gz")"
+        printf '%s %s %s' "$f" "$(stat -c %s "$data/$f")" "$(stat -c %s "$site/data/$f.gz")"
+        grep -qxF "$f" <<<"$title" && printf ' title'
+        printf '\n'
     done <"$site/data/files.new" >"$site/data/files.txt"
     rm -f "$site/data/files.new"
     # A file the data set no longer has goes from the site too.

@@ -186,6 +186,7 @@
         console.warn('pastelle: tune', e);
       }
     }
+    face.soundReady = true;
     if (sound.musicWanted) startMusic();
   }
 
@@ -384,6 +385,11 @@
     // Every file fetched counts in the bytes before the title.
     if (performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(4000);
     const listing = fetch('data/files.txt', { credentials: 'same-origin' }).then((r) => r.text());
+    // The title's pictures (marked in the list) come while the album starts.
+    const titleBytes = new Map();
+    const titleFetched = listing.then((text) => Promise.all(text.split('\n')
+      .map((line) => line.split(' ')).filter((f) => f[3] === 'title')
+      .map(async (f) => titleBytes.set(f[0], await fetchGzip(f[0])))));
     album = await PastelleAlbum({ locateFile: (name) => name });
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
       'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'CLOSE', 'DRAW', 'SOUND',
@@ -400,13 +406,10 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const stored = syncStorage(true);
 
-    const title = [];
-    for (let i = 0; ; ++i) {
-      const name = album.UTF8ToString(album._web_title_file(i));
-      if (!name) break;
-      title.push(name);
-    }
-    await fetchAll(title);
+    const files = (await listing).split('\n').map((line) => line.split(' ')).filter((f) => f[0]);
+    const title = files.filter((f) => f[3] === 'title').map((f) => f[0]);
+    await titleFetched;
+    for (const name of title) writeDataFile(name, titleBytes.get(name));
     // The title reads no stored file: it shows while the storage is still being read.
     const [data, kept] = [toC(DATA_DIR), toC(ALBUM_DIR)];
     if (!album._web_start(data, kept)) console.warn('pastelle: no title');
@@ -423,8 +426,7 @@
     requestAnimationFrame(tick);
     await stored;
 
-    const rest = (await listing).split('\n').map((line) => line.split(' ')[0])
-      .filter((name) => name && !title.includes(name));
+    const rest = files.filter((f) => f[3] !== 'title').map((f) => f[0]);
     await fetchAll(rest);
     face.ready = true;
     listenToFront();

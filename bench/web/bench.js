@@ -35,11 +35,13 @@ async function firstFrame(browser, url, ready) {
 
 // Moves the pointer MOVES times; for each, from the move's event to the frame that painted
 // after it (paintedAt of the page, or the face's). Also the main thread's busy time per
-// frame over the moves, from the browser's own counters.
+// frame while it moves, from the browser's own counters.
 async function pointerToScreen(page, from, to, paintedAt) {
   await page.evaluate(() => {
     window.benchMoves = [];
     addEventListener('pointermove', (e) => window.benchMoves.push(e.timeStamp), true);
+    window.benchFrames = 0;
+    (function count() { ++window.benchFrames; requestAnimationFrame(count); })();
   });
   const cdp = await page.target().createCDPSession();
   await cdp.send('Performance.enable');
@@ -48,6 +50,7 @@ async function pointerToScreen(page, from, to, paintedAt) {
   const lags = [];
   const frames = [];
   const before = await busy();
+  const framesBefore = await page.evaluate(() => window.benchFrames);
   for (let i = 0; i < MOVES; ++i) {
     const x = from[0] + ((to[0] - from[0]) * i) / MOVES, y = from[1] + ((to[1] - from[1]) * i) / MOVES;
     await page.mouse.move(x, y);
@@ -64,7 +67,8 @@ async function pointerToScreen(page, from, to, paintedAt) {
     lags.push(lag[0]);
     frames.push(lag[1]);
   }
-  const perFrame = ((await busy()) - before) * 1000 / MOVES;
+  const frameCount = (await page.evaluate(() => window.benchFrames)) - framesBefore;
+  const perFrame = ((await busy()) - before) * 1000 / Math.max(1, frameCount);
   await cdp.detach();
   const seen = lags.filter((l) => l !== null);
   return { lag: seen.length ? median(seen) : null, p95: seen.length ? pct(seen, 0.95) : null,
@@ -87,6 +91,8 @@ async function main() {
   const [before, all] = await page.evaluate(() => [window.pastelle.bytesBeforeTitle, window.pastelle.bytesSoFar()]);
   // Start the album and carry a sticker of the first sheet, if the session plays.
   await page.keyboard.press('Enter');
+  // The key woke the sound: its decoding is over before anything is timed.
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
   await new Promise((r) => setTimeout(r, 300));
   const plays = await page.evaluate(() => window.pastelle.sessionAnswers);
   let from = await toScreen(page, 300, 300), to = await toScreen(page, 700, 500);
@@ -115,7 +121,7 @@ async function main() {
     `median ${ms(albumMove.lag)}, 95th ${ms(albumMove.p95)} (${albumMove.shown} of ${MOVES} moves drawn)   ` +
     `peer painting at the pointer: median ${ms(peerMove.lag)}, 95th ${ms(peerMove.p95)}   ratio ${ratio(albumMove.lag, peerMove.lag)} (aim 1.2x)`);
   console.log(`bytes before the title: ${before} (${(before / 1048576).toFixed(2)} MB, aim at most 2 MB)   in all: ${all} (${(all / 1048576).toFixed(2)} MB)`);
-  console.log(`drag frame time (main thread busy per move): album ${ms(albumMove.perFrame)}   peer ${ms(peerMove.perFrame)}`);
+  console.log(`drag frame time (main thread busy per frame): album ${ms(albumMove.perFrame)}   peer ${ms(peerMove.perFrame)}`);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -35,6 +35,13 @@ function test(name, run) { cases.push({ name, run }); }
 
 async function checkTitle(browser, url, width, height) {
   const page = await openAlbum(browser, url, width, height, false);
+  await checkScreen(page, width, height);
+  await page.close();
+}
+
+// The canvas fills the viewport, the album on it is scaled and centred, the margins are the
+// title's pattern and the album's pixels are the frame's.
+async function checkScreen(page, width, height) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `title-${width}x${height}.png`) });
   const seen = await page.evaluate(() => {
@@ -71,7 +78,6 @@ async function checkTitle(browser, url, width, height) {
     return { w: canvas.width, h: canvas.height, place: face.place, marginPixels, marginWrong,
       albumDiff: diff / n };
   });
-  await page.close();
   const s = Math.min(width / 1024, height / 768);
   assert.strictEqual(seen.w, width);
   assert.strictEqual(seen.h, height);
@@ -87,6 +93,13 @@ async function checkTitle(browser, url, width, height) {
 
 test('TitleAt1280x800', ({ browser, url }) => checkTitle(browser, url, 1280, 800));
 test('TitleUpright768x1024', ({ browser, url }) => checkTitle(browser, url, 768, 1024));
+
+test('TheTitleFollowsARotation', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1280, 800, false);
+  await page.setViewport({ width: 800, height: 1280, deviceScaleFactor: 1 });
+  await checkScreen(page, 800, 1280);
+  await page.close();
+});
 
 test('BytesBeforeTheTitle', async ({ browser, url }) => {
   const page = await openAlbum(browser, url, 1024, 768);
