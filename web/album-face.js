@@ -23,8 +23,9 @@
     committing: false, // a commit to the storage is running
     commits: 0,        // commits finished
     sessionAnswers: false, // the session answered an input with an effect
+    soundsDecoded: 0,
     lastInput: null,
-    carriedOut: [], // the last effects, for the tests and the bench
+    carriedOut: [], // the last effects carried out, for the tests and the bench
     numbers: null,
     bytesBeforeTitle: 0,
   };
@@ -170,6 +171,7 @@
       try {
         const bytes = album.FS.readFile(DATA_DIR + '/' + name);
         sound.buffers[id] = await sound.context.decodeAudioData(bytes.slice().buffer);
+        face.soundsDecoded = sound.buffers.filter(Boolean).length;
       } catch (e) {
         console.warn('pastelle: sound', name, e);
       }
@@ -236,10 +238,7 @@
     const fields = album.HEAP32.subarray(at, at + count * 7);
     for (let i = 0; i < count; ++i) {
       const f = fields.subarray(i * 7, i * 7 + 7);
-      const effect = { kind: f[0], id: f[1], value: f[2], rect: [f[3], f[4], f[5], f[6]] };
-      effectQueue.push(effect);
-      face.carriedOut.push(effect);
-      if (face.carriedOut.length > 500) face.carriedOut.shift();
+      effectQueue.push({ kind: f[0], id: f[1], value: f[2], rect: [f[3], f[4], f[5], f[6]] });
     }
     if (count > 0) face.sessionAnswers = true;
   }
@@ -248,6 +247,8 @@
   function runEffects() {
     while (effectQueue.length > 0 && !face.committing) {
       const e = effectQueue.shift();
+      face.carriedOut.push(e);
+      if (face.carriedOut.length > 500) face.carriedOut.shift();
       switch (e.kind) {
         case N.DRAW: takeFrame(e.rect); break;
         case N.SOUND: playSound(e.id); break;
@@ -267,6 +268,12 @@
       }
     }
   }
+
+  // Effects as the session answers them, for a test of how they are carried out.
+  face.carryOut = (effects) => {
+    effectQueue.push(...effects);
+    runEffects();
+  };
 
   // --- inputs ---
 

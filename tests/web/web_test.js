@@ -159,6 +159,46 @@ test('AStoredFileSurvivesAReload', async ({ browser, url }) => {
   assert.deepStrictEqual(bytes, [84, 86, 1, 2, 3]);
 });
 
+test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const seen = await page.evaluate((stick) => new Promise((resolve) => {
+    const face = window.pastelle, N = face.numbers, FS = face.album.FS;
+    FS.mkdirTree('/store/save002');
+    FS.writeFile('/store/save002/committed.bin', new Uint8Array([1, 2, 3, 4]));
+    const commits = face.commits;
+    face.carryOut([{ kind: N.COMMIT, id: 0, value: 0, rect: [0, 0, 0, 0] },
+      { kind: N.SOUND, id: stick, value: 0, rect: [0, 0, 0, 0] }]);
+    const heard = () => face.carriedOut.some((e) => e.kind === N.SOUND);
+    const during = { committing: face.committing, heard: heard() };
+    (function wait() {
+      if (face.commits > commits) resolve({ during, heard: heard() });
+      else setTimeout(wait, 5);
+    })();
+  }), SOUND_STICK);
+  assert.deepStrictEqual(seen.during, { committing: true, heard: false }, 'the snap came before the commit');
+  assert.strictEqual(seen.heard, true, 'the snap never came after the commit');
+  // The commit is in the browser's storage: a page opened afresh reads it.
+  const fresh = await openAlbum(browser, url, 1024, 768, false);
+  const bytes = await fresh.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/committed.bin')));
+  await fresh.close();
+  await page.close();
+  assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
+});
+
+// --- sound ---
+
+test('NothingSoundsBeforeTheFirstTouch', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await new Promise((r) => setTimeout(r, 300));
+  const before = await page.evaluate(() => window.pastelle.soundsDecoded);
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
+  const after = await page.evaluate(() => [window.pastelle.soundsDecoded, window.pastelle.album._web_sound_count()]);
+  await page.close();
+  assert.strictEqual(before, 0, 'sound woke before any touch');
+  assert.strictEqual(after[0], after[1], `${after[0]} of the ${after[1]} sounds decoded`);
+});
+
 // --- the tune ---
 
 test('TheTuneIsSmallAndLoopsOnItsOwnLength', async ({ browser, url }) => {
