@@ -7,6 +7,7 @@
 #include "files/FileManager.h"
 #include "render/ScreenFit.h"
 #include "session/Session.h"
+#include "sound/MidiSequencer.h"
 #include "sound/SoundTable.h"
 #include "web/TitleFrame.h"
 
@@ -212,6 +213,14 @@ EMSCRIPTEN_KEEPALIVE const int32_t* web_catalogue(int32_t what, int32_t index) {
     default: break;
     }
     return out.data();
+}
+
+// How loud the tune plays at a parents' music level (a MusicLevel), in percent: as the
+// Windows album's MIDI output scales the tune's channel volumes.
+EMSCRIPTEN_KEEPALIVE int32_t web_music_percent(int32_t level) {
+    if (level < MUSIC_NORMAL || level > MUSIC_OFF)
+        level = MUSIC_NORMAL;
+    return MusicLevelPercent(static_cast<MusicLevel>(level));
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t web_sound_count() {

@@ -192,6 +192,15 @@
     if (sound.musicWanted) startMusic();
   }
 
+  // What the music is doing, for the tests.
+  face.music = () => ({
+    playing: !!sound.music,
+    gain: sound.musicGain ? sound.musicGain.gain.value : null,
+    loopStart: sound.music ? sound.music.loopStart : null,
+    loopEnd: sound.music ? sound.music.loopEnd : null,
+    loop: sound.music ? sound.music.loop : null,
+  });
+
   function playSound(id) {
     const buffer = sound.buffers[id];
     if (!sound.context || !buffer) return;
@@ -225,9 +234,9 @@
     }
   }
 
-  // The session's level is a MIDI channel volume.
+  // The session's level is the parents' music level.
   function setLevel(value) {
-    sound.level = Math.max(0, Math.min(1, value / 127));
+    sound.level = album._web_music_percent(value) / 100;
     if (sound.musicGain) sound.musicGain.gain.value = sound.level;
   }
 

@@ -199,9 +199,34 @@ test('NothingSoundsBeforeTheFirstTouch', async ({ browser, url }) => {
   assert.strictEqual(after[0], after[1], `${after[0]} of the ${after[1]} sounds decoded`);
 });
 
+test('TheTuneLoopsOnItsOwnLengthAtTheParentsLevel', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
+  const music = await page.evaluate(async () => {
+    const face = window.pastelle, N = face.numbers;
+    const [samples, rate] = (await (await fetch('tune.txt')).text()).trim().split(/\s+/).map(Number);
+    const effect = (kind, value) => ({ kind, id: 0, value, rect: [0, 0, 0, 0] });
+    face.carryOut([effect(N.MUSIC_START, 1)]); // quiet
+    const quiet = face.music();
+    face.carryOut([effect(N.MUSIC_LEVEL, 0)]); // normal
+    const normal = face.music();
+    face.carryOut([effect(N.MUSIC_STOP, 0)]);
+    return { quiet, normal, stopped: face.music(), loopEnd: samples / rate };
+  });
+  await page.close();
+  assert.strictEqual(music.quiet.playing, true);
+  assert.strictEqual(music.quiet.loop, true);
+  assert.strictEqual(music.quiet.loopStart, 0);
+  assert(Math.abs(music.quiet.loopEnd - music.loopEnd) < 1e-6, `loops at ${music.quiet.loopEnd}, not ${music.loopEnd}`);
+  assert(Math.abs(music.quiet.gain - 0.35) < 1e-3 && Math.abs(music.normal.gain - 0.7) < 1e-3,
+    `the levels are ${music.quiet.gain} and ${music.normal.gain}`);
+  assert.strictEqual(music.stopped.playing, false);
+});
+
 // --- the tune ---
 
-test('TheTuneIsSmallAndLoopsOnItsOwnLength', async ({ browser, url }) => {
+test('TheTuneIsSmallAndOneRoundOfTheSong', async ({ browser, url }) => {
   const size = fs.statSync(path.join(SITE, 'tune.ogg')).size;
   assert(size <= 1.5 * MB, `tune.ogg is ${size} bytes`);
   const page = await openAlbum(browser, url, 1024, 768, false);
