@@ -199,6 +199,7 @@
     loopStart: sound.music ? sound.music.loopStart : null,
     loopEnd: sound.music ? sound.music.loopEnd : null,
     loop: sound.music ? sound.music.loop : null,
+    context: sound.context ? sound.context.state : null,
   });
 
   function playSound(id) {

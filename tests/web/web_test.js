@@ -224,6 +224,24 @@ test('TheTuneLoopsOnItsOwnLengthAtTheParentsLevel', async ({ browser, url }) => 
   assert.strictEqual(music.stopped.playing, false);
 });
 
+test('APageHiddenIsTheFrontLostAndSilent', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
+  const N = await page.evaluate(() => window.pastelle.numbers);
+  const hide = (state) => page.evaluate(async (state) => {
+    Object.defineProperty(document, 'visibilityState', { value: state, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((r) => setTimeout(r, 200));
+    return [window.pastelle.lastInput[0], window.pastelle.music().context];
+  }, state);
+  const hidden = await hide('hidden');
+  const shown = await hide('visible');
+  await page.close();
+  assert.deepStrictEqual(hidden, [N.FRONT_LOST, 'suspended']);
+  assert.deepStrictEqual(shown, [N.FRONT_GAINED, 'running']);
+});
+
 // --- the tune ---
 
 test('TheTuneIsSmallAndOneRoundOfTheSong', async ({ browser, url }) => {
