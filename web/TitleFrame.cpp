@@ -17,8 +17,7 @@ bool CTitleFrame::Load() {
     pattern.Blit(&m_Cell, 0, 0, TITLE_PATTERN_CELL, TITLE_PATTERN_CELL, 0, 0, NoColourKey);
     for (int y = 0; y < SCREEN_HEIGHT; y += TITLE_PATTERN_CELL)
         for (int x = 0; x < SCREEN_WIDTH; x += TITLE_PATTERN_CELL)
-            m_Cell.Blit(&m_Screen, x, y, TITLE_PATTERN_CELL, TITLE_PATTERN_CELL, 0, 0,
-                        NoColourKey);
+            m_Cell.Blit(&m_Screen, x, y, TITLE_PATTERN_CELL, TITLE_PATTERN_CELL, 0, 0, NoColourKey);
     const TileRect& tile = TitlePictureTable.tiles[0];
     picture.Blit(&m_Screen, TITLE_PICTURE_X, TITLE_PICTURE_Y, tile.width, tile.height, tile.x,
                  tile.y, NoColourKey);

@@ -27,10 +27,10 @@ struct WebAlbum {
     CSession session;
     CScreenFit fit;
     CTitleFrame title;
-    std::vector<uint8_t> frame;   // 1024 x 768 RGBA, top row first
-    std::vector<uint8_t> cell;    // the margins' pattern cell, RGBA
+    std::vector<uint8_t> frame; // 1024 x 768 RGBA, top row first
+    std::vector<uint8_t> cell;  // the margins' pattern cell, RGBA
     SessionEffects effects;
-    std::vector<int32_t> flat;    // effects laid out for the page
+    std::vector<int32_t> flat;          // effects laid out for the page
     std::array<int32_t, 4> place{};     // the album on the canvas: left, top, right, bottom
     std::array<int32_t, 4> lastInput{}; // kind, album x, album y, id of the last input
                                         // fed, time apart
@@ -64,16 +64,23 @@ struct NamedNumber {
     int32_t value;
 };
 constexpr NamedNumber NUMBERS[] = {
-    {"POINTER_DOWN", SESSION_POINTER_DOWN}, {"POINTER_UP", SESSION_POINTER_UP},
-    {"POINTER_MOVE", SESSION_POINTER_MOVE}, {"RIGHT_DOWN", SESSION_RIGHT_DOWN},
-    {"POINTER_LOST", SESSION_POINTER_LOST}, {"KEY", SESSION_KEY},
-    {"TIME", SESSION_TIME},                 {"FRONT_GAINED", SESSION_FRONT_GAINED},
-    {"FRONT_LOST", SESSION_FRONT_LOST},     {"CLOSE", SESSION_CLOSE},
-    {"DRAW", SESSION_DRAW},                 {"SOUND", SESSION_SOUND},
-    {"MUSIC_START", SESSION_MUSIC_START},   {"MUSIC_STOP", SESSION_MUSIC_STOP},
-    {"MUSIC_LEVEL", SESSION_MUSIC_LEVEL},   {"POINTER_SHOWN", SESSION_POINTER_SHOWN},
-    {"COMMIT", SESSION_COMMIT},             {"SHOW_SCREEN", SESSION_SHOW_SCREEN},
-    {"SCREEN_PLAYING", SESSION_SCREEN_PLAYING},
+    {"POINTER_DOWN", SESSION_POINTER_DOWN},
+    {"POINTER_UP", SESSION_POINTER_UP},
+    {"POINTER_MOVE", SESSION_POINTER_MOVE},
+    {"RIGHT_DOWN", SESSION_RIGHT_DOWN},
+    {"POINTER_LOST", SESSION_POINTER_LOST},
+    {"KEY", SESSION_KEY},
+    {"TIME", SESSION_TIME},
+    {"FRONT_GAINED", SESSION_FRONT_GAINED},
+    {"FRONT_LOST", SESSION_FRONT_LOST},
+    {"CLOSE", SESSION_CLOSE},
+    {"DRAW", SESSION_DRAW},
+    {"SOUND", SESSION_SOUND},
+    {"MUSIC_START", SESSION_MUSIC_START},
+    {"MUSIC_STOP", SESSION_MUSIC_STOP},
+    {"MUSIC_LEVEL", SESSION_MUSIC_LEVEL},
+    {"POINTER_SHOWN", SESSION_POINTER_SHOWN},
+    {"COMMIT", SESSION_COMMIT},
 };
 
 bool IsPointer(int kind) {
@@ -107,8 +114,8 @@ EMSCRIPTEN_KEEPALIVE const int32_t* web_fit(int32_t width, int32_t height) {
 }
 
 // One input; a pointer's place is in canvas pixels. Answers how many effects came back.
-EMSCRIPTEN_KEEPALIVE int32_t web_feed(int32_t kind, uint32_t time, int32_t x, int32_t y,
-                                      int32_t id, int32_t repeat) {
+EMSCRIPTEN_KEEPALIVE int32_t web_feed(int32_t kind, uint32_t time, int32_t x, int32_t y, int32_t id,
+                                      int32_t repeat) {
     WebAlbum& album = Album();
     SessionInput input;
     input.kind = static_cast<SessionInputKind>(kind);
@@ -126,8 +133,8 @@ EMSCRIPTEN_KEEPALIVE int32_t web_feed(int32_t kind, uint32_t time, int32_t x, in
     album.session.Feed(input, album.effects);
     album.flat.clear();
     for (const SessionEffect& e : album.effects) {
-        const int32_t fields[EFFECT_FIELDS] = {e.kind,      e.id,         e.value,      e.rect.left,
-                                               e.rect.top,  e.rect.right, e.rect.bottom};
+        const int32_t fields[EFFECT_FIELDS] = {e.kind,     e.id,         e.value,      e.rect.left,
+                                               e.rect.top, e.rect.right, e.rect.bottom};
         album.flat.insert(album.flat.end(), fields, fields + EFFECT_FIELDS);
     }
     return static_cast<int32_t>(album.effects.size());
@@ -200,17 +207,26 @@ EMSCRIPTEN_KEEPALIVE const int32_t* web_catalogue(int32_t what, int32_t index) {
             out = {places[i].x, places[i].y, places[i].width, places[i].height};
     };
     switch (what) {
-    case 0: placeOf(StartButtonPlaces, index); break;
-    case 1: placeOf(StickerButtonPlaces, index); break;
-    case 2: placeOf(SheetTabPlaces, index); break;
-    case 3: placeOf(CommandButtonPlaces, index); break;
+    case 0:
+        placeOf(StartButtonPlaces, index);
+        break;
+    case 1:
+        placeOf(StickerButtonPlaces, index);
+        break;
+    case 2:
+        placeOf(SheetTabPlaces, index);
+        break;
+    case 3:
+        placeOf(CommandButtonPlaces, index);
+        break;
     case 4:
         if (index >= 0 && index < NUMBEROFSTICKERGRAPHICS) {
             const StickerHome& home = StickerHomes[static_cast<size_t>(index)];
             out = {home.page, PAGE_LEFT + home.x, PAGE_TOP + home.y, 0};
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return out.data();
 }
