@@ -268,9 +268,16 @@
         case N.POINTER_SHOWN: canvas.style.cursor = e.value ? 'default' : 'none'; break;
         case N.COMMIT:
           face.committing = true;
-          syncStorage(false).then(() => {
+          syncStorage(false).then((lasting) => {
             face.committing = false;
             face.commits += 1;
+            if (!lasting) {
+              // What came after the commit counted on it: the session hears that it failed
+              // and answers afresh (a stick taken back, the parent told).
+              effectQueue.length = 0;
+              feedNow(N.COMMIT_FAILED, performance.now() >>> 0, 0, 0, 0, false);
+              return;
+            }
             runEffects();
           });
           break;
@@ -409,7 +416,7 @@
       .map(async (f) => titleBytes.set(f[0], await fetchGzip(f[0])))));
     album = await PastelleAlbum({ locateFile: (name) => name });
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
-      'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'CLOSE', 'DRAW', 'SOUND',
+      'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'CLOSE', 'COMMIT_FAILED', 'DRAW', 'SOUND',
       'MUSIC_START', 'MUSIC_STOP', 'MUSIC_LEVEL', 'POINTER_SHOWN', 'COMMIT']) {
       const at = toC(name);
       N[name] = album._web_number(at);

@@ -185,6 +185,28 @@ test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => 
   assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
 });
 
+test('ACommitThatFailsHoldsBackWhatCountedOnIt', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const seen = await page.evaluate((stick) => new Promise((resolve) => {
+    const face = window.pastelle, N = face.numbers, FS = face.album.FS;
+    const syncfs = FS.syncfs;
+    FS.syncfs = (populate, done) => setTimeout(() => done(new Error('the storage is full')), 10);
+    const commits = face.commits;
+    face.carryOut([{ kind: N.COMMIT, id: 0, value: 0, rect: [0, 0, 0, 0] },
+      { kind: N.SOUND, id: stick, value: 0, rect: [0, 0, 0, 0] }]);
+    (function wait() {
+      if (face.commits === commits) return setTimeout(wait, 5);
+      FS.syncfs = syncfs;
+      resolve({ heard: face.carriedOut.some((e) => e.kind === N.SOUND), told: face.lastInput[0],
+        failed: N.COMMIT_FAILED, committing: face.committing });
+    })();
+  }), SOUND_STICK);
+  await page.close();
+  assert.strictEqual(seen.heard, false, 'the snap was heard though nothing was kept');
+  assert.strictEqual(seen.told, seen.failed, 'the session was not told');
+  assert.strictEqual(seen.committing, false);
+});
+
 // --- sound ---
 
 test('NothingSoundsBeforeTheFirstTouch', async ({ browser, url }) => {
