@@ -11,6 +11,15 @@
   const FETCHES_AT_ONCE = 6;
 
   const canvas = document.getElementById('album');
+  // album.js is read while the title's pictures are fetched.
+  const moduleScript = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'album.js';
+    script.async = true;
+    script.addEventListener('load', resolve);
+    script.addEventListener('error', () => reject(new Error('no album.js')));
+    document.head.appendChild(script);
+  });
   const view = canvas.getContext('2d', { alpha: false });
   const frame = document.createElement('canvas');
   frame.width = ALBUM_W;
@@ -414,6 +423,7 @@
     const titleFetched = listing.then((text) => Promise.all(text.split('\n')
       .map((line) => line.split(' ')).filter((f) => f[3] === 'title')
       .map(async (f) => titleBytes.set(f[0], await fetchGzip(f[0])))));
+    await moduleScript;
     album = await PastelleAlbum({ locateFile: (name) => name });
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
       'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'CLOSE', 'COMMIT_FAILED', 'DRAW', 'SOUND',
