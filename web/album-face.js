@@ -376,6 +376,8 @@
   function listenToKeys() {
     window.addEventListener('keydown', (event) => {
       unlockSound();
+      // The browser's own shortcuts (reload, a new tab, zoom) stay the browser's.
+      if (event.ctrlKey || event.metaKey || event.altKey) return;
       const key = virtualKey(event);
       if (!key) return;
       event.preventDefault();
@@ -395,7 +397,6 @@
     document.addEventListener('visibilitychange', frontChanged);
     window.addEventListener('focus', frontChanged);
     window.addEventListener('blur', frontChanged);
-    window.addEventListener('pagehide', () => feed(N.FRONT_LOST, 0, 0, 0, false));
   }
 
   function tick() {
@@ -426,8 +427,8 @@
     await moduleScript;
     album = await PastelleAlbum({ locateFile: (name) => name });
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
-      'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'CLOSE', 'COMMIT_FAILED', 'DRAW', 'SOUND',
-      'MUSIC_START', 'MUSIC_STOP', 'MUSIC_LEVEL', 'POINTER_SHOWN', 'COMMIT']) {
+      'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'COMMIT_FAILED',
+      'DRAW', 'SOUND', 'MUSIC_START', 'MUSIC_STOP', 'MUSIC_LEVEL', 'POINTER_SHOWN', 'COMMIT']) {
       const at = toC(name);
       N[name] = album._web_number(at);
       album._free(at);

@@ -139,6 +139,11 @@ test('InputReachesTheSessionInAlbumPixels', async ({ browser, url }) => {
   assert.deepStrictEqual(await last(), [N.KEY, 0, 0, 0x22]);
   await page.keyboard.press('q');
   assert.deepStrictEqual(await last(), [N.KEY, 0, 0, 0x51]);
+  // A browser's shortcut is the browser's.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Alt');
+  assert.deepStrictEqual(await last(), [N.KEY, 0, 0, 0x51]);
   await page.close();
 });
 
