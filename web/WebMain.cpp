@@ -197,36 +197,24 @@ EMSCRIPTEN_KEEPALIVE const char* web_title_file(int32_t index) {
 }
 
 // Where the catalogue puts things, in album pixels, for the tests and the bench that play the
-// album as a child does: what 0 the start button, 1 a sticker button of the sheet, 2 a sheet
-// tab, 3 a command button (x, y, width, height); 4 sticker index's home (page, x, y, 0).
-EMSCRIPTEN_KEEPALIVE const int32_t* web_catalogue(int32_t what, int32_t index) {
+// album as a child does: a sticker button of the sheet shown (x, y, width, height), and
+// a sticker's home (its page, x, y, 0); -1, -1 for an index of none.
+EMSCRIPTEN_KEEPALIVE const int32_t* web_sticker_button(int32_t index) {
     static std::array<int32_t, 4> out;
     out = {-1, -1, 0, 0};
-    const auto placeOf = [](const auto& places, int32_t i) {
-        if (i >= 0 && static_cast<size_t>(i) < places.size())
-            out = {places[i].x, places[i].y, places[i].width, places[i].height};
-    };
-    switch (what) {
-    case 0:
-        placeOf(StartButtonPlaces, index);
-        break;
-    case 1:
-        placeOf(StickerButtonPlaces, index);
-        break;
-    case 2:
-        placeOf(SheetTabPlaces, index);
-        break;
-    case 3:
-        placeOf(CommandButtonPlaces, index);
-        break;
-    case 4:
-        if (index >= 0 && index < NUMBEROFSTICKERGRAPHICS) {
-            const StickerHome& home = StickerHomes[static_cast<size_t>(index)];
-            out = {home.page, PAGE_LEFT + home.x, PAGE_TOP + home.y, 0};
-        }
-        break;
-    default:
-        break;
+    if (index >= 0 && static_cast<size_t>(index) < StickerButtonPlaces.size()) {
+        const ButtonPlace& p = StickerButtonPlaces[static_cast<size_t>(index)];
+        out = {p.x, p.y, p.width, p.height};
+    }
+    return out.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const int32_t* web_sticker_home(int32_t index) {
+    static std::array<int32_t, 4> out;
+    out = {-1, -1, 0, 0};
+    if (index >= 0 && index < NUMBEROFSTICKERGRAPHICS) {
+        const StickerHome& home = StickerHomes[static_cast<size_t>(index)];
+        out = {home.page, PAGE_LEFT + home.x, PAGE_TOP + home.y, 0};
     }
     return out.data();
 }

@@ -97,7 +97,7 @@ async function main() {
   const plays = await page.evaluate(() => window.pastelle.sessionAnswers);
   let from = await toScreen(page, 300, 300), to = await toScreen(page, 700, 500);
   if (plays) {
-    const [x, y, w, h] = await catalogue(page, 1, 0);
+    const [x, y, w, h] = await catalogue(page, 'button', 0);
     const button = await toScreen(page, x + (w >> 1), y + (h >> 1));
     await page.mouse.click(...button);
     from = button;

@@ -70,11 +70,12 @@ async function toScreen(page, x, y) {
   return [l + (x + 0.5) * (r - l) / 1024, t + (y + 0.5) * (b - t) / 768];
 }
 
-// The catalogue's place of a thing (see web_catalogue in web/WebMain.cpp).
+// The catalogue's place of a sticker button ('button') or a sticker's home ('home'), as
+// web_sticker_button and web_sticker_home in web/WebMain.cpp give them.
 async function catalogue(page, what, index) {
   return page.evaluate((what, index) => {
     const a = window.pastelle.album;
-    const at = a._web_catalogue(what, index) >> 2;
+    const at = (what === 'home' ? a._web_sticker_home(index) : a._web_sticker_button(index)) >> 2;
     return Array.from(a.HEAP32.subarray(at, at + 4));
   }, what, index);
 }

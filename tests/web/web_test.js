@@ -115,10 +115,16 @@ test('InputReachesTheSessionInAlbumPixels', async ({ browser, url }) => {
   const page = await openAlbum(browser, url, 1280, 800);
   const N = await page.evaluate(() => window.pastelle.numbers);
   const last = () => page.evaluate(() => window.pastelle.lastInput);
-  const [x, y] = await toScreen(page, 100, 700);
+  // On the first sticker button of the sheet, whose home is on a page of the album.
+  const [bx, by, bw, bh] = await catalogue(page, 'button', 0);
+  const [homePage, hx, hy] = await catalogue(page, 'home', 0);
+  assert(bw > 0 && bh > 0 && homePage >= 1 && hx > 0 && hy > 0 && hx < 1024 && hy < 768,
+    `the catalogue gives the button ${[bx, by, bw, bh]} and the home ${[homePage, hx, hy]}`);
+  const [cx, cy] = [bx + (bw >> 1), by + (bh >> 1)];
+  const [x, y] = await toScreen(page, cx, cy);
   await page.mouse.move(x, y);
   await page.mouse.down();
-  assert.deepStrictEqual(await last(), [N.POINTER_DOWN, 100, 700, 0]);
+  assert.deepStrictEqual(await last(), [N.POINTER_DOWN, cx, cy, 0]);
   const [x2, y2] = await toScreen(page, 600, 300);
   await page.mouse.move(x2, y2);
   assert.deepStrictEqual(await last(), [N.POINTER_MOVE, 600, 300, 0]);
@@ -310,7 +316,7 @@ async function playingAlbum(browser, url) {
 async function stickers(page) {
   let here = -1, away = -1;
   for (let i = 0; i < 28 && (here < 0 || away < 0); ++i) {
-    const [homePage] = await catalogue(page, 4, i);
+    const [homePage] = await catalogue(page, 'home', i);
     if (homePage === 1 && here < 0) here = i;
     if (homePage !== 1 && away < 0) away = i;
   }
@@ -318,12 +324,12 @@ async function stickers(page) {
 }
 
 async function buttonCentre(page, index) {
-  const [x, y, w, h] = await catalogue(page, 1, index);
+  const [x, y, w, h] = await catalogue(page, 'button', index);
   return toScreen(page, x + (w >> 1), y + (h >> 1));
 }
 
 async function homeCentre(page, index) {
-  const [, x, y] = await catalogue(page, 4, index);
+  const [, x, y] = await catalogue(page, 'home', index);
   return toScreen(page, x + 12, y + 12);
 }
 
@@ -369,7 +375,7 @@ test('FlyBackAndTheWayToAnotherPage', async ({ browser, url }) => {
   const after = await page.evaluate(() => window.pastelle.commits);
   assert.strictEqual(after, before, 'a missed drop wrote the album');
   // The way: the page keys turn to the sticker's page, where it sticks.
-  const [homePage] = await catalogue(page, 4, away);
+  const [homePage] = await catalogue(page, 'home', away);
   for (let p = 1; p < homePage; ++p) await page.keyboard.press('PageDown');
   await stickByClick(page, away);
   await page.close();
