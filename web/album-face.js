@@ -478,6 +478,12 @@
   }
 
   window.addEventListener('resize', fit);
+  // A change of the screen's pixels to a point (another monitor, the browser's zoom) comes
+  // without a resize.
+  (function followPixelRatio() {
+    const ratio = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratio.addEventListener('change', () => { fit(); followPixelRatio(); }, { once: true });
+  })();
   if (window.screen.orientation) window.screen.orientation.addEventListener('change', fit);
   listenToPointer();
   listenToKeys();

@@ -33,14 +33,16 @@ function test(name, run) { cases.push({ name, run }); }
 
 // --- the page, the title, the margins and the scale ---
 
-async function checkTitle(browser, url, width, height) {
+async function checkTitle(browser, url, width, height, ratio = 1) {
   const page = await openAlbum(browser, url, width, height, false);
-  await checkScreen(page, width, height);
+  if (ratio !== 1) await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await checkScreen(page, width * ratio, height * ratio);
   await page.close();
 }
 
-// The canvas fills the viewport, the album on it is scaled and centred, the margins are the
-// title's pattern and the album's pixels are the frame's.
+// The canvas fills the viewport at the screen's own pixels (width x height of them), the
+// album on it is scaled and centred, the margins are the title's pattern and the album's
+// pixels are the frame's.
 async function checkScreen(page, width, height) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `title-${width}x${height}.png`) });
@@ -93,6 +95,8 @@ async function checkScreen(page, width, height) {
 
 test('TitleAt1280x800', ({ browser, url }) => checkTitle(browser, url, 1280, 800));
 test('TitleUpright768x1024', ({ browser, url }) => checkTitle(browser, url, 768, 1024));
+
+test('TitleOnATabletsScreenOfTwoPixelsAPoint', ({ browser, url }) => checkTitle(browser, url, 768, 1024, 2));
 
 test('TheTitleFollowsARotation', async ({ browser, url }) => {
   const page = await openAlbum(browser, url, 1280, 800, false);
