@@ -413,16 +413,16 @@ test('AReloadShowsTheAlbumAgain', async ({ browser, url }) => {
 test('ABrowserKilledAfterTheSnapKeepsTheSticker', async ({ url }) => {
   const profile = tempProfile();
   let browser = await launch(profile);
-  const page = await playingAlbum(browser, url);
-  await stickByClick(page, (await stickers(page)).here);
-  const saved = await registry(page);
-  browser.process().kill('SIGKILL');
-  browser = await launch(profile);
   try {
+    const page = await playingAlbum(browser, url);
+    await stickByClick(page, (await stickers(page)).here);
+    const saved = await registry(page);
+    browser.process().kill('SIGKILL');
+    browser = await launch(profile);
     const again = await playingAlbum(browser, url);
     assert.deepStrictEqual(await registry(again), saved);
   } finally {
-    await browser.close();
+    await browser.close().catch(() => {});
     fs.rmSync(profile, { recursive: true, force: true });
   }
 });
