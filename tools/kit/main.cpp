@@ -24,7 +24,9 @@ int Usage() {
                          "  check-music FILE  check a MIDI file\n"
                          "  frame DATASET OUT.bmp [ALBUM [PAGE[:WAY]|title]]\n"
                          "                    the title, or the album's page, as the child "
-                         "sees it\n");
+                         "sees it\n"
+                         "  tune-samples FILE RATE\n"
+                         "                    the tune's playing time in samples at RATE\n");
     return 2;
 }
 
@@ -36,6 +38,7 @@ const struct {
     {"show-save", ShowSaveCommand},
     {"check-music", CheckMusicCommand},
     {"frame", FrameCommand},
+    {"tune-samples", TuneSamplesCommand},
 };
 } // namespace
 
