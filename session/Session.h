@@ -7,6 +7,7 @@
 // by the face feeding the outcome back, while it carries out the effects.
 
 #include "album/Catalogue.h"
+#include "render/AlbumFrame.h"
 #include "session/PagePlay.h"
 #include "session/SessionEffect.h"
 #include "session/SessionInput.h"
@@ -45,6 +46,8 @@ class CSession {
 
     // One input; what the face must do is appended to out, in order.
     void Feed(const SessionInput& input, SessionEffects& out);
+    // What the album shows now, for a face that composes its screen with CAlbumFrame.
+    AlbumShown Shown() const;
 
     SessionPhase Phase() const { return m_Phase; }
     // The sheet whose stickers the sticker buttons show (a sheet tab's command id).

@@ -20,6 +20,8 @@ enum SessionEffectKind {
     SESSION_POINTER_SHOWN, // value 1: the arrow; 0: hidden (a sticker hangs on it)
     SESSION_TELL_NOT_SAVED,// tell the parent once that the album cannot be saved
     SESSION_END,           // the album ends: its windows go
+    SESSION_COMMIT,        // what was written must be made lasting; the effects after it wait
+                           // until it is (a face whose writes last at once goes straight on)
     SESSION_FOCUS,         // the keyboard comes back to the album's window
     SESSION_POST_COMMAND,  // command id runs once the face's queue reaches it
     SESSION_POST_CLOSE,    // the album's orderly close runs once the face's queue reaches it

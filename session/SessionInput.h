@@ -19,6 +19,8 @@ enum SessionInputKind {
     SESSION_FRONT_LOST,     // another program came to the front
     SESSION_CLOSE,          // the system asks the album to close (Alt+F4, a log-off)
     SESSION_ANSWER,         // screen id (SESSION_ASK_*) shown ended with answer value
+    SESSION_COMMIT_FAILED,  // a SESSION_COMMIT could not make the writes last; the effects
+                            // answered after it were not carried out
     SESSION_OPENED,         // the album's files are open; id 1: the title waits for a child's choice
     SESSION_ENTER,          // the screen made current is to show its buttons
     SESSION_TITLE_SHOWN,    // the title is on the screen: the rest of the start may happen
