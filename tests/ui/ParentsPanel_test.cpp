@@ -2,7 +2,12 @@
 
 #include "album/Children.h"
 
+#include "base/Words.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -318,6 +323,57 @@ TEST(ParentsPanel, AChangedSettingTellsOnlyWhatWentWrongOrWhereTheFileWent) {
     aside.keptAside = "settings02.ini.unread";
     EXPECT_EQ(ChangeNotice(aside).kind, TELL_INFORMATION);
     EXPECT_NE(ChangeNotice(aside).words.find("settings02.ini.unread"), std::string::npos);
+}
+
+// Every message the window gives an adult speaks each language the program ships.
+TEST(ParentsPanel, EveryMessageToAnAdultSpeaksEachLanguage) {
+    SettingsFileWrite failed;
+    SettingsFileWrite aside;
+    aside.written = true;
+    aside.keptAside = "C:\\Pastelle\\settings02.ini.unread";
+    AlbumAtGlance shared;
+    shared.found = true;
+    shared.played = "1";
+    auto said = [&] {
+        RecordingFace face;
+        face.kept = true;
+        face.done = false;
+        std::vector<std::string> all = {
+            ChangeNotice(failed).words,
+            ChangeNotice(aside).words,
+            BringBackWords("", true, "C:"),
+            BringBackWords("", false, "C:"),
+            ChildrenWords({}),
+            ChildrenWords({"owl", "fox"}),
+            AlbumsWhereWords("C:"),
+            ProgressWords({shared, AlbumAtGlance{}}, 25),
+            CutShortWords("owl", true),
+            CutShortWords("owl", false),
+        };
+        for (ParentsAct act : {ACT_BRING_BACK, ACT_ADD_CHILD, ACT_REMOVE_CHILD, ACT_AFRESH_CHILD})
+            RunParentsAct(act, face);
+        // The questions asked on the way.
+        for (const std::string& step : face.steps) {
+            if (step.rfind("ask ", 0) == 0)
+                all.push_back(step);
+        }
+        return all;
+    };
+    UseWords({});
+    const std::vector<std::string> english = said();
+    for (const char* language : {"de", "fr", "es"}) {
+        std::ifstream file(std::string(PASTELLE_SOURCE_DIR) + "/resources/languages/" + language +
+                               ".txt",
+                           std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        UseWords(ReadWordCatalogue(text.str()));
+        const std::vector<std::string> translated = said();
+        ASSERT_EQ(translated.size(), english.size());
+        for (size_t k = 0; k < english.size(); ++k)
+            EXPECT_NE(translated[k], english[k]) << language << ": " << english[k];
+    }
+    UseWords({});
 }
 
 } // namespace
