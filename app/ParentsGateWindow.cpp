@@ -96,19 +96,12 @@ INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
-        switch (GateCommand(state->answer, id, HIWORD(wParam) == BN_CLICKED,
-                            id == IDCANCEL || id == IDOK)) {
-        case GATE_NOT_MINE:
+        const GateStep step = GateCommand(state->answer, id, HIWORD(wParam) == BN_CLICKED,
+                                          id == IDCANCEL || id == IDOK);
+        if (!step.mine)
             return FALSE;
-        case GATE_GO_ON:
-            break;
-        case GATE_END_REFUSED:
-            EndDialog(dialog, 0);
-            break;
-        case GATE_END_PASSED:
-            EndDialog(dialog, 1);
-            break;
-        }
+        if (step.ends)
+            EndDialog(dialog, static_cast<INT_PTR>(step.passed));
         return TRUE;
     }
     case WM_DPICHANGED:

@@ -43,9 +43,20 @@ constexpr int GATE_QUESTION_ID = 100;
 constexpr int GATE_FIRST_DIGIT_ID = 200;
 int GateControlId(size_t item);
 
-// What a command to the question's window does: nothing of its own, wait for the next digit,
-// or end it, answered or refused.
-enum GateStep { GATE_NOT_MINE, GATE_GO_ON, GATE_END_REFUSED, GATE_END_PASSED };
+// What a command to the question's window does: nothing of its own (not `mine`), wait for
+// the next digit, or end it (`ends`), answered (`passed`) or refused.
+struct GateStep {
+    bool mine = false;
+    bool ends = false;
+    bool passed = false;
+    bool operator==(const GateStep& other) const {
+        return mine == other.mine && ends == other.ends && passed == other.passed;
+    }
+};
+constexpr GateStep GATE_NOT_MINE{false, false, false};
+constexpr GateStep GATE_GO_ON{true, false, false};
+constexpr GateStep GATE_END_REFUSED{true, true, false};
+constexpr GateStep GATE_END_PASSED{true, true, true};
 // `closes`: Escape, Return or the window's close; `clicked`: a button was clicked.
 GateStep GateCommand(CGateAnswer& answer, int id, bool clicked, bool closes);
 // The log word of the answer.
