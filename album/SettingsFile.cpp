@@ -133,10 +133,11 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
 }
 
 std::string KeptAsideNotice(const std::string& keptAside) {
-    return WrapLongWords(WordsWith("The settings file could not be read as text. It is kept as it "
-                                   "was in {file}, and a new settings file is written in its place.",
-                                   {{"file", keptAside}}),
-                         60);
+    return WrapLongWords(
+        WordsWith("The settings file could not be read as text. It is kept as it "
+                  "was in {file}, and a new settings file is written in its place.",
+                  {{"file", keptAside}}),
+        60);
 }
 
 SettingsFileWrite WriteSettingsFile(const std::string& path,

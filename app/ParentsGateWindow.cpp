@@ -70,8 +70,8 @@ void MakeGate(HWND dialog, GateState& state) {
     const std::vector<FormItem> items = GateItems(state.question);
     for (size_t i = 0; i < items.size(); ++i) {
         const GateKind& kind = GATE_KINDS[items[i].kind == FORM_BUTTON ? 1 : 0];
-        CreateWindowExW(0, kind.windowClass, WideFromUtf8(items[i].text).c_str(), kind.style, 0,
-                        0, 10, 10, dialog,
+        CreateWindowExW(0, kind.windowClass, WideFromUtf8(items[i].text).c_str(), kind.style, 0, 0,
+                        10, 10, dialog,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(GateControlId(i))), instance,
                         nullptr);
     }

@@ -78,12 +78,12 @@ const UINT ASK_TYPES[ASK_KIND_COUNT] = {
 
 // The scroll bar's requests, by their codes.
 static_assert(SB_LINEUP == 0 && SB_LINEDOWN == 1 && SB_PAGEUP == 2 && SB_PAGEDOWN == 3 &&
-                  SB_THUMBPOSITION == 4 && SB_THUMBTRACK == 5 && SB_TOP == 6 &&
-                  SB_BOTTOM == 7 && SB_ENDSCROLL == 8,
+                  SB_THUMBPOSITION == 4 && SB_THUMBTRACK == 5 && SB_TOP == 6 && SB_BOTTOM == 7 &&
+                  SB_ENDSCROLL == 8,
               "the scroll bar's codes");
-const FormScroll SCROLLS[] = {SCROLL_LINE_UP, SCROLL_LINE_DOWN, SCROLL_PAGE_UP,
-                              SCROLL_PAGE_DOWN, SCROLL_TRACK, SCROLL_TRACK,
-                              SCROLL_TOP, SCROLL_BOTTOM, SCROLL_NONE};
+const FormScroll SCROLLS[] = {SCROLL_LINE_UP,   SCROLL_LINE_DOWN, SCROLL_PAGE_UP,
+                              SCROLL_PAGE_DOWN, SCROLL_TRACK,     SCROLL_TRACK,
+                              SCROLL_TOP,       SCROLL_BOTTOM,    SCROLL_NONE};
 
 HWND ControlOf(HWND dialog, const WindowState& state, ParentsPart part) {
     for (const ParentsControl& control : state.controls) {
@@ -199,9 +199,8 @@ void Arrange(HWND dialog, WindowState& state) {
     RECT now = {};
     GetWindowRect(dialog, &now);
     // Centred on the screen of the album behind it, and whole on its screen.
-    const WindowPlace place =
-        FormWindowPlace({area.left, area.top, area.right, area.bottom}, width, height,
-                        {now.left, now.top}, !state.placed);
+    const WindowPlace place = FormWindowPlace({area.left, area.top, area.right, area.bottom}, width,
+                                              height, {now.left, now.top}, !state.placed);
     state.placed = true;
     SetWindowPos(dialog, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(dialog, nullptr, TRUE);
@@ -247,8 +246,8 @@ void KeepFocus(HWND dialog, HWND had) {
 // A message over the window, after which the keyboard is where it was; true for a yes.
 bool Ask(HWND dialog, const ParentsNotice& notice) {
     const HWND had = GetFocus();
-    const int answer = MessageBoxW(dialog, WideFromUtf8(notice.words).c_str(),
-                                   PARENTS_WINDOW_TITLE, ASK_TYPES[notice.kind]);
+    const int answer = MessageBoxW(dialog, WideFromUtf8(notice.words).c_str(), PARENTS_WINDOW_TITLE,
+                                   ASK_TYPES[notice.kind]);
     if (had != nullptr && IsChild(dialog, had) && IsWindowEnabled(had))
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(had), TRUE);
     KeepFocus(dialog, had);
@@ -271,8 +270,8 @@ void ShowBringBackState(HWND dialog, WindowState& state, const std::string& said
     ParentsFacts facts;
     facts.keptBeforeClearAll = state.host->HasAlbumBeforeClearAll();
     EnableGroup(dialog, state, GROUP_BRING_BACK, facts);
-    const std::string text = BringBackWords(said, facts.keptBeforeClearAll,
-                                            Utf8FromWide(state.host->AlbumFolder()));
+    const std::string text =
+        BringBackWords(said, facts.keptBeforeClearAll, Utf8FromWide(state.host->AlbumFolder()));
     SetWindowTextW(ControlOf(dialog, state, PARTS_BRING_BACK_TEXT), WideFromUtf8(text).c_str());
 }
 
@@ -434,9 +433,8 @@ void Fill(HWND dialog, WindowState& state, int typing) {
 void TakeChange(HWND dialog, WindowState& state, const ParentsControl& control) {
     BOOL numberRead = FALSE;
     const UINT number = GetDlgItemInt(dialog, control.id, &numberRead, FALSE);
-    const int shown =
-        ShownByControl(control, numberRead != FALSE, number,
-                       IsDlgButtonChecked(dialog, control.id) == BST_CHECKED);
+    const int shown = ShownByControl(control, numberRead != FALSE, number,
+                                     IsDlgButtonChecked(dialog, control.id) == BST_CHECKED);
     // Filling the controls changes nothing, nor does a box that holds no number.
     if (state.filling || shown < 0)
         return;
@@ -546,8 +544,8 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_DRAWITEM: {
         // Only the list of pictures is drawn by the window.
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        return static_cast<INT_PTR>(DrawPictureListItem(
-            item, FormListPicture(static_cast<int>(state->dpi))));
+        return static_cast<INT_PTR>(
+            DrawPictureListItem(item, FormListPicture(static_cast<int>(state->dpi))));
     }
     case WM_VSCROLL:
         OnScroll(dialog, *state, LOWORD(wParam));

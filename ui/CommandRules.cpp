@@ -24,10 +24,10 @@ bool CommandButtonDimmed(int id, const ParentSettings& settings) {
 }
 
 std::string SettingsLoadedLine(const ParentSettings& s) {
-    return "CParentsCorner::Load: music " + std::to_string(static_cast<int>(s.music)) +
-           " sounds " + std::to_string(s.sounds ? 1 : 0) + " keys " +
-           std::to_string(s.keys ? 1 : 0) + " print " + std::to_string(s.print ? 1 : 0) +
-           " gap " + std::to_string(static_cast<int>(s.printGap)) + " quit " +
+    return "CParentsCorner::Load: music " + std::to_string(static_cast<int>(s.music)) + " sounds " +
+           std::to_string(s.sounds ? 1 : 0) + " keys " + std::to_string(s.keys ? 1 : 0) +
+           " print " + std::to_string(s.print ? 1 : 0) + " gap " +
+           std::to_string(static_cast<int>(s.printGap)) + " quit " +
            std::to_string(static_cast<int>(s.quit)) + " front " +
            std::to_string(s.keepInFront ? 1 : 0) + " mute " + std::to_string(s.mute ? 1 : 0);
 }

@@ -353,7 +353,7 @@ void RunParentsAct(ParentsAct act, CParentsFace& face) {
 
 std::string BringBackWords(const std::string& said, bool kept, const std::string& albumFolder) {
     std::string words = !said.empty() ? Words(said)
-                        : kept ? Words("The album from before the last clear all is kept.")
+                        : kept        ? Words("The album from before the last clear all is kept.")
                                : Words("There is no album from before a clear all to bring back.");
     return words + "\n" + WordsWith("The album is kept in: {folder}", {{"folder", albumFolder}});
 }
@@ -441,7 +441,6 @@ std::string CutShortWords(const std::string& child, bool finished) {
 }
 
 std::string ShownLogLine(unsigned dpi, const FormLayout& layout, bool locked) {
-    return "ShowParentsWindow: " + std::to_string(dpi) + " DPI, " +
-           std::to_string(layout.columns) + " column(s)" + (layout.scrolls ? ", scrolled" : "") +
-           (locked ? ", locked" : "");
+    return "ShowParentsWindow: " + std::to_string(dpi) + " DPI, " + std::to_string(layout.columns) +
+           " column(s)" + (layout.scrolls ? ", scrolled" : "") + (locked ? ", locked" : "");
 }

@@ -233,8 +233,8 @@ struct AlbumAtGlance {
 };
 // Each child's album (or the one every child shares), named, with where it lies.
 std::vector<AlbumAtGlance> AlbumsAtGlance(const std::vector<std::string>& children,
-                                         const std::string& albumsFolder,
-                                         const CChildShelf& shelf);
+                                          const std::string& albumsFolder,
+                                          const CChildShelf& shelf);
 std::string ProgressWords(const std::vector<AlbumAtGlance>& albums, int pages);
 // A removal cut short by a kill, finished or undone at this start; empty: none.
 std::string CutShortWords(const std::string& child, bool finished);

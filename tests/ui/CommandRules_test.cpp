@@ -19,8 +19,12 @@ TEST(CommandRules, EachCommandButtonCountsItsPressAsTheSettingsSay) {
         HoldRule rule;
         bool dimmed;
     } cases[] = {
-        {"information: a click, or the parents' hold", IDM_INFO, {}, true,
-         {false, PARENTS_HOLD_MS, INFO_CLICK_MS}, false},
+        {"information: a click, or the parents' hold",
+         IDM_INFO,
+         {},
+         true,
+         {false, PARENTS_HOLD_MS, INFO_CLICK_MS},
+         false},
         {"quit by a click", IDM_QUIT, {}, true, PLAIN_PRESS, false},
         {"quit by a hold", IDM_QUIT, byHold, true, {false, QUIT_HOLD_MS, 0}, false},
         {"print", IDM_PRINT, {}, true, PLAIN_PRESS, false},

@@ -100,8 +100,7 @@ TEST(ParentsPanel, TheChildrensControlsFollowTheLockAndHowManyThereAre) {
             << what;
         EXPECT_EQ(ControlEnabled(ControlOfPart(controls, PARTS_AFRESH_CHILD), facts), c.afresh)
             << what;
-        EXPECT_EQ(ControlEnabled(ControlOfPart(controls, PARTS_CHILD_SHORTCUT), facts),
-                  c.shortcut)
+        EXPECT_EQ(ControlEnabled(ControlOfPart(controls, PARTS_CHILD_SHORTCUT), facts), c.shortcut)
             << what;
         // Close and the children's list are never dimmed.
         EXPECT_TRUE(ControlEnabled(ControlOfPart(controls, PARTS_CLOSE), facts)) << what;
@@ -133,8 +132,7 @@ TEST(ParentsPanel, ASettingsControlShowsAndTakesItsOwnKindOfValue) {
     EXPECT_EQ(ShownAsOf(ControlOfPart(controls, PARTS_CLOSE), 0), SHOWS_NOTHING);
     EXPECT_EQ(ShownByControl(number, true, 7, false), 7);
     EXPECT_EQ(ShownByControl(number, false, 0, false), -1);
-    EXPECT_EQ(ShownByControl(number, true, static_cast<unsigned>(number.row->most) + 1, false),
-              -1);
+    EXPECT_EQ(ShownByControl(number, true, static_cast<unsigned>(number.row->most) + 1, false), -1);
     EXPECT_EQ(ShownByControl(tick, false, 0, true), 1);
     EXPECT_EQ(ShownByControl(tick, false, 0, false), 0);
 }
@@ -152,9 +150,9 @@ TEST(ParentsPanel, EachChoiceStartsItsOwnGroupOfRoundButtons) {
         row = controls[i].row;
     }
     EXPECT_EQ(looks.back(), LOOK_DEFAULT_BUTTON);
-    EXPECT_EQ(looks[static_cast<size_t>(&ControlOfPart(controls, PARTS_CHILD_PICTURE) -
-                                        &controls[0])],
-              LOOK_PICTURE_LIST);
+    EXPECT_EQ(
+        looks[static_cast<size_t>(&ControlOfPart(controls, PARTS_CHILD_PICTURE) - &controls[0])],
+        LOOK_PICTURE_LIST);
 }
 
 TEST(ParentsPanel, TheFormScrollsWithinItselfAndBringsTheKeyboardsControlIntoSight) {
@@ -270,23 +268,28 @@ TEST(ParentsPanel, EveryChangeOfAnAlbumTakesAsksActsTellsAndShowsAgain) {
         const char* why;
         const char* steps;
     } cases[] = {
-        {"remove, yes", ACT_REMOVE_CHILD, true, true, false, 1, "", "ask Remove | remove 1 | show children"},
+        {"remove, yes", ACT_REMOVE_CHILD, true, true, false, 1, "",
+         "ask Remove | remove 1 | show children"},
         {"remove, no", ACT_REMOVE_CHILD, false, true, false, 1, "", "ask Remove"},
         {"remove, none chosen", ACT_REMOVE_CHILD, true, true, false, -1, "", ""},
         {"remove fails", ACT_REMOVE_CHILD, true, false, false, 0, "Nothing was changed",
          "ask Remove | remove 0 | tell Nothing | show children"},
         {"a removal that kept the file aside says so", ACT_REMOVE_CHILD, true, true, false, 0,
          "The settings file", "ask Remove | remove 0 | tell The | show children"},
-        {"afresh", ACT_AFRESH_CHILD, true, true, false, 0, "", "ask Start | afresh 0 | show children"},
+        {"afresh", ACT_AFRESH_CHILD, true, true, false, 0, "",
+         "ask Start | afresh 0 | show children"},
         {"afresh, no", ACT_AFRESH_CHILD, false, true, false, 0, "", "ask Start"},
         // A child who comes back: a No still adds, with a new album.
-        {"add, kept, yes", ACT_ADD_CHILD, true, true, true, 0, "", "ask The | add owl+back | show children"},
-        {"add, kept, no", ACT_ADD_CHILD, false, true, true, 0, "", "ask The | add owl+new | show children"},
+        {"add, kept, yes", ACT_ADD_CHILD, true, true, true, 0, "",
+         "ask The | add owl+back | show children"},
+        {"add, kept, no", ACT_ADD_CHILD, false, true, true, 0, "",
+         "ask The | add owl+new | show children"},
         {"add, none kept", ACT_ADD_CHILD, true, true, false, 0, "", "add owl+new | show children"},
         {"shortcut", ACT_CHILD_SHORTCUT, true, true, false, 0, "", "shortcut 0"},
         {"shortcut fails", ACT_CHILD_SHORTCUT, true, false, false, 0, "The shortcut",
          "shortcut 0 | tell The"},
-        {"bring back", ACT_BRING_BACK, true, true, false, 0, "", "ask Bring | bring back | show The"},
+        {"bring back", ACT_BRING_BACK, true, true, false, 0, "",
+         "ask Bring | bring back | show The"},
         {"bring back, no", ACT_BRING_BACK, false, true, false, 0, "", "ask Bring"},
         {"open folder", ACT_OPEN_FOLDER, true, true, false, 0, "", "open folder"},
         {"nothing", ACT_NOTHING, true, true, false, 0, "", ""},
