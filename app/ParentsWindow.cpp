@@ -118,6 +118,8 @@ std::string MeasuredOf(HWND dialog, const WindowState& state, const ParentsContr
         return WidestEntry(ListEntries(window), CFontMeasure(dialog, state.font.Get()));
     case MEASURE_WINDOW:
         return WindowText(window);
+    case MEASURE_WORDS:
+        return StartingWords(control);
     case MEASURE_ITEM:
         break;
     }
@@ -259,9 +261,13 @@ void EnableGroup(HWND dialog, const WindowState& state, ParentsGroup group,
                  const ParentsFacts& facts) {
     const HWND had = GetFocus();
     for (const ParentsControl& control : state.controls) {
-        if (GroupOf(control) == group)
-            EnableWindow(GetDlgItem(dialog, control.id),
-                         static_cast<BOOL>(ControlEnabled(control, facts)));
+        if (GroupOf(control) != group)
+            continue;
+        const HWND window = GetDlgItem(dialog, control.id);
+        const bool enabled = ControlEnabled(control, facts);
+        EnableWindow(window, static_cast<BOOL>(enabled));
+        if (control.item.kind == FORM_BUTTON)
+            SetWindowTextW(window, WideFromUtf8(ButtonWords(control, enabled)).c_str());
     }
     KeepFocus(dialog, had);
 }

@@ -45,10 +45,17 @@ std::string StartingWords(const ParentsControl& control) {
     return control.item.kind == FORM_NUMBER ? std::string() : Words(control.item.text);
 }
 
+std::string ButtonWords(const ParentsControl& control, bool enabled) {
+    // Two no-break spaces: room for the wider letters at any DPI, never a line of their own.
+    return StartingWords(control) + (enabled ? "" : "\u00a0\u00a0");
+}
+
 MeasuredText MeasuredTextOf(FormKind kind) {
     switch (kind) {
     case FORM_LIST:
         return MEASURE_WIDEST_ENTRY;
+    case FORM_BUTTON:
+        return MEASURE_WORDS;
     case FORM_NUMBER:
         return MEASURE_ITEM;
     default:

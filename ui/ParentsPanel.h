@@ -34,11 +34,17 @@ enum ControlLook {
 std::vector<ControlLook> ParentsLooks(const std::vector<ParentsControl>& controls);
 // The words a control is made with, in the window's language (a number box starts empty).
 std::string StartingWords(const ParentsControl& control);
+// A push button's words as it is dimmed or not. The system draws dimmed words into a picture
+// as wide as their measure, in a look whose letters come out a little wider, so the last
+// letters would be cut: dimmed, they are followed by room for them.
+std::string ButtonWords(const ParentsControl& control, bool enabled);
 
 // The text that stands for a control when the form is laid out.
 enum MeasuredText {
     // The item's own: a number box's widest number.
     MEASURE_ITEM,
+    // The words it was made with: a button's, whether it is dimmed or not.
+    MEASURE_WORDS,
     // What the control says now.
     MEASURE_WINDOW,
     // A list's widest entry.

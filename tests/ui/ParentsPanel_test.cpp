@@ -150,6 +150,12 @@ TEST(ParentsPanel, EachChoiceStartsItsOwnGroupOfRoundButtons) {
         row = controls[i].row;
     }
     EXPECT_EQ(looks.back(), LOOK_DEFAULT_BUTTON);
+    // A dimmed button's words keep room after them for their wider dimmed letters, and the
+    // form is laid out for the words alone.
+    const ParentsControl& remove = ControlOfPart(controls, PARTS_REMOVE_CHILD);
+    EXPECT_EQ(ButtonWords(remove, true), remove.item.text);
+    EXPECT_EQ(ButtonWords(remove, false), remove.item.text + "\u00a0\u00a0");
+    EXPECT_EQ(MeasuredTextOf(FORM_BUTTON), MEASURE_WORDS);
     EXPECT_EQ(
         looks[static_cast<size_t>(&ControlOfPart(controls, PARTS_CHILD_PICTURE) - &controls[0])],
         LOOK_PICTURE_LIST);
