@@ -44,6 +44,9 @@ struct WindowState {
     // How far the form is scrolled up, in pixels.
     int scrolled = 0;
     bool placed = false;
+    // The albums at a glance as last shown, which the window draws with their pictures.
+    std::vector<AlbumAtGlance> albums;
+    int pages = 0;
 };
 
 const DWORD CHILD = WS_CHILD | WS_VISIBLE;
@@ -55,6 +58,7 @@ struct ControlKind {
 };
 const ControlKind KINDS[LOOK_COUNT] = {
     {L"Static", CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP},
+    {L"Static", CHILD | SS_OWNERDRAW | SS_NOPREFIX | WS_GROUP},
     {L"Button", CHILD | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY},
     // A choice is one group: the arrows move between its buttons, Tab past it.
     {L"Button", CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_NOTIFY | WS_GROUP},
@@ -320,8 +324,38 @@ void ShowProgress(HWND dialog, WindowState& state) {
         albums[k].played = LastPlayed(albums[k].folder);
         albums[k].openNow = state.album->open && state.album->child == k;
     }
+    state.albums = albums;
+    state.pages = pages;
     SetWindowTextW(ControlOf(dialog, state, PARTS_PROGRESS),
                    WideFromUtf8(ProgressWords(albums, pages)).c_str());
+}
+
+// Each album's line, the child's picture before it, broken into lines as the form measured it.
+void DrawAlbumsAtGlance(const WindowState& state, const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    const RECT& box = item.rcItem;
+    const COLORREF ground = GetSysColor(COLOR_BTNFACE);
+    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    const HGDIOBJ font = SelectObject(dc, state.font.Get());
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF colour = SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    const int dpi = static_cast<int>(state.dpi);
+    const int side = std::min(FormLinePicture(dpi), static_cast<int>(metrics.tmHeight));
+    int y = box.top;
+    for (const AlbumAtGlance& album : state.albums) {
+        const std::wstring words = WideFromUtf8(ProgressWords({album}, state.pages));
+        RECT text = {box.left + FormLinePictureRoom(dpi), y, box.right, box.bottom};
+        RECT need = text;
+        DrawTextW(dc, words.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        DrawTextW(dc, words.c_str(), -1, &text, DT_WORDBREAK | DT_NOPREFIX);
+        DrawChildPicture(dc, PictureOfAlbum(album), ground, box.left, y, side);
+        y += need.bottom - need.top;
+    }
+    SetTextColor(dc, colour);
+    SetBkMode(dc, mode);
+    SelectObject(dc, font);
 }
 
 // The children's albums: who has one, the pictures free for a new child, where they are kept.
@@ -548,8 +582,12 @@ INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
         return OnCommand(dialog, *state, LOWORD(wParam), HIWORD(wParam));
     case WM_DRAWITEM: {
-        // Only the list of pictures is drawn by the window.
+        // The window draws the albums at a glance and the list of pictures.
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlType == ODT_STATIC) {
+            DrawAlbumsAtGlance(*state, *item);
+            return TRUE;
+        }
         return static_cast<INT_PTR>(
             DrawPictureListItem(item, FormListPicture(static_cast<int>(state->dpi))));
     }

@@ -60,6 +60,12 @@ std::wstring ListEntryText(HWND list, WPARAM item) {
     return text;
 }
 
+void DrawChildPicture(HDC dc, const std::string& name, COLORREF ground, int x, int y, int side) {
+    const CImage24* picture = PictureOf(name);
+    if (picture != nullptr)
+        DrawPicture(dc, *picture, ground, x, y, side);
+}
+
 void SizePictureList(HWND list, int side) {
     // Two pixels spare above and below, so that pictures of next entries never touch.
     const LPARAM height = side + 4;
@@ -81,9 +87,7 @@ bool DrawPictureListItem(const DRAWITEMSTRUCT* item, int side) {
         return true;
     const std::wstring text = ListEntryText(item->hwndItem, item->itemID);
     const int top = box.top + (box.bottom - box.top - side) / 2;
-    const CImage24* picture = PictureOf(Utf8FromWide(text));
-    if (picture != nullptr)
-        DrawPicture(dc, *picture, ground, box.left + 2, top, side);
+    DrawChildPicture(dc, Utf8FromWide(text), ground, box.left + 2, top, side);
     // The name beside, in the list's own font and colours.
     RECT words = box;
     words.left += side + 2 + side / 4;

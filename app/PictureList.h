@@ -11,3 +11,6 @@ void SizePictureList(HWND list, int side);
 bool DrawPictureListItem(const DRAWITEMSTRUCT* item, int side);
 // The words of a list's entry; empty for none (CB_ERR) or one too long to be a name.
 std::wstring ListEntryText(HWND list, WPARAM item);
+// A child's picture (by its name) at x, y, `side` pixels square, on `ground`; nothing for a
+// name that is no picture.
+void DrawChildPicture(HDC dc, const std::string& name, COLORREF ground, int x, int y, int side);

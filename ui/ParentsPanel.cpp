@@ -14,7 +14,7 @@ std::vector<ControlLook> ParentsLooks(const std::vector<ParentsControl>& control
     for (const ParentsControl& control : controls) {
         switch (control.item.kind) {
         case FORM_TEXT:
-            looks.push_back(LOOK_WORDS);
+            looks.push_back(control.item.pictures ? LOOK_PICTURE_WORDS : LOOK_WORDS);
             break;
         case FORM_CHECK:
             looks.push_back(LOOK_TICK);
@@ -433,6 +433,10 @@ std::string ProgressWords(const std::vector<AlbumAtGlance>& albums, int pages) {
         lines += (lines.empty() ? "" : "\n") + line;
     }
     return lines;
+}
+
+std::string PictureOfAlbum(const AlbumAtGlance& album) {
+    return album.child;
 }
 
 std::string CutShortWords(const std::string& child, bool finished) {

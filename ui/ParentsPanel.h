@@ -16,6 +16,8 @@ class CChildShelf;
 // How a control is made: its window class and style, one for each.
 enum ControlLook {
     LOOK_WORDS,
+    // Words the window draws, with a picture before some of their lines.
+    LOOK_PICTURE_WORDS,
     LOOK_TICK,
     // The first round button of a choice starts its group: the arrows move inside it.
     LOOK_CHOICE_FIRST,
@@ -242,6 +244,8 @@ std::vector<AlbumAtGlance> AlbumsAtGlance(const std::vector<std::string>& childr
                                           const std::string& albumsFolder,
                                           const CChildShelf& shelf);
 std::string ProgressWords(const std::vector<AlbumAtGlance>& albums, int pages);
+// The picture before an album's line: the child's (empty for the album every child shares).
+std::string PictureOfAlbum(const AlbumAtGlance& album);
 // A removal cut short by a kill, finished or undone at this start; empty: none.
 std::string CutShortWords(const std::string& child, bool finished);
 // The window's log line once it is laid out.
