@@ -7,6 +7,7 @@
 #include "album/ParentSettings.h"
 #include "app/KeyboardLock.h"
 #include "ui/ButtonHold.h"
+#include "ui/CommandRules.h"
 
 #include <string>
 

@@ -23,10 +23,6 @@ int CommandForKey(unsigned key) {
     }
 }
 
-bool IsCommandKey(unsigned key) {
-    return key == 'Q' || key == 'C' || key == 'P' || key == 'I';
-}
-
 bool CommandKeyAllowed(const ParentSettings& settings, bool mayPrint, unsigned key, int id) {
     if (!IsCommandKey(key))
         return true;

@@ -3,6 +3,7 @@
 // Keys are virtual-key codes, the same numbers on every face.
 
 #include "album/ParentSettings.h"
+#include "ui/CommandRules.h"
 
 // The page keys.
 constexpr unsigned KEY_PAGE_UP = 0x21;
@@ -17,8 +18,6 @@ constexpr unsigned MUTE_KEY = 'M';
 
 // The command a key stands for on the playing screen, or 0 for none.
 int CommandForKey(unsigned key);
-// Whether the key is one of the command keys (Q, C, P, I) a parent can switch off.
-bool IsCommandKey(unsigned key);
 // Whether the parents' settings let the key give command id now; mayPrint: a print may
 // start now (printing on, the gap over).
 bool CommandKeyAllowed(const ParentSettings& settings, bool mayPrint, unsigned key, int id);

@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "session/CommandKeys.h"
 #include "sound/SoundTable.h"
+#include "ui/CommandRules.h"
 #include "ui/HeldAnswer.h"
 
 namespace {
@@ -299,16 +300,7 @@ bool CSession::MayPrintAt(uint32_t now) const {
 }
 
 HoldRule CSession::RuleFor(int id, uint32_t now) const {
-    switch (id) {
-    case IDM_INFO:
-        return HoldRule{false, PARENTS_HOLD_MS, INFO_CLICK_MS};
-    case IDM_QUIT:
-        return m_Settings.quit == QUIT_BY_HOLD ? HoldRule{false, QUIT_HOLD_MS, 0} : PLAIN_PRESS;
-    case IDM_PRINT:
-        return MayPrintAt(now) ? PLAIN_PRESS : HoldRule{true, 0, 0};
-    default:
-        return PLAIN_PRESS;
-    }
+    return CommandRule(id, m_Settings, MayPrintAt(now));
 }
 
 void CSession::Print(uint32_t now, SessionEffects& out) {

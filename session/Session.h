@@ -27,13 +27,6 @@ enum SessionPhase { PLAY_STATE_TITLE = 0, PLAY_STATE_STARTING = 1, PLAY_STATE_PL
 // Which way the page goes (the page document's numbers).
 enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
 
-// The information button held this long opens the parents' window; the quit button held
-// this long quits when quitting asks for a hold. A click on the information button is a
-// release within INFO_CLICK_MS.
-constexpr uint32_t PARENTS_HOLD_MS = 3000;
-constexpr uint32_t INFO_CLICK_MS = 1000;
-constexpr uint32_t QUIT_HOLD_MS = 2000;
-
 class CSession {
   public:
     // The album's registry, pages, options and the parents' settings (their owner changes

@@ -9,6 +9,7 @@
 #include "files/FileManager.h"
 #include "session/CommandKeys.h"
 #include "sound/SoundTable.h"
+#include "ui/CommandRules.h"
 #include "ui/HeldAnswer.h"
 
 #include "support/TempDir.h"
