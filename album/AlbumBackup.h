@@ -1,0 +1,37 @@
+#pragma once
+// The album saved to one file and opened again, on the disk: the album's files are read from
+// the albums' folder and the settings file (`AlbumArchive.h` says which and in what form),
+// and an album file opened puts its files in their places there. What an opening replaces is
+// first kept aside whole, as an album file of its own in `REPLACED_ALBUMS_FOLDER`, which
+// "Open an album file" brings back like any other; nothing is ever deleted.
+
+#include "album/AlbumArchive.h"
+
+#include <string>
+#include <vector>
+
+// Under the albums' folder: "album 1.zip", "album 2.zip", ... never written over.
+constexpr const char* REPLACED_ALBUMS_FOLDER = "\\albums replaced by a file";
+
+// Where the album lies: the albums' folder and the settings file's full path.
+struct AlbumFolders {
+    std::string albumsFolder;
+    std::string settingsPath;
+};
+
+// The album's own files as they lie now, named as in the archive. False when one of them
+// cannot be read.
+bool CollectAlbumFiles(const AlbumFolders& place, std::vector<ZipEntry>& files);
+// Writes the album file at `path` (a full path, UTF-8) through the safe replace.
+AlbumFileFault SaveAlbumFile(const AlbumFolders& place, const std::string& path);
+
+struct AlbumFileOpened {
+    AlbumFileFault fault = AlbumFileFault::NONE;
+    // Where the album it replaced was kept; empty when nothing was kept.
+    std::string keptAs;
+};
+// Reads the album file at `path` and, when it is whole and an album's, keeps the album aside
+// and puts every file of the archive in its place: afterwards the album's files are exactly
+// the archive's. A refused file changes nothing at all; the caller makes sure no album is
+// open while its files are replaced, and reads the settings and the children again after.
+AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path);
