@@ -14,6 +14,10 @@ constexpr size_t END_SIZE = 22;
 constexpr size_t MAX_COMMENT = 0xFFFF;
 // Stored, in the form of version 1.0; the names' UTF-8 flag; 1 January 1980, midnight.
 constexpr uint16_t VERSION_STORED = 10;
+// Made on a system whose names are bytes (Unix, 2.0): tools then take the names as UTF-8
+// instead of an old DOS code page, and give the files plain read and write rights.
+constexpr uint16_t MADE_BY = (3 << 8) | 20;
+constexpr uint32_t PLAIN_FILE_RIGHTS = 0100644u << 16;
 constexpr uint16_t FLAG_UTF8 = 0x0800;
 constexpr uint16_t METHOD_STORED = 0;
 constexpr uint16_t FIXED_TIME = 0;
@@ -267,7 +271,7 @@ std::vector<uint8_t> WriteZip(const std::vector<ZipEntry>& entries) {
         out.insert(out.end(), entry.bytes.begin(), entry.bytes.end());
 
         Put32(central, CENTRAL_SIGNATURE);
-        Put16(central, VERSION_STORED);
+        Put16(central, MADE_BY);
         Put16(central, VERSION_STORED);
         Put16(central, flags);
         Put16(central, METHOD_STORED);
@@ -281,7 +285,7 @@ std::vector<uint8_t> WriteZip(const std::vector<ZipEntry>& entries) {
         Put16(central, 0); // comment
         Put16(central, 0); // disk
         Put16(central, 0); // internal attributes
-        Put32(central, 0); // external attributes
+        Put32(central, PLAIN_FILE_RIGHTS);
         Put32(central, offset);
         central.insert(central.end(), entry.name.begin(), entry.name.end());
     }
