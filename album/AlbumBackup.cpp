@@ -231,3 +231,20 @@ AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path
                                                               : "is kept aside only");
     return opened;
 }
+
+const char* AlbumFileRefusal(bool albumRunning, bool locked) {
+    if (locked)
+        return "The school set these settings: an album file cannot be opened here.";
+    if (albumRunning)
+        return "An album file can be opened only while the album is closed. Close the album, "
+               "then open Pastelle 2 for parents from the Start menu.";
+    return "";
+}
+
+const char* AlbumFileOutcome(bool opening, AlbumFileFault fault) {
+    if (fault != AlbumFileFault::NONE)
+        return AlbumFileFaultWords(fault);
+    return opening ? "The album from the file is in place. The album it replaced is kept in: "
+                     "{file}"
+                   : "The album is saved in: {file}";
+}

@@ -35,3 +35,18 @@ struct AlbumFileOpened {
 // the archive's. A refused file changes nothing at all; the caller makes sure no album is
 // open while its files are replaced, and reads the settings and the children again after.
 AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path);
+
+// The parents' words of the two commands, in English (the window shows them in its language).
+constexpr const char* OPEN_ALBUM_FILE_QUESTION =
+    "Open this album file? Every child's album and the settings are replaced by the file's. The "
+    "album as it is now is kept aside in the albums' folder, not deleted.";
+// What the file windows list the album files as.
+constexpr const char* ALBUM_FILES_WORDS = "Album files";
+// The name a new album file is offered, before its date.
+constexpr const char* ALBUM_FILE_FIRST_NAME = "Pastelle 2 album";
+// Why an album file cannot be opened now: the album runs, so a child's album may be open, or
+// the school locked the settings. Empty when it can.
+const char* AlbumFileRefusal(bool albumRunning, bool locked);
+// What the parent is told after a save or an opening; {file} is the file saved, or where the
+// album that was replaced is kept.
+const char* AlbumFileOutcome(bool opening, AlbumFileFault fault);

@@ -3,6 +3,7 @@
 // foreign file is refused with nothing replaced and nothing kept.
 #include "album/AlbumBackup.h"
 
+#include "base/Words.h"
 #include "files/FilePath.h"
 
 #include "support/TempDir.h"
@@ -389,4 +390,38 @@ TEST_F(AlbumBackupTest, AFileThatCannotBeWrittenThereIsSaid) {
     PutAlbum("a folder/x", "");
     EXPECT_EQ(SaveAlbumFile(m_Place, m_Albums + "/a folder"), AlbumFileFault::NOT_WRITTEN);
     EXPECT_STRNE(AlbumFileFaultWords(AlbumFileFault::NOT_WRITTEN), "");
+}
+
+// Every word the two commands tell a parent is in each language the program ships.
+TEST(AlbumFileWords, EveryLanguageHasThem) {
+    std::vector<std::string> words = {OPEN_ALBUM_FILE_QUESTION, ALBUM_FILES_WORDS,
+                                      AlbumFileRefusal(true, false), AlbumFileRefusal(false, true)};
+    for (int fault = 0; fault <= static_cast<int>(AlbumFileFault::NOT_WRITTEN); ++fault)
+        for (const bool opening : {false, true})
+            words.push_back(AlbumFileOutcome(opening, static_cast<AlbumFileFault>(fault)));
+    EXPECT_STREQ(AlbumFileRefusal(false, false), "");
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        const std::string path =
+            std::string(PASTELLE_SOURCE_DIR) + "/resources/languages/" + language + ".txt";
+        const std::string text = [&] {
+            std::FILE* file = std::fopen(path.c_str(), "rb");
+            std::string bytes;
+            char buffer[4096];
+            for (size_t got;
+                 file != nullptr && (got = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
+                bytes.append(buffer, got);
+            if (file != nullptr)
+                std::fclose(file);
+            return bytes;
+        }();
+        for (const std::string& word : words)
+            EXPECT_NE(text.find("msgid \"" + word + "\""), std::string::npos)
+                << language << ": " << word;
+        // A language's own words, not English left in place.
+        const WordCatalogue catalogue = ReadWordCatalogue(text);
+        if (std::string(language) == "en")
+            continue;
+        for (const std::string& word : words)
+            EXPECT_EQ(catalogue.count(word), 1u) << language << ": " << word;
+    }
 }
