@@ -3,6 +3,7 @@
 #include "album/AlbumPages.h"
 #include "album/AlbumProgress.h"
 #include "album/Catalogue.h"
+#include "app/AlbumFileCommands.h"
 #include "app/ChildAlbums.h"
 #include "app/ParentsCorner.h"
 #include "app/PictureList.h"
@@ -678,6 +679,18 @@ INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
     case PARTS_OPEN_FOLDER:
         if (clicked)
             OpenAlbumsFolder();
+        return TRUE;
+    case PARTS_SAVE_ALBUM_FILE:
+        if (clicked)
+            SaveAlbumToFile(dialog, *state.corner);
+        return TRUE;
+    case PARTS_OPEN_ALBUM_FILE:
+        if (clicked && OpenAlbumFromFile(dialog, *state.album, *state.corner)) {
+            Fill(dialog, state, 0);
+            ShowBringBackState(dialog, state, nullptr);
+            ShowChildren(dialog, state);
+            Arrange(dialog, state);
+        }
         return TRUE;
     default:
         return FALSE;
