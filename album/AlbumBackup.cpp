@@ -189,24 +189,36 @@ AlbumFileFault SaveAlbumFile(const AlbumFolders& place, const std::string& path)
     return AlbumFileFault::NONE;
 }
 
-AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path) {
-    AlbumFileOpened opened;
+namespace {
+
+// The album file's files, or why it is refused.
+AlbumArchiveRead ReadAlbumFile(const std::string& path) {
+    AlbumArchiveRead read;
     std::vector<uint8_t> bytes;
     const long long size = CFileManager::FileSize(path);
     if (size > static_cast<long long>(MAX_ALBUM_FILE_BYTES))
-        opened.fault = AlbumFileFault::TOO_LARGE;
+        read.fault = AlbumFileFault::TOO_LARGE;
     else if (!CFileManager::IsPlainFile(path) || !ReadWhole(path, MAX_ALBUM_FILE_BYTES, bytes))
-        opened.fault = AlbumFileFault::NOT_READ;
-    if (opened.fault != AlbumFileFault::NONE) {
-        WriteLog("OpenAlbumFile: %s is refused (%d)", path.c_str(), static_cast<int>(opened.fault));
-        return opened;
-    }
-    const AlbumArchiveRead read = ReadAlbumArchive(bytes);
-    if (read.fault != AlbumFileFault::NONE) {
-        opened.fault = read.fault;
+        read.fault = AlbumFileFault::NOT_READ;
+    else
+        read = ReadAlbumArchive(bytes);
+    if (read.fault != AlbumFileFault::NONE)
         WriteLog("OpenAlbumFile: %s is refused (%d)", path.c_str(), static_cast<int>(read.fault));
+    return read;
+}
+
+} // namespace
+
+AlbumFileFault CheckAlbumFile(const std::string& path) {
+    return ReadAlbumFile(path).fault;
+}
+
+AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path) {
+    AlbumFileOpened opened;
+    const AlbumArchiveRead read = ReadAlbumFile(path);
+    opened.fault = read.fault;
+    if (opened.fault != AlbumFileFault::NONE)
         return opened;
-    }
     std::vector<ZipEntry> current;
     if (CollectAlbumFiles(place, current))
         opened.keptAs = KeepAside(place, current);

@@ -30,6 +30,9 @@ struct AlbumFileOpened {
     // Where the album it replaced was kept; empty when nothing was kept.
     std::string keptAs;
 };
+// Whether the album file at `path` would open: NONE when it is whole and an album's. Asked
+// before the parent is asked to replace the album, so a file refused is refused at once.
+AlbumFileFault CheckAlbumFile(const std::string& path);
 // Reads the album file at `path` and, when it is whole and an album's, keeps the album aside
 // and puts every file of the archive in its place: afterwards the album's files are exactly
 // the archive's. A refused file changes nothing at all; the caller makes sure no album is

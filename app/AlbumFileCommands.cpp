@@ -89,8 +89,16 @@ bool OpenAlbumFromFile(HWND window, ChildAlbum& album, CParentsCorner& corner) {
         return false;
     }
     const std::string path = Chosen(window, false);
-    if (path.empty() || Tell(window, OPEN_ALBUM_FILE_QUESTION, path,
-                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (path.empty())
+        return false;
+    // A file that would be refused is refused before the question.
+    const AlbumFileFault fault = CheckAlbumFile(path);
+    if (fault != AlbumFileFault::NONE) {
+        Tell(window, AlbumFileOutcome(true, fault), path, MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (Tell(window, OPEN_ALBUM_FILE_QUESTION, path, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+        IDYES)
         return false;
     const AlbumFileOpened opened = OpenAlbumFile(Folders(corner.FilePath()), path);
     // The children and the settings are the file's now, whatever came of it.

@@ -138,6 +138,7 @@ TEST_F(AlbumBackupTest, AnAlbumSavedAndOpenedAgainIsBackByteForByte) {
     const Tree saved = Snapshot();
     ASSERT_EQ(SaveAlbumFile(m_Place, ArchivePath()), AlbumFileFault::NONE);
     EXPECT_EQ(AlbumOnly(saved).size(), 13u);
+    EXPECT_EQ(CheckAlbumFile(ArchivePath()), AlbumFileFault::NONE);
 
     // The child plays on, the parent changes a setting, a child is added.
     PutAlbum("save002/page01.sav", "changed since");
@@ -353,6 +354,7 @@ TEST_F(AlbumBackupTest, ADamagedOrForeignFileIsRefusedAndNothingIsReplaced) {
     };
     for (const Case& c : cases) {
         PutArchive(c.make());
+        EXPECT_EQ(CheckAlbumFile(ArchivePath()), c.fault) << c.what;
         const AlbumFileOpened opened = OpenAlbumFile(m_Place, ArchivePath());
         EXPECT_EQ(opened.fault, c.fault) << c.what;
         EXPECT_TRUE(opened.keptAs.empty()) << c.what;
