@@ -15,6 +15,9 @@
 
 namespace {
 
+// A note is one name; anything far longer is none.
+constexpr size_t MAX_NOTE_BYTES = 256;
+
 // The folders under the albums' folder that hold the album's files.
 const char* const ALBUM_FOLDERS[] = {"save002", "albums"};
 
@@ -137,6 +140,36 @@ std::string KeepAside(const AlbumFolders& place, const std::vector<ZipEntry>& fi
     return std::string();
 }
 
+// The album file's files, or why it is refused.
+AlbumArchiveRead ReadAlbumFile(const std::string& path) {
+    AlbumArchiveRead read;
+    std::vector<uint8_t> bytes;
+    const long long size = CFileManager::FileSize(path);
+    if (size > static_cast<long long>(MAX_ALBUM_FILE_BYTES))
+        read.fault = AlbumFileFault::TOO_LARGE;
+    else if (!CFileManager::IsPlainFile(path) || !ReadWhole(path, MAX_ALBUM_FILE_BYTES, bytes))
+        read.fault = AlbumFileFault::NOT_READ;
+    else
+        read = ReadAlbumArchive(bytes);
+    if (read.fault != AlbumFileFault::NONE)
+        WriteLog("OpenAlbumFile: %s is refused (%d)", path.c_str(), static_cast<int>(read.fault));
+    return read;
+}
+
+std::string KeptFolder(const AlbumFolders& place) {
+    return place.albumsFolder + CFileManager::NativeName(REPLACED_ALBUMS_FOLDER);
+}
+
+std::string NotePath(const AlbumFolders& place) {
+    return KeptFolder(place) + Separator() + OPENING_NOTE_NAME;
+}
+
+// A kept album's number: digits, no leading zero.
+bool IsNumberOf(const std::string& text) {
+    return !text.empty() && text.size() <= 9 && text[0] != '0' &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 } // namespace
 
 bool CollectAlbumFiles(const AlbumFolders& place, std::vector<ZipEntry>& files) {
@@ -189,26 +222,6 @@ AlbumFileFault SaveAlbumFile(const AlbumFolders& place, const std::string& path)
     return AlbumFileFault::NONE;
 }
 
-namespace {
-
-// The album file's files, or why it is refused.
-AlbumArchiveRead ReadAlbumFile(const std::string& path) {
-    AlbumArchiveRead read;
-    std::vector<uint8_t> bytes;
-    const long long size = CFileManager::FileSize(path);
-    if (size > static_cast<long long>(MAX_ALBUM_FILE_BYTES))
-        read.fault = AlbumFileFault::TOO_LARGE;
-    else if (!CFileManager::IsPlainFile(path) || !ReadWhole(path, MAX_ALBUM_FILE_BYTES, bytes))
-        read.fault = AlbumFileFault::NOT_READ;
-    else
-        read = ReadAlbumArchive(bytes);
-    if (read.fault != AlbumFileFault::NONE)
-        WriteLog("OpenAlbumFile: %s is refused (%d)", path.c_str(), static_cast<int>(read.fault));
-    return read;
-}
-
-} // namespace
-
 AlbumFileFault CheckAlbumFile(const std::string& path) {
     return ReadAlbumFile(path).fault;
 }
@@ -227,8 +240,18 @@ AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path
         WriteLog("OpenAlbumFile: the album cannot be kept aside; nothing is replaced");
         return opened;
     }
+    // Until the note goes, the next start puts the kept album back: a kill part-way through
+    // leaves the album as it was, never half of each.
+    const std::string note = NotePath(place);
+    const std::string kept = FileSystemPath(opened.keptAs).filename().u8string() + "\r\n";
+    if (!WriteWhole(note, std::vector<uint8_t>(kept.begin(), kept.end()))) {
+        opened.fault = AlbumFileFault::NOT_KEPT_ASIDE;
+        WriteLog("OpenAlbumFile: %s cannot be written; nothing is replaced", note.c_str());
+        return opened;
+    }
     WriteLog("OpenAlbumFile: the album is kept as %s", opened.keptAs.c_str());
     if (PutInPlace(place, read.files, NamesOf(current))) {
+        CFileManager::RemoveFile(note);
         WriteLog("OpenAlbumFile: %s is in place", path.c_str());
         return opened;
     }
@@ -238,10 +261,45 @@ AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path
         present.push_back(name);
     opened.fault = PutInPlace(place, current, present) ? AlbumFileFault::NOT_PUT_IN_PLACE
                                                        : AlbumFileFault::NOT_PUT_BACK;
+    // Put back whole, the note has done its work; else the next start tries again.
+    if (opened.fault == AlbumFileFault::NOT_PUT_IN_PLACE)
+        CFileManager::RemoveFile(note);
     WriteLog("OpenAlbumFile: %s could not be put in place; the album %s", path.c_str(),
              opened.fault == AlbumFileFault::NOT_PUT_IN_PLACE ? "is as it was"
                                                               : "is kept aside only");
     return opened;
+}
+
+bool SettleAlbumFileOpening(const AlbumFolders& place) {
+    const std::string note = NotePath(place);
+    std::vector<uint8_t> bytes;
+    if (!CFileManager::IsPlainFile(note) || !ReadWhole(note, MAX_NOTE_BYTES, bytes))
+        return false;
+    // The note names a kept album of the folder, nothing else.
+    std::string name(bytes.begin(), bytes.end());
+    name = name.substr(0, name.find_first_of("\r\n"));
+    const std::string number = name.size() > 10 ? name.substr(6, name.size() - 10) : "";
+    if (name != "album " + number + ".zip" || !IsNumberOf(number)) {
+        WriteLog("SettleAlbumFileOpening: %s names no kept album", note.c_str());
+        CFileManager::RemoveFile(note);
+        return false;
+    }
+    const std::string kept = KeptFolder(place) + Separator() + name;
+    const AlbumArchiveRead read = ReadAlbumFile(kept);
+    std::vector<ZipEntry> current;
+    if (read.fault != AlbumFileFault::NONE || !CollectAlbumFiles(place, current)) {
+        WriteLog("SettleAlbumFileOpening: %s cannot be put back", kept.c_str());
+        return false;
+    }
+    std::vector<std::string> present = NamesOf(current);
+    if (!PutInPlace(place, read.files, present)) {
+        WriteLog("SettleAlbumFileOpening: %s is not back whole", kept.c_str());
+        return false;
+    }
+    CFileManager::RemoveFile(note);
+    WriteLog("SettleAlbumFileOpening: an opening was cut short; the album is back from %s",
+             kept.c_str());
+    return true;
 }
 
 const char* AlbumFileRefusal(bool albumRunning, bool locked) {

@@ -12,6 +12,8 @@
 
 // Under the albums' folder: "album 1.zip", "album 2.zip", ... never written over.
 constexpr const char* REPLACED_ALBUMS_FOLDER = "\\albums replaced by a file";
+// In that folder while an opening puts its files in place: the name of the album it keeps.
+constexpr const char* OPENING_NOTE_NAME = "opening.txt";
 
 // Where the album lies: the albums' folder and the settings file's full path.
 struct AlbumFolders {
@@ -38,6 +40,9 @@ AlbumFileFault CheckAlbumFile(const std::string& path);
 // the archive's. A refused file changes nothing at all; the caller makes sure no album is
 // open while its files are replaced, and reads the settings and the children again after.
 AlbumFileOpened OpenAlbumFile(const AlbumFolders& place, const std::string& path);
+// At every start, before the album is read: an opening that a kill or a failure cut short
+// (its note is still there) is undone, the album it kept put back. True when it was.
+bool SettleAlbumFileOpening(const AlbumFolders& place);
 
 // The parents' words of the two commands, in English (the window shows them in its language).
 constexpr const char* OPEN_ALBUM_FILE_QUESTION =

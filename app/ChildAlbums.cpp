@@ -1,5 +1,6 @@
 #include "app/ChildAlbums.h"
 
+#include "album/AlbumBackup.h"
 #include "album/Catalogue.h"
 #include "album/ChildShelf.h"
 #include "album/Initialization.h"
@@ -145,6 +146,9 @@ void PlaceAlbums(ChildAlbum& album, const std::string& commandLine) {
     if (LogWithAlbums(facts, choice))
         SetLogFile(g_AlbumsFolder + CFileManager::NativeName("\\log.txt"));
     WriteLog("PlaceAlbums: the albums are kept in %s", g_AlbumsFolder.c_str());
+    // An album file's opening cut short is undone before anything of the album is read.
+    SettleAlbumFileOpening(
+        {g_AlbumsFolder, start + CFileManager::NativeName(ParentSettings::FILE_NAME)});
     g_Shelf.Load(g_AlbumsFolder, start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     g_Shelf.Settle();
     const std::vector<std::string>& children = g_Shelf.Children();

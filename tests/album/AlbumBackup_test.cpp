@@ -383,6 +383,8 @@ TEST_F(AlbumBackupTest, AFileThatCannotBePutInPlaceLeavesTheAlbumAsItWas) {
     EXPECT_EQ(opened.fault, AlbumFileFault::NOT_PUT_IN_PLACE);
     Tree now = Snapshot();
     EXPECT_EQ(AlbumOnly(now), AlbumOnly(before));
+    // Put back whole: the next start has nothing to undo.
+    EXPECT_EQ(now.count("albums replaced by a file/opening.txt"), 0u);
     // The album it would have replaced was kept all the same.
     EXPECT_FALSE(opened.keptAs.empty());
 }
@@ -425,5 +427,38 @@ TEST(AlbumFileWords, EveryLanguageHasThem) {
             continue;
         for (const std::string& word : words)
             EXPECT_EQ(catalogue.count(word), 1u) << language << ": " << word;
+    }
+}
+
+// A kill part-way through an opening leaves its note: the next start puts the album it kept
+// back, whatever mix of the two albums the disk holds, and the note goes. With no note a
+// start changes nothing, and an opening that ends leaves none.
+TEST_F(AlbumBackupTest, AnOpeningCutShortIsUndoneAtTheNextStart) {
+    MakeFixtureAlbum();
+    ASSERT_EQ(SaveAlbumFile(m_Place, ArchivePath()), AlbumFileFault::NONE);
+    PutAlbum("save002/page01.sav", "the album as it was before the opening");
+    fs::remove(FileSystemPath(m_Albums + "/albums/dog/options02.dta"));
+    const Tree before = AlbumOnly(Snapshot());
+    ASSERT_EQ(OpenAlbumFile(m_Place, ArchivePath()).fault, AlbumFileFault::NONE);
+    const std::string note = m_Albums + "/albums replaced by a file/opening.txt";
+    EXPECT_FALSE(fs::exists(FileSystemPath(note)));
+    const Tree opened = AlbumOnly(Snapshot());
+    EXPECT_FALSE(SettleAlbumFileOpening(m_Place));
+    EXPECT_EQ(AlbumOnly(Snapshot()), opened);
+
+    // Half of the file's files were in place when the kill came.
+    Put(note, "album 1.zip\r\n");
+    PutAlbum("save002/page02.sav", "half written");
+    fs::remove(FileSystemPath(m_Albums + "/albums/owner.txt"));
+    EXPECT_TRUE(SettleAlbumFileOpening(m_Place));
+    EXPECT_EQ(AlbumOnly(Snapshot()), before);
+    EXPECT_FALSE(fs::exists(FileSystemPath(note)));
+
+    // A note that names anything but a kept album is dropped and followed nowhere.
+    for (const char* name : {"../../settings02.ini", "album 0.zip", "album 1.zip.x", "x"}) {
+        Put(note, name);
+        EXPECT_FALSE(SettleAlbumFileOpening(m_Place)) << name;
+        EXPECT_FALSE(fs::exists(FileSystemPath(note))) << name;
+        EXPECT_EQ(AlbumOnly(Snapshot()), before) << name;
     }
 }
