@@ -3,7 +3,8 @@
 # to a file through the system's file window; the album changes; the file opened again puts
 # every sticker back byte for byte (and the settings), after a question, and keeps the album
 # it replaced as a file of its own. A damaged file is refused with the window's words and
-# changes nothing; while the album runs, no file is opened.
+# changes nothing; while the album runs, no file is opened; a kill part-way through an
+# opening leaves the album whole at the next start.
 #
 #   albumfile_test.sh <windows build folder> <probe.exe> <pastelle-kit>
 
@@ -160,8 +161,67 @@ case_not_while_the_album_runs() {
     quit_album
 }
 
+# Kills the parents' window at the n-th file made, moved or removed in the album's folder
+# while it opens an album file, as a power cut would; the next start (here the parents'
+# entry again) leaves the album whole: as it was before the opening, or as the file has it
+# when the kill came after the last step. A few rounds, each cut at another step.
+case_kill_while_opening() {
+    local dir file saved changed round n now
+    dir=$(album_with_stickers kill)
+    ALBUM_DIR=$dir
+    file="$E2E_WORK/kill.zip"
+    start_parents_alone "$dir"
+    click_control "Save the album to a file"
+    choose_file "Save As" "$file"
+    expect_box_saying "The album is saved in:"
+    answer_box OK
+    close_parents_window
+    expect_exit 0
+    saved=$(album_sums "$dir")
+    for round in 1 2 3 4; do
+        # The album changes between rounds, so that either outcome shows.
+        expected_page "$(record "$A" 11)" >"$dir/$(page_file 0)"
+        write_save "$dir" "$A"
+        printf 'music = off\r\n' >"$dir/settings02.ini"
+        changed=$(album_sums "$dir")
+        n=$((RANDOM % 14 + 1))
+        start_parents_alone "$dir"
+        click_control "Open an album file"
+        choose_file "Open" "$file"
+        expect_box_saying "Open this album file?"
+        kill_at_change "$n"
+        answer_box Yes
+        local i
+        for i in $(seq 1 30); do
+            album_running || break
+            box_over_parents 2>/dev/null && answer_box OK
+            sleep 0.1
+        done
+        disarm
+        if album_running; then
+            close_parents_window
+            expect_exit 0
+        else
+            reap_killed_album
+        fi
+        start_parents_alone "$dir"
+        close_parents_window
+        expect_exit 0
+        now=$(album_sums "$dir")
+        say "round $round: cut at change $n; the album is $([ "$now" = "$saved" ] && echo "the file's" || echo "as it was")"
+        [ "$now" = "$saved" ] || [ "$now" = "$changed" ] || fail "round $round: the album is half of each after a kill at change $n"
+        [ -e "$dir/albums replaced by a file/opening.txt" ] && fail "round $round: the opening's note stays"
+        kit_says_ok
+    done
+}
+kill_at_change() {
+    kill_at_event '*' "$1" -r -e create -e moved_to -e moved_from -e delete "$ALBUM_DIR"
+}
+album_sums() { (cd "$1" && md5sum settings02.ini options02.dta save002/*.sav 2>/dev/null); }
+
 run_case case_save_change_and_open_again
 run_case case_damaged_file_refused
 run_case case_not_while_the_album_runs
+run_case case_kill_while_opening
 
 finish_cases "album file"
