@@ -1,5 +1,7 @@
 #include "files/ZipArchive.h"
 
+#include "base/LittleEndian.h"
+
 #include <array>
 #include <set>
 
@@ -43,22 +45,12 @@ const std::array<uint32_t, 256>& CrcTable() {
     return table;
 }
 
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value & 0xFF));
-    out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
 uint16_t Get16(const std::vector<uint8_t>& in, size_t at) {
-    return static_cast<uint16_t>(in[at] | (in[at + 1] << 8));
+    return ReadLE16(in.data() + at);
 }
 
 uint32_t Get32(const std::vector<uint8_t>& in, size_t at) {
-    return static_cast<uint32_t>(Get16(in, at)) | (static_cast<uint32_t>(Get16(in, at + 2)) << 16);
+    return ReadLE32(in.data() + at);
 }
 
 bool IsAscii(const std::string& text) {
@@ -256,49 +248,49 @@ std::vector<uint8_t> WriteZip(const std::vector<ZipEntry>& entries) {
         const uint32_t crc = Crc32(entry.bytes.data(), entry.bytes.size());
         const uint32_t size = static_cast<uint32_t>(entry.bytes.size());
         const uint16_t flags = FLAG_UTF8;
-        Put32(out, LOCAL_SIGNATURE);
-        Put16(out, VERSION_STORED);
-        Put16(out, flags);
-        Put16(out, METHOD_STORED);
-        Put16(out, FIXED_TIME);
-        Put16(out, FIXED_DATE);
-        Put32(out, crc);
-        Put32(out, size);
-        Put32(out, size);
-        Put16(out, static_cast<uint32_t>(entry.name.size()));
-        Put16(out, 0);
+        AppendLE32(out, LOCAL_SIGNATURE);
+        AppendLE16(out, VERSION_STORED);
+        AppendLE16(out, flags);
+        AppendLE16(out, METHOD_STORED);
+        AppendLE16(out, FIXED_TIME);
+        AppendLE16(out, FIXED_DATE);
+        AppendLE32(out, crc);
+        AppendLE32(out, size);
+        AppendLE32(out, size);
+        AppendLE16(out, static_cast<uint32_t>(entry.name.size()));
+        AppendLE16(out, 0);
         out.insert(out.end(), entry.name.begin(), entry.name.end());
         out.insert(out.end(), entry.bytes.begin(), entry.bytes.end());
 
-        Put32(central, CENTRAL_SIGNATURE);
-        Put16(central, MADE_BY);
-        Put16(central, VERSION_STORED);
-        Put16(central, flags);
-        Put16(central, METHOD_STORED);
-        Put16(central, FIXED_TIME);
-        Put16(central, FIXED_DATE);
-        Put32(central, crc);
-        Put32(central, size);
-        Put32(central, size);
-        Put16(central, static_cast<uint32_t>(entry.name.size()));
-        Put16(central, 0); // extra
-        Put16(central, 0); // comment
-        Put16(central, 0); // disk
-        Put16(central, 0); // internal attributes
-        Put32(central, PLAIN_FILE_RIGHTS);
-        Put32(central, offset);
+        AppendLE32(central, CENTRAL_SIGNATURE);
+        AppendLE16(central, MADE_BY);
+        AppendLE16(central, VERSION_STORED);
+        AppendLE16(central, flags);
+        AppendLE16(central, METHOD_STORED);
+        AppendLE16(central, FIXED_TIME);
+        AppendLE16(central, FIXED_DATE);
+        AppendLE32(central, crc);
+        AppendLE32(central, size);
+        AppendLE32(central, size);
+        AppendLE16(central, static_cast<uint32_t>(entry.name.size()));
+        AppendLE16(central, 0); // extra
+        AppendLE16(central, 0); // comment
+        AppendLE16(central, 0); // disk
+        AppendLE16(central, 0); // internal attributes
+        AppendLE32(central, PLAIN_FILE_RIGHTS);
+        AppendLE32(central, offset);
         central.insert(central.end(), entry.name.begin(), entry.name.end());
     }
     const uint32_t centralOffset = static_cast<uint32_t>(out.size());
     out.insert(out.end(), central.begin(), central.end());
-    Put32(out, END_SIGNATURE);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, static_cast<uint32_t>(entries.size()));
-    Put16(out, static_cast<uint32_t>(entries.size()));
-    Put32(out, static_cast<uint32_t>(central.size()));
-    Put32(out, centralOffset);
-    Put16(out, 0);
+    AppendLE32(out, END_SIGNATURE);
+    AppendLE16(out, 0);
+    AppendLE16(out, 0);
+    AppendLE16(out, static_cast<uint32_t>(entries.size()));
+    AppendLE16(out, static_cast<uint32_t>(entries.size()));
+    AppendLE32(out, static_cast<uint32_t>(central.size()));
+    AppendLE32(out, centralOffset);
+    AppendLE16(out, 0);
     return out;
 }
 

@@ -197,13 +197,7 @@ case_kill_while_opening() {
             box_over_parents 2>/dev/null && answer_box OK
             sleep 0.1
         done
-        disarm
-        if album_running; then
-            close_parents_window
-            expect_exit 0
-        else
-            reap_killed_album
-        fi
+        end_parents_after_watch
         start_parents_alone "$dir"
         close_parents_window
         expect_exit 0
