@@ -25,6 +25,14 @@ std::string Separator() {
     return CFileManager::NativeName("\\");
 }
 
+std::string KeptFolder(const AlbumFolders& place) {
+    return place.albumsFolder + CFileManager::NativeName(REPLACED_ALBUMS_FOLDER);
+}
+
+std::string NotePath(const AlbumFolders& place) {
+    return KeptFolder(place) + Separator() + OPENING_NOTE_NAME;
+}
+
 // The full path of an archive name.
 std::string PathOf(const AlbumFolders& place, const std::string& name) {
     if (name == ARCHIVE_SETTINGS_NAME)
@@ -127,8 +135,7 @@ std::vector<std::string> NamesOf(const std::vector<ZipEntry>& files) {
 // The album as it is, as an album file of its own under the first free name; empty when it
 // cannot be kept.
 std::string KeepAside(const AlbumFolders& place, const std::vector<ZipEntry>& files) {
-    const std::string folder =
-        place.albumsFolder + CFileManager::NativeName(REPLACED_ALBUMS_FOLDER);
+    const std::string folder = KeptFolder(place);
     if (!CFileManager::IsDirectory(folder.c_str()) && !CFileManager::MakeDirectory(folder.c_str()))
         return std::string();
     for (int number = 1; number <= CFileManager::MAX_ASIDE_NAMES; ++number) {
@@ -154,14 +161,6 @@ AlbumArchiveRead ReadAlbumFile(const std::string& path) {
     if (read.fault != AlbumFileFault::NONE)
         WriteLog("OpenAlbumFile: %s is refused (%d)", path.c_str(), static_cast<int>(read.fault));
     return read;
-}
-
-std::string KeptFolder(const AlbumFolders& place) {
-    return place.albumsFolder + CFileManager::NativeName(REPLACED_ALBUMS_FOLDER);
-}
-
-std::string NotePath(const AlbumFolders& place) {
-    return KeptFolder(place) + Separator() + OPENING_NOTE_NAME;
 }
 
 // A kept album's number: digits, no leading zero.
