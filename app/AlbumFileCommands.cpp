@@ -10,6 +10,7 @@
 #include "files/FileManager.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <cwchar>
 #include <string>
@@ -43,7 +44,12 @@ std::string Chosen(HWND window, bool saving) {
                  today.wDay);
     }
     const std::wstring filter = Filter();
+    // A parent's own files are kept in Documents: the windows start there, not in the
+    // program's folder.
+    wchar_t documents[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
     OPENFILENAMEW ask = {};
+    ask.lpstrInitialDir = documents[0] != L'\0' ? documents : nullptr;
     ask.lStructSize = sizeof(ask);
     ask.hwndOwner = window;
     ask.lpstrFilter = filter.c_str();

@@ -25,10 +25,12 @@ file_window_open() {
 }
 file_window_closed() { ! file_window_open "$1"; }
 
-# Chooses the file $2 (a path of this machine) in the file window titled $1.
+# Chooses the file $2 (a path of this machine) in the file window titled $1; with $3, the
+# screen is kept under that name first.
 choose_file() {
     wait_for "the file window '$1'" 20 file_window_open "$1"
     sleep 0.5
+    [ -z "${3:-}" ] || keep_shot_now "$3"
     # The name box has the keyboard; what it holds (the offered name) is typed over.
     key ctrl+a
     xdotool type --delay 20 "Z:${2//\//\\}"
@@ -81,7 +83,7 @@ case_save_change_and_open_again() {
 
     start_parents_alone "$dir"
     click_control "Save the album to a file"
-    choose_file "Save As" "$file"
+    choose_file "Save As" "$file" save-file-window
     expect_box_saying "The album is saved in:"
     answer_box OK
     [ -f "$file" ] || fail "no album file was written"
