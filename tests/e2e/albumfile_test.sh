@@ -64,6 +64,23 @@ album_with_stickers() {
     echo "$dir"
 }
 
+# "Save the album to a file" in the open parents' window, into $1; with $2, the file window's
+# screen is kept under that name.
+save_album_to() {
+    click_control "Save the album to a file"
+    choose_file "Save As" "$1" "${2:-}"
+    expect_box_saying "The album is saved in:"
+    answer_box OK
+    [ -f "$1" ] || fail "no album file was written"
+}
+
+# A copy of the album's files in $2, as $1 holds them now.
+copy_album() {
+    rm -rf "$2" && mkdir -p "$2/save002"
+    cp -p "$1/settings02.ini" "$1/options02.dta" "$2/"
+    cp -p "$1/save002/"*.sav "$2/save002/"
+}
+
 same_files() {
     local f
     for f in settings02.ini options02.dta save002/page00.sav save002/page01.sav; do
@@ -77,16 +94,10 @@ case_save_change_and_open_again() {
     ALBUM_DIR=$dir
     file="$E2E_WORK/backup.zip"
     before="$E2E_WORK/before"
-    rm -rf "$before" && mkdir -p "$before/save002"
-    cp -p "$dir/settings02.ini" "$dir/options02.dta" "$before/"
-    cp -p "$dir/save002/"*.sav "$before/save002/"
+    copy_album "$dir" "$before"
 
     start_parents_alone "$dir"
-    click_control "Save the album to a file"
-    choose_file "Save As" "$file" save-file-window
-    expect_box_saying "The album is saved in:"
-    answer_box OK
-    [ -f "$file" ] || fail "no album file was written"
+    save_album_to "$file" save-file-window
     unzip -tq "$file" >/dev/null || fail "the album file is no ZIP an archive tool reads"
     unzip -l "$file" | grep -q 'save002/page01.sav' || fail "the album file lacks page 1"
 
@@ -126,15 +137,10 @@ case_damaged_file_refused() {
     file="$E2E_WORK/damaged.zip"
     before="$E2E_WORK/before-damaged"
     start_parents_alone "$dir"
-    click_control "Save the album to a file"
-    choose_file "Save As" "$file"
-    expect_box_saying "The album is saved in:"
-    answer_box OK
+    save_album_to "$file"
     # Cut short, as a copy that stopped half-way.
     head -c $(($(stat -c %s "$file") / 2)) "$file" >"$file.cut" && mv "$file.cut" "$file"
-    rm -rf "$before" && mkdir -p "$before/save002"
-    cp -p "$dir/settings02.ini" "$dir/options02.dta" "$before/"
-    cp -p "$dir/save002/"*.sav "$before/save002/"
+    copy_album "$dir" "$before"
     click_control "Open an album file"
     choose_file "Open" "$file"
     # Refused at once: no question comes first.
@@ -173,10 +179,7 @@ case_kill_while_opening() {
     ALBUM_DIR=$dir
     file="$E2E_WORK/kill.zip"
     start_parents_alone "$dir"
-    click_control "Save the album to a file"
-    choose_file "Save As" "$file"
-    expect_box_saying "The album is saved in:"
-    answer_box OK
+    save_album_to "$file"
     close_parents_window
     expect_exit 0
     saved=$(album_sums "$dir")
