@@ -87,30 +87,29 @@ void SaveAlbumToFile(HWND window, const CParentsCorner& corner) {
          fault == AlbumFileFault::NONE ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }
 
-bool OpenAlbumFromFile(HWND window, ChildAlbum& album, CParentsCorner& corner) {
+void OpenAlbumFromFile(HWND window, ChildAlbum& album, CParentsCorner& corner) {
     const bool running = GetWindow(window, GW_OWNER) != nullptr || album.open;
     const std::string refusal = AlbumFileRefusal(running, corner.Get().locked);
     if (!refusal.empty()) {
         Tell(window, refusal, std::string(), MB_ICONINFORMATION);
-        return false;
+        return;
     }
     const std::string path = Chosen(window, false);
     if (path.empty())
-        return false;
+        return;
     // A file that would be refused is refused before the question.
     const AlbumFileFault fault = CheckAlbumFile(path);
     if (fault != AlbumFileFault::NONE) {
         Tell(window, AlbumFileOutcome(true, fault), path, MB_ICONEXCLAMATION);
-        return false;
+        return;
     }
     if (Tell(window, OPEN_ALBUM_FILE_QUESTION, path, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
         IDYES)
-        return false;
+        return;
     const AlbumFileOpened opened = OpenAlbumFile(Folders(corner.FilePath()), path);
     // The children and the settings are the file's now, whatever came of it.
     PlaceAlbums(album, Utf8FromWide(GetCommandLineW()));
     corner.Load(CFileManager::MakeFullPath(""), nullptr);
     Tell(window, AlbumFileOutcome(true, opened.fault), opened.keptAs,
          opened.fault == AlbumFileFault::NONE ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
-    return true;
 }

@@ -12,6 +12,5 @@ struct ChildAlbum;
 void SaveAlbumToFile(HWND window, const CParentsCorner& corner);
 // Asks for a file and, after a yes, puts its album in place; then the settings and the
 // children are read again. Refused while an album runs behind the window (`window` has an
-// owner) or a child's album is open. True when a file was opened, whatever came of it, so
-// that the window shows the album's files afresh.
-bool OpenAlbumFromFile(HWND window, ChildAlbum& album, CParentsCorner& corner);
+// owner) or a child's album is open.
+void OpenAlbumFromFile(HWND window, ChildAlbum& album, CParentsCorner& corner);
