@@ -14,6 +14,8 @@
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
+#include "session/PagePlay.h"
+#include "session/PagePort.h"
 #include "sound/MidiPlayer.h"
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
@@ -40,6 +42,10 @@ class CAlbum {
 
     // The album's pointer, shared by its windows and buttons.
     CCursorState CursorState;
+    // The page's play, which decides what the page view's messages mean, and the way between
+    // them; they outlive the view and the page.
+    CPagePlay PagePlay;
+    CPagePort PagePort{PagePlay, AnimView};
     // The page shown and its view, linked to each other, to the pointer and to the playing
     // screen; the page goes away before its view.
     CAnimView AnimView;
