@@ -106,6 +106,14 @@ class PagePlayTest : public ::testing::Test {
     // The pointer point that holds the taken sticker with its corner at (x, y).
     int32_t PointerX(int32_t x) const { return x + m_Play.GrabX(); }
     int32_t PointerY(int32_t y) const { return y + m_Play.GrabY(); }
+    // Every sticker of the first page but the taken one is used already.
+    bool AllButOneOfTheFirstPageUsed() {
+        std::bitset<NUMBEROFSTICKERGRAPHICS> others;
+        for (int32_t i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
+            others[static_cast<size_t>(i)] =
+                StickerHomes[static_cast<size_t>(i)].page == 1 && i != m_Index;
+        return m_Registry.SetUsed(others) == 1;
+    }
     std::string PagePath() { return CFileManager::MakeFullPath(PageFileNames[0]); }
     bool OnPage(const CSprite* sprite) {
         CSpriteList& sprites = m_Doc.GetSprites();
@@ -310,22 +318,16 @@ TEST_F(PagePlayTest, TheHomeLightsOnlyWhileTheStickerWouldStick) {
     for (const Case& c :
          {Case{near, -near, true}, Case{far, 0, false}, Case{0, 0, true}, Case{0, -far, false}}) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        const SessionEffects out =
-            Feed(SESSION_POINTER_MOVE, PointerX(Home().x + c.dx), PointerY(Home().y + c.dy), LATER);
+        Feed(SESSION_POINTER_MOVE, PointerX(Home().x + c.dx), PointerY(Home().y + c.dy), LATER);
         EXPECT_EQ(m_Play.IsHomeLit(), c.lit);
-        (void)out;
     }
     // The drag's end puts the glow out.
-    const SessionEffects out = Feed(SESSION_RIGHT_DOWN, 0, 0, LATER);
+    Feed(SESSION_RIGHT_DOWN, 0, 0, LATER);
     EXPECT_FALSE(m_Play.IsHomeLit());
 }
 
 TEST_F(PagePlayTest, TheLastStickerOfAPageStartsTheRewardAndTheStar) {
-    std::bitset<NUMBEROFSTICKERGRAPHICS> others;
-    for (int32_t i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
-        others[static_cast<size_t>(i)] =
-            StickerHomes[static_cast<size_t>(i)].page == 1 && i != m_Index;
-    ASSERT_EQ(m_Registry.SetUsed(others), 1);
+    ASSERT_TRUE(AllButOneOfTheFirstPageUsed());
     Take(300, 200, false);
     const SessionEffects out = DropAt(Home().x, Home().y, false);
     ASSERT_EQ(m_Registry.GetStickerUsed(m_Index), SU_USED);
@@ -355,11 +357,7 @@ TEST_F(PagePlayTest, TheLastStickerOfAPageStartsTheRewardAndTheStar) {
 }
 
 TEST_F(PagePlayTest, AStarCutShortLandsWhenTheAlbumGoesToTheBack) {
-    std::bitset<NUMBEROFSTICKERGRAPHICS> others;
-    for (int32_t i = 0; i < NUMBEROFSTICKERGRAPHICS; ++i)
-        others[static_cast<size_t>(i)] =
-            StickerHomes[static_cast<size_t>(i)].page == 1 && i != m_Index;
-    ASSERT_EQ(m_Registry.SetUsed(others), 1);
+    ASSERT_TRUE(AllButOneOfTheFirstPageUsed());
     Take(300, 200, false);
     DropAt(Home().x, Home().y, false);
     Feed(SESSION_STAR_READY, 40, 38, 0, 0, true);
@@ -373,8 +371,7 @@ TEST_F(PagePlayTest, AStarCutShortLandsWhenTheAlbumGoesToTheBack) {
 }
 
 TEST_F(PagePlayTest, ClearingThePageForgetsTheHangingSticker) {
-    CSprite* sprite = Take(300, 200, false);
-    (void)sprite;
+    Take(300, 200, false);
     Feed(SESSION_PAGE_CLEARED, 0, 0, LATER);
     EXPECT_EQ(m_Doc.GetSprites().GetCount(), 0);
     EXPECT_EQ(m_Play.Carry().sprite, nullptr);
