@@ -140,8 +140,8 @@ class AnimViewTest : public ::testing::Test {
     HWND m_Main = nullptr;
     HWND m_Page = nullptr;
     CPagePlay m_Play;
-    CPagePort m_Port{m_Play, m_View};
     CAnimView m_View;
+    CPagePort m_Port{m_Play, m_View};
     CAnimDoc m_Doc;
 };
 
