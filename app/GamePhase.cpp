@@ -13,6 +13,7 @@
 #include "page/AnimView.h"
 #include "render/AlbumScreen.h"
 #include "render/ButtonMarks.h"
+#include "ui/ButtonFaceState.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
 
@@ -48,34 +49,26 @@ void Invalidate(HWND button) {
 
 } // namespace
 
+namespace {
+
+DrawAsked AskedOf(const DRAWITEMSTRUCT* item) {
+    DrawAsked asked;
+    asked.focusGained = item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS) != 0;
+    asked.selectedNow = IsStateExactlySelected(item, ODA_SELECT);
+    asked.wholeSelected = IsStateExactlySelected(item, ODA_DRAWENTIRE);
+    asked.wholePlain = item->itemAction == ODA_DRAWENTIRE && item->itemState == 0;
+    return asked;
+}
+
+} // namespace
+
 int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
                       int sheetTabPressed) {
-    if (item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS)) {
-        *focusedTab = id;
-        return FACE_STATE_PRESSED;
-    }
-    if (*focusedTab == id) {
-        if (sheetTabPressed == 1)
-            return FACE_STATE_PRESSED;
-        if (sheetTabPressed == 0 && id != currentSheet)
-            return FACE_STATE_RESET;
-        return -1;
-    }
-    if (IsStateExactlySelected(item, ODA_SELECT) || IsStateExactlySelected(item, ODA_DRAWENTIRE))
-        return FACE_STATE_RESET;
-    if (id != currentSheet && item->itemAction == ODA_DRAWENTIRE && item->itemState == 0)
-        return FACE_STATE_RESET;
-    if (id == currentSheet)
-        return FACE_STATE_PRESSED;
-    return -1;
+    return SheetTabFace(AskedOf(item), id, currentSheet, focusedTab, sheetTabPressed);
 }
 
 int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState) {
-    if (used)
-        return FACE_STATE_USED;
-    if (IsStateExactlySelected(item, ODA_SELECT))
-        return FACE_STATE_RESET;
-    return mouseState;
+    return StickerButtonFace(used, AskedOf(item), mouseState);
 }
 
 // --- title ---

@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "render/AlbumScreen.h"
+#include "ui/ButtonFaceState.h"
 #include "ui/ButtonGroupHost.h"
 #include "ui/CommandPress.h"
 #include "ui/CursorState.h"
@@ -92,13 +93,36 @@ LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message
 
 namespace {
 
-void NoteSheetTabPressed(const CButtonSubclass* self, int pressed) {
-    if (CButtonGroupHost* shown = self->Shown())
-        shown->SetSheetTabPressed(pressed);
+// A command button's or sheet tab's window as its held look asks.
+class CHeldButtonOf : public CHeldButtonWindow {
+  public:
+    CHeldButtonOf(const CButtonSubclass* self, HWND window) : m_Self(self), m_Window(window) {}
+    void NoteTabPressed(int32_t pressed) override {
+        if (CButtonGroupHost* shown = m_Self->Shown())
+            shown->SetSheetTabPressed(pressed);
+    }
+    void Invalidate() override { ::Invalidate(m_Window); }
+
+  private:
+    const CButtonSubclass* m_Self;
+    HWND m_Window;
+};
+
+void FeedHeld(const CButtonSubclass* self, HWND window, bool press, WPARAM wParam, LPARAM lParam,
+              bool isSheetTab) {
+    const LPARAM album = AlbumLParam(window, lParam);
+    HeldButtonSeen seen;
+    seen.press = press;
+    seen.leftHeld = (wParam & MK_LBUTTON) != 0;
+    seen.isSheetTab = isSheetTab;
+    seen.x = LowX(album);
+    seen.y = HighY(album);
+    seen.width = SHEET_TAB_WIDTH;
+    seen.height = SHEET_TAB_HEIGHT;
+    CHeldButtonOf button(self, window);
+    FeedHeldButton(seen, button);
 }
 
-// Command buttons and sheet tabs repaint while the mouse holds them; a tab also tells the
-// screen whether it is held, so it can draw the pressed look only while the mouse is on it.
 LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM wParam,
                        LPARAM lParam, bool isSheetTab) {
     TrackHover(window, message, wParam);
@@ -107,19 +131,10 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
         self->ApplyCursor();
         return 0;
     case WM_LBUTTONDOWN:
-        if (isSheetTab)
-            NoteSheetTabPressed(self, 1);
-        Invalidate(window);
+        FeedHeld(self, window, true, wParam, lParam, isSheetTab);
         break;
     case WM_MOUSEMOVE:
-        if (wParam & MK_LBUTTON) {
-            if (isSheetTab) {
-                const bool outside = LowX(AlbumLParam(window, lParam)) > SHEET_TAB_WIDTH ||
-                                     HighY(AlbumLParam(window, lParam)) > SHEET_TAB_HEIGHT;
-                NoteSheetTabPressed(self, outside ? 0 : 1);
-            }
-            Invalidate(window);
-        }
+        FeedHeld(self, window, false, wParam, lParam, isSheetTab);
         break;
     default:
         break;
