@@ -128,7 +128,7 @@ void CPlayingPhase::LoadBitmaps(HWND window) {
 
 void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
-    if (m_Way.IsLit())
+    if (GetWay().IsLit())
         DrawPageLabel(dc);
     m_Album.AnimView.Refresh();
 }
@@ -151,7 +151,8 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
         if (m_Album.ParentsCorner.PrintButtonDimmed(id))
             DimButtonFace(item->hDC, item->rcItem);
-        if (id == m_Way.Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
+        if (id ==
+            GetWay().Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
@@ -213,23 +214,12 @@ void CPlayingPhase::AlbumNotSaved() {
     TellAlbumNotSaved(m_Album, MainWindow(m_Album));
 }
 
-void CPlayingPhase::StickerFlewBack(int stickerIndex) {
-    m_Way.StickerFlewBack(stickerIndex, m_Album.AnimDoc.Pages().Current(),
-                          m_Album.AnimDoc.Pages().Count());
-    RedrawWay();
+const CPageWay& CPlayingPhase::GetWay() const {
+    return m_Album.PagePlay.Way();
 }
 
 void CPlayingPhase::PageShown() {
-    m_Way.PageShown(m_Album.AnimDoc.Pages().Current());
-    RedrawWay();
-    RedrawMarks();
-}
-
-void CPlayingPhase::StickerTaken() {
-    if (!m_Way.IsLit())
-        return;
-    m_Way.StickerTaken();
-    RedrawWay();
+    m_Album.AnimView.PageTurned(m_Album.AnimDoc.Pages().Current());
 }
 
 void CPlayingPhase::RedrawMarks() {
@@ -250,11 +240,11 @@ void CPlayingPhase::RedrawWay() {
 }
 
 void CPlayingPhase::DrawPageLabel(HDC dc) {
-    if (!m_Way.IsLit()) {
+    if (!GetWay().IsLit()) {
         m_Panel.DrawPageCaption(dc);
         return;
     }
-    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), m_Way.Target());
+    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), GetWay().Target());
     DrawButtonMark(dc, MARK_LABEL_WAY, PAGE_LABEL_X, PAGE_LABEL_Y);
 }
 

@@ -161,9 +161,14 @@ void CAnimView::StickerStuck() {
         m_Host->StickerStuck(m_MessageWindow);
 }
 
-void CAnimView::StickerFlewBack(int32_t index) {
+void CAnimView::RedrawWay() {
     if (m_Host != nullptr)
-        m_Host->StickerFlewBack(index);
+        m_Host->RedrawWay();
+}
+
+void CAnimView::RedrawMarks() {
+    if (m_Host != nullptr)
+        m_Host->RedrawMarks();
 }
 
 void CAnimView::RedrawPageLabel() {

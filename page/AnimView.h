@@ -73,6 +73,8 @@ class CAnimView : public COffScreenBufferView, public CPageView, public CPageFac
     void OnTimer(HWND window, UINT_PTR timer);
     // Ends every cue at once (a new page, clear all).
     void StopCues();
+    // Page (from 0) is shown after a turn: the cues end, the way and the marks follow.
+    void PageTurned(int page);
     bool IsHomeLit() const { return m_Player->IsHomeLit(); }
     bool IsFlyingBack() const { return m_Player->Carry().mode == CARRY_FLYING; }
     bool IsSparkling() const { return m_Player->IsSparkling(); }
@@ -101,7 +103,8 @@ class CAnimView : public COffScreenBufferView, public CPageView, public CPageFac
     void StopCueTimer() override;
     void PopUpButton(int32_t id) override;
     void StickerStuck() override;
-    void StickerFlewBack(int32_t index) override;
+    void RedrawWay() override;
+    void RedrawMarks() override;
     void RedrawPageLabel() override;
     void AlbumNotSaved() override;
 

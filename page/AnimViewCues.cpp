@@ -64,5 +64,10 @@ void CAnimView::OnTimer(HWND window, UINT_PTR timer) {
 
 void CAnimView::StopCues() {
     From(PageWindow());
-    m_Player->PageShown(GetTickCount());
+    m_Player->CuesEnd(GetTickCount());
+}
+
+void CAnimView::PageTurned(int page) {
+    From(PageWindow());
+    m_Player->PageTurned(page, GetTickCount());
 }

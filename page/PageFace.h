@@ -40,12 +40,13 @@ class CPageFace {
     // The page's cue timer, which feeds the play its time while a cue runs.
     virtual void StartCueTimer() = 0;
     virtual void StopCueTimer() = 0;
-    // The screen around the page: a given-up sticker button pops up, a sticker was stuck, a
-    // sticker flew back to its button, the page label is drawn again, the parent is told
-    // that the album cannot be saved.
+    // The screen around the page: a given-up sticker button pops up, a sticker was stuck,
+    // the way and the marks are drawn as they stand, the page label is drawn again, the
+    // parent is told that the album cannot be saved.
     virtual void PopUpButton(int32_t id) = 0;
     virtual void StickerStuck() = 0;
-    virtual void StickerFlewBack(int32_t index) = 0;
+    virtual void RedrawWay() = 0;
+    virtual void RedrawMarks() = 0;
     virtual void RedrawPageLabel() = 0;
     virtual void AlbumNotSaved() = 0;
 

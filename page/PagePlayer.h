@@ -31,8 +31,10 @@ class CPagePlayer {
     // Sprite (on the page already) hangs on the pointer at (x, y); rule is the system's.
     virtual void Take(int32_t x, int32_t y, CSprite* sprite, bool held, uint32_t time,
                       const DoubleClickRule& rule) = 0;
-    // A new page is shown, or every sprite of the page goes: the cues end at once.
-    virtual void PageShown(uint32_t time) = 0;
+    // The page is set up afresh, or every sprite of the page goes: the cues end at once.
+    virtual void CuesEnd(uint32_t time) = 0;
+    // Another page is shown after a turn: the way and the marks follow it too.
+    virtual void PageTurned(int32_t page, uint32_t time) = 0;
     virtual void Cleared(uint32_t time) = 0;
 
     virtual const CarryState& Carry() const = 0;

@@ -63,12 +63,9 @@ void CPagePlay::SetPage(CAnimDoc* document, StickersUsed* registry) {
 void CPagePlay::Feed(const SessionInput& input, SessionEffects& out) {
     const CarryInput pointer{CARRY_MOVE, input.time, input.x, input.y};
     switch (input.kind) {
-    case SESSION_PAGE_PICKED: {
-        CarryInput picked{CARRY_BUTTON_PICKED};
-        picked.button = input.id;
-        FeedCarry(picked, out);
+    case SESSION_PAGE_PICKED:
+        Picked(input.id, out);
         break;
-    }
     case SESSION_PAGE_RELEASED:
         FeedCarry(CarryInput{CARRY_BUTTON_RELEASED}, out);
         break;
@@ -111,6 +108,9 @@ void CPagePlay::Feed(const SessionInput& input, SessionEffects& out) {
         Tick(input.time, out);
         break;
     case SESSION_PAGE_TURN:
+        Turned(input.id, input.time, out);
+        break;
+    case SESSION_CUES_END:
         StopCues(input.time, out);
         break;
     case SESSION_PAGE_CLEARED:
@@ -176,6 +176,25 @@ int32_t CPagePlay::PickedSticker() const {
     if (Carry().button == CARRY_NO_BUTTON || Carry().sprite == nullptr)
         return -1;
     return Carry().sprite->GetGraphicIndex();
+}
+
+void CPagePlay::Picked(int32_t button, SessionEffects& out) {
+    CarryInput picked{CARRY_BUTTON_PICKED};
+    picked.button = button;
+    FeedCarry(picked, out);
+    // A sticker taken from its sheet: the way to the last one's page goes out.
+    if (!m_Way.IsLit())
+        return;
+    m_Way.StickerTaken();
+    Add(out, SESSION_WAY_REDRAW);
+}
+
+void CPagePlay::Turned(int32_t page, uint32_t time, SessionEffects& out) {
+    StopCues(time, out);
+    // The way may end on the page shown, and the marks are this page's.
+    m_Way.PageShown(page);
+    Add(out, SESSION_WAY_REDRAW);
+    Add(out, SESSION_MARKS_REDRAW);
 }
 
 void CPagePlay::Take(const SessionInput& input, SessionEffects& out) {

@@ -3,6 +3,7 @@
 // stick or flight back, the right button, the page turns and the way, the marks, the reward
 // and the star. Its state is its own; Feed is the one place it changes.
 
+#include "album/PageWay.h"
 #include "base/Rect.h"
 #include "page/Carry.h"
 #include "render/Image24.h"
@@ -38,6 +39,8 @@ class CPagePlay {
     bool IsSparkling() const { return m_Sparkling; }
     // The sticker flying back to its button (SESSION_FLIGHT_SHOW), or null.
     const CSprite* Flying() const { return m_Flying.get(); }
+    // The way to the page of the sticker that flew back last.
+    const CPageWay& Way() const { return m_Way; }
     // The lit home under the hanging sticker and the sparkles, into buffer within clip.
     void DrawCues(CImage24* buffer, const Rect& clip) const;
 
@@ -69,6 +72,8 @@ class CPagePlay {
     void Tick(uint32_t now, SessionEffects& out);
     void StopCues(uint32_t time, SessionEffects& out);
     void Clear(uint32_t time, SessionEffects& out);
+    void Picked(int32_t button, SessionEffects& out);
+    void Turned(int32_t page, uint32_t time, SessionEffects& out);
     void RemoveWithRedraw(CSprite* sprite);
     // The sticker the picked button shows, or -1 when none is picked.
     int32_t PickedSticker() const;
@@ -108,6 +113,8 @@ class CPagePlay {
     CuePoint m_StarFrom = {0, 0}, m_StarTo = {0, 0};
     bool m_StarLanded = true;
     bool m_CueTimer = false;
+
+    CPageWay m_Way;
 
     CAnimDoc* m_Document = nullptr;
     StickersUsed* m_Registry = nullptr;

@@ -90,7 +90,8 @@ void CPagePlay::FlyBack(uint32_t time, SessionEffects& out) {
                        place.y + place.height / 2 - m_LandSize.y / 2};
     Add(out, SESSION_FLIGHT_SHOW, 0, 0, SizedAt(m_FlyFrom, m_FlySize));
     Add(out, SESSION_PAGE_UPDATE);
-    Add(out, SESSION_FLEW_BACK, index);
+    m_Way.StickerFlewBack(index, m_Document->Pages().Current(), m_Document->Pages().Count());
+    Add(out, SESSION_WAY_REDRAW);
     StartCueTimer(out);
 }
 

@@ -91,8 +91,14 @@ void CPagePort::Take(int32_t x, int32_t y, CSprite* sprite, bool held, uint32_t 
     Feed(take);
 }
 
-void CPagePort::PageShown(uint32_t time) {
-    Feed(At(SESSION_PAGE_TURN, 0, 0, time));
+void CPagePort::CuesEnd(uint32_t time) {
+    Feed(At(SESSION_CUES_END, 0, 0, time));
+}
+
+void CPagePort::PageTurned(int32_t page, uint32_t time) {
+    SessionInput input = At(SESSION_PAGE_TURN, 0, 0, time);
+    input.id = page;
+    Feed(input);
 }
 
 void CPagePort::Cleared(uint32_t time) {
@@ -167,8 +173,11 @@ void CarryOutPageEffect(const SessionEffect& effect, const CPagePlay& play, CPag
     case SESSION_STICKER_STUCK:
         face.StickerStuck();
         break;
-    case SESSION_FLEW_BACK:
-        face.StickerFlewBack(effect.id);
+    case SESSION_WAY_REDRAW:
+        face.RedrawWay();
+        break;
+    case SESSION_MARKS_REDRAW:
+        face.RedrawMarks();
         break;
     case SESSION_LABEL_REDRAW:
         face.RedrawPageLabel();

@@ -21,7 +21,8 @@ class CPagePort : public CPagePlayer {
     void Released() override;
     void Take(int32_t x, int32_t y, CSprite* sprite, bool held, uint32_t time,
               const DoubleClickRule& rule) override;
-    void PageShown(uint32_t time) override;
+    void CuesEnd(uint32_t time) override;
+    void PageTurned(int32_t page, uint32_t time) override;
     void Cleared(uint32_t time) override;
 
     const CarryState& Carry() const override { return m_Play.Carry(); }

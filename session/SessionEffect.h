@@ -36,8 +36,9 @@ enum SessionEffectKind {
     SESSION_CUE_TIMER,     // value 1: the page's cue timer runs; 0: it stops
     SESSION_BUTTON_POP_UP, // sticker button id, given up, pops up (CARRY_NO_BUTTON: none)
     SESSION_STICKER_STUCK, // a sticker is on the disk: the counter, the marks and its button
-    SESSION_FLEW_BACK,     // sticker id started flying back to its button (the way)
+    SESSION_WAY_REDRAW,    // the page buttons and the label show the way as it stands now
     SESSION_LABEL_REDRAW,  // the page label is drawn again (its star)
+    SESSION_MARKS_REDRAW,  // every sheet tab and sticker button draws its mark afresh
 };
 
 enum SessionScreen { SESSION_SCREEN_TITLE, SESSION_SCREEN_PLAYING };

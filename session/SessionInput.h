@@ -26,12 +26,13 @@ enum SessionInputKind {
     SESSION_CLICK_RULE,     // the system's double-click rule for the next take: id ms, x by y
     SESSION_PAGE_TAKE,      // sprite hangs on the pointer at (x, y); repeat: taken held
     SESSION_PAGE_INTERRUPT, // something else needs the page: id is the carry's event for it
-    SESSION_PAGE_TURN,      // another page (id) is shown: every cue ends at once
+    SESSION_PAGE_TURN,      // another page (id) is shown: the cues end, the way and marks follow
     SESSION_PAGE_CLEARED,   // every sprite of the page goes (clear all): the cues end too
     SESSION_SPRITE_DELETED, // the page's sprite was deleted by someone else
     SESSION_QUESTION_SHOWN, // repeat: a question is open over the page now (nothing sticks)
     SESSION_STAR_READY,     // the reward's star picture is x by y; repeat: it can be shown
     SESSION_CLOCK,          // the face's clock reads time now (a press's own time may be older)
+    SESSION_CUES_END,       // the page is set up afresh (a new background): every cue ends
 };
 
 struct SessionInput {

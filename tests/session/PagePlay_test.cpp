@@ -24,10 +24,10 @@ constexpr int32_t STICKER_W = 40, STICKER_H = 30;
 // Long before the presses that follow: none of them is the rest of a double-click.
 constexpr uint32_t PICK_TIME = 1000, LATER = 20000;
 
-// The first sticker of sheet 1 whose home is on the first page.
-int32_t StickerOnFirstPage() {
+// The first sticker of sheet 1 whose home is on page (from 1).
+int32_t StickerOnPage(int32_t page) {
     for (int32_t i = 0; i < STICKERSPERSHEET; ++i)
-        if (StickerHomes[static_cast<size_t>(i)].page == 1)
+        if (StickerHomes[static_cast<size_t>(i)].page == page)
             return i;
     return -1;
 }
@@ -58,7 +58,7 @@ int FirstAt(const SessionEffects& effects, SessionEffectKind kind) {
 class PagePlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_Index = StickerOnFirstPage();
+        m_Index = StickerOnPage(1);
         ASSERT_GE(m_Index, 0);
         std::filesystem::create_directories(m_Dir.File("data002"));
         std::filesystem::create_directories(m_Dir.File("save002"));
@@ -97,9 +97,14 @@ class PagePlayTest : public ::testing::Test {
     const StickerHome& Home() const { return StickerHomes[static_cast<size_t>(m_Index)]; }
     // The sticker's button picked and its sticker taken at (x, y), as the shell does it.
     CSprite* Take(int32_t x, int32_t y, bool held, uint32_t time = PICK_TIME) {
-        CSprite* sprite = m_Doc.CreateSprite(StickerSpriteFileNames[m_Index], m_Index, x, y);
+        return TakeSticker(m_Index, x, y, held, time);
+    }
+    CSprite* TakeSticker(int32_t index, int32_t x, int32_t y, bool held, uint32_t time) {
+        WriteBytes(CFileManager::MakeFullPath(StickerSpriteFileNames[index]),
+                   k2::Solid(STICKER_W, STICKER_H, 0x000000FFu));
+        CSprite* sprite = m_Doc.CreateSprite(StickerSpriteFileNames[index], index, x, y);
         EXPECT_NE(sprite, nullptr);
-        Feed(SESSION_PAGE_PICKED, 0, 0, 0, Button());
+        Feed(SESSION_PAGE_PICKED, 0, 0, 0, IDM_STICKERBTN1 + index);
         Feed(SESSION_PAGE_TAKE, x, y, time, 0, held, sprite);
         return sprite;
     }
@@ -216,7 +221,8 @@ TEST_F(PagePlayTest, AMissFliesBackToItsButtonAndLands) {
     EXPECT_EQ(m_Play.Carry().mode, CARRY_FLYING);
     EXPECT_FALSE(m_Play.Carry().dragging);
     EXPECT_TRUE(Has(out, SESSION_POINTER_ARROW));
-    EXPECT_TRUE(Has(out, SESSION_FLEW_BACK, m_Index));
+    // Its home is on the page shown: no way to light.
+    EXPECT_FALSE(m_Play.Way().IsLit());
     const SessionEffect* shown = Find(out, SESSION_FLIGHT_SHOW);
     ASSERT_NE(shown, nullptr);
     // From the sticker's place, in the album's coordinates, at its own size.
@@ -368,6 +374,37 @@ TEST_F(PagePlayTest, AStarCutShortLandsWhenTheAlbumGoesToTheBack) {
     const SessionEffects turned = Feed(SESSION_PAGE_TURN, 0, 0, LATER + 120, 1);
     EXPECT_FALSE(m_Play.IsSparkling());
     EXPECT_TRUE(Has(turned, SESSION_CUE_TIMER));
+}
+
+// A sticker of another page can only fly back; the way to its page lights until that page
+// is shown or another sticker is taken.
+TEST_F(PagePlayTest, TheWayLeadsToTheMissedStickersPageUntilItIsShown) {
+    const int32_t other = StickerOnPage(2);
+    ASSERT_GE(other, 0);
+    for (const bool turn : {true, false}) {
+        SCOPED_TRACE(turn ? "page turned" : "another taken");
+        TakeSticker(other, 300, 200, false, PICK_TIME);
+        const SessionEffects out = DropAt(400, 300, false);
+        EXPECT_TRUE(Has(out, SESSION_WAY_REDRAW));
+        ASSERT_TRUE(m_Play.Way().IsLit());
+        EXPECT_EQ(m_Play.Way().Target(), 1);
+        EXPECT_EQ(m_Play.Way().Button(0, m_Doc.Pages().Count()), IDM_NEXTPAGE);
+        Feed(SESSION_TIME, 0, 0, LATER + 10 + FLY_BACK_MS);
+        if (turn) {
+            const SessionEffects turned = Feed(SESSION_PAGE_TURN, 0, 0, LATER + 2000, 1);
+            EXPECT_FALSE(m_Play.Way().IsLit());
+            EXPECT_TRUE(Has(turned, SESSION_WAY_REDRAW));
+            EXPECT_TRUE(Has(turned, SESSION_MARKS_REDRAW));
+        } else {
+            // A turn to a page on the way keeps it lit; a pick puts it out.
+            Feed(SESSION_PAGE_TURN, 0, 0, LATER + 2000, 0);
+            EXPECT_TRUE(m_Play.Way().IsLit());
+            const SessionEffects picked = Feed(SESSION_PAGE_PICKED, 0, 0, 0, Button());
+            EXPECT_FALSE(m_Play.Way().IsLit());
+            EXPECT_TRUE(Has(picked, SESSION_WAY_REDRAW));
+            Feed(SESSION_PAGE_RELEASED);
+        }
+    }
 }
 
 TEST_F(PagePlayTest, ClearingThePageForgetsTheHangingSticker) {
