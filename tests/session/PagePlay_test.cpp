@@ -8,6 +8,7 @@
 #include "render/PageCues.h"
 #include "session/PagePlay.h"
 #include "sound/SoundTable.h"
+#include "support/AlbumFirstPage.h"
 #include "support/FakePageView.h"
 #include "support/K2Image.h"
 #include "support/ReplaceWitness.h"
@@ -60,20 +61,8 @@ class PagePlayTest : public ::testing::Test {
     void SetUp() override {
         m_Index = StickerOnPage(1);
         ASSERT_GE(m_Index, 0);
-        std::filesystem::create_directories(m_Dir.File("data002"));
-        std::filesystem::create_directories(m_Dir.File("save002"));
-        CFileManager::SetStartDirectory(m_Dir.Path());
-        WriteBytes(CFileManager::MakeFullPath(PageBackgroundFileNames[0]),
-                   k2::Solid(PAGE_WIDTH, PAGE_HEIGHT, 0x00336699u));
-        WriteBytes(CFileManager::MakeFullPath(PageCornersFileName), k2::Solid(32, 8, 0));
-        WriteBytes(CFileManager::MakeFullPath(StickerSpriteFileNames[m_Index]),
-                   k2::Solid(STICKER_W, STICKER_H, 0x000000FFu));
-        m_Doc.SetView(&m_View);
-        m_Doc.SetRegistry(&m_Registry);
-        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        m_Registry.ResetAll();
-        m_Doc.Pages().SetCurrent(0);
-        m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
+        SetUpFirstPage(m_Dir, m_Doc, m_View, m_Registry);
+        WriteSticker(m_Index);
         ASSERT_TRUE(m_Doc.IsPageSetUp());
         m_Play.SetPage(&m_Doc, &m_Registry);
     }
@@ -99,9 +88,12 @@ class PagePlayTest : public ::testing::Test {
     CSprite* Take(int32_t x, int32_t y, bool held, uint32_t time = PICK_TIME) {
         return TakeSticker(m_Index, x, y, held, time);
     }
-    CSprite* TakeSticker(int32_t index, int32_t x, int32_t y, bool held, uint32_t time) {
+    static void WriteSticker(int32_t index) {
         WriteBytes(CFileManager::MakeFullPath(StickerSpriteFileNames[index]),
                    k2::Solid(STICKER_W, STICKER_H, 0x000000FFu));
+    }
+    CSprite* TakeSticker(int32_t index, int32_t x, int32_t y, bool held, uint32_t time) {
+        WriteSticker(index);
         CSprite* sprite = m_Doc.CreateSprite(StickerSpriteFileNames[index], index, x, y);
         EXPECT_NE(sprite, nullptr);
         Feed(SESSION_PAGE_PICKED, 0, 0, 0, IDM_STICKERBTN1 + index);
