@@ -20,6 +20,8 @@ enum SessionEffectKind {
     SESSION_POINTER_SHOWN, // value 1: the arrow; 0: hidden (a sticker hangs on it)
     SESSION_TELL_NOT_SAVED,// tell the parent once that the album cannot be saved
     SESSION_END,           // the album ends
+    SESSION_COMMIT,        // what was written must be made lasting; the effects after it wait
+                           // until it is (a face whose writes last at once goes straight on)
     SESSION_PAGE_DRAW,     // rect of the page is to be drawn again (id 1: the whole page)
     SESSION_PAGE_UPDATE,   // the page's rects to draw are drawn into its window now
     SESSION_PAGE_CAPTURE,  // the page window takes the mouse; the pointer is hidden
