@@ -192,11 +192,12 @@ test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => 
   }), SOUND_STICK);
   assert.deepStrictEqual(seen.during, { committing: true, heard: false }, 'the snap came before the commit');
   assert.strictEqual(seen.heard, true, 'the snap never came after the commit');
-  // The commit is in the browser's storage: a page opened afresh reads it.
+  // The commit is in the browser's storage: a page opened afresh (the album open in one tab
+  // at a time) reads it.
+  await page.close();
   const fresh = await openAlbum(browser, url, 1024, 768, false);
   const bytes = await fresh.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/committed.bin')));
   await fresh.close();
-  await page.close();
   assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
 });
 
@@ -474,6 +475,8 @@ async function main() {
       result = e instanceof Skip ? 'skip' : 'fail';
       message = e instanceof Skip ? e.message : (e.stack || String(e));
     }
+    // A case that failed leaves no tab behind: it would hold the album's lock.
+    for (const open of await browser.pages()) await open.close().catch(() => {});
     const seconds = (Date.now() - started) / 1000;
     results.push({ name: c.name, result, message, seconds });
     console.log(`[ ${result.toUpperCase().padEnd(4)} ] ${c.name} (${seconds.toFixed(1)} s)${message ? ': ' + message : ''}`);
