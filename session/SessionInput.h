@@ -21,7 +21,7 @@ enum SessionInputKind {
     SESSION_ANSWER,         // the question, hint, information or ending screen shown ended
     SESSION_COMMIT_FAILED,  // a SESSION_COMMIT could not make the writes last; the effects
                             // answered after it were not carried out
-    SESSION_SETTINGS_CHANGED, // the parents' settings file may have changed: read it again
+    SESSION_NEW_SETTINGS,   // the parents' settings file may have changed: read it again
 };
 
 struct SessionInput {

@@ -6,6 +6,7 @@
 #include "album/ParentSettings.h"
 #include "files/FileManager.h"
 #include "ui/ParentsGate.h"
+#include "ui/ParentsPanel.h"
 
 #include <emscripten/emscripten.h>
 
@@ -17,7 +18,8 @@ namespace {
 
 struct WebParents {
     CGateAnswer gate{GateTask{}};
-    std::string text; // the last string handed to the page
+    std::string text;   // the last string handed to the page
+    std::string notice; // what the last change tells the parent, or nothing
 };
 
 WebParents& Parents() {
@@ -30,8 +32,7 @@ std::string StoredPath() {
 }
 
 std::string StartPath() {
-    return CFileManager::GetStartDirectory() +
-           CFileManager::NativeName(ParentSettings::FILE_NAME);
+    return CFileManager::GetStartDirectory() + CFileManager::NativeName(ParentSettings::FILE_NAME);
 }
 
 void AppendJson(std::string& out, const char* text) {
@@ -118,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_gate_digit(int32_t digit) {
 // words, bounds, the word of its value and whether it can be changed now.
 EMSCRIPTEN_KEEPALIVE const char* web_parents_rows() {
     WebParents& parents = Parents();
-    const ParentSettings settings = LoadParentSettings(StoredPath());
+    const ParentSettings settings = LoadParentSettings(StartPath());
     std::string& out = parents.text;
     out = "{\"locked\":";
     out += settings.locked ? "true" : "false";
@@ -157,16 +158,30 @@ EMSCRIPTEN_KEEPALIVE const char* web_parents_rows() {
 }
 
 // Sets one setting from its file word and writes the stored file: 1 when written, 0 when the
-// word is bad, the row cannot be changed now or nothing could be written. The page then makes
-// the write last and tells the album.
+// word is bad or the row cannot be changed now. The page then makes the write last and tells
+// the album. A stored file that cannot be written leaves the setting for this time only, as
+// the parent is told (web_parents_notice).
 EMSCRIPTEN_KEEPALIVE int32_t web_parents_set(const char* key, const char* word) {
+    WebParents& parents = Parents();
+    parents.notice.clear();
     const SettingRow* row = FindSettingRow(key);
-    ParentSettings settings = LoadParentSettings(StoredPath());
-    if (row == nullptr || row->control == SETTING_FILE_ONLY || !SettingOpen(*row, settings) || !SetSettingWord(*row, settings, word))
+    ParentSettings settings = LoadParentSettings(StartPath());
+    if (row == nullptr || row->control == SETTING_FILE_ONLY || !SettingOpen(*row, settings) ||
+        !SetSettingWord(*row, settings, word))
         return 0;
-    if (!SaveParentSettings(StoredPath(), settings))
+    const SettingsFileWrite write = SaveParentSettings(StoredPath(), settings);
+    parents.notice = ChangeNotice(write).words;
+    if (!write) {
+        SaveParentSettings(StartPath(), settings);
         return 0;
+    }
     CopyStoredSettings();
     return 1;
+}
+
+// What the last change tells the parent: where a file that was no text was kept, or that the
+// settings could not be kept; empty when there is nothing to tell.
+EMSCRIPTEN_KEEPALIVE const char* web_parents_notice() {
+    return Parents().notice.c_str();
 }
 }

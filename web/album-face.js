@@ -465,7 +465,7 @@
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
       'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'COMMIT_FAILED',
       'DRAW', 'SOUND', 'MUSIC_START', 'MUSIC_STOP', 'MUSIC_LEVEL', 'POINTER_SHOWN', 'COMMIT',
-      'SETTINGS_CHANGED', 'PRINT', 'OPEN_PARENTS', 'SHOW_SCREEN', 'SCREEN_TITLE']) {
+      'NEW_SETTINGS', 'PRINT', 'OPEN_PARENTS', 'SHOW_SCREEN', 'SCREEN_TITLE']) {
       const at = toC(name);
       N[name] = album._web_number(at);
       album._free(at);
@@ -476,7 +476,7 @@
     parents = window.pastelleParentsPage(album, face, {
       toC,
       commit: () => syncStorage(false),
-      settingsChanged: () => feed(N.SETTINGS_CHANGED, 0, 0, 0, false),
+      settingsChanged: () => feed(N.NEW_SETTINGS, 0, 0, 0, false),
       closed: () => {},
     });
     // The way in for the tests while the album's own hold is not there to press.
@@ -512,7 +512,7 @@
     const rest = files.filter((f) => f[3] !== 'title').map((f) => f[0]);
     await fetchAll(rest);
     face.ready = true;
-    feedNow(N.SETTINGS_CHANGED, performance.now() >>> 0, 0, 0, 0, false);
+    feedNow(N.NEW_SETTINGS, performance.now() >>> 0, 0, 0, 0, false);
     listenToFront();
     frontChanged();
     for (const input of waiting.splice(0)) feedNow(...input);

@@ -138,10 +138,13 @@ window.pastelleParentsPage = function (album, face, calls) {
 
   async function change(key, word) {
     const written = askC('_web_parents_set', key, word) === 1;
+    const notice = fromC(album._web_parents_notice());
     const lasting = written && await calls.commit();
-    $('parents-not-saved').hidden = lasting;
+    const told = $('parents-notice');
+    told.textContent = notice || (written && !lasting ? told.dataset.notKept : '');
+    told.hidden = !told.textContent;
     refresh();
-    if (lasting) calls.settingsChanged();
+    calls.settingsChanged();
     face.parentsChanges = (face.parentsChanges || 0) + 1;
   }
 

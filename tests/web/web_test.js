@@ -678,7 +678,7 @@ test('EachSettingOfTheParentsPageIsKeptWhereTheAlbumReadsIt', async ({ browser, 
     const file = await settingsFile(page);
     assert.strictEqual(fileWord(file.stored, key), word, `${key} in the stored file:\n${file.stored}`);
     assert.strictEqual(file.read, file.stored, 'the album reads another file');
-    const told = await page.evaluate(() => window.pastelle.lastInput[0] === window.pastelle.numbers.SETTINGS_CHANGED);
+    const told = await page.evaluate(() => window.pastelle.lastInput[0] === window.pastelle.numbers.NEW_SETTINGS);
     assert(told, `the album was not told of ${key}`);
   }
   // The gap means nothing without printing: its box is closed while printing is off.
@@ -713,6 +713,28 @@ test('TheSettingsFileKeepsItsOwnForm', async ({ browser, url }) => {
   const text = Buffer.from(bytes.slice(2)).toString('utf16le');
   assert(text.includes('# our school') && text.includes('school-room = 4'), text);
   assert.strictEqual(fileWord(text, 'music'), 'normal');
+});
+
+test('AStoredSettingsFileThatIsNoTextIsKeptAsideAndTheParentTold', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    window.pastelle.album.FS.writeFile('/store/settings02.ini', new Uint8Array([0x6d, 0, 0, 0xff, 7]));
+    window.pastelle.album.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }));
+  await page.close();
+  const again = await parentsPage(browser, url, false);
+  await again.click('[name="setting-music"][value="off"]');
+  await again.waitForFunction(() => window.pastelle.parentsChanges > 0, { timeout: 3000 });
+  const seen = await again.evaluate(() => ({
+    told: document.getElementById('parents-notice').hidden ? '' : document.getElementById('parents-notice').textContent,
+    names: window.pastelle.album.FS.readdir('/store'),
+    aside: Array.from(window.pastelle.album.FS.readFile('/store/settings02.ini.unread')),
+  }));
+  const file = await settingsFile(again);
+  await again.close();
+  assert(seen.told.length > 0, 'the parent was not told');
+  assert.deepStrictEqual(seen.aside, [0x6d, 0, 0, 0xff, 7]);
+  assert.strictEqual(fileWord(file.stored, 'music'), 'off');
 });
 
 test('TheParentsPageByKeyboardAlone', async ({ browser, url }) => {
