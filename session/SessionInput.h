@@ -35,6 +35,7 @@ enum SessionInputKind {
     SESSION_STAR_READY,     // the reward's star picture is x by y; repeat: it can be shown
     SESSION_CLOCK,          // the face's clock reads time now (a press's own time may be older)
     SESSION_CUES_END,       // the page is set up afresh (a new background): every cue ends
+    SESSION_NEW_SETTINGS,   // the parents' settings file may have changed: read it again
 };
 
 struct SessionInput {
