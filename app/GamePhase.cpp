@@ -15,6 +15,7 @@
 #include "render/AlbumScreen.h"
 #include "render/ButtonMarks.h"
 #include "session/ButtonLooks.h"
+#include "ui/ButtonFaceState.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
 
@@ -27,6 +28,10 @@ static_assert(ITEM_DRAW_ENTIRE == ODA_DRAWENTIRE && ITEM_SELECT == ODA_SELECT &&
                   ITEM_FOCUS == ODA_FOCUS,
               "draw actions");
 static_assert(ITEM_SELECTED == ODS_SELECTED && ITEM_FOCUSED == ODS_FOCUS, "draw states");
+
+bool IsStateExactlySelected(const DRAWITEMSTRUCT* item, UINT action) {
+    return item->itemAction == action && item->itemState == ODS_SELECTED;
+}
 
 ItemDraw ItemOf(const DRAWITEMSTRUCT* item) {
     return ItemDraw{item->itemAction, item->itemState};
@@ -55,6 +60,28 @@ void Invalidate(HWND button) {
 }
 
 } // namespace
+
+namespace {
+
+DrawAsked AskedOf(const DRAWITEMSTRUCT* item) {
+    DrawAsked asked;
+    asked.focusGained = item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS) != 0;
+    asked.selectedNow = IsStateExactlySelected(item, ODA_SELECT);
+    asked.wholeSelected = IsStateExactlySelected(item, ODA_DRAWENTIRE);
+    asked.wholePlain = item->itemAction == ODA_DRAWENTIRE && item->itemState == 0;
+    return asked;
+}
+
+} // namespace
+
+int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
+                      int sheetTabPressed) {
+    return SheetTabFace(AskedOf(item), id, currentSheet, focusedTab, sheetTabPressed);
+}
+
+int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState) {
+    return StickerButtonFace(used, AskedOf(item), mouseState);
+}
 
 // --- title ---
 
@@ -111,7 +138,7 @@ void CPlayingPhase::LoadBitmaps(HWND window) {
 
 void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
-    if (m_Way.IsLit())
+    if (GetWay().IsLit())
         DrawPageLabel(dc);
     m_Album.AnimView.Refresh();
 }
@@ -133,11 +160,12 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         DrawWithHover(m_Album.CommandButtonGroup, item, PressLook(ItemOf(item)), id - IDM_QUIT);
         if (m_Album.ParentsCorner.PrintButtonDimmed(id))
             DimButtonFace(item->hDC, item->rcItem);
-        if (id == m_Way.Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
+        if (id ==
+            GetWay().Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
-            SheetTabLook(ItemOf(item), id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
+            SheetTabDrawState(item, id, m_CurrentSheet, &m_FocusedSheetTab, m_SheetTabPressed);
         if (state < 0)
             return;
         DrawWithHover(m_Album.SheetTabGroup, item, state, id - IDM_SHEET1);
@@ -154,7 +182,7 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
-    Draw(m_Album.StickerButtonGroup, item, StickerButtonLook(used, ItemOf(item), mouseState),
+    Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState),
          index);
     if (!used && IsStickerMarked(index, m_Album.AnimDoc.Pages().Current(), stickersUsed))
         DrawButtonMark(item->hDC, MARK_STICKER);
@@ -196,23 +224,12 @@ void CPlayingPhase::AlbumNotSaved() {
     TellAlbumNotSaved(m_Album, MainWindow(m_Album));
 }
 
-void CPlayingPhase::StickerFlewBack(int stickerIndex) {
-    m_Way.StickerFlewBack(stickerIndex, m_Album.AnimDoc.Pages().Current(),
-                          m_Album.AnimDoc.Pages().Count());
-    RedrawWay();
+const CPageWay& CPlayingPhase::GetWay() const {
+    return m_Album.PagePlay.Way();
 }
 
 void CPlayingPhase::PageShown() {
-    m_Way.PageShown(m_Album.AnimDoc.Pages().Current());
-    RedrawWay();
-    RedrawMarks();
-}
-
-void CPlayingPhase::StickerTaken() {
-    if (!m_Way.IsLit())
-        return;
-    m_Way.StickerTaken();
-    RedrawWay();
+    m_Album.AnimView.PageTurned(m_Album.AnimDoc.Pages().Current());
 }
 
 void CPlayingPhase::RedrawMarks() {
@@ -233,11 +250,11 @@ void CPlayingPhase::RedrawWay() {
 }
 
 void CPlayingPhase::DrawPageLabel(HDC dc) {
-    if (!m_Way.IsLit()) {
+    if (!GetWay().IsLit()) {
         m_Panel.DrawPageCaption(dc);
         return;
     }
-    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), m_Way.Target());
+    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), GetWay().Target());
     DrawButtonMark(dc, MARK_LABEL_WAY, PAGE_LABEL_X, PAGE_LABEL_Y);
 }
 

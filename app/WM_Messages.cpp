@@ -354,7 +354,6 @@ void MESSAGES::Pick(int id) {
         WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     m_Album.AnimView.PickButton(id);
-    m_Album.PlayingPhase.StickerTaken();
 }
 
 void MESSAGES::Take(int index, bool pulledOut, uint32_t pickTime) {

@@ -18,10 +18,6 @@ struct ItemDraw {
     unsigned state = 0;
 };
 
-// The state a sheet tab is drawn in, or -1 for none; updates the focused tab.
-int SheetTabLook(ItemDraw item, int id, int currentSheet, int* focusedTab, int sheetTabPressed);
-// The state a sticker button is drawn in.
-int StickerButtonLook(bool used, ItemDraw item, int mouseState);
 // A start or command button: pushed while selected, else up.
 int PressLook(ItemDraw item);
 // A button drawn up, with the mouse resting on it, shows the hover ring.

@@ -346,7 +346,6 @@ void CSession::Cleared(SessionEffects& out) {
     DeleteAll deleteAll;
     ASSERT_VALID(&deleteAll, "WM_Messages", 188);
     const bool saved = ClearAlbum(deleteAll, m_Registry, m_Pages);
-    m_Play.Feed(SessionInputOf(SESSION_PAGE_CLEARED), out);
     Emit(out, SESSION_SHOW_AFRESH);
     if (!saved)
         Emit(out, SESSION_TELL_NOT_SAVED);
@@ -357,7 +356,6 @@ void CSession::BringBack(SessionEffects& out) {
     m_BringingBack = false;
     Emit(out, SESSION_REMOVE_SPRITES);
     m_BroughtBack = RestoreBeforeClearAll(m_Registry, m_Pages);
-    m_Play.Feed(SessionInputOf(SESSION_PAGE_CLEARED), out);
     Emit(out, SESSION_SHOW_AFRESH);
 }
 
@@ -398,7 +396,6 @@ void CSession::PageTurned(bool saved, SessionEffects& out) {
         Emit(out, SESSION_SHOW_COUNT);
     if (!saved)
         Emit(out, SESSION_TELL_NOT_SAVED);
-    m_Play.Feed(SessionInputOf(SESSION_PAGE_SHOWN), out);
     Emit(out, SESSION_WAY_PAGE_SHOWN);
     Emit(out, SESSION_FOCUS);
 }
