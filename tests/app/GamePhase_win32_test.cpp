@@ -18,6 +18,44 @@ DRAWITEMSTRUCT Item(UINT action, UINT state) {
     return item;
 }
 
+TEST(SheetTabDrawState, FollowsFocusPressAndSelection) {
+    const int none = PHASE_NO_BUTTON;
+    const struct {
+        const char* what;
+        UINT action, state;
+        int id, focused, pressed, expected, focusedAfter;
+    } cases[] = {
+        {"focus arrives", ODA_FOCUS, ODS_FOCUS, 1009, none, 0, 2, 1009},
+        {"focused and held", ODA_SELECT, ODS_FOCUS, 1009, 1009, 1, 2, 1009},
+        {"focused, dragged off", ODA_SELECT, ODS_FOCUS, 1009, 1009, 0, 6, 1009},
+        {"focused current tab, dragged off", ODA_SELECT, 0, 1007, 1007, 0, -1, 1007},
+        {"set state true", ODA_SELECT, ODS_SELECTED, 1010, none, 0, 6, none},
+        {"whole, selected", ODA_DRAWENTIRE, ODS_SELECTED, 1010, none, 0, 6, none},
+        {"whole, other tab", ODA_DRAWENTIRE, 0, 1010, none, 0, 6, none},
+        {"whole, current tab", ODA_DRAWENTIRE, 0, 1007, none, 0, 2, none},
+        {"other tab, released", ODA_SELECT, 0, 1010, none, 0, -1, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DRAWITEMSTRUCT item = Item(c.action, c.state);
+        int focused = c.focused;
+        EXPECT_EQ(SheetTabDrawState(&item, c.id, IDM_SHEET1, &focused, c.pressed), c.expected);
+        EXPECT_EQ(focused, c.focusedAfter);
+    }
+}
+
+TEST(StickerButtonDrawState, UsedWinsThenResetThenMouse) {
+    const DRAWITEMSTRUCT setState = Item(ODA_SELECT, ODS_SELECTED);
+    const DRAWITEMSTRUCT press = Item(ODA_SELECT, ODS_SELECTED | ODS_FOCUS);
+    for (int mouse = 0; mouse <= 3; ++mouse) {
+        SCOPED_TRACE(mouse);
+        EXPECT_EQ(StickerButtonDrawState(true, &press, mouse), 4);
+        EXPECT_EQ(StickerButtonDrawState(true, &setState, mouse), 4);
+        EXPECT_EQ(StickerButtonDrawState(false, &setState, mouse), 6);
+        EXPECT_EQ(StickerButtonDrawState(false, &press, mouse), mouse);
+    }
+}
+
 TEST(PlayingPhase, StickerIndexDependsOnTheSheet) {
     CAlbum album;
     CPlayingPhase& phase = album.PlayingPhase;
