@@ -95,7 +95,8 @@ class SessionTest : public testing::Test {
     CAlbumPages pages;
     CInitialization options;
     ParentSettings settings;
-    CSession session{registry, pages, options, settings};
+    CPagePlay play;
+    CSession session{registry, pages, options, settings, play};
 };
 
 TEST_F(SessionTest, TheTitleLeadsToPlayingOnceAndTheChoiceOpensTheChosenAlbumFirst) {
@@ -195,7 +196,8 @@ TEST_F(SessionTest, EachCommandKeyPressesItsButtonAsTheSettingsAllow) {
         settings.keys = c.setting != KEYS_OFF;
         settings.quit = c.setting == QUIT_HELD ? QUIT_BY_HOLD : QUIT_BY_CLICK;
         settings.print = c.setting != PRINT_OFF;
-        CSession fresh{registry, pages, options, settings};
+        CPagePlay freshPlay;
+        CSession fresh{registry, pages, options, settings, freshPlay};
         SessionEffects out;
         for (SessionInputKind kind : {SESSION_OPENED, SESSION_TITLE_SHOWN, SESSION_PAINTED})
             fresh.Feed(In(kind), out);
@@ -335,7 +337,8 @@ TEST_F(SessionTest, TheEndingScreenEndsTheAlbumForAnyAnswerButTheWayBack) {
     EXPECT_TRUE(Has(Feed(In(SESSION_FRONT_GAINED)), SESSION_MUSIC_START, 0));
     for (int32_t answer : {int32_t{HELD_ANSWER_YES}, int32_t{0}, int32_t{-1}}) {
         SCOPED_TRACE(answer);
-        CSession closing{registry, pages, options, settings};
+        CPagePlay closingPlay;
+        CSession closing{registry, pages, options, settings, closingPlay};
         SessionEffects out;
         closing.Feed(In(SESSION_CLOSE), out);
         out.clear();
