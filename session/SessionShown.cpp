@@ -10,13 +10,16 @@
 
 namespace {
 
-// The page document's stickers, from the back to the front.
+// The page document's stickers, from the back to the front (its fixed corners are the
+// frame's own).
 void AddStickers(CAnimDoc* document, AlbumShown& shown) {
     if (document == nullptr)
         return;
     CSpriteList& sprites = document->GetSprites();
     for (CSprite* sprite = sprites.Last(); sprite != nullptr; sprite = sprites.Previous())
-        shown.stickers.push_back(
+        if (sprite->GetDepth() > SPRITE_MAX_FIXED_DEPTH &&
+            IsValidStickerIndex(sprite->GetGraphicIndex()))
+            shown.stickers.push_back(
             {sprite->GetGraphicIndex(), sprite->GetX(), sprite->GetY(), sprite->GetFlipped()});
 }
 

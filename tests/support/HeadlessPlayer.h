@@ -85,8 +85,12 @@ class CHeadlessPlayer {
             Feed(SESSION_TIME);
         }
     }
-    // The answer of the picture screen shown, as its dialog would give it.
-    const SessionEffects& Answer(int32_t answer) { return Feed(SESSION_ANSWER, 0, 0, answer); }
+    // The answer of the picture screen shown last, as its dialog would give it.
+    const SessionEffects& Answer(int32_t answer) {
+        SessionInput input = SessionInputOf(SESSION_ANSWER, m_Asked.empty() ? 0 : m_Asked.back(),
+                                            answer);
+        return Feed(input);
+    }
 
     // The album starts as the shell starts it: in front.
     const SessionEffects& Start() {
