@@ -142,6 +142,16 @@ TEST_F(SessionTest, ATitleThatLetsTheChildrenChooseReadsNothingBeforeTheChoice) 
     EXPECT_EQ(KindsOf(Feed(In(SESSION_BUTTON, IDM_CHILD1))), Kinds{});
 }
 
+// The page's inputs reach the one play the album made the session with, and what the session
+// shows is that play's.
+TEST_F(SessionTest, ThePageInputsReachTheAlbumsOnePlay) {
+    Feed(In(SESSION_PAGE_PICKED, IDM_STICKERBTN1 + 3));
+    EXPECT_EQ(play.Carry().button, IDM_STICKERBTN1 + 3);
+    Feed(In(SESSION_PAGE_RELEASED));
+    EXPECT_EQ(play.Carry().button, CARRY_NO_BUTTON);
+    EXPECT_EQ(session.Shown().flyingSticker, -1);
+}
+
 TEST_F(SessionTest, CommandForKeyMapsTheCommandKeysOnly) {
     const struct {
         unsigned key;
