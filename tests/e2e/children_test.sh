@@ -246,10 +246,14 @@ case_read_only_program_folder() {
     parents_alone "$dir"
     probe texts "$DLG_HWND" | grep -qF 'The albums are kept in: C:\users\' ||
         fail "the parents' window does not show the roaming folder"
-    click_control "Desktop shortcut"
     local lnk out
     lnk="$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')\\Desktop\\Pastelle 2 - fox.lnk"
-    wait_for "fox's shortcut on the desktop" 10 test -f "$(winepath -u "$lnk" 2>/dev/null)"
+    click_control "Desktop shortcut"
+    # The album tells in its log (with the albums) when the click is done: the icon is
+    # written and flushed to disk first, which a busy disk can hold back.
+    ALBUM_DIR=$roaming wait_for "the album to make fox's shortcut" 30 shortcut_told fox
+    ALBUM_DIR=$roaming log_has "MakeChildShortcut: fox made" || fail "the album could not make fox's shortcut"
+    [ -f "$(winepath -u "$lnk" 2>/dev/null)" ] || fail "fox's shortcut is not on the desktop"
     close_parents_window
     expect_exit 0
     out=$(probe shortcut "$lnk")
@@ -282,6 +286,8 @@ case_read_only_program_folder() {
     ALBUM_DIR=$roaming expect_file save002/page00.sav expected_used "$A" "$B"
     ALBUM_DIR=$dir
 }
+
+shortcut_told() { log_has "MakeChildShortcut: $1 made" || log_has "MakeChildShortcut: $1 failed"; }
 
 # The parents' window on its own, as its entry opens it.
 parents_alone() {

@@ -13,6 +13,11 @@ E2E_CASE=""
 ALBUM_PID=""
 ALBUM_DIR=""
 E2E_XVFB_PID=""
+# A test stopped by a signal still ends through its EXIT trap: the album, the display, the
+# prefix and what a test set up on the machine (the print test's printer) go with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 say() { printf '   %s\n' "$*"; }
 
@@ -59,35 +64,51 @@ e2e_setup() {
         [ -e "$need" ] || { echo "FAIL: $need is not there"; exit 1; }
     done
 
-    if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-        # shellcheck source=../../scripts/lib.sh
-        source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-        set +e
+    # shellcheck source=../../scripts/lib.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+    set +e
+    # A display and a Wine prefix of the script's own (unless it made its own already), so
+    # that scripts run side by side: no pointer, key, window or single album of one reaches
+    # another.
+    if [ -z "$XVFB_PID" ]; then
         start_xvfb 2>/dev/null
         E2E_XVFB_PID=$XVFB_PID
     fi
-    if [ -z "${WINEPREFIX:-}" ]; then
-        # Run alone: the build tree's prepared prefix (without its settings child windows
-        # stay invisible behind the full-screen mode).
-        # shellcheck source=../../scripts/lib.sh
-        source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-        set +e
-        wine_env
-    else
-        export WINEDEBUG=-all
-        export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-        # Reuses the running persistent wineserver, or starts one.
-        wineserver -p 2>/dev/null || true
-        wine cmd /c exit >/dev/null 2>&1 || true
+    local shared="$E2E_BIN/wineprefix"
+    if [ -z "${WINEPREFIX:-}" ] || [ "$WINEPREFIX" -ef "$shared" ]; then
+        own_prefix "$shared"
     fi
+    wine_quiet
+    # Reuses the running persistent wineserver, or starts one.
+    wine_serve
 
     load_catalogue
     count_pages
     fit_display
 }
 
+# The prefix of the script's own (E2E_PREFIX): a copy of the build's prepared one, which the
+# first script that finds it missing makes while the others wait.
+E2E_PREFIX=""
+own_prefix() {
+    local shared=$1
+    (
+        flock 9
+        export WINEPREFIX=$shared
+        wine_quiet
+        wine_prepare
+    ) 9>"$shared.lock"
+    E2E_PREFIX="$E2E_WORK/prefix"
+    copy_prefix "$shared" "$E2E_PREFIX"
+    export WINEPREFIX=$E2E_PREFIX
+}
+
 e2e_teardown() {
     stop_album
+    if [ -n "$E2E_PREFIX" ]; then
+        WINEPREFIX=$E2E_PREFIX wineserver -k 2>/dev/null
+        WINEPREFIX=$E2E_PREFIX timeout 10 wineserver -w 2>/dev/null
+    fi
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
@@ -456,7 +477,9 @@ parents_window_open() { dialog_open && [ "$DLG_TITLE" = "$PARENTS_TITLE" ]; }
 parents_window_closed() { ! parents_window_open; }
 settings() { tr -d '\r' <"$ALBUM_DIR/settings02.ini" 2>/dev/null; }
 setting_is() { settings | grep -qx "$1 = $2"; }
-expect_setting() { wait_for "'$1 = $2' in settings02.ini" 10 setting_is "$1" "$2"; }
+# The album writes a file after a flush to disk, which a busy disk can hold back for seconds:
+# the waits for what it writes are long, and end as soon as it is there.
+expect_setting() { wait_for "'$1 = $2' in settings02.ini" 30 setting_is "$1" "$2"; }
 main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES"; }
 
 # Presses the middle of a command button and holds it for the given seconds.
@@ -1065,7 +1088,8 @@ file_is() {
 }
 expect_file_soon() {
     local rel=$1
-    wait_for "$rel to be written" 10 file_is "$@"
+    # Long for the same reason as expect_setting's.
+    wait_for "$rel to be written" 30 file_is "$@"
     expect_file "$@"
 }
 

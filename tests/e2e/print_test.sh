@@ -11,6 +11,7 @@ source "$(dirname "$0")/harness.sh"
 SKIP=77
 CUPSD_PID=""
 ADDED_PRINTER=0
+PRINTER_MARK="made by the print test of Pastelle 2"
 
 skip() {
     echo "SKIP: $*"
@@ -42,8 +43,12 @@ start_printing() {
         done
         scheduler_up || skip "cupsd started but does not answer"
     fi
-    if ! lpstat -p PDF >/dev/null 2>&1; then
-        lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
+    # The printer is made with a description of its own: one that a run killed before its
+    # end left behind is this test's to remove too.
+    if lpstat -l -p PDF 2>/dev/null | grep -qF "$PRINTER_MARK"; then
+        ADDED_PRINTER=1
+    elif ! lpstat -p PDF >/dev/null 2>&1; then
+        lpadmin -p PDF -D "$PRINTER_MARK" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
             skip "the PDF printer cannot be installed"
         ADDED_PRINTER=1
     fi
