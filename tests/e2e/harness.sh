@@ -46,6 +46,16 @@ fail() {
     exit 1
 }
 
+# The print test's PDF printer carries this description. A run killed before its end can
+# leave it behind; a test that wants no printer (E2E_NO_PRINTER, which
+# tests/e2e/CMakeLists.txt gives the tests that hold the printer's lock) removes it first.
+E2E_PRINTER_MARK="made by the print test of Pastelle 2"
+remove_left_test_printer() {
+    if lpstat -l -p PDF 2>/dev/null | grep -qF "$E2E_PRINTER_MARK"; then
+        lpadmin -x PDF 2>/dev/null && say "removed the print test's printer that a killed run left"
+    fi
+}
+
 # --- display and Wine ---------------------------------------------------------------------
 
 e2e_setup() {
@@ -74,6 +84,7 @@ e2e_setup() {
         start_xvfb 2>/dev/null
         E2E_XVFB_PID=$XVFB_PID
     fi
+    [ "${E2E_NO_PRINTER:-0}" = 1 ] && remove_left_test_printer
     local shared="$E2E_BIN/wineprefix"
     if [ -z "${WINEPREFIX:-}" ] || [ "$WINEPREFIX" -ef "$shared" ]; then
         own_prefix "$shared"

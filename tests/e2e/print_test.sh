@@ -11,7 +11,6 @@ source "$(dirname "$0")/harness.sh"
 SKIP=77
 CUPSD_PID=""
 ADDED_PRINTER=0
-PRINTER_MARK="made by the print test of Pastelle 2"
 
 skip() {
     echo "SKIP: $*"
@@ -43,12 +42,12 @@ start_printing() {
         done
         scheduler_up || skip "cupsd started but does not answer"
     fi
-    # The printer is made with a description of its own: one that a run killed before its
-    # end left behind is this test's to remove too.
-    if lpstat -l -p PDF 2>/dev/null | grep -qF "$PRINTER_MARK"; then
+    # The printer is made with a description of its own (harness.sh): one that a run killed
+    # before its end left behind is this test's to remove too.
+    if lpstat -l -p PDF 2>/dev/null | grep -qF "$E2E_PRINTER_MARK"; then
         ADDED_PRINTER=1
     elif ! lpstat -p PDF >/dev/null 2>&1; then
-        lpadmin -p PDF -D "$PRINTER_MARK" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
+        lpadmin -p PDF -D "$E2E_PRINTER_MARK" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
             skip "the PDF printer cannot be installed"
         ADDED_PRINTER=1
     fi
