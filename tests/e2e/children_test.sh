@@ -249,8 +249,8 @@ case_read_only_program_folder() {
     local lnk out
     lnk="$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')\\Desktop\\Pastelle 2 - fox.lnk"
     click_control "Desktop shortcut"
-    # The album tells in its log (with the albums) when the click is done: the icon is
-    # written and flushed to disk first, which a busy disk can hold back.
+    # The album's log (kept with the albums) tells when the click is answered and how; only
+    # then is the file looked for, and a failure shows that log.
     ALBUM_DIR=$roaming wait_for "the album to make fox's shortcut" 30 shortcut_told fox
     ALBUM_DIR=$roaming log_has "MakeChildShortcut: fox made" || fail "the album could not make fox's shortcut"
     [ -f "$(winepath -u "$lnk" 2>/dev/null)" ] || fail "fox's shortcut is not on the desktop"

@@ -488,8 +488,8 @@ parents_window_open() { dialog_open && [ "$DLG_TITLE" = "$PARENTS_TITLE" ]; }
 parents_window_closed() { ! parents_window_open; }
 settings() { tr -d '\r' <"$ALBUM_DIR/settings02.ini" 2>/dev/null; }
 setting_is() { settings | grep -qx "$1 = $2"; }
-# The album writes a file after a flush to disk, which a busy disk can hold back for seconds:
-# the waits for what it writes are long, and end as soon as it is there.
+# With several scripts at a time on few cores the album can take seconds to write what it
+# is asked to: the waits for its files are long, and end as soon as the file is there.
 expect_setting() { wait_for "'$1 = $2' in settings02.ini" 30 setting_is "$1" "$2"; }
 main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES"; }
 
@@ -1099,7 +1099,7 @@ file_is() {
 }
 expect_file_soon() {
     local rel=$1
-    # Long for the same reason as expect_setting's.
+    # Long for the reason told at expect_setting.
     wait_for "$rel to be written" 30 file_is "$@"
     expect_file "$@"
 }
