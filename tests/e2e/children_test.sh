@@ -204,6 +204,7 @@ case_read_only_program_folder() {
     # The settings a school deploys; the first child's album is the one Return opens.
     printf 'children = owl fox\r\n' >"$dir/settings02.ini"
     roaming="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/Pastelle 2"
+    ALBUM_LOG="$roaming/log.txt"
     rm -rf "$roaming"
     if ! chattr +i "$dir" 2>/dev/null; then
         WINEPREFIX="$prefix" wineserver -k 2>/dev/null
@@ -249,10 +250,10 @@ case_read_only_program_folder() {
     local lnk out
     lnk="$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')\\Desktop\\Pastelle 2 - fox.lnk"
     click_control "Desktop shortcut"
-    # The album's log (kept with the albums) tells when the click is answered and how; only
-    # then is the file looked for, and a failure shows that log.
-    ALBUM_DIR=$roaming wait_for "the album to make fox's shortcut" 30 shortcut_told fox
-    ALBUM_DIR=$roaming log_has "MakeChildShortcut: fox made" || fail "the album could not make fox's shortcut"
+    # The album's log tells when the click is answered and how; only then is the file looked
+    # for, and a failure shows that log.
+    wait_for "the album to make fox's shortcut" 30 shortcut_told fox
+    log_has "MakeChildShortcut: fox made" || fail "the album could not make fox's shortcut"
     [ -f "$(winepath -u "$lnk" 2>/dev/null)" ] || fail "fox's shortcut is not on the desktop"
     close_parents_window
     expect_exit 0
@@ -264,6 +265,7 @@ case_read_only_program_folder() {
     # The folder can be written again: the roaming album, with the newest stickers, stays the
     # album, and the older options beside the program are not taken back.
     chattr -i "$dir"
+    ALBUM_LOG=""
     : >"$dir/log.txt"
     start_album "$dir"
     start_playing Return

@@ -12,6 +12,10 @@ E2E_REPORT=() # one "result case" line per case run, for the report of finish_ca
 E2E_CASE=""
 ALBUM_PID=""
 ALBUM_DIR=""
+# The album's log is beside it, in ALBUM_DIR, unless its program folder cannot be written:
+# then ALBUM_LOG names the log it keeps with the albums.
+ALBUM_LOG=""
+album_log() { echo "${ALBUM_LOG:-$ALBUM_DIR/log.txt}"; }
 E2E_XVFB_PID=""
 # A test stopped by a signal still ends through its EXIT trap: the album, the display, the
 # prefix and what a test set up on the machine (the print test's printer) go with it.
@@ -37,10 +41,10 @@ fail() {
         local shot="$E2E_OUT/fail-${E2E_CASE}.png"
         import -window root "$shot" 2>/dev/null && printf '   screen: %s\n' "$shot"
     fi
-    if [ -n "$ALBUM_DIR" ] && [ -f "$ALBUM_DIR/log.txt" ]; then
-        cp "$ALBUM_DIR/log.txt" "$E2E_OUT/fail-${E2E_CASE}.log"
+    if [ -n "$ALBUM_DIR$ALBUM_LOG" ] && [ -f "$(album_log)" ]; then
+        cp "$(album_log)" "$E2E_OUT/fail-${E2E_CASE}.log"
         printf '   log: %s (last lines below)\n' "$E2E_OUT/fail-${E2E_CASE}.log"
-        tail -n 8 "$ALBUM_DIR/log.txt" | sed 's/^/     | /'
+        tail -n 8 "$(album_log)" | sed 's/^/     | /'
     fi
     stop_album
     exit 1
@@ -234,7 +238,7 @@ start_album() {
     # (the album logs "No handle was created." and ends); one more start tells that apart
     # from a fault of the album, which would fail the second time too.
     if ALLOW_EXIT=1 wait_for "the main window" 30 main_window_or_exit && ! album_running &&
-        grep -q 'No handle was created' "$ALBUM_DIR/log.txt" 2>/dev/null; then
+        grep -q 'No handle was created' "$(album_log)" 2>/dev/null; then
         say "Wine made no main window; starting the album once more"
         wait "$ALBUM_PID" 2>/dev/null
         (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec ${ALBUM_NICE:+nice -n "$ALBUM_NICE"} wine \
@@ -323,16 +327,16 @@ expect_exit() {
     wait "$ALBUM_PID"
     local code=$?
     ALBUM_PID=""
-    [ -f "$ALBUM_DIR/log.txt" ] && cp "$ALBUM_DIR/log.txt" "$E2E_OUT/${E2E_CASE}.log"
+    [ -f "$(album_log)" ] && cp "$(album_log)" "$E2E_OUT/${E2E_CASE}.log"
     [ "$code" -eq "$want" ] || fail "exit code $code, expected $want"
     no_assertions
 }
 
 # An internal check that failed shows a box and logs its text; no run may have one.
 no_assertions() {
-    [ -f "$ALBUM_DIR/log.txt" ] || return 0
+    [ -f "$(album_log)" ] || return 0
     local line
-    line=$(grep -m1 'DoAssert:' "$ALBUM_DIR/log.txt")
+    line=$(grep -m1 'DoAssert:' "$(album_log)")
     [ -z "$line" ] || fail "an assertion failed: ${line#*$'\t'}"
 }
 
@@ -593,9 +597,9 @@ box_over_parents() {
 
 # Lines of log.txt whose message (after the stamp, the colon and the tab) is exactly $1.
 log_count() {
-    [ -f "$ALBUM_DIR/log.txt" ] || { echo 0; return; }
+    [ -f "$(album_log)" ] || { echo 0; return; }
     awk -v want="$1" 'BEGIN{FS="\t"} { sub(/^[^\t]*\t/, ""); sub(/\r$/, "") } $0 == want {n++} END{print n+0}' \
-        "$ALBUM_DIR/log.txt"
+        "$(album_log)"
 }
 log_count_is() { [ "$(log_count "$2")" -eq "$1" ]; }
 log_has() { [ "$(log_count "$1")" -gt 0 ]; }
