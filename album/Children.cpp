@@ -91,6 +91,10 @@ const ChildPicture* FindChildPicture(const std::string& name) {
     return nullptr;
 }
 
+const ChildPicture* ChildPictureOf(const std::vector<std::string>& children, size_t child) {
+    return child < children.size() ? FindChildPicture(children[child]) : nullptr;
+}
+
 std::vector<std::string> ReadChildrenText(const std::string& text) {
     std::vector<std::string> children;
     for (const std::string& line : SettingsLines(text)) {

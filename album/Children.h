@@ -24,6 +24,8 @@ extern const std::array<ChildPicture, 16> ChildPictures;
 
 // The picture of that name, in any mix of capital and small letters; null when none is.
 const ChildPicture* FindChildPicture(const std::string& name);
+// The picture of the child at that place in the list; null when there is no such child.
+const ChildPicture* ChildPictureOf(const std::vector<std::string>& children, size_t child);
 
 // The children a settings text names: known pictures only, each once, at most six, in the
 // text's order (a later `children` line replaces an earlier one). Names the album does not

@@ -4,26 +4,17 @@
 // wearing the child's picture.
 #include <windows.h>
 
+#include "album/ChildAlbum.h"
 #include "album/ChildShelf.h"
 #include "album/Children.h"
-#include "render/Image24.h"
+#include "render/ChildButtonFace.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 // The title's buttons of the children, first child first.
 constexpr int IDM_CHILD1 = 1050;
 constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
-
-// Which child's album an album is, in the list of children; whether its title still lets
-// the child choose (two or more children and none asked for); whether the child has opened
-// it, so that its files are in use.
-struct ChildAlbum {
-    size_t child = 0;
-    bool choicePending = false;
-    bool open = false;
-};
 
 // Chooses where the albums are kept, reads the children from the settings beside the program
 // and makes album the one `/child NAME` on the command line asks for; a name that is no
@@ -50,7 +41,7 @@ class CChildButtons {
 
   private:
     HWND m_Windows[MAX_CHILDREN] = {};
-    std::unique_ptr<CImage24> m_Pictures[MAX_CHILDREN];
+    CChildButtonFaces m_Faces;
 };
 
 // The parents' window's changes to the list of children, written to the settings beside the

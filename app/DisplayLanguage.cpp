@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
-#include "base/Log.h"
 #include "base/WideText_win32.h"
 #include "base/Words.h"
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -19,11 +17,10 @@ std::string UserLanguage() {
     return LanguageOfLocale(Utf8FromWide(std::wstring(name)));
 }
 
-// The catalogue resource of the language, as text; empty when the program has none.
+// The catalogue resource of the language, as text; empty when the program has none (or no
+// language is known: no resource is named "WORDS_" alone).
 std::string CatalogueOf(const std::string& language) {
-    std::string name = "WORDS_";
-    for (char c : language)
-        name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = CatalogueResourceName(language);
     const HMODULE program = GetModuleHandleW(nullptr);
     const HRSRC found = FindResourceA(program, name.c_str(), MAKEINTRESOURCEA(10));
     const HGLOBAL loaded = found != nullptr ? LoadResource(program, found) : nullptr;
@@ -37,8 +34,5 @@ std::string CatalogueOf(const std::string& language) {
 
 void UseDisplayLanguage() {
     const std::string language = UserLanguage();
-    const std::string text = language.empty() ? std::string() : CatalogueOf(language);
-    UseWords(ReadWordCatalogue(text));
-    WriteLog("UseDisplayLanguage: %s%s", language.empty() ? "none" : language.c_str(),
-             text.empty() && language != "en" ? ", English words" : "");
+    UseLanguageWords(language, CatalogueOf(language));
 }

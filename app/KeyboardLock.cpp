@@ -1,22 +1,11 @@
 #include "app/KeyboardLock.h"
 
 #include "base/Log.h"
+#include "ui/LockedKeys.h"
 
 bool CKeyboardLock::HoldsBack(DWORD key, DWORD flags, bool controlDown, bool altHeld) {
     // Some input paths leave the event's Alt flag unset: the key's own state tells too.
-    const bool altDown = (flags & LLKHF_ALTDOWN) != 0 || altHeld;
-    switch (key) {
-    case VK_LWIN:
-    case VK_RWIN:
-    case VK_APPS:
-        return true;
-    case VK_TAB:
-        return altDown;
-    case VK_ESCAPE:
-        return altDown || controlDown;
-    default:
-        return false;
-    }
+    return IsLockedKey(key, (flags & LLKHF_ALTDOWN) != 0 || altHeld, controlDown);
 }
 
 LRESULT CALLBACK CKeyboardLock::HookProc(int code, WPARAM wParam, LPARAM lParam) {

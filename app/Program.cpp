@@ -70,11 +70,7 @@ int RunParentsWindow(CAlbum& album) {
     // Only whether the guard is there is asked: the handle goes at once.
     const bool running = CKernelHandle(OpenMutexA(SYNCHRONIZE, FALSE, name.c_str())).IsOpen();
     if (running) {
-        const HWND album = FindWindowA(CLASS_NAME, nullptr);
-        if (album != nullptr) {
-            SetForegroundWindow(WindowToBringForward(album));
-            PostMessageA(album, WM_OPENPARENTS, 0, 0);
-        }
+        AskRunningAlbumForParents(CLASS_NAME);
         return 0;
     }
     if (!SingleInstance.IsFirstInstance(CLASS_NAME, MUTEX_TEXT))

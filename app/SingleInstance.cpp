@@ -1,8 +1,11 @@
 #include "app/SingleInstance.h"
 
 #include "app/ParentsWindow.h"
+#include "app/WM_Messages.h"
+#include "ui/RunningCopy.h"
 
 #include <string>
+#include <vector>
 
 const char* const MUTEX_TEXT = "S-7c3e91a4-5b2d-4f10-8e6a-3d9b2c47e015";
 CSingleInstance SingleInstance;
@@ -19,45 +22,75 @@ void SetSharedMainWindow(HWND window) {
 }
 
 namespace {
-struct OwnedSearch {
-    HWND owner;
-    HWND found;
-};
 
-BOOL CALLBACK FindOwnedWindow(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<OwnedSearch*>(data);
-    if (!IsWindowVisible(window) || !IsWindowEnabled(window))
-        return TRUE;
-    for (HWND owner = GetWindow(window, GW_OWNER); owner != nullptr;
-         owner = GetWindow(owner, GW_OWNER)) {
-        if (owner == search->owner) {
-            search->found = window;
-            return FALSE;
-        }
-    }
+HWND WindowOf(CopyWindow window) {
+    return reinterpret_cast<HWND>(window);
+}
+
+CopyWindow CopyWindowOf(HWND window) {
+    return reinterpret_cast<CopyWindow>(window);
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM data) {
+    reinterpret_cast<std::vector<CopyWindow>*>(data)->push_back(CopyWindowOf(window));
     return TRUE;
 }
+
+// The system's windows as the running copy is looked for.
+class CSystemCopyWindows : public CCopyWindows {
+  public:
+    explicit CSystemCopyWindows(const char* className) : m_ClassName(className) {}
+    CopyWindow SharedMainWindow() override { return CopyWindowOf(GetSharedMainWindow()); }
+    CopyWindow MainWindowByClass() override {
+        return CopyWindowOf(FindWindowA(m_ClassName, nullptr));
+    }
+    CopyWindow ParentsWindow() override {
+        return CopyWindowOf(FindWindowW(L"#32770", PARENTS_WINDOW_TITLE));
+    }
+    bool Exists(CopyWindow window) override { return IsWindow(WindowOf(window)) != FALSE; }
+    bool IsVisible(CopyWindow window) override {
+        return IsWindowVisible(WindowOf(window)) != FALSE;
+    }
+    bool IsEnabled(CopyWindow window) override {
+        return IsWindowEnabled(WindowOf(window)) != FALSE;
+    }
+    bool IsMinimised(CopyWindow window) override { return IsIconic(WindowOf(window)) != FALSE; }
+    std::vector<CopyWindow> TopLevelWindows() override {
+        std::vector<CopyWindow> windows;
+        EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    }
+    CopyWindow OwnerOf(CopyWindow window) override {
+        return CopyWindowOf(GetWindow(WindowOf(window), GW_OWNER));
+    }
+    void Restore(CopyWindow window) override { ShowWindow(WindowOf(window), SW_RESTORE); }
+    void BringToFront(CopyWindow window) override { SetForegroundWindow(WindowOf(window)); }
+    void Enable(CopyWindow window) override { EnableWindow(WindowOf(window), TRUE); }
+    void AskForParents(CopyWindow window) override {
+        PostMessageA(WindowOf(window), WM_OPENPARENTS, 0, 0);
+    }
+
+  private:
+    const char* m_ClassName;
+};
+
 } // namespace
 
 HWND WindowToBringForward(HWND mainWindow) {
     // Top-level windows come in their order from the front; the first one the main window
     // owns is the question, message or screen that waits for an answer.
-    OwnedSearch search = {mainWindow, nullptr};
-    EnumWindows(FindOwnedWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr ? search.found : mainWindow;
+    CSystemCopyWindows windows(nullptr);
+    return WindowOf(WindowToBringForward(windows, CopyWindowOf(mainWindow)));
 }
 
 HWND RunningMainWindow(const char* className) {
-    // The shared section is only shared by copies of the same program file; a copy started
-    // from another folder (the installed album and the portable one) finds the window by its
-    // class instead.
-    HWND window = GetSharedMainWindow();
-    if (window == nullptr || !IsWindow(window))
-        window = FindWindowA(className, nullptr);
-    // Not shown yet: the running copy is still making its window and is left to finish.
-    if (window == nullptr || !IsWindowVisible(window))
-        return nullptr;
-    return window;
+    CSystemCopyWindows windows(className);
+    return WindowOf(RunningMainWindow(windows));
+}
+
+void AskRunningAlbumForParents(const char* className) {
+    CSystemCopyWindows windows(className);
+    AskRunningAlbumForParents(windows);
 }
 
 bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexText) {
@@ -71,22 +104,7 @@ bool CSingleInstance::IsFirstInstance(const char* className, const char* mutexTe
         ReleaseMutex(m_Mutex.Get());
     if (error != ERROR_ALREADY_EXISTS)
         return true;
-    const HWND other = RunningMainWindow(className);
-    if (other == nullptr) {
-        // The copy that runs may be the parents' window alone: the click on the album's icon
-        // shows it in front rather than doing nothing.
-        const HWND parents = FindWindowW(L"#32770", PARENTS_WINDOW_TITLE);
-        if (parents != nullptr)
-            SetForegroundWindow(parents);
-        return false;
-    }
-    if (IsIconic(other))
-        ShowWindow(other, SW_RESTORE);
-    const HWND front = WindowToBringForward(other);
-    SetForegroundWindow(front);
-    // While a question is open the main window is disabled by it; enabling it then would
-    // let the album be played behind the question.
-    if (front == other)
-        EnableWindow(other, TRUE);
+    CSystemCopyWindows windows(className);
+    BringRunningCopyForward(windows);
     return false;
 }

@@ -23,6 +23,10 @@ HWND WindowToBringForward(HWND mainWindow);
 // null while it is still being made.
 HWND RunningMainWindow(const char* className);
 
+// The parents' entry while the album (a main window of that class) runs: the album comes
+// forward and opens the parents' window itself.
+void AskRunningAlbumForParents(const char* className);
+
 extern const char* const MUTEX_TEXT;
 extern CSingleInstance SingleInstance;
 

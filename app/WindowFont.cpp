@@ -1,6 +1,7 @@
 #include "app/WindowFont.h"
 
 #include "base/WideText_win32.h"
+#include "ui/FontDpi.h"
 
 #include <vector>
 
@@ -23,15 +24,12 @@ UINT DpiOf(HWND window) {
         if (dpi > 0)
             return dpi;
     }
-    const HDC screen = GetDC(nullptr);
-    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen != nullptr)
-        ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+    const CWindowDC screen(nullptr);
+    return KnownDpi(screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0);
 }
 
 void CWindowFont::Make(UINT dpi) {
-    Free();
+    m_Font.Reset();
     using MetricsForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
     static const MetricsForDpi forDpi = SystemCall<MetricsForDpi>("SystemParametersInfoForDpi");
     NONCLIENTMETRICSW metrics = {};
@@ -42,13 +40,11 @@ void CWindowFont::Make(UINT dpi) {
     if (!got) {
         // The system's own DPI: its font is already at that size.
         got = SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) != FALSE;
-        const UINT system = DpiOf(nullptr);
-        if (got && system != dpi && system > 0)
-            metrics.lfMessageFont.lfHeight = MulDiv(
-                metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), static_cast<int>(system));
+        metrics.lfMessageFont.lfHeight =
+            FontHeightAtDpi(metrics.lfMessageFont.lfHeight, dpi, DpiOf(nullptr));
     }
     if (got)
-        m_Font = CreateFontIndirectW(&metrics.lfMessageFont);
+        m_Font.Reset(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
 void LayOutOwnDpi(HWND dialog) {
@@ -59,26 +55,19 @@ void LayOutOwnDpi(HWND dialog) {
         behave(dialog, 0x0001, 0x0001);
 }
 
-CFontMeasure::CFontMeasure(HWND window, HFONT font) : m_Window(window), m_DC(GetDC(window)) {
-    m_Old = m_DC != nullptr ? SelectObject(m_DC, font) : nullptr;
-}
+CFontMeasure::CFontMeasure(HWND window, HFONT font) : m_DC(window), m_Font(m_DC.Get(), font) {}
 
-CFontMeasure::~CFontMeasure() {
-    if (m_DC == nullptr)
-        return;
-    SelectObject(m_DC, m_Old);
-    ReleaseDC(m_Window, m_DC);
-}
+CFontMeasure::~CFontMeasure() = default;
 
 TextExtent CFontMeasure::Measure(const std::string& text, int width) const {
-    if (m_DC == nullptr)
+    if (m_DC.Get() == nullptr)
         return {};
     // An empty text still takes its line.
     const std::wstring wide = text.empty() ? std::wstring(L" ") : WideFromUtf8(text);
     RECT r = {0, 0, width > 0 ? width : 0, 0};
     const UINT format =
         DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (width > 0 ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(m_DC, wide.c_str(), static_cast<int>(wide.size()), &r, format);
+    DrawTextW(m_DC.Get(), wide.c_str(), static_cast<int>(wide.size()), &r, format);
     return {r.right - r.left, r.bottom - r.top};
 }
 

@@ -4,6 +4,7 @@
 // chose), and the modal dialog they are made in.
 #include <windows.h>
 
+#include "base/GdiHandles.h"
 #include "ui/FormLayout.h"
 
 #include <string>
@@ -15,18 +16,12 @@ class CWindowFont {
     CWindowFont() = default;
     CWindowFont(const CWindowFont&) = delete;
     CWindowFont& operator=(const CWindowFont&) = delete;
-    ~CWindowFont() { Free(); }
     void Make(UINT dpi);
-    HFONT Get() const { return m_Font != nullptr ? m_Font : DefaultFont(); }
+    HFONT Get() const { return m_Font.Get() != nullptr ? m_Font.Get() : DefaultFont(); }
 
   private:
     static HFONT DefaultFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-    void Free() {
-        if (m_Font != nullptr)
-            DeleteObject(m_Font);
-        m_Font = nullptr;
-    }
-    HFONT m_Font = nullptr;
+    CGdiObject<HFONT> m_Font;
 };
 
 // The window's DPI (the system's on a Windows without per-window DPI).
@@ -45,9 +40,8 @@ class CFontMeasure : public CTextMeasure {
     TextExtent Measure(const std::string& text, int width) const override;
 
   private:
-    HWND m_Window;
-    HDC m_DC;
-    HGDIOBJ m_Old;
+    CWindowDC m_DC;
+    CSelectedObject m_Font;
 };
 
 // Runs a modal dialog over owner with no controls of its own (its procedure makes them, with

@@ -1,5 +1,6 @@
 #include "base/Words.h"
 
+#include "base/Log.h"
 #include "base/TextLines.h"
 
 #include <cctype>
@@ -90,4 +91,17 @@ std::string WordsWith(const std::string& english,
             text.replace(at, mark.size(), value.second);
     }
     return text;
+}
+
+std::string CatalogueResourceName(const std::string& language) {
+    std::string name = "WORDS_";
+    for (char c : language)
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void UseLanguageWords(const std::string& language, const std::string& catalogueText) {
+    UseWords(ReadWordCatalogue(catalogueText));
+    WriteLog("UseDisplayLanguage: %s%s", language.empty() ? "none" : language.c_str(),
+             catalogueText.empty() && language != "en" ? ", English words" : "");
 }

@@ -19,6 +19,12 @@ std::string LanguageOfLocale(const std::string& locale);
 
 // The catalogue the words come from from now on (an empty one: English).
 void UseWords(WordCatalogue catalogue);
+// The name of the program's resource that holds a language's catalogue ("WORDS_" and the
+// language in capitals).
+std::string CatalogueResourceName(const std::string& language);
+// The words of the display's language from the catalogue text found for it (empty: none, or
+// no language), logged as taken.
+void UseLanguageWords(const std::string& language, const std::string& catalogueText);
 // The words in the chosen language.
 std::string Words(const std::string& english);
 // The words with each "{name}" replaced by its value.

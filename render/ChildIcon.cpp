@@ -1,8 +1,12 @@
 #include "render/ChildIcon.h"
 
+#include "album/Catalogue.h"
+#include "files/FileManager.h"
+#include "files/Serializer.h"
 #include "render/DIBHeader.h"
 #include "render/IconFile.h"
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -42,4 +46,26 @@ std::vector<uint8_t> ChildIconFile(const CImage24& picture, ColourValue key) {
     // The alpha decides; the mask, all clear, is there for readers that ask for it.
     image.insert(image.end(), MASK_ROW_BYTES * side, 0);
     return IconFileBytes(ICON_FILE_ICON, {{std::move(image), CHILD_ICON_SIDE, 0, 0}});
+}
+
+std::string WriteChildIcon(const ChildPicture& picture, const std::string& albumsFolder) {
+    CImage24 sticker;
+    if (!sticker.LoadFromFileName(StickerSpriteFileNames[static_cast<size_t>(picture.sticker)]))
+        return std::string();
+    const std::vector<uint8_t> bytes = ChildIconFile(sticker, MAGENTA_COLOUR_KEY);
+    if (bytes.empty())
+        return std::string();
+    const std::string folder = albumsFolder + CFileManager::NativeName("\\icons");
+    CFileManager::CheckForAndCreateDirectory(folder.c_str());
+    const std::string path =
+        folder + CFileManager::NativeName(("\\" + std::string(picture.name) + ".ico").c_str());
+    try {
+        Serializer out(path);
+        if (!out.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+            return std::string();
+        out.Commit();
+    } catch (const std::exception&) {
+        return std::string();
+    }
+    return path;
 }

@@ -3,10 +3,14 @@
 // sticker is close enough to stick, the path of a sticker flying back to its button, and
 // the sparkles over a page the child has just filled.
 
+#include "album/Catalogue.h"
 #include "album/Feel.h"
 #include "render/Image24.h"
 
 #include <cstdint>
+
+// Where the page label's star sits: the right end of the label.
+constexpr int32_t PAGE_STAR_X = PAGE_LABEL_X + 154, PAGE_STAR_Y = PAGE_LABEL_Y + 6;
 
 // The glow's reach (HOME_GLOW_REACH) and the fly-back's time (FLY_BACK_MS) are in
 // album/Feel.h, beside the snap distance they must agree with.

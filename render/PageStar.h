@@ -5,9 +5,7 @@
 
 #include "album/Catalogue.h"
 #include "render/Image24.h"
-
-// Where the star sits: the right end of the page label.
-constexpr int32_t PAGE_STAR_X = PAGE_LABEL_X + 154, PAGE_STAR_Y = PAGE_LABEL_Y + 6;
+#include "render/PageCues.h"
 
 // False when the pictures are not among the program's resources (nothing is drawn).
 bool DrawPageStar(HDC dc, int x, int y);

@@ -14,7 +14,8 @@ PACKAGES="cmake make g++ libgtest-dev libbenchmark-dev
   libcairo2-dev fonts-dejavu-core libsdl2-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fluidsynth fluid-soundfont-gm alsa-utils zip nsis openbox
-  clang-14 libclang-rt-14-dev inotify-tools e2fsprogs locales"
+  clang-14 libclang-rt-14-dev inotify-tools e2fsprogs locales
+  emscripten nodejs chromium vorbis-tools python3"
 
 log() { printf '== %s\n' "$*" >&2; }
 
@@ -56,6 +57,85 @@ build_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
         -DPASTELLE_DATASET_DIR="$BUILD/native/dataset" >/dev/null
     cmake --build "$BUILD/win" -j "$JOBS"
+}
+
+# The browser's album in build/web/site: album.js and album.wasm from the portable layers
+# (emscripten, no ports), the page, the data set compressed file by file (the title's
+# pictures are fetched first), the sounds and the tune rendered to Ogg. Needs the native
+# build's data set.
+build_web() {
+    log "web build"
+    local data="$BUILD/native/dataset" site="$BUILD/web/site"
+    [ -d "$data/data002" ] || { log "no data set yet: build natively first"; return 1; }
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$ROOT" -B "$BUILD/web" \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
+    NODE_PATH=/usr/share/nodejs cmake --build "$BUILD/web" -j "$JOBS"
+    cp "$ROOT/web/index.html" "$ROOT/web/album-face.js" "$site/"
+    web_data "$data" "$site"
+    web_tune "$data/KRV02.mid" "$site"
+    # The browser tests' driver, from its lock file.
+    [ -d "$ROOT/tests/web/node_modules/puppeteer-core" ] ||
+        (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+}
+
+# Each file of the data set gzipped (no name, no time: the same bytes every build), and
+# data/files.txt listing them with their sizes; only files newer than their copy are
+# compressed again.
+web_data() {
+    local data=$1 site=$2 f
+    mkdir -p "$site/data/data002" "$site/data/res"
+    (cd "$data" && find data002 res -type f \( -name '*.dat' -o -name '*.bmp' -o -name '*.wav' \) |
+        LC_ALL=C sort) >"$site/data/files.new"
+    while read -r f; do
+        [ "$site/data/$f.gz" -nt "$data/$f" ] || echo "$f"
+    done <"$site/data/files.new" |
+        (cd "$data" && xargs -r -P "$JOBS" -I{} sh -c 'gzip -6 -n -c "$1" >"$2/data/$1.gz"' _ {} "$site")
+    # The title's pictures, as the album's catalogue names them (album.js asked under node),
+    # are marked: the page fetches them first, while it starts the album.
+    local title
+    title=$(node --no-experimental-fetch -e 'require(process.argv[1])().then((m) => {
+        for (let i = 0, n; (n = m.UTF8ToString(m._web_title_file(i))); ++i) console.log(n); })' \
+        "$site/album.js" 2>/dev/null) || true
+    [ -n "$title" ] || { log "album.js names no title pictures"; return 1; }
+    while read -r f; do
+        printf '%s %s %s' "$f" "$(stat -c %s "$data/$f")" "$(stat -c %s "$site/data/$f.gz")"
+        grep -qxF "$f" <<<"$title" && printf ' title'
+        printf '\n'
+    done <"$site/data/files.new" >"$site/data/files.txt"
+    rm -f "$site/data/files.new"
+    # A file the data set no longer has goes from the site too.
+    (cd "$site/data" && find data002 res -name '*.gz' | sed 's/\.gz$//' | LC_ALL=C sort |
+        comm -23 - <(cut -d' ' -f1 files.txt) | sed 's/$/.gz/' | xargs -r rm -f)
+}
+
+# The tune rendered by the synthesizer and compressed to Ogg Vorbis, one round of the song
+# long: what rings on past the song's end is mixed into its start, as it sounds when the tune
+# goes round. tune.txt holds that length in samples and the rate, where the page loops it
+# (the codec pads the file's ends).
+web_tune() {
+    local midi=$1 site=$2 wav samples
+    [ "$site/tune.ogg" -nt "$midi" ] && [ -s "$site/tune.txt" ] && return 0
+    samples=$("$BUILD/native/tools/kit/pastelle-kit" tune-samples "$midi" 44100)
+    wav=$(mktemp --suffix=.wav)
+    fluidsynth -ni -q -F "$wav" -r 44100 /usr/share/sounds/sf2/FluidR3_GM.sf2 "$midi" >/dev/null 2>&1
+    python3 - "$wav" "$samples" <<'PY'
+import array, sys, wave
+path, length = sys.argv[1], int(sys.argv[2])
+with wave.open(path) as w:
+    params = w.getparams()
+    pcm = array.array('h', w.readframes(w.getnframes()))
+ch = params.nchannels
+pcm.extend([0] * max(0, length * ch - len(pcm)))
+loop, tail = pcm[:length * ch], pcm[length * ch:]
+for i, v in enumerate(tail[:len(loop)]):
+    loop[i] = max(-32768, min(32767, loop[i] + v))
+with wave.open(path, 'wb') as w:
+    w.setparams(params)
+    w.writeframes(loop.tobytes())
+PY
+    oggenc -Q -q 2 -o "$site/tune.ogg" "$wav"
+    echo "$samples 44100" >"$site/tune.txt"
+    rm -f "$wav"
 }
 
 # Wine in a prefix of the build tree (or the one given): quiet, crashes fail at once,

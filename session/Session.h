@@ -4,6 +4,7 @@
 // print gap, the parents' hold, the mute and the music. A face feeds it every input and
 // carries out the effects it answers; its state is private and Feed is its one mutator.
 
+#include "render/AlbumFrame.h"
 #include "session/PagePlay.h"
 #include "session/SessionEffect.h"
 #include "session/SessionInput.h"
@@ -12,6 +13,8 @@ class CSession {
   public:
     // One input; what the face must do is appended to out, in order.
     void Feed(const SessionInput& input, SessionEffects& out);
+    // What the album shows now, for a face that composes its screen with CAlbumFrame.
+    AlbumShown Shown() const;
 
   private:
     CPagePlay m_Play;

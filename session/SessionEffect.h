@@ -20,6 +20,8 @@ enum SessionEffectKind {
     SESSION_POINTER_SHOWN, // value 1: the arrow; 0: hidden (a sticker hangs on it)
     SESSION_TELL_NOT_SAVED,// tell the parent once that the album cannot be saved
     SESSION_END,           // the album ends
+    SESSION_COMMIT,        // what was written must be made lasting; the effects after it wait
+                           // until it is (a face whose writes last at once goes straight on)
 };
 
 enum SessionScreen { SESSION_SCREEN_TITLE, SESSION_SCREEN_PLAYING };

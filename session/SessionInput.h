@@ -19,6 +19,8 @@ enum SessionInputKind {
     SESSION_FRONT_LOST,     // another program came to the front
     SESSION_CLOSE,          // the system asks the album to close (Alt+F4, a log-off)
     SESSION_ANSWER,         // the question, hint, information or ending screen shown ended
+    SESSION_COMMIT_FAILED,  // a SESSION_COMMIT could not make the writes last; the effects
+                            // answered after it were not carried out
 };
 
 struct SessionInput {

@@ -1,5 +1,8 @@
 #include "base/Words.h"
 
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,6 +43,32 @@ TEST(Words, TheChosenLanguageElseEnglish) {
     EXPECT_EQ(WordsWith("{a} and {a}, not {b}", {{"a", "{a}x"}}), "{a}x and {a}x, not {b}");
     UseWords({});
     EXPECT_EQ(Words("Close"), "Close");
+}
+
+// What the log tells of the language taken, with the catalogue's resource it was looked for in.
+TEST(Words, TheDisplayLanguageIsTakenAndLogged) {
+    const struct {
+        const char* language;
+        const char* catalogue;
+        const char* resource;
+        const char* logged;
+        const char* close;
+    } cases[] = {
+        {"", "", "WORDS_", "UseDisplayLanguage: none, English words", "Close"},
+        {"en", "", "WORDS_EN", "UseDisplayLanguage: en", "Close"},
+        {"fr", "msgid \"Close\"\nmsgstr \"Fermer\"\n", "WORDS_FR", "UseDisplayLanguage: fr",
+         "Fermer"},
+        {"pt", "", "WORDS_PT", "UseDisplayLanguage: pt, English words", "Close"},
+    };
+    TempDir folder(true);
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(CatalogueResourceName(c.language), c.resource);
+        UseLanguageWords(c.language, c.catalogue);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.logged}) << c.language;
+        EXPECT_EQ(Words("Close"), c.close) << c.language;
+    }
+    UseWords({});
 }
 
 TEST(Words, TheLanguageOfALocale) {

@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$1" || exit 1
 guide=HACKING.md
-code_dirs=(album app base bench files fuzz installer page render resources scripts session sound tests tools ui cmake .ci)
+code_dirs=(album app base bench files fuzz installer page render resources scripts session sound tests tools ui web cmake .ci)
 bad=0
 complain() {
     printf 'HACKING.md names %s\n' "$*"

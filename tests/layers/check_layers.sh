@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a product folder includes a folder above it in the layer order, or when two
-# folders include each other. The order is the one the README's folder table shows.
+# folders include each other. The order is the one the README's folder table shows; web/,
+# the browser's face, sits beside app/ and includes none of it.
 set -euo pipefail
 ROOT=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
-LAYERS=(base files album render sound ui page session app)
+LAYERS=(base files album render sound ui page session app web)
 
 rank() {
     local i
@@ -30,6 +31,10 @@ for folder in "${LAYERS[@]}" tools; do
                 echo "$file: tools include the shell: $line"
                 bad=1
             fi
+        elif [ "$folder" = web ] && [ "$target" = app ]; then
+            # The browser's face and the Windows shell are two faces side by side.
+            echo "$file: the web face includes the Windows shell: $line"
+            bad=1
         elif [ "$to" -lt 0 ] || [ "$to" -gt "$from" ]; then
             echo "$file: $folder includes $target, which is above it: $line"
             bad=1

@@ -5,6 +5,8 @@
 int CheckDataCommand(int argc, char** argv);
 int ShowSaveCommand(int argc, char** argv);
 int CheckMusicCommand(int argc, char** argv);
+int FrameCommand(int argc, char** argv);
+int TuneSamplesCommand(int argc, char** argv);
 
 #include <cstdint>
 #include <string>

@@ -21,7 +21,12 @@ int Usage() {
                          "  show-save DIR [CHILD]\n"
                          "                    show the saved album in DIR (save002), or that "
                          "child's\n"
-                         "  check-music FILE  check a MIDI file\n");
+                         "  check-music FILE  check a MIDI file\n"
+                         "  frame DATASET OUT.bmp [ALBUM [PAGE[:WAY]|title]]\n"
+                         "                    the title, or the album's page, as the child "
+                         "sees it\n"
+                         "  tune-samples FILE RATE\n"
+                         "                    the tune's playing time in samples at RATE\n");
     return 2;
 }
 
@@ -32,6 +37,8 @@ const struct {
     {"check-data", CheckDataCommand},
     {"show-save", ShowSaveCommand},
     {"check-music", CheckMusicCommand},
+    {"frame", FrameCommand},
+    {"tune-samples", TuneSamplesCommand},
 };
 } // namespace
 

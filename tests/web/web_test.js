@@ -1,0 +1,491 @@
+// The album in headless chromium: node web_test.js SITE_DIR [SHOTS_DIR]. Each case passes,
+// fails or is skipped with its reason; with GTEST_OUTPUT=xml:DIR/ the cases go to
+// DIR/test_web.xml in the gtest form. Ends with 1 on a failure, 77 when a case was skipped.
+'use strict';
+const assert = require('assert');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+
+const SITE = path.resolve(process.argv[2] || '');
+if (!fs.existsSync(path.join(SITE, 'index.html'))) {
+  console.log(`no web build in ${SITE}: build it with scripts/lib.sh build_web`);
+  process.exit(77);
+}
+let harness;
+try {
+  harness = require('./harness');
+} catch (e) {
+  console.log(`no browser driver (${e.message}): build_web installs it from tests/web's lock file`);
+  process.exit(77);
+}
+const { serve, launch, tempProfile, openAlbum, toScreen, catalogue } = harness;
+const SHOTS = process.argv[3] ? path.resolve(process.argv[3]) : null;
+const MB = 1024 * 1024;
+const SOUND_STICK = 2;
+// The kit and the tune, to time one round of the song (given by the native build).
+const KIT = process.env.PASTELLE_KIT;
+const MIDI = process.env.PASTELLE_TUNE;
+
+class Skip extends Error {}
+const cases = [];
+function test(name, run) { cases.push({ name, run }); }
+
+// --- the page, the title, the margins and the scale ---
+
+async function checkTitle(browser, url, width, height, ratio = 1) {
+  const page = await openAlbum(browser, url, width, height, false);
+  if (ratio !== 1) await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await checkScreen(page, width * ratio, height * ratio);
+  await page.close();
+}
+
+// The canvas fills the viewport at the screen's own pixels (width x height of them), the
+// album on it is scaled and centred, the margins are the title's pattern and the album's
+// pixels are the frame's.
+async function checkScreen(page, width, height) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `title-${width}x${height}.png`) });
+  const seen = await page.evaluate(() => {
+    const face = window.pastelle;
+    const a = face.album;
+    const canvas = document.getElementById('album');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const cellAt = a._web_margin_cell(), side = a._web_margin_cell_side();
+    const cell = Array.from(a.HEAPU8.subarray(cellAt, cellAt + side * side * 4));
+    const frameAt = a._web_frame();
+    const frame = a.HEAPU8.subarray(frameAt, frameAt + 1024 * 768 * 4);
+    const [l, t, r, b] = face.place;
+    const px = (data, w, x, y) => Array.from(data.subarray((y * w + x) * 4, (y * w + x) * 4 + 3));
+    // Margins: every pixel of a grid over them is the pattern's cell, tiled from the corner.
+    let marginPixels = 0, marginWrong = 0;
+    for (let y = 0; y < canvas.height; y += 3)
+      for (let x = 0; x < canvas.width; x += 3) {
+        if (x >= l - 1 && x <= r && y >= t - 1 && y <= b) continue;
+        const want = cell.slice(((y % side) * side + (x % side)) * 4, ((y % side) * side + (x % side)) * 4 + 3);
+        const got = px(shown, canvas.width, x, y);
+        ++marginPixels;
+        if (got.some((v, i) => v !== want[i])) ++marginWrong;
+      }
+    // The album: a grid of album pixels against the screen pixel that shows each.
+    let diff = 0, n = 0;
+    for (let ay = 20; ay < 768; ay += 37)
+      for (let ax = 20; ax < 1024; ax += 41) {
+        const sx = Math.floor(l + (ax + 0.5) * (r - l) / 1024);
+        const sy = Math.floor(t + (ay + 0.5) * (b - t) / 768);
+        const want = px(frame, 1024, ax, ay), got = px(shown, canvas.width, sx, sy);
+        diff += want.reduce((s, v, i) => s + Math.abs(v - got[i]), 0) / 3;
+        ++n;
+      }
+    return { w: canvas.width, h: canvas.height, place: face.place, marginPixels, marginWrong,
+      albumDiff: diff / n };
+  });
+  const s = Math.min(width / 1024, height / 768);
+  assert.strictEqual(seen.w, width);
+  assert.strictEqual(seen.h, height);
+  const [l, t, r, b] = seen.place;
+  assert(Math.abs(r - l - 1024 * s) <= 1 && Math.abs(b - t - 768 * s) <= 1,
+    `the album is ${r - l} x ${b - t}, not scaled by ${s}`);
+  assert(Math.abs(l - (width - r)) <= 1 && Math.abs(t - (height - b)) <= 1,
+    `the album is not centred: ${seen.place}`);
+  assert(seen.marginPixels > 0, 'no margin at this size');
+  assert.strictEqual(seen.marginWrong, 0, `${seen.marginWrong} of ${seen.marginPixels} margin pixels are not the title's pattern`);
+  assert(seen.albumDiff < 12, `the screen differs from the album by ${seen.albumDiff.toFixed(1)} on average`);
+}
+
+test('TitleAt1280x800', ({ browser, url }) => checkTitle(browser, url, 1280, 800));
+test('TitleUpright768x1024', ({ browser, url }) => checkTitle(browser, url, 768, 1024));
+
+test('TitleOnATabletsScreenOfTwoPixelsAPoint', ({ browser, url }) => checkTitle(browser, url, 768, 1024, 2));
+
+test('TheTitleFollowsARotation', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1280, 800, false);
+  await page.setViewport({ width: 800, height: 1280, deviceScaleFactor: 1 });
+  await checkScreen(page, 800, 1280);
+  await page.close();
+});
+
+test('BytesBeforeTheTitle', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const [before, all] = await page.evaluate(() => [window.pastelle.bytesBeforeTitle, window.pastelle.bytesSoFar()]);
+  await page.close();
+  assert(before > 0 && before <= 2 * MB, `${before} bytes before the title`);
+  assert(all > before, 'the rest of the data set came before the title');
+});
+
+// --- input ---
+
+test('InputReachesTheSessionInAlbumPixels', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1280, 800);
+  const N = await page.evaluate(() => window.pastelle.numbers);
+  const last = () => page.evaluate(() => window.pastelle.lastInput);
+  // On the first sticker button of the sheet, whose home is on a page of the album.
+  const [bx, by, bw, bh] = await catalogue(page, 'button', 0);
+  const [homePage, hx, hy] = await catalogue(page, 'home', 0);
+  assert(bw > 0 && bh > 0 && homePage >= 1 && hx > 0 && hy > 0 && hx < 1024 && hy < 768,
+    `the catalogue gives the button ${[bx, by, bw, bh]} and the home ${[homePage, hx, hy]}`);
+  const [cx, cy] = [bx + (bw >> 1), by + (bh >> 1)];
+  const [x, y] = await toScreen(page, cx, cy);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  assert.deepStrictEqual(await last(), [N.POINTER_DOWN, cx, cy, 0]);
+  const [x2, y2] = await toScreen(page, 600, 300);
+  await page.mouse.move(x2, y2);
+  assert.deepStrictEqual(await last(), [N.POINTER_MOVE, 600, 300, 0]);
+  await page.mouse.up();
+  assert.deepStrictEqual(await last(), [N.POINTER_UP, 600, 300, 0]);
+  await page.mouse.down({ button: 'right' });
+  assert.deepStrictEqual(await last(), [N.RIGHT_DOWN, 600, 300, 0]);
+  await page.mouse.up({ button: 'right' });
+  const [tx, ty] = await toScreen(page, 1000, 20);
+  await page.touchscreen.touchStart(tx, ty);
+  // A touch's place reaches the page in whole CSS pixels.
+  const touched = await last();
+  assert(touched[0] === N.POINTER_DOWN && Math.abs(touched[1] - 1000) <= 1 &&
+    Math.abs(touched[2] - 20) <= 1, `the touch reached the session as ${touched}`);
+  await page.touchscreen.touchEnd();
+  assert.strictEqual((await last())[0], N.POINTER_UP);
+  await page.keyboard.press('PageDown');
+  assert.deepStrictEqual(await last(), [N.KEY, 0, 0, 0x22]);
+  await page.keyboard.press('q');
+  assert.deepStrictEqual(await last(), [N.KEY, 0, 0, 0x51]);
+  // A browser's shortcut is the browser's.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Alt');
+  assert.deepStrictEqual(await last(), [N.KEY, 0, 0, 0x51]);
+  await page.close();
+});
+
+// --- storage ---
+
+test('AStoredFileSurvivesAReload', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const FS = window.pastelle.album.FS;
+    FS.mkdirTree('/store/save002');
+    FS.writeFile('/store/save002/kept.bin', new Uint8Array([84, 86, 1, 2, 3]));
+    FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }));
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction('window.pastelle && window.pastelle.titleShown', { timeout: 20000 });
+  const bytes = await page.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/kept.bin')));
+  await page.close();
+  assert.deepStrictEqual(bytes, [84, 86, 1, 2, 3]);
+});
+
+test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const seen = await page.evaluate((stick) => new Promise((resolve) => {
+    const face = window.pastelle, N = face.numbers, FS = face.album.FS;
+    FS.mkdirTree('/store/save002');
+    FS.writeFile('/store/save002/committed.bin', new Uint8Array([1, 2, 3, 4]));
+    const commits = face.commits;
+    face.carryOut([{ kind: N.COMMIT, id: 0, value: 0, rect: [0, 0, 0, 0] },
+      { kind: N.SOUND, id: stick, value: 0, rect: [0, 0, 0, 0] }]);
+    const heard = () => face.carriedOut.some((e) => e.kind === N.SOUND);
+    const during = { committing: face.committing, heard: heard() };
+    (function wait() {
+      if (face.commits > commits) resolve({ during, heard: heard() });
+      else setTimeout(wait, 5);
+    })();
+  }), SOUND_STICK);
+  assert.deepStrictEqual(seen.during, { committing: true, heard: false }, 'the snap came before the commit');
+  assert.strictEqual(seen.heard, true, 'the snap never came after the commit');
+  // The commit is in the browser's storage: a page opened afresh reads it.
+  const fresh = await openAlbum(browser, url, 1024, 768, false);
+  const bytes = await fresh.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/committed.bin')));
+  await fresh.close();
+  await page.close();
+  assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
+});
+
+test('ACommitThatFailsHoldsBackWhatCountedOnIt', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const seen = await page.evaluate((stick) => new Promise((resolve) => {
+    const face = window.pastelle, N = face.numbers, FS = face.album.FS;
+    const syncfs = FS.syncfs;
+    FS.syncfs = (populate, done) => setTimeout(() => done(new Error('the storage is full')), 10);
+    const commits = face.commits;
+    face.carryOut([{ kind: N.COMMIT, id: 0, value: 0, rect: [0, 0, 0, 0] },
+      { kind: N.SOUND, id: stick, value: 0, rect: [0, 0, 0, 0] }]);
+    (function wait() {
+      if (face.commits === commits) return setTimeout(wait, 5);
+      FS.syncfs = syncfs;
+      resolve({ heard: face.carriedOut.some((e) => e.kind === N.SOUND), told: face.lastInput[0],
+        failed: N.COMMIT_FAILED, committing: face.committing });
+    })();
+  }), SOUND_STICK);
+  await page.close();
+  assert.strictEqual(seen.heard, false, 'the snap was heard though nothing was kept');
+  assert.strictEqual(seen.told, seen.failed, 'the session was not told');
+  assert.strictEqual(seen.committing, false);
+});
+
+// --- sound ---
+
+test('NothingSoundsBeforeTheFirstTouch', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await new Promise((r) => setTimeout(r, 300));
+  const before = await page.evaluate(() => window.pastelle.soundsDecoded);
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
+  const after = await page.evaluate(() => [window.pastelle.soundsDecoded, window.pastelle.album._web_sound_count()]);
+  await page.close();
+  assert.strictEqual(before, 0, 'sound woke before any touch');
+  assert.strictEqual(after[0], after[1], `${after[0]} of the ${after[1]} sounds decoded`);
+});
+
+test('TheTuneLoopsOnItsOwnLengthAtTheParentsLevel', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
+  const music = await page.evaluate(async () => {
+    const face = window.pastelle, N = face.numbers;
+    const [samples, rate] = (await (await fetch('tune.txt')).text()).trim().split(/\s+/).map(Number);
+    const effect = (kind, value) => ({ kind, id: 0, value, rect: [0, 0, 0, 0] });
+    face.carryOut([effect(N.MUSIC_START, 1)]); // quiet
+    const quiet = face.music();
+    face.carryOut([effect(N.MUSIC_LEVEL, 0)]); // normal
+    const normal = face.music();
+    face.carryOut([effect(N.MUSIC_STOP, 0)]);
+    return { quiet, normal, stopped: face.music(), loopEnd: samples / rate };
+  });
+  await page.close();
+  assert.strictEqual(music.quiet.playing, true);
+  assert.strictEqual(music.quiet.loop, true);
+  assert.strictEqual(music.quiet.loopStart, 0);
+  assert(Math.abs(music.quiet.loopEnd - music.loopEnd) < 1e-6, `loops at ${music.quiet.loopEnd}, not ${music.loopEnd}`);
+  assert(Math.abs(music.quiet.gain - 0.35) < 1e-3 && Math.abs(music.normal.gain - 0.7) < 1e-3,
+    `the levels are ${music.quiet.gain} and ${music.normal.gain}`);
+  assert.strictEqual(music.stopped.playing, false);
+});
+
+test('APageHiddenIsTheFrontLostAndSilent', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.waitForFunction('window.pastelle.soundReady', { timeout: 10000 });
+  const N = await page.evaluate(() => window.pastelle.numbers);
+  const hide = (state) => page.evaluate(async (state) => {
+    Object.defineProperty(document, 'visibilityState', { value: state, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((r) => setTimeout(r, 200));
+    return [window.pastelle.lastInput[0], window.pastelle.music().context];
+  }, state);
+  const hidden = await hide('hidden');
+  const shown = await hide('visible');
+  await page.close();
+  assert.deepStrictEqual(hidden, [N.FRONT_LOST, 'suspended']);
+  assert.deepStrictEqual(shown, [N.FRONT_GAINED, 'running']);
+});
+
+// --- the tune ---
+
+test('TheTuneIsSmallAndOneRoundOfTheSong', async ({ browser, url }) => {
+  const size = fs.statSync(path.join(SITE, 'tune.ogg')).size;
+  assert(size <= 1.5 * MB, `tune.ogg is ${size} bytes`);
+  const page = await openAlbum(browser, url, 1024, 768, false);
+  const got = await page.evaluate(async () => {
+    const [samples, rate] = (await (await fetch('tune.txt')).text()).trim().split(/\s+/).map(Number);
+    const ogg = await (await fetch('tune.ogg')).arrayBuffer();
+    const buffer = await new OfflineAudioContext(2, 1, rate).decodeAudioData(ogg);
+    const data = buffer.getChannelData(0);
+    return { samples, rate, decoded: buffer.length };
+  });
+  await page.close();
+  assert(got.samples > 10 * got.rate, `the tune is ${got.samples} samples`);
+  assert(got.decoded >= got.samples && got.decoded < got.samples + 0.1 * got.rate,
+    `decoded ${got.decoded} samples for a loop of ${got.samples}`);
+  // The loop is one round of the song as the album's own MIDI reader times it.
+  if (!KIT || !MIDI) throw new Skip('no kit and tune given to compare the loop with');
+  const round = Number(execFileSync(KIT, ['tune-samples', MIDI, String(got.rate)]).toString());
+  assert.strictEqual(got.samples, round, 'the loop is not one round of the song');
+});
+
+// --- playing the album: these need a session that answers ---
+
+async function playingAlbum(browser, url) {
+  const page = await openAlbum(browser, url, 1280, 800);
+  await page.keyboard.press('Enter');
+  await new Promise((r) => setTimeout(r, 300));
+  const answers = await page.evaluate(() => window.pastelle.sessionAnswers);
+  if (!answers) {
+    await page.close();
+    throw new Skip('the session of this build answers no input yet (CSession is still a stub)');
+  }
+  return page;
+}
+
+// A sticker of sheet 1 whose home is on page 1, and one whose home is elsewhere.
+async function stickers(page) {
+  let here = -1, away = -1;
+  for (let i = 0; i < 28 && (here < 0 || away < 0); ++i) {
+    const [homePage] = await catalogue(page, 'home', i);
+    if (homePage === 1 && here < 0) here = i;
+    if (homePage !== 1 && away < 0) away = i;
+  }
+  return { here, away };
+}
+
+async function buttonCentre(page, index) {
+  const [x, y, w, h] = await catalogue(page, 'button', index);
+  return toScreen(page, x + (w >> 1), y + (h >> 1));
+}
+
+async function homeCentre(page, index) {
+  const [, x, y] = await catalogue(page, 'home', index);
+  return toScreen(page, x + 12, y + 12);
+}
+
+const stuck = (page) => page.waitForFunction((id) => window.pastelle.carriedOut.some(
+  (e) => e.kind === window.pastelle.numbers.SOUND && e.id === id), { timeout: 5000 }, SOUND_STICK);
+
+async function stickByClick(page, index) {
+  await page.mouse.click(...await buttonCentre(page, index));
+  const [x, y] = await homeCentre(page, index);
+  await page.mouse.move(x, y, { steps: 8 });
+  await page.mouse.click(x, y);
+  await stuck(page);
+}
+
+test('StickByAClick', async ({ browser, url }) => {
+  const page = await playingAlbum(browser, url);
+  await stickByClick(page, (await stickers(page)).here);
+  const commits = await page.evaluate(() => window.pastelle.commits);
+  await page.close();
+  assert(commits > 0, 'the snap was heard before any commit');
+});
+
+test('StickByATouchDrag', async ({ browser, url }) => {
+  const page = await playingAlbum(browser, url);
+  const { here } = await stickers(page);
+  await page.touchscreen.touchStart(...await buttonCentre(page, here));
+  const [x, y] = await homeCentre(page, here);
+  await page.touchscreen.touchMove(x, y);
+  await page.touchscreen.touchEnd();
+  await stuck(page);
+  await page.close();
+});
+
+test('FlyBackAndTheWayToAnotherPage', async ({ browser, url }) => {
+  const page = await playingAlbum(browser, url);
+  const { away } = await stickers(page);
+  const before = await page.evaluate(() => window.pastelle.commits);
+  await page.mouse.click(...await buttonCentre(page, away));
+  const [x, y] = await toScreen(page, 500, 400);
+  await page.mouse.move(x, y, { steps: 5 });
+  await page.mouse.click(x, y);
+  await new Promise((r) => setTimeout(r, 1500));
+  const after = await page.evaluate(() => window.pastelle.commits);
+  assert.strictEqual(after, before, 'a missed drop wrote the album');
+  // The way: the page keys turn to the sticker's page, where it sticks.
+  const [homePage] = await catalogue(page, 'home', away);
+  for (let p = 1; p < homePage; ++p) await page.keyboard.press('PageDown');
+  await stickByClick(page, away);
+  await page.close();
+});
+
+test('APageTurnDrawsTheNextPage', async ({ browser, url }) => {
+  const page = await playingAlbum(browser, url);
+  const shown = await page.evaluate(() => window.pastelle.carriedOut.length);
+  await page.keyboard.press('PageDown');
+  await page.waitForFunction((n) => window.pastelle.carriedOut.slice(n).some(
+    (e) => e.kind === window.pastelle.numbers.DRAW), { timeout: 3000 }, shown);
+  await page.close();
+});
+
+const registry = (page) => page.evaluate(() => {
+  const FS = window.pastelle.album.FS;
+  return FS.analyzePath('/store/save002/page00.sav').exists
+    ? Array.from(FS.readFile('/store/save002/page00.sav')) : [];
+});
+
+test('AReloadShowsTheAlbumAgain', async ({ browser, url }) => {
+  const page = await playingAlbum(browser, url);
+  await stickByClick(page, (await stickers(page)).here);
+  const saved = await registry(page);
+  await page.close();
+  const again = await playingAlbum(browser, url);
+  assert.deepStrictEqual(await registry(again), saved);
+  await again.close();
+});
+
+test('ABrowserKilledAfterTheSnapKeepsTheSticker', async ({ url }) => {
+  const profile = tempProfile();
+  let browser = await launch(profile);
+  try {
+    const page = await playingAlbum(browser, url);
+    await stickByClick(page, (await stickers(page)).here);
+    const saved = await registry(page);
+    browser.process().kill('SIGKILL');
+    browser = await launch(profile);
+    const again = await playingAlbum(browser, url);
+    assert.deepStrictEqual(await registry(again), saved);
+  } finally {
+    await browser.close().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('ADamagedStoredPageIsKeptAside', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const FS = window.pastelle.album.FS;
+    FS.mkdirTree('/store/save002');
+    FS.writeFile('/store/save002/page01.sav', new Uint8Array([77, 79, 88, 0, 255, 1]));
+    FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }));
+  await page.close();
+  const again = await playingAlbum(browser, url);
+  const names = await again.evaluate(() => window.pastelle.album.FS.readdir('/store/save002'));
+  await again.close();
+  assert(names.some((n) => n.startsWith('page01.sav') && n !== 'page01.sav'),
+    `nothing kept aside: ${names}`);
+});
+
+// --- the run ---
+
+function xmlReport(results) {
+  const dir = (process.env.GTEST_OUTPUT || '').replace(/^xml:/, '');
+  if (!dir) return;
+  const esc = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
+  const lines = results.map((r) => {
+    const inner = r.result === 'fail' ? `<failure message="${esc(r.message)}"/>`
+      : r.result === 'skip' ? `<skipped message="${esc(r.message)}"/>` : '';
+    return `    <testcase name="${r.name}" classname="web" time="${r.seconds.toFixed(2)}">${inner}</testcase>`;
+  });
+  fs.mkdirSync(dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'test_web.xml'), '<?xml version="1.0" encoding="UTF-8"?>\n' +
+    `<testsuites>\n  <testsuite name="web" tests="${results.length}">\n${lines.join('\n')}\n  </testsuite>\n</testsuites>\n`);
+}
+
+async function main() {
+  if (SHOTS) fs.mkdirSync(SHOTS, { recursive: true });
+  const server = await serve(SITE);
+  const profile = tempProfile();
+  const browser = await launch(profile);
+  const results = [];
+  for (const c of cases) {
+    const started = Date.now();
+    let result = 'pass', message = '';
+    try {
+      await c.run({ browser, url: server.url });
+    } catch (e) {
+      result = e instanceof Skip ? 'skip' : 'fail';
+      message = e instanceof Skip ? e.message : (e.stack || String(e));
+    }
+    const seconds = (Date.now() - started) / 1000;
+    results.push({ name: c.name, result, message, seconds });
+    console.log(`[ ${result.toUpperCase().padEnd(4)} ] ${c.name} (${seconds.toFixed(1)} s)${message ? ': ' + message : ''}`);
+  }
+  await browser.close();
+  server.stop();
+  fs.rmSync(profile, { recursive: true, force: true });
+  xmlReport(results);
+  const failed = results.filter((r) => r.result === 'fail').length;
+  const skipped = results.filter((r) => r.result === 'skip').length;
+  console.log(`${results.length - failed - skipped} passed, ${failed} failed, ${skipped} skipped`);
+  process.exit(failed ? 1 : skipped ? 77 : 0);
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
