@@ -196,7 +196,10 @@ copy_prefix() {
     rm -rf "$to"
     mkdir -p "$to"
     tar -C "$from" --exclude="./$sys" -cf - . | tar -C "$to" -xf -
-    cp -al "$from/$sys" "$to/$sys" 2>/dev/null || { rm -rf "${to:?}/$sys"; cp -a "$from/$sys" "$to/$sys"; }
+    if ! cp -al "$from/$sys" "$to/$sys" 2>/dev/null; then
+        rm -rf "${to:?}/$sys"
+        cp -a "$from/$sys" "$to/$sys"
+    fi
     rm -rf "${to:?}/$sys/spool"
     [ ! -d "$from/$sys/spool" ] || cp -a "$from/$sys/spool" "$to/$sys/spool"
 }
