@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/MessageText.h"
 #include "base/WideText.h"
+#include "base/Words.h"
 #include "files/FileManager.h"
 #include "files/Serializer.h"
 
@@ -132,9 +133,11 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
 }
 
 std::string KeptAsideNotice(const std::string& keptAside) {
-    return WrapLongWords("The settings file could not be read as text. It is kept as it was in " +
-                             keptAside + ", and a new settings file is written in its place.",
-                         60);
+    return WrapLongWords(
+        WordsWith("The settings file could not be read as text. It is kept as it "
+                  "was in {file}, and a new settings file is written in its place.",
+                  {{"file", keptAside}}),
+        60);
 }
 
 SettingsFileWrite WriteSettingsFile(const std::string& path,

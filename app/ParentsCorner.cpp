@@ -10,12 +10,7 @@ void CParentsCorner::Load(const std::string& startPath, HWND window) {
     m_Window = window;
     m_Path = startPath + CFileManager::NativeName(ParentSettings::FILE_NAME);
     m_Settings = LoadParentSettings(m_Path);
-    WriteLog("CParentsCorner::Load: music %d sounds %d keys %d print %d gap %d quit %d front %d "
-             "mute %d",
-             static_cast<int>(m_Settings.music), m_Settings.sounds ? 1 : 0, m_Settings.keys ? 1 : 0,
-             m_Settings.print ? 1 : 0, static_cast<int>(m_Settings.printGap),
-             static_cast<int>(m_Settings.quit), m_Settings.keepInFront ? 1 : 0,
-             m_Settings.mute ? 1 : 0);
+    WriteLog("%s", SettingsLoadedLine(m_Settings).c_str());
 }
 
 SettingsFileWrite CParentsCorner::Change(const ParentSettings& settings) {
@@ -27,7 +22,7 @@ SettingsFileWrite CParentsCorner::Change(const ParentSettings& settings) {
 void CParentsCorner::ToggleMute() {
     ParentSettings settings = m_Settings;
     settings.mute = !settings.mute;
-    WriteLog("CParentsCorner::ToggleMute: %s", settings.mute ? "muted" : "unmuted");
+    WriteLog("%s", MuteToggledLine(settings).c_str());
     Change(settings);
 }
 
@@ -47,10 +42,6 @@ void CParentsCorner::ParentsWindowOpen(bool open) {
     FollowLock();
 }
 
-bool CParentsCorner::IsCommandKey(unsigned key) {
-    return key == 'Q' || key == 'C' || key == 'P' || key == 'I';
-}
-
 bool CParentsCorner::MayPrintNow() const {
     return MayPrintAt(m_Settings, m_Printed, m_LastPrint, GetTickCount());
 }
@@ -61,18 +52,9 @@ void CParentsCorner::Printed() {
 }
 
 bool CParentsCorner::PrintButtonDimmed(int id) const {
-    return id == IDM_PRINT && !m_Settings.print;
+    return CommandButtonDimmed(id, m_Settings);
 }
 
 HoldRule CParentsCorner::RuleFor(int id) const {
-    switch (id) {
-    case IDM_INFO:
-        return HoldRule{false, PARENTS_HOLD_MS, INFO_CLICK_MS};
-    case IDM_QUIT:
-        return QuitsByHold() ? HoldRule{false, QUIT_HOLD_MS, 0} : PLAIN_PRESS;
-    case IDM_PRINT:
-        return MayPrintNow() ? PLAIN_PRESS : HoldRule{true, 0, 0};
-    default:
-        return PLAIN_PRESS;
-    }
+    return CommandRule(id, m_Settings, MayPrintNow());
 }

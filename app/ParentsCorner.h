@@ -7,6 +7,7 @@
 #include "album/ParentSettings.h"
 #include "app/KeyboardLock.h"
 #include "ui/ButtonHold.h"
+#include "ui/CommandRules.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ class CParentsCorner {
     void ParentsWindowOpen(bool open);
 
     // Whether the key is one of the command keys (Q, C, P, I) a parent can switch off.
-    static bool IsCommandKey(unsigned key);
+    static bool IsCommandKey(unsigned key) { return ::IsCommandKey(key); }
     bool CommandKeysOn() const { return m_Settings.keys; }
     // The print button and key may print now.
     bool MayPrintNow() const;
@@ -72,10 +73,3 @@ class CParentsCorner {
     DWORD m_LastPrint = 0;
     CKeyboardLock m_Lock;
 };
-
-// The information button held this long opens the parents' window; the quit button held
-// this long quits when quitting asks for a hold. A click on the information button is a
-// release within INFO_CLICK_MS.
-constexpr uint32_t PARENTS_HOLD_MS = 3000;
-constexpr uint32_t INFO_CLICK_MS = 1000;
-constexpr uint32_t QUIT_HOLD_MS = 2000;

@@ -14,35 +14,21 @@ const wchar_t* const PARENTS_GATE_TITLE = L"Pastelle 2: a question for adults";
 
 namespace {
 
-const int QUESTION_ID = 100;
-// The digit d's button has the id FIRST_DIGIT_ID + d.
-const int FIRST_DIGIT_ID = 200;
-
 struct GateState {
     CGateAnswer answer;
     std::string question;
     CWindowFont font;
 };
 
-std::vector<FormItem> GateItems(const std::string& question) {
-    std::vector<FormItem> items;
-    FormItem words;
-    words.text = question;
-    items.push_back(words);
-    for (int digit = 1; digit <= 9; ++digit) {
-        FormItem button;
-        button.kind = FORM_BUTTON;
-        button.text = std::to_string(digit);
-        button.newLine = digit % 3 == 1;
-        button.section = digit == 1;
-        items.push_back(button);
-    }
-    return items;
-}
-
-int IdOf(size_t item) {
-    return item == 0 ? QUESTION_ID : FIRST_DIGIT_ID + static_cast<int>(item);
-}
+// The words, then the digits' buttons.
+struct GateKind {
+    const wchar_t* windowClass;
+    DWORD style;
+};
+const GateKind GATE_KINDS[] = {
+    {L"Static", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX},
+    {L"Button", WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON},
+};
 
 // Lays the question out at the dialog's DPI, in its font, centred on its screen (the album's
 // before it is shown); called again when the DPI changes.
@@ -68,7 +54,7 @@ void ArrangeGate(HWND dialog, GateState& state, const std::vector<FormItem>& ite
         layout = LayOutForm(items, measure, static_cast<int>(dpi), room);
     }
     for (size_t i = 0; i < items.size(); ++i) {
-        const HWND control = GetDlgItem(dialog, IdOf(i));
+        const HWND control = GetDlgItem(dialog, GateControlId(i));
         const FormRect& p = layout.places[i];
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
         MoveWindow(control, p.x, p.y, p.width, p.height, TRUE);
@@ -83,47 +69,43 @@ void MakeGate(HWND dialog, GateState& state) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::vector<FormItem> items = GateItems(state.question);
     for (size_t i = 0; i < items.size(); ++i) {
-        const bool words = i == 0;
-        CreateWindowExW(0, words ? L"Static" : L"Button", WideFromUtf8(items[i].text).c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_GROUP |
-                            (words ? SS_LEFT | SS_NOPREFIX : WS_TABSTOP | BS_PUSHBUTTON),
-                        0, 0, 10, 10, dialog,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(i))), instance, nullptr);
+        const GateKind& kind = GATE_KINDS[items[i].kind == FORM_BUTTON ? 1 : 0];
+        CreateWindowExW(0, kind.windowClass, WideFromUtf8(items[i].text).c_str(), kind.style, 0, 0,
+                        10, 10, dialog,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(GateControlId(i))), instance,
+                        nullptr);
     }
     ArrangeGate(dialog, state, items);
 }
 
 INT_PTR CALLBACK GateProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<GateState*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG:
-        state = reinterpret_cast<GateState*>(lParam);
+    if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         SetWindowTextW(dialog, WideFromUtf8(Words(Utf8FromWide(PARENTS_GATE_TITLE))).c_str());
         LayOutOwnDpi(dialog);
-        MakeGate(dialog, *state);
+        MakeGate(dialog, *reinterpret_cast<GateState*>(lParam));
         SetForegroundWindow(dialog);
         // The keyboard on the first digit: Tab and the arrows go on from there.
         SendMessageW(dialog, WM_NEXTDLGCTL,
-                     reinterpret_cast<WPARAM>(GetDlgItem(dialog, FIRST_DIGIT_ID + 1)), TRUE);
+                     reinterpret_cast<WPARAM>(GetDlgItem(dialog, GATE_FIRST_DIGIT_ID + 1)), TRUE);
         return FALSE;
+    }
+    auto* state = reinterpret_cast<GateState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (state == nullptr)
+        return FALSE;
+    switch (message) {
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
-        if (id == IDCANCEL || id == IDOK) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        if (state == nullptr || HIWORD(wParam) != BN_CLICKED || id <= FIRST_DIGIT_ID ||
-            id > FIRST_DIGIT_ID + 9)
+        const GateStep step = GateCommand(state->answer, id, HIWORD(wParam) == BN_CLICKED,
+                                          id == IDCANCEL || id == IDOK);
+        if (!step.mine)
             return FALSE;
-        const GateAnswer answer = state->answer.Press(id - FIRST_DIGIT_ID);
-        if (answer != GATE_WAITING)
-            EndDialog(dialog, answer == GATE_PASSED ? 1 : 0);
+        if (step.ends)
+            EndDialog(dialog, static_cast<INT_PTR>(step.passed));
         return TRUE;
     }
     case WM_DPICHANGED:
-        if (state != nullptr)
-            ArrangeGate(dialog, *state, GateItems(state->question));
+        ArrangeGate(dialog, *state, GateItems(state->question));
         return TRUE;
     case WM_CLOSE:
         EndDialog(dialog, 0);
@@ -146,6 +128,6 @@ bool AskParentsGate(HWND owner) {
                                                    {"second", Words(DigitWord(task.second))}});
     GateState state{CGateAnswer(task), question, {}};
     const INT_PTR result = ShowAdultsDialog(owner, 0, GateProc, reinterpret_cast<LPARAM>(&state));
-    WriteLog("AskParentsGate: %s", result == 1 ? "answered" : "refused");
+    WriteLog("AskParentsGate: %s", GateLogWord(result == 1));
     return result == 1;
 }

@@ -13,9 +13,11 @@
 #include "files/FileManager.h"
 
 #include "ui/ParentsForm.h"
+#include "ui/ParentsPanel.h"
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,56 +44,50 @@ struct WindowState {
     // How far the form is scrolled up, in pixels.
     int scrolled = 0;
     bool placed = false;
+    // The albums at a glance as last shown, which the window draws with their pictures.
+    std::vector<AlbumAtGlance> albums;
+    int pages = 0;
 };
-
-// The adults' words in the window's language, as the window's wide text.
-std::wstring Said(const std::string& english,
-                  const std::map<std::string, std::string>& values = {}) {
-    return WideFromUtf8(WordsWith(english, values));
-}
 
 const DWORD CHILD = WS_CHILD | WS_VISIBLE;
 
-// The window class and style of a control of the form.
-void StyleOf(const ParentsControl& control, bool firstOfChoice, const wchar_t** windowClass,
-             DWORD* style) {
-    switch (control.item.kind) {
-    case FORM_TEXT:
-        *windowClass = L"Static";
-        *style = CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP;
-        return;
-    case FORM_CHECK:
-        *windowClass = L"Button";
-        *style = CHILD | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY;
-        return;
-    case FORM_RADIO:
-        // A choice is one group: the arrows move between its buttons, Tab past it.
-        *windowClass = L"Button";
-        *style =
-            CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_NOTIFY | (firstOfChoice ? WS_GROUP : 0);
-        return;
-    case FORM_NUMBER:
-        *windowClass = L"Edit";
-        *style = CHILD | WS_TABSTOP | WS_GROUP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL;
-        return;
-    case FORM_LIST:
-        *windowClass = L"ComboBox";
-        *style = CHILD | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST;
-        // The window draws a list of pictures; the entries keep their words for reading.
-        if (control.item.pictures)
-            *style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-        return;
-    case FORM_BUTTON:
-        *windowClass = L"Button";
-        *style = CHILD | WS_TABSTOP | WS_GROUP | BS_NOTIFY |
-                 (control.part == PARTS_CLOSE ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        return;
-    case FORM_PICTURE:
-        *windowClass = L"Static";
-        *style = CHILD | SS_ICON | WS_GROUP;
-        return;
-    }
-}
+// The window class and style of each look of a control.
+struct ControlKind {
+    const wchar_t* windowClass;
+    DWORD style;
+};
+const ControlKind KINDS[LOOK_COUNT] = {
+    {L"Static", CHILD | SS_LEFT | SS_NOPREFIX | WS_GROUP},
+    {L"Static", CHILD | SS_OWNERDRAW | SS_NOPREFIX | WS_GROUP},
+    {L"Button", CHILD | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_NOTIFY},
+    // A choice is one group: the arrows move between its buttons, Tab past it.
+    {L"Button", CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_NOTIFY | WS_GROUP},
+    {L"Button", CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_NOTIFY},
+    {L"Edit", CHILD | WS_TABSTOP | WS_GROUP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL},
+    {L"ComboBox", CHILD | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {L"ComboBox", CHILD | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST |
+                      CBS_OWNERDRAWFIXED | CBS_HASSTRINGS},
+    {L"Button", CHILD | WS_TABSTOP | WS_GROUP | BS_NOTIFY | BS_PUSHBUTTON},
+    {L"Button", CHILD | WS_TABSTOP | WS_GROUP | BS_NOTIFY | BS_DEFPUSHBUTTON},
+    {L"Static", CHILD | SS_ICON | WS_GROUP},
+};
+
+// The message box of each way of asking or telling.
+const UINT ASK_TYPES[ASK_KIND_COUNT] = {
+    MB_YESNO | MB_ICONQUESTION,
+    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+    MB_ICONEXCLAMATION,
+    MB_ICONINFORMATION,
+};
+
+// The scroll bar's requests, by their codes.
+static_assert(SB_LINEUP == 0 && SB_LINEDOWN == 1 && SB_PAGEUP == 2 && SB_PAGEDOWN == 3 &&
+                  SB_THUMBPOSITION == 4 && SB_THUMBTRACK == 5 && SB_TOP == 6 && SB_BOTTOM == 7 &&
+                  SB_ENDSCROLL == 8,
+              "the scroll bar's codes");
+const FormScroll SCROLLS[] = {SCROLL_LINE_UP,   SCROLL_LINE_DOWN, SCROLL_PAGE_UP,
+                              SCROLL_PAGE_DOWN, SCROLL_TRACK,     SCROLL_TRACK,
+                              SCROLL_TOP,       SCROLL_BOTTOM,    SCROLL_NONE};
 
 HWND ControlOf(HWND dialog, const WindowState& state, ParentsPart part) {
     for (const ParentsControl& control : state.controls) {
@@ -109,69 +105,62 @@ std::string WindowText(HWND window) {
     return Utf8FromWide(text);
 }
 
-// A list's widest entry, so that the list is as wide as what it shows.
-std::string WidestEntry(HWND list, HWND dialog, HFONT font) {
+// A list's entries, as far as they are measured.
+std::vector<std::string> ListEntries(HWND list) {
     const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
-    std::string widest = "wwwwww";
-    const CFontMeasure measure(dialog, font);
-    int most = measure.Measure(widest, 0).width;
-    for (LRESULT k = 0; k < count && k < 64; ++k) {
-        const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(k), 0);
-        if (length <= 0 || length > 255)
-            continue;
-        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-        SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(k),
-                     reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(static_cast<size_t>(length));
-        const std::string entry = Utf8FromWide(text);
-        const int width = measure.Measure(entry, 0).width;
-        if (width > most) {
-            most = width;
-            widest = entry;
-        }
-    }
-    return widest;
+    std::vector<std::string> entries;
+    for (LRESULT k = 0; k < count && k < 64; ++k)
+        entries.push_back(Utf8FromWide(ListEntryText(list, static_cast<WPARAM>(k))));
+    return entries;
 }
 
-// Puts each control at its place, less what the form is scrolled; `broken` says which
+// The text that stands for a control when the form is laid out.
+std::string MeasuredOf(HWND dialog, const WindowState& state, const ParentsControl& control) {
+    const HWND window = GetDlgItem(dialog, control.id);
+    switch (MeasuredTextOf(control.item.kind)) {
+    case MEASURE_WIDEST_ENTRY:
+        return WidestEntry(ListEntries(window), CFontMeasure(dialog, state.font.Get()));
+    case MEASURE_WINDOW:
+        return WindowText(window);
+    case MEASURE_WORDS:
+        return StartingWords(control);
+    case MEASURE_ITEM:
+        break;
+    }
+    return control.item.text;
+}
+
+// Puts each control at its place, less what the form is scrolled; `breaks` says which
 // buttons' words break into lines (empty: as they are).
-void PlaceControls(HWND dialog, WindowState& state, const std::vector<bool>& broken) {
+void PlaceControls(HWND dialog, WindowState& state, const std::vector<WordsBreak>& breaks) {
     for (size_t i = 0; i < state.controls.size(); ++i) {
         const HWND window = GetDlgItem(dialog, state.controls[i].id);
-        const FormRect& p = state.layout.places[i];
-        // A drop-down list's box is its closed height; the list it drops goes below.
-        const int dropped = state.controls[i].item.kind == FORM_LIST ? 8 * p.height : 0;
-        // Words on more lines only where they need them, so a line that fits is never broken
-        // by the system's own rounding.
-        if (state.controls[i].item.kind == FORM_CHECK ||
-            state.controls[i].item.kind == FORM_RADIO ||
-            state.controls[i].item.kind == FORM_BUTTON) {
-            const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-            if (!broken.empty())
-                SetWindowLongPtrW(window, GWL_STYLE,
-                                  broken[i] ? style | BS_MULTILINE
-                                            : style & ~LONG_PTR(BS_MULTILINE));
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        switch (breaks.empty() ? BREAK_AS_THEY_ARE : breaks[i]) {
+        case BREAK_LINES:
+            SetWindowLongPtrW(window, GWL_STYLE, style | BS_MULTILINE);
+            break;
+        case BREAK_ONE_LINE:
+            SetWindowLongPtrW(window, GWL_STYLE, style & ~LONG_PTR(BS_MULTILINE));
+            break;
+        case BREAK_AS_THEY_ARE:
+            break;
         }
         if (state.controls[i].item.pictures)
             SizePictureList(window, FormListPicture(static_cast<int>(state.dpi)));
-        MoveWindow(window, p.x, p.y - state.scrolled, p.width, p.height + dropped, TRUE);
+        const FormRect p =
+            ShownPlace(state.controls[i].item, state.layout.places[i], state.scrolled);
+        MoveWindow(window, p.x, p.y, p.width, p.height, TRUE);
     }
 }
-
-void ScrollTo(HWND dialog, WindowState& state, int wanted);
 
 // Lays the controls out for their texts now, at the window's DPI, in the room its monitor's
 // work area gives, and fits the window around them.
 void Arrange(HWND dialog, WindowState& state) {
     std::vector<FormItem> items;
     for (const ParentsControl& control : state.controls) {
-        FormItem item = control.item;
-        const HWND window = GetDlgItem(dialog, control.id);
-        if (item.kind == FORM_LIST)
-            item.text = WidestEntry(window, dialog, state.font.Get());
-        else if (item.kind != FORM_NUMBER && window != nullptr)
-            item.text = WindowText(window);
-        items.push_back(item);
+        items.push_back(control.item);
+        items.back().text = MeasuredOf(dialog, state, control);
     }
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
@@ -188,20 +177,19 @@ void Arrange(HWND dialog, WindowState& state) {
     room.width = (area.right - area.left) - (frame.right - frame.left);
     room.height = (area.bottom - area.top) - (frame.bottom - frame.top);
     room.scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL);
-    std::vector<bool> broken(items.size(), false);
+    const int dpi = static_cast<int>(state.dpi);
+    std::vector<WordsBreak> breaks;
     {
         const CFontMeasure measure(dialog, state.font.Get());
-        state.layout = LayOutForm(items, measure, static_cast<int>(state.dpi), room);
+        state.layout = LayOutForm(items, measure, dpi, room);
         for (size_t i = 0; i < items.size(); ++i)
-            broken[i] =
-                !items[i].text.empty() &&
-                measure.Measure(items[i].text, 0).width + FormSpare(static_cast<int>(state.dpi)) >
-                    FormTextRoom(items[i], state.layout.places[i], static_cast<int>(state.dpi));
+            breaks.push_back(WordsBreakAt(items[i], measure.Measure(items[i].text, 0).width,
+                                          state.layout.places[i], dpi));
     }
     const FormLayout& layout = state.layout;
-    state.scrolled = std::max(0, std::min(state.scrolled, layout.height - layout.clientHeight));
-    PlaceControls(dialog, state, broken);
-    ShowScrollBar(dialog, SB_VERT, layout.scrolls ? TRUE : FALSE);
+    state.scrolled = ScrollWithin(layout, state.scrolled);
+    PlaceControls(dialog, state, breaks);
+    ShowScrollBar(dialog, SB_VERT, static_cast<BOOL>(layout.scrolls));
     if (layout.scrolls) {
         SCROLLINFO info = {};
         info.cbSize = sizeof(info);
@@ -216,86 +204,35 @@ void Arrange(HWND dialog, WindowState& state) {
     const int height = layout.clientHeight + (frame.bottom - frame.top);
     RECT now = {};
     GetWindowRect(dialog, &now);
-    int x = now.left;
-    int y = now.top;
-    if (!state.placed) {
-        // Centred on the screen of the album behind it.
-        x = area.left + (area.right - area.left - width) / 2;
-        y = area.top + (area.bottom - area.top - height) / 2;
-        state.placed = true;
-    }
-    // Whole on its screen.
-    x = std::max(static_cast<int>(area.left), std::min(x, static_cast<int>(area.right) - width));
-    y = std::max(static_cast<int>(area.top), std::min(y, static_cast<int>(area.bottom) - height));
-    SetWindowPos(dialog, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred on the screen of the album behind it, and whole on its screen.
+    const WindowPlace place = FormWindowPlace({area.left, area.top, area.right, area.bottom}, width,
+                                              height, {now.left, now.top}, !state.placed);
+    state.placed = true;
+    SetWindowPos(dialog, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(dialog, nullptr, TRUE);
 }
 
 void ScrollTo(HWND dialog, WindowState& state, int wanted) {
-    const FormLayout& layout = state.layout;
-    if (!layout.scrolls)
+    const int to = ScrolledTo(state.layout, state.scrolled, wanted);
+    if (to == state.scrolled)
         return;
-    wanted = std::max(0, std::min(wanted, layout.height - layout.clientHeight));
-    if (wanted == state.scrolled)
-        return;
-    state.scrolled = wanted;
+    state.scrolled = to;
     // The controls are placed afresh rather than scrolled with the window's pixels, which a
     // window not shown yet does not have.
     PlaceControls(dialog, state, {});
-    SetScrollPos(dialog, SB_VERT, wanted, TRUE);
+    SetScrollPos(dialog, SB_VERT, to, TRUE);
     InvalidateRect(dialog, nullptr, TRUE);
 }
 
-// The control that took the keyboard is scrolled into sight.
-void ShowControl(HWND dialog, WindowState& state, int id) {
-    for (size_t i = 0; i < state.controls.size(); ++i) {
-        if (state.controls[i].id != id)
-            continue;
-        const FormRect& p = state.layout.places[i];
-        if (p.y < state.scrolled)
-            ScrollTo(dialog, state, p.y - FormPixels(8, static_cast<int>(state.dpi)));
-        else if (p.y + p.height > state.scrolled + state.layout.clientHeight)
-            ScrollTo(dialog, state,
-                     p.y + p.height - state.layout.clientHeight +
-                         FormPixels(8, static_cast<int>(state.dpi)));
-    }
-}
-
-void OnScroll(HWND dialog, WindowState& state, int request) {
-    const int line = FormPixels(24, static_cast<int>(state.dpi));
-    const int page = std::max(line, state.layout.clientHeight - line);
+void OnScroll(HWND dialog, WindowState& state, unsigned request) {
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_TRACKPOS;
     GetScrollInfo(dialog, SB_VERT, &info);
-    int wanted = state.scrolled;
-    switch (request) {
-    case SB_LINEUP:
-        wanted -= line;
-        break;
-    case SB_LINEDOWN:
-        wanted += line;
-        break;
-    case SB_PAGEUP:
-        wanted -= page;
-        break;
-    case SB_PAGEDOWN:
-        wanted += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        wanted = info.nTrackPos;
-        break;
-    case SB_TOP:
-        wanted = 0;
-        break;
-    case SB_BOTTOM:
-        wanted = state.layout.height;
-        break;
-    default:
-        return;
-    }
-    ScrollTo(dialog, state, wanted);
+    const FormScroll scroll = request < std::size(SCROLLS) ? SCROLLS[request] : SCROLL_NONE;
+    ScrollTo(dialog, state,
+             ScrollWanted(scroll, state.layout, state.scrolled, info.nTrackPos,
+                          static_cast<int>(state.dpi)));
 }
 
 // The keyboard always rests on a control of the window: when the control that had it went
@@ -312,86 +249,47 @@ void KeepFocus(HWND dialog, HWND had) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
 }
 
-// A message over the window, after which the keyboard is where it was.
-int Ask(HWND dialog, const std::wstring& text, UINT type) {
+// A message over the window, after which the keyboard is where it was; true for a yes.
+bool Ask(HWND dialog, const ParentsNotice& notice) {
     const HWND had = GetFocus();
-    const int answer = MessageBoxW(dialog, text.c_str(), PARENTS_WINDOW_TITLE, type);
+    const int answer = MessageBoxW(dialog, WideFromUtf8(notice.words).c_str(), PARENTS_WINDOW_TITLE,
+                                   ASK_TYPES[notice.kind]);
     if (had != nullptr && IsChild(dialog, had) && IsWindowEnabled(had))
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(had), TRUE);
     KeepFocus(dialog, had);
-    return answer;
+    return answer == IDYES;
 }
 
-bool IsChecked(HWND dialog, int id) {
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
-void ShowBringBackState(HWND dialog, WindowState& state, const char* said) {
-    const bool kept = state.host->HasAlbumBeforeClearAll();
-    const HWND button = ControlOf(dialog, state, PARTS_BRING_BACK);
+// The controls that change at one moment follow the facts of that moment.
+void EnableGroup(HWND dialog, const WindowState& state, ParentsGroup group,
+                 const ParentsFacts& facts) {
     const HWND had = GetFocus();
-    EnableWindow(button, kept ? TRUE : FALSE);
-    KeepFocus(dialog, had == button ? button : had);
-    std::wstring text = said != nullptr ? Said(said)
-                        : kept          ? Said("The album from before the last clear all is kept.")
-                               : Said("There is no album from before a clear all to bring back.");
-    text += L"\n" + Said("The album is kept in: {folder}",
-                         {{"folder", Utf8FromWide(state.host->AlbumFolder())}});
-    SetWindowTextW(ControlOf(dialog, state, PARTS_BRING_BACK_TEXT), text.c_str());
-}
-
-// The children's albums: who has one, the pictures free for a new child, where they are kept.
-void ShowProgress(HWND dialog, WindowState& state);
-
-void ShowChildren(HWND dialog, WindowState& state) {
-    const std::vector<std::string>& children = ChildrenOfAlbum();
-    std::string names;
-    for (size_t k = 0; k < children.size(); ++k)
-        names += (k > 0 ? ", " : "") + children[k];
-    if (children.empty())
-        names = Words("none yet.");
-    const std::wstring text =
-        children.size() < 2
-            ? Said("One album, for every child. Add a child's album for each child who plays, "
-                   "by a picture: {children}",
-                   {{"children", names}})
-            : Said("Children's albums (each child starts their own by its picture): {children}",
-                   {{"children", names}});
-    SetWindowTextW(ControlOf(dialog, state, PARTS_CHILDREN_TEXT), text.c_str());
-    const HWND pictures = ControlOf(dialog, state, PARTS_CHILD_PICTURE);
-    SendMessageW(pictures, CB_RESETCONTENT, 0, 0);
-    for (const ChildPicture& picture : ChildPictures) {
-        bool taken = false;
-        for (const std::string& child : children)
-            taken = taken || child == picture.name;
-        if (!taken)
-            SendMessageW(pictures, CB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(WideFromUtf8(picture.name).c_str()));
+    for (const ParentsControl& control : state.controls) {
+        if (GroupOf(control) != group)
+            continue;
+        const HWND window = GetDlgItem(dialog, control.id);
+        const bool enabled = ControlEnabled(control, facts);
+        EnableWindow(window, static_cast<BOOL>(enabled));
+        if (control.item.kind == FORM_BUTTON)
+            SetWindowTextW(window, WideFromUtf8(ButtonWords(control, enabled)).c_str());
     }
-    SendMessageW(pictures, CB_SETCURSEL, 0, 0);
-    const HWND list = ControlOf(dialog, state, PARTS_CHILD_LIST);
-    SendMessageW(list, CB_RESETCONTENT, 0, 0);
-    for (const std::string& child : children)
-        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(child).c_str()));
-    // The last child is the one most likely to go; the first keeps today's album.
-    SendMessageW(list, CB_SETCURSEL,
-                 children.empty() ? static_cast<WPARAM>(-1) : children.size() - 1, 0);
-    // The children are the settings' too: a school's lock keeps them as they are.
-    const bool open = !state.corner->Get().locked;
-    const HWND had = GetFocus();
-    EnableWindow(ControlOf(dialog, state, PARTS_REMOVE_CHILD),
-                 open && children.size() >= 2 ? TRUE : FALSE);
-    EnableWindow(ControlOf(dialog, state, PARTS_AFRESH_CHILD),
-                 open && !children.empty() ? TRUE : FALSE);
-    EnableWindow(ControlOf(dialog, state, PARTS_CHILD_SHORTCUT), children.empty() ? FALSE : TRUE);
-    EnableWindow(ControlOf(dialog, state, PARTS_ADD_CHILD),
-                 open && children.size() < MAX_CHILDREN ? TRUE : FALSE);
-    EnableWindow(pictures, open ? TRUE : FALSE);
     KeepFocus(dialog, had);
-    const std::wstring where =
-        Said("The albums are kept in: {folder}", {{"folder", AlbumsFolder()}});
-    SetWindowTextW(ControlOf(dialog, state, PARTS_ALBUMS_WHERE), where.c_str());
-    ShowProgress(dialog, state);
+}
+
+void ShowBringBackState(HWND dialog, WindowState& state, const std::string& said) {
+    ParentsFacts facts;
+    facts.keptBeforeClearAll = state.host->HasAlbumBeforeClearAll();
+    EnableGroup(dialog, state, GROUP_BRING_BACK, facts);
+    const std::string text =
+        BringBackWords(said, facts.keptBeforeClearAll, Utf8FromWide(state.host->AlbumFolder()));
+    SetWindowTextW(ControlOf(dialog, state, PARTS_BRING_BACK_TEXT), WideFromUtf8(text).c_str());
+}
+
+void FillList(HWND list, const std::vector<std::string>& entries, int chosen) {
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (const std::string& entry : entries)
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(entry).c_str()));
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
 }
 
 // When the album was last played, in the user's own way of writing a date: the time its
@@ -417,330 +315,292 @@ void ShowProgress(HWND dialog, WindowState& state) {
     const std::vector<std::string>& children = ChildrenOfAlbum();
     const int32_t pages =
         std::max<int32_t>(MIN_ALBUM_PAGES, CountAlbumPages(CFileManager::GetStartDirectory()));
-    std::string lines;
-    const size_t albums = std::max<size_t>(children.size(), 1);
-    for (size_t k = 0; k < albums; ++k) {
-        const std::string folder =
-            children.empty() ? AlbumsFolder() : ChildShelf().FolderOf(children[k]);
-        const AlbumProgress progress = ProgressOfAlbum(folder, pages);
-        const std::string played = progress.found ? LastPlayed(folder) : std::string();
-        const std::map<std::string, std::string> values = {
-            {"name", children.empty() ? Words("The album") : children[k]},
-            {"stuck", std::to_string(progress.stuck)},
-            {"stickers", std::to_string(NUMBEROFSTICKERGRAPHICS)},
-            {"finished", std::to_string(progress.pagesFilled)},
-            {"pages", std::to_string(pages)},
-            {"date", played}};
-        std::string line = WordsWith("{name}: {stuck} of {stickers} stickers, {finished} of "
-                                     "{pages} pages finished",
-                                     values);
-        line += played.empty() ? WordsWith(", not played yet", values)
-                               : WordsWith(", last played {date}", values);
-        if (state.album->open && state.album->child == k)
-            line += WordsWith(" (open now)", values);
-        lines += (k > 0 ? "\n" : "") + line;
+    std::vector<AlbumAtGlance> albums = AlbumsAtGlance(children, AlbumsFolder(), ChildShelf());
+    for (size_t k = 0; k < albums.size(); ++k) {
+        const AlbumProgress progress = ProgressOfAlbum(albums[k].folder, pages);
+        albums[k].found = progress.found;
+        albums[k].stuck = progress.stuck;
+        albums[k].pagesFilled = progress.pagesFilled;
+        albums[k].played = LastPlayed(albums[k].folder);
+        albums[k].openNow = state.album->open && state.album->child == k;
     }
-    SetWindowTextW(ControlOf(dialog, state, PARTS_PROGRESS), WideFromUtf8(lines).c_str());
+    state.albums = albums;
+    state.pages = pages;
+    SetWindowTextW(ControlOf(dialog, state, PARTS_PROGRESS),
+                   WideFromUtf8(ProgressWords(albums, pages)).c_str());
+}
+
+// Each album's line, the child's picture before it, broken into lines as the form measured it.
+void DrawAlbumsAtGlance(const WindowState& state, const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    const RECT& box = item.rcItem;
+    const COLORREF ground = GetSysColor(COLOR_BTNFACE);
+    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    const HGDIOBJ font = SelectObject(dc, state.font.Get());
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF colour = SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    const int dpi = static_cast<int>(state.dpi);
+    const int side = std::min(FormLinePicture(dpi), static_cast<int>(metrics.tmHeight));
+    int y = box.top;
+    for (const AlbumAtGlance& album : state.albums) {
+        const std::wstring words = WideFromUtf8(ProgressWords({album}, state.pages));
+        RECT text = {box.left + FormLinePictureRoom(dpi), y, box.right, box.bottom};
+        RECT need = text;
+        DrawTextW(dc, words.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        DrawTextW(dc, words.c_str(), -1, &text, DT_WORDBREAK | DT_NOPREFIX);
+        DrawChildPicture(dc, PictureOfAlbum(album), ground, box.left, y, side);
+        y += need.bottom - need.top;
+    }
+    SetTextColor(dc, colour);
+    SetBkMode(dc, mode);
+    SelectObject(dc, font);
+}
+
+// The children's albums: who has one, the pictures free for a new child, where they are kept.
+void ShowChildren(HWND dialog, WindowState& state) {
+    const std::vector<std::string>& children = ChildrenOfAlbum();
+    SetWindowTextW(ControlOf(dialog, state, PARTS_CHILDREN_TEXT),
+                   WideFromUtf8(ChildrenWords(children)).c_str());
+    FillList(ControlOf(dialog, state, PARTS_CHILD_PICTURE), FreePictures(children), 0);
+    FillList(ControlOf(dialog, state, PARTS_CHILD_LIST), children, ChosenAtFirst(children));
+    ParentsFacts facts;
+    facts.settings = state.corner->Get();
+    facts.children = children.size();
+    EnableGroup(dialog, state, GROUP_CHILDREN, facts);
+    SetWindowTextW(ControlOf(dialog, state, PARTS_ALBUMS_WHERE),
+                   WideFromUtf8(AlbumsWhereWords(AlbumsFolder())).c_str());
+    ShowProgress(dialog, state);
 }
 
 std::string SelectedText(HWND box) {
     const LRESULT item = SendMessageW(box, CB_GETCURSEL, 0, 0);
-    if (item == CB_ERR)
-        return std::string();
-    wchar_t text[64] = {};
-    if (SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(item), 0) >= 63)
-        return std::string();
-    SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
-    return Utf8FromWide(std::wstring(text));
+    return Utf8FromWide(ListEntryText(box, static_cast<WPARAM>(item)));
 }
 
 // A removal that a kill cut short was finished or undone at this start: the parent is told
 // which, once.
 void TellCutShortRemoval(HWND dialog, WindowState& state) {
     const CutShortRemoval cutShort = TakeCutShortRemoval();
-    if (cutShort.child.empty())
+    const std::string words = CutShortWords(cutShort.child, cutShort.finished);
+    if (words.empty())
         return;
     // The dialog shows only once its queue is empty: the message goes over it, not before.
     ShowWindow(dialog, SW_SHOW);
     UpdateWindow(dialog);
-    const std::map<std::string, std::string> values = {{"name", cutShort.child}};
-    Ask(dialog,
-        cutShort.finished ? Said("The removal of the album of {name} was cut short last time; it "
-                                 "is done now: the album is kept aside.",
-                                 values)
-                          : Said("The removal of the album of {name} was cut short last time and "
-                                 "is not done: {name} keeps the album.",
-                                 values),
-        MB_ICONINFORMATION);
+    Ask(dialog, {words, TELL_INFORMATION});
     ShowChildren(dialog, state);
     Arrange(dialog, state);
 }
 
-void AddChosenChild(HWND dialog, WindowState& state) {
-    const std::string name = SelectedText(ControlOf(dialog, state, PARTS_CHILD_PICTURE));
-    // A child who comes back is offered the album they left.
-    bool bringBack = false;
-    if (!ChildShelf().KeptAlbumOf(name).empty())
-        bringBack = Ask(dialog,
-                        Said("The album of {name} was removed before and is kept. Give it back "
-                             "to {name}? (No: a new album; the kept one stays kept.)",
-                             {{"name", name}}),
-                        MB_YESNO | MB_ICONQUESTION) == IDYES;
-    std::wstring why;
-    // A success may have a word too: the settings file was kept aside.
-    if (!AddChild(name, bringBack, why) || !why.empty())
-        Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
-    ShowChildren(dialog, state);
-    Arrange(dialog, state);
-}
+// The window's face for the changes of an album: each turns into its call and shows again.
+class CWindowFace : public CParentsFace {
+  public:
+    CWindowFace(HWND dialog, WindowState& state) : m_Dialog(dialog), m_State(state) {}
 
-void RemoveChosenChild(HWND dialog, WindowState& state) {
-    const HWND list = ControlOf(dialog, state, PARTS_CHILD_LIST);
-    const LRESULT item = SendMessageW(list, CB_GETCURSEL, 0, 0);
-    if (item == CB_ERR)
-        return;
-    const std::wstring question = Said("Remove the album of {name}? Its stickers are kept aside "
-                                       "in the albums' folder, not deleted.",
-                                       {{"name", SelectedText(list)}});
-    if (Ask(dialog, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-        return;
-    std::wstring why;
-    if (!RemoveChild(*state.album, static_cast<size_t>(item), why) || !why.empty())
-        Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
-    ShowChildren(dialog, state);
-    Arrange(dialog, state);
-}
+    bool Ask(const ParentsNotice& notice) override { return ::Ask(m_Dialog, notice); }
+    std::string ChosenPicture() override {
+        return SelectedText(ControlOf(m_Dialog, m_State, PARTS_CHILD_PICTURE));
+    }
+    int ChosenChild() override {
+        return static_cast<int>(
+            SendMessageW(ControlOf(m_Dialog, m_State, PARTS_CHILD_LIST), CB_GETCURSEL, 0, 0));
+    }
+    std::string ChildName(size_t) override {
+        return SelectedText(ControlOf(m_Dialog, m_State, PARTS_CHILD_LIST));
+    }
+    bool HasKeptAlbum(const std::string& child) override {
+        return !ChildShelf().KeptAlbumOf(child).empty();
+    }
+    bool AddChild(const std::string& name, bool bringBack, std::string& why) override {
+        return Said(::AddChild(name, bringBack, m_Why), why);
+    }
+    bool RemoveChild(size_t child, std::string& why) override {
+        return Said(::RemoveChild(*m_State.album, child, m_Why), why);
+    }
+    bool AfreshChild(size_t child, std::string& why) override {
+        return Said(::AfreshChild(*m_State.album, child, m_Why), why);
+    }
+    bool MakeShortcut(size_t child, std::string& why) override {
+        return Said(MakeChildShortcut(child, m_Why), why);
+    }
+    bool BringBackAlbum() override { return m_State.host->BringBackAlbum(); }
+    void OpenFolder() override { OpenAlbumsFolder(); }
+    void ShowChildren() override {
+        ::ShowChildren(m_Dialog, m_State);
+        Arrange(m_Dialog, m_State);
+    }
+    void ShowBringBack(const std::string& said) override {
+        ShowBringBackState(m_Dialog, m_State, said);
+        Arrange(m_Dialog, m_State);
+    }
 
-void AfreshChosenChild(HWND dialog, WindowState& state) {
-    const HWND list = ControlOf(dialog, state, PARTS_CHILD_LIST);
-    const LRESULT item = SendMessageW(list, CB_GETCURSEL, 0, 0);
-    if (item == CB_ERR)
-        return;
-    const std::wstring question =
-        Said("Start the album of {name} afresh? The album as it is now is kept aside in the "
-             "albums' folder, not deleted; removing {name} and adding {name} again offers it "
-             "back.",
-             {{"name", SelectedText(list)}});
-    if (Ask(dialog, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-        return;
-    std::wstring why;
-    if (!AfreshChild(*state.album, static_cast<size_t>(item), why))
-        Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
-    ShowChildren(dialog, state);
-    Arrange(dialog, state);
-}
+  private:
+    bool Said(bool done, std::string& why) const {
+        why = Utf8FromWide(m_Why);
+        return done;
+    }
+
+    HWND m_Dialog;
+    WindowState& m_State;
+    std::wstring m_Why;
+};
 
 // Every control of a setting shows the settings, and can be changed only while its row is
 // open; `typing` is the box being typed in, left as the parent has it.
 void Fill(HWND dialog, WindowState& state, int typing) {
     state.filling = true;
-    const ParentSettings& s = state.corner->Get();
-    const HWND had = GetFocus();
+    ParentsFacts facts;
+    facts.settings = state.corner->Get();
+    EnableGroup(dialog, state, GROUP_SETTINGS, facts);
     for (const ParentsControl& control : state.controls) {
-        if (control.row == nullptr)
-            continue;
-        const HWND window = GetDlgItem(dialog, control.id);
-        // A caption or note is dimmed with its control.
-        EnableWindow(window, SettingOpen(*control.row, s) ? TRUE : FALSE);
-        if (control.part != PARTS_SETTING || control.id == typing)
-            continue;
-        const int shown = ShownValue(control, s);
-        if (control.item.kind == FORM_NUMBER)
+        const int shown = ShownValue(control, facts.settings);
+        switch (ShownAsOf(control, typing)) {
+        case SHOWS_NUMBER:
             SetDlgItemInt(dialog, control.id, static_cast<UINT>(shown), FALSE);
-        else
-            CheckDlgButton(dialog, control.id, shown != 0 ? BST_CHECKED : BST_UNCHECKED);
+            break;
+        case SHOWS_TICK:
+            CheckDlgButton(dialog, control.id, static_cast<UINT>(shown) * BST_CHECKED);
+            break;
+        case SHOWS_NOTHING:
+            break;
+        }
     }
-    KeepFocus(dialog, had);
     state.filling = false;
 }
 
 void TakeChange(HWND dialog, WindowState& state, const ParentsControl& control) {
-    if (state.filling)
+    BOOL numberRead = FALSE;
+    const UINT number = GetDlgItemInt(dialog, control.id, &numberRead, FALSE);
+    const int shown = ShownByControl(control, numberRead != FALSE, number,
+                                     IsDlgButtonChecked(dialog, control.id) == BST_CHECKED);
+    // Filling the controls changes nothing, nor does a box that holds no number.
+    if (state.filling || shown < 0)
         return;
-    int shown = 0;
-    if (control.item.kind == FORM_NUMBER) {
-        BOOL good = FALSE;
-        const UINT number = GetDlgItemInt(dialog, control.id, &good, FALSE);
-        // The gap as it stood while its box holds no number.
-        if (!good || number > static_cast<UINT>(control.row->most))
-            return;
-        shown = static_cast<int>(number);
-    } else {
-        shown = IsChecked(dialog, control.id) ? 1 : 0;
-    }
     const ParentSettings changed = ChangedBy(control, state.corner->Get(), shown);
     if (changed != state.corner->Get()) {
-        const SettingsFileWrite write = state.corner->Change(changed);
-        if (!write)
-            Ask(dialog,
-                Said("The settings hold until the album closes, but they could not be kept for "
-                     "the next time: the settings file cannot be written."),
-                MB_ICONEXCLAMATION);
-        else if (!write.keptAside.empty())
-            Ask(dialog, WideFromUtf8(KeptAsideNotice(write.keptAside)), MB_ICONINFORMATION);
+        const ParentsNotice notice = ChangeNotice(state.corner->Change(changed));
+        if (!notice.words.empty())
+            Ask(dialog, notice);
     }
     Fill(dialog, state, control.id);
 }
 
 void MakeControls(HWND dialog, WindowState& state) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const SettingRow* choice = nullptr;
-    for (const ParentsControl& c : state.controls) {
-        const bool firstOfChoice = c.item.kind == FORM_RADIO && c.row != choice;
-        if (c.item.kind == FORM_RADIO)
-            choice = c.row;
-        const wchar_t* windowClass = L"Static";
-        DWORD style = 0;
-        StyleOf(c, firstOfChoice, &windowClass, &style);
-        const std::wstring text = c.item.kind == FORM_NUMBER ? L"" : Said(c.item.text);
-        const HWND control =
-            CreateWindowExW(0, windowClass, text.c_str(), style, 0, 0, 10, 10, dialog,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
-        if (control != nullptr)
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
+    const std::vector<ControlLook> looks = ParentsLooks(state.controls);
+    for (size_t i = 0; i < state.controls.size(); ++i) {
+        const ParentsControl& c = state.controls[i];
+        const ControlKind& kind = KINDS[looks[i]];
+        const HWND control = CreateWindowExW(
+            0, kind.windowClass, WideFromUtf8(StartingWords(c)).c_str(), kind.style, 0, 0, 10, 10,
+            dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
     }
 }
 
 // The window's DPI changed (it went to another screen, or the scale was changed): a font of
 // the new size and every control laid out again for it.
-void FollowDpi(HWND dialog, WindowState& state, UINT dpi, const RECT* suggested) {
+void FollowDpi(HWND dialog, WindowState& state, UINT dpi, const RECT& suggested) {
     state.dpi = dpi;
     state.font.Make(dpi);
     for (const ParentsControl& c : state.controls)
         SendDlgItemMessageW(dialog, c.id, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()),
                             FALSE);
-    if (suggested != nullptr)
-        SetWindowPos(dialog, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    SetWindowPos(dialog, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
     Arrange(dialog, state);
 }
 
-INT_PTR OnCommand(HWND dialog, WindowState& state, int id, int code) {
+INT_PTR OnCommand(HWND dialog, WindowState& state, int id, UINT code) {
     const ParentsControl* control = ParentsControlOf(state.controls, id);
+    ControlNotice notice;
     // The buttons tell of their focus, so a quick second click comes as a double one.
-    const bool clicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
-    // Escape, or Close clicked (it tells of its focus too).
-    if (id == IDCANCEL || (control != nullptr && control->part == PARTS_CLOSE && clicked)) {
+    notice.clicked = code == BN_CLICKED || code == BN_DOUBLECLICKED;
+    notice.changed = code == EN_CHANGE;
+    notice.buttonFocus = code == BN_SETFOCUS;
+    notice.boxFocus = code == EN_SETFOCUS;
+    notice.listFocus = code == CBN_SETFOCUS;
+    const ParentsAct act = ActOf(control, notice, id == IDCANCEL);
+    switch (act) {
+    case ACT_NOT_MINE:
+        return FALSE;
+    case ACT_CLOSE:
         EndDialog(dialog, 0);
-        return TRUE;
+        break;
+    case ACT_SHOW_CONTROL: {
+        const size_t at = static_cast<size_t>(control - state.controls.data());
+        ScrollTo(dialog, state,
+                 ScrollToShow(state.layout, state.scrolled, state.layout.places[at],
+                              static_cast<int>(state.dpi)));
+        break;
     }
-    if (control == nullptr)
-        return FALSE;
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS ||
-        (control->item.kind == FORM_LIST && code == CBN_SETFOCUS)) {
-        ShowControl(dialog, state, id);
-        return TRUE;
+    case ACT_TAKE_SETTING:
+        TakeChange(dialog, state, *control);
+        break;
+    default: {
+        CWindowFace face(dialog, state);
+        RunParentsAct(act, face);
+        break;
     }
-    switch (control->part) {
-    case PARTS_SETTING:
-        if ((control->item.kind == FORM_NUMBER && code == EN_CHANGE) ||
-            (control->item.kind != FORM_NUMBER && clicked))
-            TakeChange(dialog, state, *control);
-        return TRUE;
-    case PARTS_BRING_BACK: {
-        if (!clicked)
-            return FALSE;
-        const int answer = Ask(dialog,
-                               Said("Bring back the album as it was before the last clear all? "
-                                    "What the album holds now is kept aside, not lost."),
-                               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-        if (answer != IDYES)
-            return TRUE;
-        const bool done = state.host->BringBackAlbum();
-        ShowBringBackState(dialog, state,
-                           done ? "The album is back as it was before the clear all."
-                                : "The album could not be brought back: its folder cannot be "
-                                  "written.");
-        Arrange(dialog, state);
-        return TRUE;
     }
-    case PARTS_ADD_CHILD:
-        if (clicked)
-            AddChosenChild(dialog, state);
-        return TRUE;
-    case PARTS_REMOVE_CHILD:
-        if (clicked)
-            RemoveChosenChild(dialog, state);
-        return TRUE;
-    case PARTS_AFRESH_CHILD:
-        if (clicked)
-            AfreshChosenChild(dialog, state);
-        return TRUE;
-    case PARTS_CHILD_SHORTCUT:
-        if (clicked) {
-            const LRESULT item =
-                SendMessageW(ControlOf(dialog, state, PARTS_CHILD_LIST), CB_GETCURSEL, 0, 0);
-            std::wstring why;
-            if (item != CB_ERR && !MakeChildShortcut(static_cast<size_t>(item), why))
-                Ask(dialog, Said(Utf8FromWide(why)), MB_ICONEXCLAMATION);
-        }
-        return TRUE;
-    case PARTS_OPEN_FOLDER:
-        if (clicked)
-            OpenAlbumsFolder();
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return TRUE;
+}
+
+INT_PTR OnInit(HWND dialog, WindowState& state) {
+    SetWindowTextW(dialog, PARENTS_WINDOW_TITLE);
+    LayOutOwnDpi(dialog);
+    state.dpi = DpiOf(dialog);
+    state.font.Make(state.dpi);
+    MakeControls(dialog, state);
+    Fill(dialog, state, 0);
+    ShowBringBackState(dialog, state, std::string());
+    ShowChildren(dialog, state);
+    Arrange(dialog, state);
+    WriteLog("%s", ShownLogLine(state.dpi, state.layout, state.corner->Get().locked).c_str());
+    SetForegroundWindow(dialog);
+    // The keyboard starts at the top, where Tab goes down from.
+    SendMessageW(dialog, WM_NEXTDLGCTL,
+                 reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
+    PostMessageW(dialog, WM_TELL_CUT_SHORT, 0, 0);
+    return FALSE;
 }
 
 INT_PTR CALLBACK ParentsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG:
-        state = reinterpret_cast<WindowState*>(lParam);
+    if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SetWindowTextW(dialog, PARENTS_WINDOW_TITLE);
-        LayOutOwnDpi(dialog);
-        state->dpi = DpiOf(dialog);
-        state->font.Make(state->dpi);
-        MakeControls(dialog, *state);
-        Fill(dialog, *state, 0);
-        ShowBringBackState(dialog, *state, nullptr);
-        ShowChildren(dialog, *state);
-        Arrange(dialog, *state);
-        WriteLog("ShowParentsWindow: %u DPI, %d column(s)%s%s", state->dpi, state->layout.columns,
-                 state->layout.scrolls ? ", scrolled" : "",
-                 state->corner->Get().locked ? ", locked" : "");
-        SetForegroundWindow(dialog);
-        // The keyboard starts at the top, where Tab goes down from.
-        SendMessageW(dialog, WM_NEXTDLGCTL,
-                     reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, nullptr, FALSE)), TRUE);
-        PostMessageW(dialog, WM_TELL_CUT_SHORT, 0, 0);
+        return OnInit(dialog, *reinterpret_cast<WindowState*>(lParam));
+    }
+    auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (state == nullptr)
         return FALSE;
+    switch (message) {
     case WM_TELL_CUT_SHORT:
-        if (state != nullptr)
-            TellCutShortRemoval(dialog, *state);
+        TellCutShortRemoval(dialog, *state);
         return TRUE;
     case WM_COMMAND:
-        if (state == nullptr)
-            return FALSE;
         return OnCommand(dialog, *state, LOWORD(wParam), HIWORD(wParam));
     case WM_DRAWITEM: {
+        // The window draws the albums at a glance and the list of pictures.
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        const ParentsControl* control =
-            state == nullptr || item == nullptr
-                ? nullptr
-                : ParentsControlOf(state->controls, static_cast<int>(item->CtlID));
-        if (control == nullptr || !control->item.pictures)
-            return FALSE;
-        return DrawPictureListItem(item, FormListPicture(static_cast<int>(state->dpi))) ? TRUE
-                                                                                        : FALSE;
+        if (item->CtlType == ODT_STATIC) {
+            DrawAlbumsAtGlance(*state, *item);
+            return TRUE;
+        }
+        return static_cast<INT_PTR>(
+            DrawPictureListItem(item, FormListPicture(static_cast<int>(state->dpi))));
     }
     case WM_VSCROLL:
-        if (state != nullptr)
-            OnScroll(dialog, *state, LOWORD(wParam));
+        OnScroll(dialog, *state, LOWORD(wParam));
         return TRUE;
     case WM_MOUSEWHEEL:
-        if (state != nullptr && state->layout.scrolls) {
-            const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-            ScrollTo(dialog, *state,
-                     state->scrolled - notches * 3 * FormPixels(24, static_cast<int>(state->dpi)));
-        }
+        ScrollTo(dialog, *state,
+                 WheelWanted(state->scrolled, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA,
+                             static_cast<int>(state->dpi)));
         return TRUE;
     case WM_DPICHANGED:
-        if (state != nullptr)
-            FollowDpi(dialog, *state, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        FollowDpi(dialog, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return TRUE;
     case WM_CLOSE:
         EndDialog(dialog, 0);

@@ -32,16 +32,6 @@ const CImage24* PictureOf(const std::string& name) {
     return nullptr;
 }
 
-std::wstring EntryText(HWND list, UINT item) {
-    const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, item, 0);
-    if (length <= 0 || length > 255)
-        return std::wstring();
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    SendMessageW(list, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 // The picture on the entry's own ground (its see-through parts take the ground), shrunk to
 // the side given.
 void DrawPicture(HDC dc, const CImage24& picture, COLORREF ground, int x, int y, int side) {
@@ -59,6 +49,22 @@ void DrawPicture(HDC dc, const CImage24& picture, COLORREF ground, int x, int y,
 }
 
 } // namespace
+
+std::wstring ListEntryText(HWND list, WPARAM item) {
+    const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, item, 0);
+    if (length <= 0 || length > 255)
+        return std::wstring();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+void DrawChildPicture(HDC dc, const std::string& name, COLORREF ground, int x, int y, int side) {
+    const CImage24* picture = PictureOf(name);
+    if (picture != nullptr)
+        DrawPicture(dc, *picture, ground, x, y, side);
+}
 
 void SizePictureList(HWND list, int side) {
     // Two pixels spare above and below, so that pictures of next entries never touch.
@@ -79,11 +85,9 @@ bool DrawPictureListItem(const DRAWITEMSTRUCT* item, int side) {
     DeleteObject(brush);
     if (item->itemID == static_cast<UINT>(-1))
         return true;
-    const std::wstring text = EntryText(item->hwndItem, item->itemID);
+    const std::wstring text = ListEntryText(item->hwndItem, item->itemID);
     const int top = box.top + (box.bottom - box.top - side) / 2;
-    const CImage24* picture = PictureOf(Utf8FromWide(text));
-    if (picture != nullptr)
-        DrawPicture(dc, *picture, ground, box.left + 2, top, side);
+    DrawChildPicture(dc, Utf8FromWide(text), ground, box.left + 2, top, side);
     // The name beside, in the list's own font and colours.
     RECT words = box;
     words.left += side + 2 + side / 4;

@@ -7,7 +7,7 @@ namespace {
 
 struct Metrics {
     int margin, gap, lineGap, sectionGap, columnGap, indent, glyph, buttonPadX, buttonPadY,
-        buttonLeast, boxPad, listArrow, listPicture, picture, column, spare;
+        buttonLeast, boxPad, listArrow, listPicture, linePictureRoom, picture, column, spare;
 };
 
 Metrics MetricsFor(int dpi) {
@@ -25,6 +25,7 @@ Metrics MetricsFor(int dpi) {
     m.boxPad = FormPixels(12, dpi);
     m.listArrow = FormPixels(30, dpi);
     m.listPicture = FormListPicture(dpi);
+    m.linePictureRoom = FormLinePictureRoom(dpi);
     m.picture = FormPixels(48, dpi);
     m.column = FormPixels(460, dpi);
     m.spare = FormSpare(dpi);
@@ -46,8 +47,9 @@ FormRect SizeOf(const FormItem& item, const CTextMeasure& measure, const Metrics
     FormRect r;
     switch (item.kind) {
     case FORM_TEXT: {
-        const TextExtent e = Fit(measure, item.text, room, m.spare);
-        r.width = e.width;
+        const int picture = item.pictures ? m.linePictureRoom : 0;
+        const TextExtent e = Fit(measure, item.text, room - picture, m.spare);
+        r.width = e.width + picture;
         r.height = e.height;
         break;
     }
@@ -249,8 +251,18 @@ int FormListPicture(int dpi) {
     return FormPixels(32, dpi);
 }
 
+int FormLinePicture(int dpi) {
+    return FormPixels(16, dpi);
+}
+
+int FormLinePictureRoom(int dpi) {
+    return FormLinePicture(dpi) + FormPixels(6, dpi);
+}
+
 int FormTextRoom(const FormItem& item, const FormRect& place, int dpi) {
     switch (item.kind) {
+    case FORM_TEXT:
+        return item.pictures ? place.width - FormLinePictureRoom(dpi) : place.width;
     case FORM_LIST:
         return item.pictures ? place.width - FormListPicture(dpi) - MetricsFor(dpi).gap
                              : place.width;

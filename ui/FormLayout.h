@@ -51,7 +51,8 @@ struct FormItem {
     bool section = false;
     // Sits at the right end of its line (the window's Close).
     bool right = false;
-    // A list whose entries each show a picture (`FormListPicture` square) before their words.
+    // A list whose entries each show a picture (`FormListPicture` square) before their words;
+    // words with a small picture (`FormLinePicture` square) before their lines.
     bool pictures = false;
 };
 
@@ -93,6 +94,9 @@ FormLayout LayOutForm(const std::vector<FormItem>& items, const CTextMeasure& me
 int FormGlyphWidth(int dpi);
 // The side of the picture before each entry of a list of pictures.
 int FormListPicture(int dpi);
+// The side of the picture before a line of words, and the room it takes with its gap.
+int FormLinePicture(int dpi);
+int FormLinePictureRoom(int dpi);
 // The pixels a text is given beyond its measure, so that no drawing of it is cut.
 int FormSpare(int dpi);
 // The width an item placed at `place` leaves its words.

@@ -80,7 +80,10 @@ std::vector<ParentsControl> ParentsControls(const ParentsNotes& notes) {
         PARTS_BRING_BACK);
     Add(controls, Item(FORM_TEXT, "", true, false, false), PARTS_BRING_BACK_TEXT);
     Add(controls, Item(FORM_TEXT, "", true, false, true), PARTS_CHILDREN_TEXT);
-    Add(controls, Item(FORM_TEXT, "", true, true, false), PARTS_PROGRESS);
+    // Each child's album by the child's picture.
+    FormItem progress = Item(FORM_TEXT, "", true, true, false);
+    progress.pictures = true;
+    Add(controls, progress, PARTS_PROGRESS);
     // The pictures themselves, for the child; their names beside, for the adult.
     FormItem pictures = Item(FORM_LIST, "", true, false, false);
     pictures.pictures = true;

@@ -132,6 +132,38 @@ template <typename Function> Function UserCall(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
 
+// Whether a dimmed button's words lose letters: the system draws them into a monochrome
+// picture exactly as wide as their measure, so ink past that width is cut.
+bool DimmedWordsCut(HDC dc, const std::wstring& text, int room) {
+    RECT need = {0, 0, room, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    const int wide = need.right * 2 + 16;
+    const int high = need.bottom + 4;
+    const HDC mono = CreateCompatibleDC(dc);
+    const HBITMAP picture = CreateBitmap(wide, high, 1, 1, nullptr);
+    const HGDIOBJ oldPicture = SelectObject(mono, picture);
+    const HGDIOBJ oldFont = SelectObject(mono, GetCurrentObject(dc, OBJ_FONT));
+    PatBlt(mono, 0, 0, wide, high, WHITENESS);
+    SetBkColor(mono, RGB(255, 255, 255));
+    SetTextColor(mono, RGB(0, 0, 0));
+    RECT all = {0, 0, wide, high};
+    DrawTextW(mono, text.c_str(), static_cast<int>(text.size()), &all,
+              DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    int ink = -1;
+    for (int x = wide - 1; x >= 0 && ink < 0; --x) {
+        for (int y = 0; y < high && ink < 0; ++y) {
+            if (GetPixel(mono, x, y) == RGB(0, 0, 0))
+                ink = x;
+        }
+    }
+    SelectObject(mono, oldFont);
+    SelectObject(mono, oldPicture);
+    DeleteObject(picture);
+    DeleteDC(mono);
+    return ink >= need.right;
+}
+
 int PrintFits(const char* handle) {
     HWND window =
         reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(handle, nullptr, 10)));
@@ -177,6 +209,10 @@ int PrintFits(const char* handle) {
         RECT need = {0, 0, room, 0};
         DrawTextW(dc, c.text.c_str(), static_cast<int>(c.text.size()), &need,
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        const bool pushButton = button && (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON);
+        if (pushButton && !IsWindowEnabled(c.window) && !(c.style & BS_MULTILINE) &&
+            DimmedWordsCut(dc, c.text, room))
+            std::printf("cut dimmed %s: %s\n", c.windowClass.c_str(), TextOf(c.window).c_str());
         if (need.right > room || need.bottom > roomHeight) {
             const std::string text = TextOf(c.window);
             std::printf("cut %s needs %ldx%ld in %dx%d: %s\n", c.windowClass.c_str(), need.right,

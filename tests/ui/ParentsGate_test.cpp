@@ -47,4 +47,32 @@ TEST(ParentsGate, OnlyTheTwoDigitsInTheirOrderPass) {
     }
 }
 
+TEST(ParentsGate, OnlyTheDigitsButtonsAnswerAndOnlyTheRightTwoPass) {
+    const struct {
+        const char* what;
+        int id;
+        bool clicked, closes;
+        GateStep step;
+    } cases[] = {
+        {"Escape or closing refuses", GATE_QUESTION_ID, false, true, GATE_END_REFUSED},
+        {"the first digit right", GATE_FIRST_DIGIT_ID + 7, true, false, GATE_GO_ON},
+        {"a digit's focus is no press", GATE_FIRST_DIGIT_ID + 3, false, false, GATE_NOT_MINE},
+        {"the words are no digit", GATE_QUESTION_ID, true, false, GATE_NOT_MINE},
+        {"no digit 0", GATE_FIRST_DIGIT_ID, true, false, GATE_NOT_MINE},
+        {"no digit 10", GATE_FIRST_DIGIT_ID + 10, true, false, GATE_NOT_MINE},
+        {"the second digit right", GATE_FIRST_DIGIT_ID + 3, true, false, GATE_END_PASSED},
+    };
+    CGateAnswer answer({7, 3});
+    for (const auto& c : cases)
+        EXPECT_EQ(GateCommand(answer, c.id, c.clicked, c.closes), c.step) << c.what;
+    CGateAnswer wrong({7, 3});
+    EXPECT_EQ(GateCommand(wrong, GATE_FIRST_DIGIT_ID + 2, true, false), GATE_END_REFUSED);
+    // Each item's control has its own id, the digits' by their digit.
+    const std::vector<FormItem> items = GateItems("Press seven, then three");
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(GateControlId(0), GATE_QUESTION_ID);
+    for (size_t i = 1; i < items.size(); ++i)
+        EXPECT_EQ(GateControlId(i), GATE_FIRST_DIGIT_ID + std::stoi(items[i].text));
+}
+
 } // namespace
