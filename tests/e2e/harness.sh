@@ -50,12 +50,22 @@ fail() {
     exit 1
 }
 
-# The print test's PDF printer carries this description. A run killed before its end can
-# leave it behind; a test that wants no printer (E2E_NO_PRINTER, which
-# tests/e2e/CMakeLists.txt gives the tests that hold the printer's lock) removes it first.
+# The print test's PDF printer carries this description, with the PID of the test that made
+# it. A test killed before its end can leave it behind: a printer whose test has ended is
+# left over. A test that wants no printer (E2E_NO_PRINTER, which tests/e2e/CMakeLists.txt
+# gives the tests that hold the printer's lock) removes such a one first; one whose test
+# still runs (another run on this machine) is never touched.
 E2E_PRINTER_MARK="made by the print test of Pastelle 2"
+left_test_printer() {
+    local about pid
+    about=$(lpstat -l -p PDF 2>/dev/null | sed -n 's/^[[:space:]]*Description: //p')
+    [[ $about == "$E2E_PRINTER_MARK (pid "*")" ]] || return 1
+    pid=${about##* }
+    pid=${pid%)}
+    ! kill -0 "$pid" 2>/dev/null
+}
 remove_left_test_printer() {
-    if lpstat -l -p PDF 2>/dev/null | grep -qF "$E2E_PRINTER_MARK"; then
+    if left_test_printer; then
         lpadmin -x PDF 2>/dev/null && say "removed the print test's printer that a killed run left"
     fi
 }

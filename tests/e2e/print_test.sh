@@ -42,13 +42,14 @@ start_printing() {
         done
         scheduler_up || skip "cupsd started but does not answer"
     fi
-    # The printer is made with a description of its own (harness.sh): one that a run killed
-    # before its end left behind is this test's to remove too.
-    if lpstat -l -p PDF 2>/dev/null | grep -qF "$E2E_PRINTER_MARK"; then
+    # The printer is made with a description of its own (harness.sh): one that a test killed
+    # before its end left behind becomes this test's, to remove at its end.
+    if left_test_printer; then
+        lpadmin -p PDF -D "$E2E_PRINTER_MARK (pid $$)" 2>/dev/null
         ADDED_PRINTER=1
     elif ! lpstat -p PDF >/dev/null 2>&1; then
-        lpadmin -p PDF -D "$E2E_PRINTER_MARK" -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
-            skip "the PDF printer cannot be installed"
+        lpadmin -p PDF -D "$E2E_PRINTER_MARK (pid $$)" -v cups-pdf:/ -E \
+            -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || skip "the PDF printer cannot be installed"
         ADDED_PRINTER=1
     fi
     lpadmin -d PDF 2>/dev/null || skip "the PDF printer cannot be made the default"
