@@ -1,5 +1,6 @@
 #include "album/AlbumPlace.h"
 
+#include "album/AlbumBackup.h"
 #include "album/Catalogue.h"
 #include "album/Children.h"
 #include "album/Initialization.h"
@@ -100,6 +101,8 @@ void PlaceChildAlbums(CChildShelf& shelf, ChildAlbum& album, const AlbumSite& si
     if (LogWithAlbums(facts, choice))
         SetLogFile(albums + CFileManager::NativeName("\\log.txt"));
     WriteLog("PlaceAlbums: the albums are kept in %s", albums.c_str());
+    // An album file's opening cut short is undone before anything of the album is read.
+    SettleAlbumFileOpening({albums, start + CFileManager::NativeName(ParentSettings::FILE_NAME)});
     shelf.Load(albums, start + CFileManager::NativeName(ParentSettings::FILE_NAME));
     shelf.Settle();
     const std::vector<std::string>& children = shelf.Children();

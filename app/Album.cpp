@@ -6,7 +6,8 @@ CAlbum::CAlbum() : TitlePhase(*this), PlayingPhase(*this), Messages(*this) {
     AnimView.SetCursorState(&CursorState);
     Buttons.cursor = &CursorState;
     AnimDoc.SetView(&AnimView);
-    AnimView.SetRegistry(&Registry);
+    AnimView.SetPlayer(&PagePort);
+    PagePlay.SetPage(&AnimDoc, &Registry);
     AnimDoc.SetRegistry(&Registry);
     PlayingPhase.GetPanel().SetRegistry(&Registry);
     PlayingPhase.GetPanel().SetPages(&AnimDoc.Pages());

@@ -14,6 +14,8 @@
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
+#include "session/PagePlay.h"
+#include "session/PagePort.h"
 #include "sound/MidiPlayer.h"
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
@@ -40,9 +42,13 @@ class CAlbum {
 
     // The album's pointer, shared by its windows and buttons.
     CCursorState CursorState;
-    // The page shown and its view, linked to each other, to the pointer and to the playing
-    // screen; the page goes away before its view.
+    // The page's play, which decides what the page view's messages mean; it outlives the
+    // view and the page.
+    CPagePlay PagePlay;
+    // The page shown and its view, linked to each other, to the pointer, to the playing
+    // screen and to the play (through its port); the page goes away before its view.
     CAnimView AnimView;
+    CPagePort PagePort{PagePlay, AnimView};
     CAnimDoc AnimDoc;
     CTitlePhase TitlePhase;
     // Which child's album this is, whether the title lets a child choose, whether it is open.

@@ -13,6 +13,7 @@
 #include "page/AnimView.h"
 #include "render/AlbumScreen.h"
 #include "render/ButtonMarks.h"
+#include "ui/ButtonFaceState.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
 
@@ -48,34 +49,26 @@ void Invalidate(HWND button) {
 
 } // namespace
 
+namespace {
+
+DrawAsked AskedOf(const DRAWITEMSTRUCT* item) {
+    DrawAsked asked;
+    asked.focusGained = item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS) != 0;
+    asked.selectedNow = IsStateExactlySelected(item, ODA_SELECT);
+    asked.wholeSelected = IsStateExactlySelected(item, ODA_DRAWENTIRE);
+    asked.wholePlain = item->itemAction == ODA_DRAWENTIRE && item->itemState == 0;
+    return asked;
+}
+
+} // namespace
+
 int SheetTabDrawState(const DRAWITEMSTRUCT* item, int id, int currentSheet, int* focusedTab,
                       int sheetTabPressed) {
-    if (item->itemAction == ODA_FOCUS && (item->itemState & ODS_FOCUS)) {
-        *focusedTab = id;
-        return FACE_STATE_PRESSED;
-    }
-    if (*focusedTab == id) {
-        if (sheetTabPressed == 1)
-            return FACE_STATE_PRESSED;
-        if (sheetTabPressed == 0 && id != currentSheet)
-            return FACE_STATE_RESET;
-        return -1;
-    }
-    if (IsStateExactlySelected(item, ODA_SELECT) || IsStateExactlySelected(item, ODA_DRAWENTIRE))
-        return FACE_STATE_RESET;
-    if (id != currentSheet && item->itemAction == ODA_DRAWENTIRE && item->itemState == 0)
-        return FACE_STATE_RESET;
-    if (id == currentSheet)
-        return FACE_STATE_PRESSED;
-    return -1;
+    return SheetTabFace(AskedOf(item), id, currentSheet, focusedTab, sheetTabPressed);
 }
 
 int StickerButtonDrawState(bool used, const DRAWITEMSTRUCT* item, int mouseState) {
-    if (used)
-        return FACE_STATE_USED;
-    if (IsStateExactlySelected(item, ODA_SELECT))
-        return FACE_STATE_RESET;
-    return mouseState;
+    return StickerButtonFace(used, AskedOf(item), mouseState);
 }
 
 // --- title ---
@@ -135,7 +128,7 @@ void CPlayingPhase::LoadBitmaps(HWND window) {
 
 void CPlayingPhase::Paint(HDC dc) {
     m_Panel.DrawAll(dc);
-    if (m_Way.IsLit())
+    if (GetWay().IsLit())
         DrawPageLabel(dc);
     m_Album.AnimView.Refresh();
 }
@@ -158,7 +151,8 @@ void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
         if (m_Album.ParentsCorner.PrintButtonDimmed(id))
             DimButtonFace(item->hDC, item->rcItem);
-        if (id == m_Way.Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
+        if (id ==
+            GetWay().Button(m_Album.AnimDoc.Pages().Current(), m_Album.AnimDoc.Pages().Count()))
             DrawButtonMark(item->hDC, MARK_PAGE_WAY);
     } else if (id >= IDM_SHEET1 && id <= IDM_SHEET8) {
         const int state =
@@ -220,23 +214,12 @@ void CPlayingPhase::AlbumNotSaved() {
     TellAlbumNotSaved(m_Album, MainWindow(m_Album));
 }
 
-void CPlayingPhase::StickerFlewBack(int stickerIndex) {
-    m_Way.StickerFlewBack(stickerIndex, m_Album.AnimDoc.Pages().Current(),
-                          m_Album.AnimDoc.Pages().Count());
-    RedrawWay();
+const CPageWay& CPlayingPhase::GetWay() const {
+    return m_Album.PagePlay.Way();
 }
 
 void CPlayingPhase::PageShown() {
-    m_Way.PageShown(m_Album.AnimDoc.Pages().Current());
-    RedrawWay();
-    RedrawMarks();
-}
-
-void CPlayingPhase::StickerTaken() {
-    if (!m_Way.IsLit())
-        return;
-    m_Way.StickerTaken();
-    RedrawWay();
+    m_Album.AnimView.PageTurned(m_Album.AnimDoc.Pages().Current());
 }
 
 void CPlayingPhase::RedrawMarks() {
@@ -257,11 +240,11 @@ void CPlayingPhase::RedrawWay() {
 }
 
 void CPlayingPhase::DrawPageLabel(HDC dc) {
-    if (!m_Way.IsLit()) {
+    if (!GetWay().IsLit()) {
         m_Panel.DrawPageCaption(dc);
         return;
     }
-    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), m_Way.Target());
+    m_Panel.DrawWayLabel(dc, m_Album.AnimDoc.Pages().Current(), GetWay().Target());
     DrawButtonMark(dc, MARK_LABEL_WAY, PAGE_LABEL_X, PAGE_LABEL_Y);
 }
 

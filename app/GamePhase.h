@@ -74,19 +74,19 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     HWND FindPageWindow() const override;
     void RedrawPageLabel(HWND pageWindow) override;
     void AlbumNotSaved() override;
-    void StickerFlewBack(int stickerIndex) override;
-
-    // The marks and the way follow what the child does (they are drawn with the buttons).
-    // Another page is shown: the way may end there, and the marks are this page's.
-    void PageShown();
-    // A sticker was taken from its sheet: the way to the last one's page goes out.
-    void StickerTaken();
+    // The page buttons and the label show the way as it stands now.
+    void RedrawWay() override;
     // Every button and tab draws its mark afresh (a sticker used or given back).
-    void RedrawMarks();
+    void RedrawMarks() override;
+
+    // The marks and the way follow what the child does (they are drawn with the buttons; the
+    // page's play keeps the way). Another page is shown: the way may end there, and the
+    // marks are this page's.
+    void PageShown();
     // The page label: the current page's; lit, with the picture of the page the way leads to,
     // while the way is lit.
     void DrawPageLabel(HDC dc);
-    const CPageWay& GetWay() const { return m_Way; }
+    const CPageWay& GetWay() const;
 
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);
@@ -102,12 +102,9 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void SetCurrentSheet(int id) { m_CurrentSheet = id; }
 
   private:
-    // The page buttons and the label show the way as it stands now.
-    void RedrawWay();
     void ShowPushed(int id, bool pushed);
     void ShowPressFor(HWND window);
     CPressQueue m_Presses;
-    CPageWay m_Way;
     CPlayPanel m_Panel;
     int m_CurrentSheet = IDM_SHEET1;
     int m_FocusedSheetTab = PHASE_NO_BUTTON;

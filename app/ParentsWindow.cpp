@@ -3,6 +3,7 @@
 #include "album/AlbumPages.h"
 #include "album/AlbumProgress.h"
 #include "album/Catalogue.h"
+#include "app/AlbumFileCommands.h"
 #include "app/ChildAlbums.h"
 #include "app/ParentsCorner.h"
 #include "app/PictureList.h"
@@ -538,6 +539,17 @@ INT_PTR OnCommand(HWND dialog, WindowState& state, int id, UINT code) {
     }
     case ACT_TAKE_SETTING:
         TakeChange(dialog, state, *control);
+        break;
+    case ACT_SAVE_ALBUM_FILE:
+        SaveAlbumToFile(dialog, *state.corner);
+        break;
+    case ACT_OPEN_ALBUM_FILE:
+        OpenAlbumFromFile(dialog, *state.album, *state.corner);
+        // What the file brought (or nothing, when it was not opened) is shown afresh.
+        Fill(dialog, state, 0);
+        ShowBringBackState(dialog, state, std::string());
+        ShowChildren(dialog, state);
+        Arrange(dialog, state);
         break;
     default: {
         CWindowFace face(dialog, state);

@@ -570,7 +570,6 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
         WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     m_Album.AnimView.PickButton(id);
-    m_Album.PlayingPhase.StickerTaken();
     CSoundEffect peelSound(window, SOUND_PEEL);
     {
         CInitialization& options = m_Album.Options;

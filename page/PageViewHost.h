@@ -1,6 +1,7 @@
 #pragma once
 // What the page view needs from the screen that holds it: the sticker a button shows, a
-// button popped up, the news that a sticker was stuck, the page window and its label.
+// button popped up, the news that a sticker was stuck, the page window and its label, the
+// way and the marks drawn again.
 #include <windows.h>
 
 class CPageViewHost {
@@ -17,8 +18,10 @@ class CPageViewHost {
     virtual void RedrawPageLabel(HWND pageWindow) = 0;
     // A save failed: the parent is to be told that the album cannot be saved.
     virtual void AlbumNotSaved() = 0;
-    // A dropped sticker started flying back to its button (it was not stuck).
-    virtual void StickerFlewBack(int stickerIndex) = 0;
+    // The page buttons and the label show the way as it stands now.
+    virtual void RedrawWay() = 0;
+    // Every sheet tab and sticker button draws its mark afresh.
+    virtual void RedrawMarks() = 0;
 
   protected:
     ~CPageViewHost() = default;

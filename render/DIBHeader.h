@@ -3,6 +3,8 @@
 // pixel data offset against the file, and the info header's size, depth and colour table
 // against the bytes really held. Plain arithmetic, the same in every build.
 
+#include "base/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,13 +42,6 @@ constexpr uint16_t DIB_PLANES = 1;
 constexpr uint32_t DIB_NO_COMPRESSION = 0;
 constexpr uint16_t DIB_TRUE_COLOUR_BITS = 24;
 constexpr int32_t DIB_PIXELS_PER_METRE_72_DPI = 2835;
-
-uint32_t ReadLE32(const unsigned char* bytes);
-uint16_t ReadLE16(const unsigned char* bytes);
-void WriteLE32(unsigned char* bytes, uint32_t value);
-// The low 16 or 32 bits of value added at the end, least significant byte first.
-void AppendLE16(std::vector<uint8_t>& out, uint32_t value);
-void AppendLE32(std::vector<uint8_t>& out, uint32_t value);
 
 // The offset must leave room for a whole info header and lie within the bytes that follow
 // the file header (remaining, counted from the end of the file header).

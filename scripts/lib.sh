@@ -70,9 +70,13 @@ build_web() {
     NODE_PATH=/usr/share/nodejs emcmake cmake -S "$ROOT" -B "$BUILD/web" \
         -DCMAKE_BUILD_TYPE=Release >/dev/null
     NODE_PATH=/usr/share/nodejs cmake --build "$BUILD/web" -j "$JOBS"
-    cp "$ROOT/web/index.html" "$ROOT/web/album-face.js" "$site/"
+    cp "$ROOT/web/index.html" "$ROOT/web/album-face.js" "$ROOT/web/parents.css" \
+        "$ROOT/web/album.webmanifest" "$ROOT/web/parents-page.js" "$site/"
     web_data "$data" "$site"
     web_tune "$data/KRV02.mid" "$site"
+    web_icons "$data/res/pastelle.ico" "$site"
+    # Last: the worker keeps every file above, under a name made of their hashes.
+    node "$ROOT/web/make-worker.js" "$ROOT/web/album-worker.js" "$site"
     # The browser tests' driver, from its lock file.
     [ -d "$ROOT/tests/web/node_modules/puppeteer-core" ] ||
         (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
@@ -106,6 +110,37 @@ web_data() {
     # A file the data set no longer has goes from the site too.
     (cd "$site/data" && find data002 res -name '*.gz' | sed 's/\.gz$//' | LC_ALL=C sort |
         comm -23 - <(cut -d' ' -f1 files.txt) | sed 's/$/.gz/' | xargs -r rm -f)
+}
+
+# The album's icon for a home screen: the generator's icon's largest image as PNGs of the
+# sides a web app's manifest names, each pixel taken from the nearest of the icon's.
+web_icons() {
+    local ico=$1 site=$2
+    [ "$site/icon-512.png" -nt "$ico" ] && return 0
+    python3 - "$ico" "$site" <<'PY'
+import struct, sys, zlib
+ico, site = sys.argv[1], sys.argv[2]
+data = open(ico, 'rb').read()
+count = struct.unpack_from('<H', data, 4)[0]
+entries = [struct.unpack_from('<BBBBHHII', data, 6 + 16 * i) for i in range(count)]
+w, h, _, _, _, bits, size, at = max(entries, key=lambda e: e[0] or 256)
+w, h = w or 256, h or 256
+assert bits == 32, 'the icon is not 32-bit'
+header = struct.unpack_from('<IiiHH', data, at)
+pixels = data[at + header[0]:at + header[0] + w * h * 4]
+def rgba(x, y):  # the DIB's rows run bottom up, blue first
+    i = ((h - 1 - y) * w + x) * 4
+    b, g, r, a = pixels[i:i + 4]
+    return bytes((r, g, b, a))
+def chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+for side in (192, 512):
+    rows = b''.join(b'\0' + b''.join(rgba(x * w // side, y * h // side) for x in range(side))
+                    for y in range(side))
+    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
+           + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+    open(f'{site}/icon-{side}.png', 'wb').write(png)
+PY
 }
 
 # The tune rendered by the synthesizer and compressed to Ogg Vorbis, one round of the song

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class CSprite;
+
 enum SessionInputKind {
     SESSION_POINTER_DOWN,   // the left button or a finger went down at (x, y)
     SESSION_POINTER_UP,     // ... and up again
@@ -21,6 +23,19 @@ enum SessionInputKind {
     SESSION_ANSWER,         // the question, hint, information or ending screen shown ended
     SESSION_COMMIT_FAILED,  // a SESSION_COMMIT could not make the writes last; the effects
                             // answered after it were not carried out
+    SESSION_PAGE_PICKED,    // sticker button id is picked; its sticker is taken next
+    SESSION_PAGE_RELEASED,  // the picked sticker button is given up
+    SESSION_CLICK_RULE,     // the system's double-click rule for the next take: id ms, x by y
+    SESSION_PAGE_TAKE,      // sprite hangs on the pointer at (x, y); repeat: taken held
+    SESSION_PAGE_INTERRUPT, // something else needs the page: id is the carry's event for it
+    SESSION_PAGE_TURN,      // another page (id) is shown: the cues end, the way and marks follow
+    SESSION_PAGE_CLEARED,   // every sprite of the page goes (clear all): the cues end too
+    SESSION_SPRITE_DELETED, // the page's sprite was deleted by someone else
+    SESSION_QUESTION_SHOWN, // repeat: a question is open over the page now (nothing sticks)
+    SESSION_STAR_READY,     // the reward's star picture is x by y; repeat: it can be shown
+    SESSION_CLOCK,          // the face's clock reads time now (a press's own time may be older)
+    SESSION_CUES_END,       // the page is set up afresh (a new background): every cue ends
+    SESSION_NEW_SETTINGS,   // the parents' settings file may have changed: read it again
 };
 
 struct SessionInput {
@@ -31,4 +46,6 @@ struct SessionInput {
     int32_t id = 0;
     // A held key's repeat; a sticker button pulled out with the button held.
     bool repeat = false;
+    // The sticker of SESSION_PAGE_TAKE (on the page already) or SESSION_SPRITE_DELETED.
+    CSprite* sprite = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include "base/Assert.h"
 #include "render/AlbumScreen.h"
+#include "ui/ButtonFaceState.h"
 #include "ui/ButtonGroupHost.h"
+#include "ui/CommandPress.h"
 #include "ui/CursorState.h"
 #include "ui/HoldRing.h"
 #include "ui/HoverLook.h"
+#include "ui/StickerButtonLook.h"
 
 // A subclassed window procedure has only its window: these maps, keyed by window, find the
 // object that serves it, whichever album's button it is. They are built before any album,
@@ -90,13 +93,36 @@ LRESULT CALLBACK CStartButtonSubclass::StartButtonProc(HWND window, UINT message
 
 namespace {
 
-void NoteSheetTabPressed(const CButtonSubclass* self, int pressed) {
-    if (CButtonGroupHost* shown = self->Shown())
-        shown->SetSheetTabPressed(pressed);
+// A command button's or sheet tab's window as its held look asks.
+class CHeldButtonOf : public CHeldButtonWindow {
+  public:
+    CHeldButtonOf(const CButtonSubclass* self, HWND window) : m_Self(self), m_Window(window) {}
+    void NoteTabPressed(int32_t pressed) override {
+        if (CButtonGroupHost* shown = m_Self->Shown())
+            shown->SetSheetTabPressed(pressed);
+    }
+    void Invalidate() override { ::Invalidate(m_Window); }
+
+  private:
+    const CButtonSubclass* m_Self;
+    HWND m_Window;
+};
+
+void FeedHeld(const CButtonSubclass* self, HWND window, bool press, WPARAM wParam, LPARAM lParam,
+              bool isSheetTab) {
+    const LPARAM album = AlbumLParam(window, lParam);
+    HeldButtonSeen seen;
+    seen.press = press;
+    seen.leftHeld = (wParam & MK_LBUTTON) != 0;
+    seen.isSheetTab = isSheetTab;
+    seen.x = LowX(album);
+    seen.y = HighY(album);
+    seen.width = SHEET_TAB_WIDTH;
+    seen.height = SHEET_TAB_HEIGHT;
+    CHeldButtonOf button(self, window);
+    FeedHeldButton(seen, button);
 }
 
-// Command buttons and sheet tabs repaint while the mouse holds them; a tab also tells the
-// screen whether it is held, so it can draw the pressed look only while the mouse is on it.
 LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM wParam,
                        LPARAM lParam, bool isSheetTab) {
     TrackHover(window, message, wParam);
@@ -105,19 +131,10 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
         self->ApplyCursor();
         return 0;
     case WM_LBUTTONDOWN:
-        if (isSheetTab)
-            NoteSheetTabPressed(self, 1);
-        Invalidate(window);
+        FeedHeld(self, window, true, wParam, lParam, isSheetTab);
         break;
     case WM_MOUSEMOVE:
-        if (wParam & MK_LBUTTON) {
-            if (isSheetTab) {
-                const bool outside = LowX(AlbumLParam(window, lParam)) > SHEET_TAB_WIDTH ||
-                                     HighY(AlbumLParam(window, lParam)) > SHEET_TAB_HEIGHT;
-                NoteSheetTabPressed(self, outside ? 0 : 1);
-            }
-            Invalidate(window);
-        }
+        FeedHeld(self, window, false, wParam, lParam, isSheetTab);
         break;
     default:
         break;
@@ -129,24 +146,57 @@ LRESULT HeldButtonProc(CButtonSubclass* self, HWND window, UINT message, WPARAM 
 
 namespace {
 
-// The timer that watches a held command button.
-const UINT_PTR HOLD_TIMER = 0x484C;
-const UINT HOLD_TICK_MS = 50;
-
 HoldRule RuleOf(const CButtonSubclass* self, HWND window) {
     const CButtonGroupHost* host = self->Shown();
     return host != nullptr ? host->RuleFor(GetDlgCtrlID(window)) : PLAIN_PRESS;
 }
 
-// The standard button lets go without a click when the release lies outside it.
-LRESULT LetGoWithoutClick(CButtonSubclass* self) {
-    return self->CallPreviousProc(WM_LBUTTONUP, 0, MAKELPARAM(0xFFFF, 0xFFFF));
-}
+// A command button's window as its press asks, for one message.
+class CCommandButtonOf : public CCommandButtonWindow {
+  public:
+    CCommandButtonOf(CButtonSubclass* self, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+        : m_Self(self), m_Window(window), m_Message(message), m_WParam(wParam), m_LParam(lParam) {}
+    intptr_t PassOn() override {
+        return HeldButtonProc(m_Self, m_Window, m_Message, m_WParam, m_LParam, false);
+    }
+    // The second press of a double-click is a press like any other: the owner-drawn button
+    // would otherwise give its command at once, before the hold is known.
+    intptr_t PassOnAsPress() override {
+        return HeldButtonProc(m_Self, m_Window, WM_LBUTTONDOWN, m_WParam, m_LParam, false);
+    }
+    // The standard button lets go without a click when the release lies outside it.
+    intptr_t LetGoWithoutClick() override {
+        return m_Self->CallPreviousProc(WM_LBUTTONUP, 0, MAKELPARAM(0xFFFF, 0xFFFF));
+    }
+    void WatchHold() override { SetTimer(m_Window, HOLD_TIMER_ID, HOLD_TICK_MS, nullptr); }
+    void StopWatching() override { KillTimer(m_Window, HOLD_TIMER_ID); }
+    void Invalidate() override { ::Invalidate(m_Window); }
+    void TellHeld() override {
+        PostMessageA(GetParent(m_Window), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(m_Window), COMMAND_BUTTON_HELD),
+                     reinterpret_cast<LPARAM>(m_Window));
+    }
+    void GiveBackKeys() override { SetFocus(GetParent(m_Window)); }
+    void DrawRing(int filled) override { DrawHoldRing(m_Window, filled); }
+    intptr_t Handled() override { return 0; }
 
-void TellHeld(HWND window) {
-    PostMessageA(GetParent(window), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(window), COMMAND_BUTTON_HELD),
-                 reinterpret_cast<LPARAM>(window));
+  private:
+    CButtonSubclass* m_Self;
+    HWND m_Window;
+    UINT m_Message;
+    WPARAM m_WParam;
+    LPARAM m_LParam;
+};
+
+LRESULT FeedCommand(CButtonSubclass* self, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                    CommandButtonEvent event, const HoldRule& rule) {
+    CCommandButtonOf button(self, window, message, wParam, lParam);
+    CommandButtonSeen seen;
+    seen.event = event;
+    seen.now = GetTickCount();
+    seen.timer = static_cast<uint32_t>(wParam);
+    seen.toOther = reinterpret_cast<HWND>(lParam) != window;
+    return FeedCommandButton(self->m_Hold, rule, seen, button);
 }
 
 } // namespace
@@ -156,55 +206,22 @@ void TellHeld(HWND window) {
 LRESULT CALLBACK CCommandButtonSubclass::CommandButtonProc(HWND window, UINT message, WPARAM wParam,
                                                            LPARAM lParam) {
     FIND_OR_DEFAULT(ms_Map)
-    CButtonHold& hold = self->m_Hold;
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (!hold.Press(RuleOf(self, window), GetTickCount()))
-            return 0;
-        if (hold.IsWatching())
-            SetTimer(window, HOLD_TIMER, HOLD_TICK_MS, nullptr);
-        // The second press of a double-click is a press like any other: the owner-drawn
-        // button would otherwise give its command at once, before the hold is known.
-        return HeldButtonProc(self, window, WM_LBUTTONDOWN, wParam, lParam, false);
+        return FeedCommand(self, window, message, wParam, lParam, COMMAND_BUTTON_DOWN,
+                           RuleOf(self, window));
     case WM_TIMER:
-        if (wParam != HOLD_TIMER)
-            break;
-        if (hold.Tick(GetTickCount()) == PRESS_HELD) {
-            KillTimer(window, HOLD_TIMER);
-            LetGoWithoutClick(self);
-            Invalidate(window);
-            TellHeld(window);
-        } else {
-            DrawHoldRing(window, hold.RingFilled(GetTickCount()));
-        }
-        return 0;
-    case WM_LBUTTONUP: {
-        KillTimer(window, HOLD_TIMER);
-        if (!hold.IsPressed())
-            return LetGoWithoutClick(self);
-        const PressOutcome outcome = hold.Release(GetTickCount());
-        if (outcome == PRESS_CLICK)
-            break;
-        LetGoWithoutClick(self);
-        Invalidate(window);
-        // The button took the keyboard with the press; without a command to give it back,
-        // the album's keys would go to the button.
-        SetFocus(GetParent(window));
-        if (outcome == PRESS_HELD)
-            TellHeld(window);
-        return 0;
-    }
+        return FeedCommand(self, window, message, wParam, lParam, COMMAND_BUTTON_TIMER,
+                           PLAIN_PRESS);
+    case WM_LBUTTONUP:
+        return FeedCommand(self, window, message, wParam, lParam, COMMAND_BUTTON_UP, PLAIN_PRESS);
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != window) {
-            KillTimer(window, HOLD_TIMER);
-            hold.Cancel();
-        }
-        break;
+        return FeedCommand(self, window, message, wParam, lParam, COMMAND_BUTTON_CAPTURE_GONE,
+                           PLAIN_PRESS);
     default:
-        break;
+        return HeldButtonProc(self, window, message, wParam, lParam, false);
     }
-    return HeldButtonProc(self, window, message, wParam, lParam, false);
 }
 
 LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPARAM wParam,
@@ -212,6 +229,42 @@ LRESULT CALLBACK CSheetTabSubclass::SheetTabProc(HWND window, UINT message, WPAR
     FIND_OR_DEFAULT(ms_Map)
     return HeldButtonProc(self, window, message, wParam, lParam, true);
 }
+
+namespace {
+
+// A sticker button's window as its look asks: its leave notice, its tracking, its repaint
+// and the command of a press pulled out of it.
+class CStickerButtonOf : public CStickerButtonWindow {
+  public:
+    explicit CStickerButtonOf(HWND window) : m_Window(window) {}
+    void LeaveNow() override { SendMessageA(m_Window, WM_MOUSELEAVE, 0, 0); }
+    bool TrackLeave() override {
+        TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_Window, 1};
+        return TrackMouseEvent(&track) != FALSE;
+    }
+    void Invalidate() override { ::Invalidate(m_Window); }
+    void TellPulledOut() override {
+        PostMessageA(GetParent(m_Window), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(m_Window), STICKER_BUTTON_PULLED_OUT),
+                     reinterpret_cast<LPARAM>(m_Window));
+    }
+
+  private:
+    HWND m_Window;
+};
+
+void FeedLook(CButtonSubclass* self, HWND window, StickerButtonEvent event, WPARAM wParam,
+              bool inside) {
+    CStickerButtonOf button(window);
+    StickerButtonSeen seen;
+    seen.event = event;
+    seen.inside = inside;
+    seen.leftHeld = (wParam & MK_LBUTTON) != 0;
+    seen.captured = GetCapture() == window;
+    FeedStickerButton(self->m_MouseState, self->m_Tracking, seen, button);
+}
+
+} // namespace
 
 LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT message, WPARAM wParam,
                                                            LPARAM lParam) {
@@ -230,35 +283,16 @@ LRESULT CALLBACK CStickerButtonSubclass::StickerButtonProc(HWND window, UINT mes
                                      static_cast<int>(wParam), self->m_MouseState);
         break;
     case WM_MOUSEMOVE:
-        if (!inside) {
-            // Pressed here and pulled out: the sticker goes with the pointer (once a press).
-            const bool pulledOut = (wParam & MK_LBUTTON) &&
-                                   self->m_MouseState == FACE_STATE_PRESSED &&
-                                   GetCapture() == window;
-            SendMessageA(window, WM_MOUSELEAVE, 0, 0);
-            if (pulledOut) {
-                self->m_MouseState = FACE_STATE_CHOSEN;
-                PostMessageA(GetParent(window), WM_COMMAND,
-                             MAKEWPARAM(GetDlgCtrlID(window), STICKER_BUTTON_PULLED_OUT),
-                             reinterpret_cast<LPARAM>(window));
-            }
-        } else if (self->m_Tracking == 0) {
-            self->m_MouseState = (wParam & MK_LBUTTON) ? FACE_STATE_PRESSED : FACE_STATE_OVER;
-            TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 1};
-            self->m_Tracking = TrackMouseEvent(&track);
-            Invalidate(window);
-        }
+        FeedLook(self, window, STICKER_BUTTON_MOVE, wParam, inside);
         break;
     case WM_LBUTTONDOWN:
-        self->m_MouseState = FACE_STATE_PRESSED;
+        FeedLook(self, window, STICKER_BUTTON_DOWN, wParam, inside);
         break;
     case WM_LBUTTONUP:
-        self->m_MouseState = inside ? FACE_STATE_CHOSEN : FACE_STATE_UP;
+        FeedLook(self, window, STICKER_BUTTON_UP, wParam, inside);
         break;
     case WM_MOUSELEAVE:
-        self->m_Tracking = 0;
-        self->m_MouseState = FACE_STATE_UP;
-        Invalidate(window);
+        FeedLook(self, window, STICKER_BUTTON_LEAVE, wParam, inside);
         break;
     default:
         break;

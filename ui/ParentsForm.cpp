@@ -97,6 +97,10 @@ std::vector<ParentsControl> ParentsControls(const ParentsNotes& notes) {
     Add(controls, Item(FORM_BUTTON, "Desktop shortcut", false, false, false), PARTS_CHILD_SHORTCUT);
     Add(controls, Item(FORM_TEXT, "", true, false, false), PARTS_ALBUMS_WHERE);
     Add(controls, Item(FORM_BUTTON, "Open the folder", false, false, false), PARTS_OPEN_FOLDER);
+    Add(controls, Item(FORM_BUTTON, "Save the album to a file", true, false, false),
+        PARTS_SAVE_ALBUM_FILE);
+    Add(controls, Item(FORM_BUTTON, "Open an album file", false, false, false),
+        PARTS_OPEN_ALBUM_FILE);
     FormItem close = Item(FORM_BUTTON, "Close", true, false, true);
     close.right = true;
     Add(controls, close, PARTS_CLOSE);

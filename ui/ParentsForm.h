@@ -31,6 +31,9 @@ enum ParentsPart {
     PARTS_CHILD_SHORTCUT,
     PARTS_ALBUMS_WHERE,
     PARTS_OPEN_FOLDER,
+    // The whole album kept in one file a parent chooses, and opened from one.
+    PARTS_SAVE_ALBUM_FILE,
+    PARTS_OPEN_ALBUM_FILE,
     PARTS_CLOSE,
 };
 

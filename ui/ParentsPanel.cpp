@@ -155,6 +155,8 @@ ParentsGroup GroupOf(const ParentsControl& control) {
     switch (control.part) {
     case PARTS_BRING_BACK:
         return GROUP_BRING_BACK;
+    case PARTS_OPEN_ALBUM_FILE:
+        return GROUP_SETTINGS;
     case PARTS_ADD_CHILD:
     case PARTS_CHILD_PICTURE:
     case PARTS_REMOVE_CHILD:
@@ -184,6 +186,9 @@ bool ControlEnabled(const ParentsControl& control, const ParentsFacts& facts) {
         return open && facts.children > 0;
     case PARTS_CHILD_SHORTCUT:
         return facts.children > 0;
+    // An album file brings its own settings and children.
+    case PARTS_OPEN_ALBUM_FILE:
+        return open;
     default:
         return true;
     }
@@ -242,6 +247,10 @@ ParentsAct ActOf(const ParentsControl* control, const ControlNotice& notice, boo
         return notice.clicked ? ACT_CHILD_SHORTCUT : ACT_NOTHING;
     case PARTS_OPEN_FOLDER:
         return notice.clicked ? ACT_OPEN_FOLDER : ACT_NOTHING;
+    case PARTS_SAVE_ALBUM_FILE:
+        return notice.clicked ? ACT_SAVE_ALBUM_FILE : ACT_NOTHING;
+    case PARTS_OPEN_ALBUM_FILE:
+        return notice.clicked ? ACT_OPEN_ALBUM_FILE : ACT_NOTHING;
     default:
         return ACT_NOT_MINE;
     }

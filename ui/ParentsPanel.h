@@ -178,6 +178,9 @@ enum ParentsAct {
     ACT_AFRESH_CHILD,
     ACT_CHILD_SHORTCUT,
     ACT_OPEN_FOLDER,
+    // The whole album into a file the parent chooses, and back from one.
+    ACT_SAVE_ALBUM_FILE,
+    ACT_OPEN_ALBUM_FILE,
 };
 // What a command from a control means (`control` null: an id the window does not have;
 // `cancel`: Escape, or the window's close).

@@ -74,6 +74,7 @@ constexpr NamedNumber NUMBERS[] = {
     {"FRONT_GAINED", SESSION_FRONT_GAINED},
     {"FRONT_LOST", SESSION_FRONT_LOST},
     {"COMMIT_FAILED", SESSION_COMMIT_FAILED},
+    {"NEW_SETTINGS", SESSION_NEW_SETTINGS},
     {"DRAW", SESSION_DRAW},
     {"SOUND", SESSION_SOUND},
     {"MUSIC_START", SESSION_MUSIC_START},
@@ -81,6 +82,10 @@ constexpr NamedNumber NUMBERS[] = {
     {"MUSIC_LEVEL", SESSION_MUSIC_LEVEL},
     {"POINTER_SHOWN", SESSION_POINTER_SHOWN},
     {"COMMIT", SESSION_COMMIT},
+    {"PRINT", SESSION_PRINT},
+    {"OPEN_PARENTS", SESSION_OPEN_PARENTS},
+    {"SHOW_SCREEN", SESSION_SHOW_SCREEN},
+    {"SCREEN_TITLE", SESSION_SCREEN_TITLE},
 };
 
 bool IsPointer(int kind) {
@@ -217,6 +222,12 @@ EMSCRIPTEN_KEEPALIVE const int32_t* web_sticker_home(int32_t index) {
         out = {home.page, PAGE_LEFT + home.x, PAGE_TOP + home.y, 0};
     }
     return out.data();
+}
+
+// What a print shows, in album pixels (left, top, width, height): the page alone.
+EMSCRIPTEN_KEEPALIVE const int32_t* web_print_rect() {
+    static const std::array<int32_t, 4> page = {PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT};
+    return page.data();
 }
 
 // How loud the tune plays at a parents' music level (a MusicLevel), in percent: as the

@@ -46,6 +46,7 @@
   let pattern = null;
   let frameImage = null;
   let needsPaint = false;
+  let parents = null;  // the parents' page
   const waiting = [];  // inputs that came before the data set, in order
   const effectQueue = []; // effects waiting for a commit
 
@@ -275,6 +276,9 @@
         case N.MUSIC_STOP: stopMusic(); break;
         case N.MUSIC_LEVEL: setLevel(e.value); break;
         case N.POINTER_SHOWN: canvas.style.cursor = e.value ? 'default' : 'none'; break;
+        case N.SHOW_SCREEN: face.screen = e.id; break;
+        case N.OPEN_PARENTS: parents.open(); break;
+        case N.PRINT: printPage(); break;
         case N.COMMIT:
           face.committing = true;
           syncStorage(false).then((lasting) => {
@@ -293,6 +297,23 @@
         default: break;
       }
     }
+  }
+
+  // The page alone, through the browser's own print (the print stylesheet shows nothing else).
+  function printPage() {
+    const at = album._web_print_rect() >> 2;
+    const [x, y, w, h] = album.HEAP32.subarray(at, at + 4);
+    const picture = document.createElement('canvas');
+    picture.width = w;
+    picture.height = h;
+    picture.getContext('2d').drawImage(frame, x, y, w, h, 0, 0, w, h);
+    const image = document.getElementById('print-page');
+    image.onload = () => {
+      image.onload = null;
+      face.prints = (face.prints || 0) + 1;
+      window.print();
+    };
+    image.src = picture.toDataURL('image/png');
   }
 
   // Effects as the session answers them, for a test of how they are carried out.
@@ -327,10 +348,23 @@
     ];
   }
 
+  // The first touch on the title asks for the whole screen, where the browser allows it (a
+  // touch is the gesture it needs); once asked, never again.
+  let fullScreenAsked = false;
+  function askFullScreen() {
+    if (fullScreenAsked || face.screen !== N.SCREEN_TITLE) return;
+    fullScreenAsked = true;
+    const root = document.documentElement;
+    if (!document.fullscreenEnabled || document.fullscreenElement || !root.requestFullscreen) return;
+    face.fullScreenAsked = true;
+    root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+  }
+
   let carrying = null; // the pointer whose press is held
   function listenToPointer() {
     canvas.addEventListener('pointerdown', (event) => {
       unlockSound();
+      askFullScreen();
       if (!event.isPrimary) return;
       event.preventDefault();
       const [x, y] = canvasPoint(event);
@@ -375,6 +409,8 @@
   }
   function listenToKeys() {
     window.addEventListener('keydown', (event) => {
+      // The parents' page has the keyboard while it is open.
+      if (parents && parents.isOpen()) return;
       unlockSound();
       // The browser's own shortcuts (reload, a new tab, zoom) stay the browser's.
       if (event.ctrlKey || event.metaKey || event.altKey) return;
@@ -428,13 +464,23 @@
     album = await PastelleAlbum({ locateFile: (name) => name });
     for (const name of ['POINTER_DOWN', 'POINTER_UP', 'POINTER_MOVE', 'RIGHT_DOWN',
       'POINTER_LOST', 'KEY', 'TIME', 'FRONT_GAINED', 'FRONT_LOST', 'COMMIT_FAILED',
-      'DRAW', 'SOUND', 'MUSIC_START', 'MUSIC_STOP', 'MUSIC_LEVEL', 'POINTER_SHOWN', 'COMMIT']) {
+      'DRAW', 'SOUND', 'MUSIC_START', 'MUSIC_STOP', 'MUSIC_LEVEL', 'POINTER_SHOWN', 'COMMIT',
+      'NEW_SETTINGS', 'PRINT', 'OPEN_PARENTS', 'SHOW_SCREEN', 'SCREEN_TITLE']) {
       const at = toC(name);
       N[name] = album._web_number(at);
       album._free(at);
     }
     face.album = album;
     face.numbers = N;
+    face.screen = N.SCREEN_TITLE;
+    parents = window.pastelleParentsPage(album, face, {
+      toC,
+      commit: () => syncStorage(false),
+      settingsChanged: () => feed(N.NEW_SETTINGS, 0, 0, 0, false),
+      closed: () => {},
+    });
+    // The way in for the tests while the album's own hold is not there to press.
+    face.openParents = () => parents.open();
     album.FS.mkdir(DATA_DIR);
     album.FS.mkdir(ALBUM_DIR);
     album.FS.mount(album.IDBFS, {}, ALBUM_DIR);
@@ -460,14 +506,47 @@
     face.bytesBeforeTitle = bytesSoFar();
     requestAnimationFrame(tick);
     await stored;
+    // The parents' settings are kept with the album; the album reads them where it starts.
+    album._web_settings_stored();
 
     const rest = files.filter((f) => f[3] !== 'title').map((f) => f[0]);
     await fetchAll(rest);
     face.ready = true;
+    feedNow(N.NEW_SETTINGS, performance.now() >>> 0, 0, 0, 0, false);
     listenToFront();
     frontChanged();
     for (const input of waiting.splice(0)) feedNow(...input);
     decodeSounds();
+    keepOffline();
+  }
+
+  // Once the album has loaded, its worker keeps every file for the next start without the
+  // network (a new version is fetched whole beside the old one and takes over at a start).
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    face.worker = navigator.serviceWorker.register('album-worker.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then((registration) => { face.workerActive = registration.active.scriptURL; return true; })
+      .catch((e) => { console.warn('pastelle: worker', e); return false; });
+  }
+
+  // One album open at a time: the first tab holds the album's lock as long as it is open; a
+  // second shows that the album is open elsewhere and starts nothing until the lock is free.
+  function whenAlbumIsOurs() {
+    if (!navigator.locks) return Promise.resolve();
+    return new Promise((resolve) => {
+      const hold = () => { resolve(); return new Promise(() => {}); };
+      navigator.locks.request('pastelle-album', { ifAvailable: true }, (lock) => {
+        if (lock) return hold();
+        face.alreadyOpen = true;
+        document.getElementById('already-open').hidden = false;
+        return navigator.locks.request('pastelle-album', () => {
+          face.alreadyOpen = false;
+          document.getElementById('already-open').hidden = true;
+          return hold();
+        });
+      });
+    });
   }
 
   function toC(text) {
@@ -487,5 +566,5 @@
   if (window.screen.orientation) window.screen.orientation.addEventListener('change', fit);
   listenToPointer();
   listenToKeys();
-  face.started = start().catch((e) => { face.error = String(e); console.error('pastelle:', e); });
+  face.started = whenAlbumIsOurs().then(start).catch((e) => { face.error = String(e); console.error('pastelle:', e); });
 })();

@@ -17,6 +17,8 @@ async function freshPage(browser) {
   const page = await browser.newPage();
   await page.setViewport({ width: W, height: H, deviceScaleFactor: 1 });
   await page.setCacheEnabled(false);
+  // Fetched afresh means past the album's worker too, which keeps every file once loaded.
+  await page.setBypassServiceWorker(true);
   return page;
 }
 

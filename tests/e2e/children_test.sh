@@ -547,13 +547,7 @@ soak_finish() {
         fi
         sleep 0.1
     done
-    disarm
-    if album_running; then
-        close_parents_window
-        expect_exit 0
-    else
-        reap_killed_album
-    fi
+    end_parents_after_watch
 }
 
 

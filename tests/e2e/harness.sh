@@ -309,6 +309,16 @@ disarm() {
     wait "$WATCH_PID" 2>/dev/null
     wait "$READER_PID" 2>/dev/null
 }
+# Disarms, then ends the parents' window the watch did not kill, or reaps the one it did.
+end_parents_after_watch() {
+    disarm
+    if album_running; then
+        close_parents_window
+        expect_exit 0
+    else
+        reap_killed_album
+    fi
+}
 
 # The album finishes its start once the title is drawn: the registry made to agree with the
 # pages, the page read, the music started. Who reads the save folder after a start waits.

@@ -9,6 +9,8 @@
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
 #include "render/PageCues.h"
+#include "session/PagePlay.h"
+#include "session/PagePort.h"
 #include "support/AssertRecorder.h"
 #include "support/TempDir.h"
 #include "ui/BitmapDialog.h"
@@ -91,7 +93,8 @@ class AnimViewTest : public ::testing::Test {
         m_View.SetDocument(&m_Doc);
         m_View.SetHost(&PlayingPhase);
         m_View.SetCursorState(&CursorState);
-        m_View.SetRegistry(&Registry);
+        m_View.SetPlayer(&m_Port);
+        m_Play.SetPage(&m_Doc, &Registry);
         m_Doc.SetView(&m_View);
         m_Doc.SetRegistry(&Registry);
         m_Doc.SetupPage(m_Main, PageBackgroundFileNames[0], nullptr);
@@ -136,7 +139,9 @@ class AnimViewTest : public ::testing::Test {
     TempDir m_Dir;
     HWND m_Main = nullptr;
     HWND m_Page = nullptr;
+    CPagePlay m_Play;
     CAnimView m_View;
+    CPagePort m_Port{m_Play, m_View};
     CAnimDoc m_Doc;
 };
 

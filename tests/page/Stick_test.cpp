@@ -3,6 +3,7 @@
 #include "files/FileManager.h"
 #include "page/AnimDoc.h"
 #include "page/Stick.h"
+#include "support/AlbumFirstPage.h"
 #include "support/FakePageView.h"
 #include "support/K2Image.h"
 #include "support/LogCapture.h"
@@ -201,20 +202,9 @@ TEST(Stick, AnotherCopyOfAStickerCountedUsedAlreadyWritesNothing) {
 class StickOnAlbum : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::create_directories(m_Dir.File("data002"));
-        std::filesystem::create_directories(m_Dir.File("save002"));
-        CFileManager::SetStartDirectory(m_Dir.Path());
-        WriteBytes(CFileManager::MakeFullPath(PageBackgroundFileNames[0]),
-                   k2::Solid(844, 588, 0x00336699u));
-        WriteBytes(CFileManager::MakeFullPath(PageCornersFileName), k2::Solid(32, 8, 0));
+        SetUpFirstPage(m_Dir, m_Doc, m_View, m_Registry);
         WriteBytes(CFileManager::MakeFullPath(StickerSpriteFileNames[2]),
                    k2::Solid(12, 10, 0x000000FFu));
-        m_Doc.SetView(&m_View);
-        m_Doc.SetRegistry(&m_Registry);
-        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        m_Registry.ResetAll();
-        m_Doc.Pages().SetCurrent(0);
-        m_Doc.SetupPage(nullptr, PageBackgroundFileNames[0], PageCornerRecords.data());
         m_Stuck = m_Doc.CreateSprite(StickerSpriteFileNames[2], 2, 300, 30);
         ASSERT_NE(m_Stuck, nullptr);
     }

@@ -60,6 +60,10 @@ TEST(ParentsPanel, ACommandMeansWhatItsControlAndItsNoticeSay) {
         {PARTS_CHILD_SHORTCUT, FORM_BUTTON, click, ACT_CHILD_SHORTCUT},
         {PARTS_OPEN_FOLDER, FORM_BUTTON, click, ACT_OPEN_FOLDER},
         {PARTS_OPEN_FOLDER, FORM_BUTTON, none, ACT_NOTHING},
+        {PARTS_SAVE_ALBUM_FILE, FORM_BUTTON, click, ACT_SAVE_ALBUM_FILE},
+        {PARTS_SAVE_ALBUM_FILE, FORM_BUTTON, none, ACT_NOTHING},
+        {PARTS_OPEN_ALBUM_FILE, FORM_BUTTON, click, ACT_OPEN_ALBUM_FILE},
+        {PARTS_OPEN_ALBUM_FILE, FORM_BUTTON, none, ACT_NOTHING},
         {PARTS_WORDS, FORM_TEXT, click, ACT_NOT_MINE},
     };
     for (const auto& c : cases) {
@@ -106,6 +110,14 @@ TEST(ParentsPanel, TheChildrensControlsFollowTheLockAndHowManyThereAre) {
         EXPECT_TRUE(ControlEnabled(ControlOfPart(controls, PARTS_CLOSE), facts)) << what;
         EXPECT_TRUE(ControlEnabled(ControlOfPart(controls, PARTS_CHILD_LIST), facts)) << what;
     }
+    // An album file replaces the settings too: a school's lock keeps it shut; saving one
+    // changes nothing.
+    ParentsFacts locked;
+    locked.settings.locked = true;
+    EXPECT_FALSE(ControlEnabled(ControlOfPart(controls, PARTS_OPEN_ALBUM_FILE), locked));
+    EXPECT_TRUE(ControlEnabled(ControlOfPart(controls, PARTS_OPEN_ALBUM_FILE), ParentsFacts{}));
+    EXPECT_TRUE(ControlEnabled(ControlOfPart(controls, PARTS_SAVE_ALBUM_FILE), locked));
+    EXPECT_EQ(GroupOf(ControlOfPart(controls, PARTS_OPEN_ALBUM_FILE)), GROUP_SETTINGS);
     ParentsFacts kept;
     kept.keptBeforeClearAll = true;
     EXPECT_TRUE(ControlEnabled(ControlOfPart(controls, PARTS_BRING_BACK), kept));

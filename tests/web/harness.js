@@ -51,9 +51,21 @@ function tempProfile() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-web-'));
 }
 
+// A new tab. The driver now and then loses a new tab's session while the album's worker
+// attaches beside it; a second try has it.
+async function newPage(browser) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await browser.newPage();
+    } catch (e) {
+      if (attempt === 3 || !/Session with given id not found/.test(e.message)) throw e;
+    }
+  }
+}
+
 // Opens the album and waits for its first title frame (and, with whole, for the data set).
 async function openAlbum(browser, url, width, height, whole = true) {
-  const page = await browser.newPage();
+  const page = await newPage(browser);
   await page.setViewport({ width, height, deviceScaleFactor: 1 });
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction('window.pastelle && (window.pastelle.titleShown || window.pastelle.error)',
@@ -80,4 +92,4 @@ async function catalogue(page, what, index) {
   }, what, index);
 }
 
-module.exports = { serve, launch, tempProfile, openAlbum, toScreen, catalogue };
+module.exports = { serve, newPage, launch, tempProfile, openAlbum, toScreen, catalogue };

@@ -19,7 +19,7 @@ try {
   console.log(`no browser driver (${e.message}): build_web installs it from tests/web's lock file`);
   process.exit(77);
 }
-const { serve, launch, tempProfile, openAlbum, toScreen, catalogue } = harness;
+const { serve, newPage, launch, tempProfile, openAlbum, toScreen, catalogue } = harness;
 const SHOTS = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const MB = 1024 * 1024;
 const SOUND_STICK = 2;
@@ -168,7 +168,8 @@ test('AStoredFileSurvivesAReload', async ({ browser, url }) => {
     FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
   }));
   await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction('window.pastelle && window.pastelle.titleShown', { timeout: 20000 });
+  // The stored folder has been read once the album is ready (the title shows before).
+  await page.waitForFunction('window.pastelle && window.pastelle.ready', { timeout: 20000 });
   const bytes = await page.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/kept.bin')));
   await page.close();
   assert.deepStrictEqual(bytes, [84, 86, 1, 2, 3]);
@@ -192,11 +193,12 @@ test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => 
   }), SOUND_STICK);
   assert.deepStrictEqual(seen.during, { committing: true, heard: false }, 'the snap came before the commit');
   assert.strictEqual(seen.heard, true, 'the snap never came after the commit');
-  // The commit is in the browser's storage: a page opened afresh reads it.
+  // The commit is in the browser's storage: a page opened afresh (the album open in one tab
+  // at a time) reads it.
+  await page.close();
   const fresh = await openAlbum(browser, url, 1024, 768, false);
   const bytes = await fresh.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/committed.bin')));
   await fresh.close();
-  await page.close();
   assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
 });
 
@@ -443,6 +445,363 @@ test('ADamagedStoredPageIsKeptAside', async ({ browser, url }) => {
     `nothing kept aside: ${names}`);
 });
 
+// --- offline, installed, one tab ---
+
+const WEB_SOURCE = path.join(__dirname, '..', '..', 'web');
+
+// The worker's version and files, as the build wrote them into the site's worker.
+function workerOf(site) {
+  const text = fs.readFileSync(path.join(site, 'album-worker.js'), 'utf8');
+  return { version: JSON.parse(/const VERSION = (".*?");/.exec(text)[1]),
+    files: JSON.parse(/const FILES = (\[.*?\]);/.exec(text)[1]) };
+}
+
+// Waits until the album's worker is active and controls the page.
+async function kept(page) {
+  await page.waitForFunction('window.pastelle.worker', { timeout: 10000 });
+  assert.strictEqual(await page.evaluate(() => window.pastelle.worker), true, 'the worker did not start');
+  return page.evaluate(async () => ({ caches: await caches.keys(),
+    files: (await (await caches.open((await caches.keys())[0])).keys()).map((r) => r.url) }));
+}
+
+// A copy of the site served by a server of its own (an origin of its own: a worker and
+// storage apart from the other cases').
+async function siteCopy() {
+  const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pastelle-site-'));
+  fs.cpSync(SITE, dir, { recursive: true });
+  const server = await serve(dir);
+  return { dir, server, remove: () => { server.stop(); fs.rmSync(dir, { recursive: true, force: true }); } };
+}
+
+function pngSide(file) {
+  const bytes = fs.readFileSync(file);
+  assert.strictEqual(bytes.subarray(1, 4).toString(), 'PNG', `${file} is no PNG`);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('TheManifestAndTheWorker', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return (await fetch(link.href)).json();
+  });
+  assert.strictEqual(manifest.name, 'Pastelle 2');
+  assert.strictEqual(manifest.display, 'fullscreen');
+  assert.strictEqual(manifest.orientation, 'any');
+  for (const icon of manifest.icons) {
+    const side = Number(icon.sizes.split('x')[0]);
+    assert.deepStrictEqual(pngSide(path.join(SITE, icon.src)), [side, side], icon.src);
+  }
+  assert(manifest.icons.some((i) => i.sizes === '512x512') && manifest.icons.some((i) => i.sizes === '192x192'));
+  const cache = await kept(page);
+  await page.close();
+  const { version, files } = workerOf(SITE);
+  assert.deepStrictEqual(cache.caches, ['pastelle-' + version]);
+  // Every file of the site is kept: the page, its code, the data set, the tune, the icons.
+  const keptNames = cache.files.map((u) => new URL(u).pathname.slice(1)).sort();
+  assert.deepStrictEqual(keptNames, files);
+  for (const name of ['index.html', 'album.wasm', 'data/files.txt', 'tune.ogg', 'icon-512.png'])
+    assert(files.includes(name), `${name} is not kept`);
+  const dataSet = fs.readFileSync(path.join(SITE, 'data', 'files.txt'), 'utf8').split('\n').filter(Boolean);
+  assert(dataSet.every((line) => files.includes('data/' + line.split(' ')[0] + '.gz')), 'a file of the data set is not kept');
+});
+
+test('OnceLoadedItStartsWithNoNetwork', async ({ browser }) => {
+  const site = await siteCopy();
+  try {
+    const page = await openAlbum(browser, site.server.url, 1024, 768);
+    await kept(page);
+    site.server.stop(); // no network at all from here
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction('window.pastelle && (window.pastelle.ready || window.pastelle.error)', { timeout: 30000 });
+    const seen = await page.evaluate(() => ({ error: window.pastelle.error || null, title: window.pastelle.titleShown,
+      controlled: !!navigator.serviceWorker.controller }));
+    if (SHOTS) await page.screenshot({ path: path.join(SHOTS, 'offline.png') });
+    await page.close();
+    assert.deepStrictEqual(seen, { error: null, title: true, controlled: true });
+  } finally {
+    site.remove();
+  }
+});
+
+test('ANewVersionReplacesTheOldAndKeepsTheAlbum', async ({ browser }) => {
+  const site = await siteCopy();
+  try {
+    const url = site.server.url;
+    let page = await openAlbum(browser, url, 1024, 768);
+    const old = (await kept(page)).caches;
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const FS = window.pastelle.album.FS;
+      FS.mkdirTree('/store/save002');
+      FS.writeFile('/store/save002/page00.sav', new Uint8Array([5, 4, 3, 2, 1]));
+      FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+    }));
+    await page.close();
+    // A new build: one file changed, so a new worker with a new version.
+    fs.appendFileSync(path.join(site.dir, 'parents.css'), '\n/* a new version */\n');
+    execFileSync('node', [path.join(WEB_SOURCE, 'make-worker.js'), path.join(WEB_SOURCE, 'album-worker.js'), site.dir]);
+    const { version } = workerOf(site.dir);
+    assert.notStrictEqual('pastelle-' + version, old[0], 'the version did not change with a file');
+    // The start that finds the new version fetches it whole; the next start is the new one.
+    page = await openAlbum(browser, url, 1024, 768);
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const next = registration.installing || registration.waiting;
+      if (next && next.state !== 'installed')
+        await new Promise((r) => next.addEventListener('statechange', () => next.state !== 'installing' && r()));
+    });
+    await page.close();
+    page = await openAlbum(browser, url, 1024, 768);
+    const seen = await page.evaluate(async () => ({
+      caches: await caches.keys(),
+      css: (await (await fetch('parents.css')).text()).includes('a new version'),
+      album: Array.from(window.pastelle.album.FS.readFile('/store/save002/page00.sav')),
+    }));
+    await page.close();
+    assert.deepStrictEqual(seen, { caches: ['pastelle-' + version], css: true, album: [5, 4, 3, 2, 1] });
+  } finally {
+    site.remove();
+  }
+});
+
+test('ASecondTabShowsTheAlbumIsOpenAndStartsNothing', async ({ browser, url }) => {
+  const first = await openAlbum(browser, url, 1024, 768);
+  const second = await newPage(browser);
+  await second.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  await second.goto(url, { waitUntil: 'load' });
+  await second.waitForFunction('window.pastelle && window.pastelle.alreadyOpen', { timeout: 10000 });
+  await new Promise((r) => setTimeout(r, 300));
+  const seen = await second.evaluate(() => ({ started: !!window.pastelle.album,
+    shown: !document.getElementById('already-open').hidden,
+    words: document.getElementById('already-open').innerText }));
+  if (SHOTS) await second.screenshot({ path: path.join(SHOTS, 'second-tab.png') });
+  assert.strictEqual(seen.started, false, 'the second tab started the album');
+  assert.strictEqual(seen.shown, true);
+  assert(/already open/.test(seen.words), seen.words);
+  // The first keeps the album while it is open; once it closes, the other one has it.
+  await first.close();
+  await second.waitForFunction('window.pastelle.titleShown', { timeout: 20000 });
+  assert.strictEqual(await second.evaluate(() => document.getElementById('already-open').hidden), true);
+  await second.close();
+});
+
+test('TheFirstTouchOnTheTitleAsksForTheWholeScreenOnce', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => {
+    window.asked = 0;
+    const ask = document.documentElement.requestFullscreen.bind(document.documentElement);
+    document.documentElement.requestFullscreen = (o) => { window.asked += 1; return ask(o); };
+  });
+  await page.touchscreen.tap(...await toScreen(page, 512, 384));
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  await page.touchscreen.tap(...await toScreen(page, 500, 380));
+  const asked = await page.evaluate(() => window.asked);
+  await page.close();
+  assert.strictEqual(asked, 1);
+});
+
+// --- the parents' page ---
+
+const DIGITS = ['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+
+// Opens the parents' page as the album's hold does and answers its gate by keyboard alone:
+// the focus starts on the first digit.
+async function parentsPage(browser, url, fresh = true) {
+  const page = await openAlbum(browser, url, 1024, 768);
+  // From the defaults unless the case wrote a file of its own.
+  if (fresh) {
+    await page.evaluate(() => {
+      const FS = window.pastelle.album.FS;
+      if (FS.analyzePath('/store/settings02.ini').exists) FS.unlink('/store/settings02.ini');
+    });
+  }
+  await page.evaluate(() => window.pastelle.carryOut([{ kind: window.pastelle.numbers.OPEN_PARENTS,
+    id: 0, value: 0, rect: [0, 0, 0, 0] }]));
+  const question = await page.$eval('#gate-question', (e) => e.textContent);
+  const m = /^Press (\w+), then (\w+)\.$/.exec(question);
+  assert(m, `the gate asks "${question}"`);
+  for (const word of [m[1], m[2]]) {
+    const digit = DIGITS.indexOf(word) + 1;
+    await page.$eval('#gate-digits button', (b) => b.focus());
+    for (let i = 1; i < digit; ++i) await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+  }
+  await page.waitForFunction(() => !document.getElementById('parents-settings').hidden, { timeout: 3000 });
+  return page;
+}
+
+const settingsFile = (page) => page.evaluate(() => {
+  const FS = window.pastelle.album.FS;
+  const read = (p) => (FS.analyzePath(p).exists ? FS.readFile(p, { encoding: 'utf8' }) : null);
+  return { stored: read('/store/settings02.ini'), read: read('/data/settings02.ini') };
+});
+
+// The file's word for a key, as any reader of the file finds it.
+function fileWord(text, key) {
+  const line = (text || '').split(/\r?\n/).find((l) => l.replace(/^\s+/, '').startsWith(key + ' '));
+  return line ? line.split('=')[1].trim() : null;
+}
+
+test('TheGateRefusesAWrongDigitAndAsksAgain', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => window.pastelle.openParents());
+  const question = await page.$eval('#gate-question', (e) => e.textContent);
+  const first = DIGITS.indexOf(/^Press (\w+),/.exec(question)[1]) + 1;
+  const wrong = first === 9 ? 1 : first + 1;
+  await page.click(`#gate-digits button:nth-child(${wrong})`);
+  const seen = await page.evaluate(() => ({ refused: !document.getElementById('gate-refused').hidden,
+    settings: !document.getElementById('parents-settings').hidden }));
+  await page.close();
+  assert.deepStrictEqual(seen, { refused: true, settings: false });
+});
+
+test('EachSettingOfTheParentsPageIsKeptWhereTheAlbumReadsIt', async ({ browser, url }) => {
+  let page = await parentsPage(browser, url);
+  const rows = await page.evaluate(() => window.pastelle.parentsRows.rows.filter((r) => r.shown));
+  assert.deepStrictEqual(rows.map((r) => r.key), ['music', 'sounds', 'keys', 'print', 'print-gap', 'quit', 'mute']);
+  // Each row set to a value other than its default, as a parent clicks.
+  const wanted = { music: 'quiet', sounds: 'off', keys: 'off', 'print-gap': '45', print: 'off', quit: 'hold', mute: 'on' };
+  for (const [key, word] of Object.entries(wanted)) {
+    const before = await page.evaluate(() => window.pastelle.parentsChanges || 0);
+    const changed = await page.evaluate((key, word) => {
+      const input = document.querySelector(`#parents-rows [name="setting-${key}"][value="${word}"]`) ||
+        document.querySelector(`#parents-rows [name="setting-${key}"]`);
+      if (input.disabled) return false;
+      if (input.type === 'number') input.value = word;
+      else input.click();
+      input.dispatchEvent(new Event('change'));
+      return true;
+    }, key, word);
+    assert(changed, `${key} cannot be changed`);
+    await page.waitForFunction((n) => (window.pastelle.parentsChanges || 0) > n, { timeout: 3000 }, before);
+    const file = await settingsFile(page);
+    assert.strictEqual(fileWord(file.stored, key), word, `${key} in the stored file:\n${file.stored}`);
+    assert.strictEqual(file.read, file.stored, 'the album reads another file');
+    const told = await page.evaluate(() => window.pastelle.lastInput[0] === window.pastelle.numbers.NEW_SETTINGS);
+    assert(told, `the album was not told of ${key}`);
+  }
+  // The gap means nothing without printing: its box is closed while printing is off.
+  assert.strictEqual(await page.$eval('[name="setting-print-gap"]', (e) => e.disabled), true);
+  if (SHOTS) await page.screenshot({ path: path.join(SHOTS, 'parents.png'), fullPage: true });
+  await page.close();
+  // Kept at a reload, where the album starts.
+  page = await openAlbum(browser, url, 1024, 768);
+  const file = await settingsFile(page);
+  await page.close();
+  for (const [key, word] of Object.entries(wanted)) assert.strictEqual(fileWord(file.read, key), word, key);
+});
+
+test('TheSettingsFileKeepsItsOwnForm', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  // A school's file in UTF-16 with a comment and a key of its own.
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const text = '\ufeff# our school\r\nmusic = off\r\nschool-room = 4\r\n';
+    const bytes = new Uint8Array(text.length * 2);
+    for (let i = 0; i < text.length; ++i) { bytes[2 * i] = text.charCodeAt(i) & 255; bytes[2 * i + 1] = text.charCodeAt(i) >> 8; }
+    window.pastelle.album.FS.writeFile('/store/settings02.ini', bytes);
+    window.pastelle.album.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }));
+  await page.close();
+  const again = await parentsPage(browser, url, false);
+  assert.strictEqual(await again.$eval('[name="setting-music"][value="off"]', (e) => e.checked), true);
+  await again.click('[name="setting-music"][value="normal"]');
+  await again.waitForFunction(() => window.pastelle.parentsChanges > 0, { timeout: 3000 });
+  const bytes = await again.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/settings02.ini')));
+  await again.close();
+  assert.deepStrictEqual(bytes.slice(0, 2), [0xff, 0xfe], 'the file is no longer UTF-16');
+  const text = Buffer.from(bytes.slice(2)).toString('utf16le');
+  assert(text.includes('# our school') && text.includes('school-room = 4'), text);
+  assert.strictEqual(fileWord(text, 'music'), 'normal');
+});
+
+test('AStoredSettingsFileThatIsNoTextIsKeptAsideAndTheParentTold', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    window.pastelle.album.FS.writeFile('/store/settings02.ini', new Uint8Array([0x6d, 0, 0, 0xff, 7]));
+    window.pastelle.album.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }));
+  await page.close();
+  const again = await parentsPage(browser, url, false);
+  await again.click('[name="setting-music"][value="off"]');
+  await again.waitForFunction(() => window.pastelle.parentsChanges > 0, { timeout: 3000 });
+  const seen = await again.evaluate(() => ({
+    told: document.getElementById('parents-notice').hidden ? '' : document.getElementById('parents-notice').textContent,
+    names: window.pastelle.album.FS.readdir('/store'),
+    aside: Array.from(window.pastelle.album.FS.readFile('/store/settings02.ini.unread')),
+  }));
+  const file = await settingsFile(again);
+  await again.close();
+  assert(seen.told.length > 0, 'the parent was not told');
+  assert.deepStrictEqual(seen.aside, [0x6d, 0, 0, 0xff, 7]);
+  assert.strictEqual(fileWord(file.stored, 'music'), 'off');
+});
+
+test('TheParentsPageByKeyboardAlone', async ({ browser, url }) => {
+  const page = await parentsPage(browser, url);
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e ? `${e.tagName.toLowerCase()}:${e.name || e.id || e.textContent}:${e.value}` : '';
+  });
+  // The focus is on the first setting: the music's first choice.
+  assert.strictEqual(await focused(), 'input:setting-music:normal');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => window.pastelle.parentsChanges > 0, { timeout: 3000 });
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await focused(), 'input:setting-sounds:on');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.pastelle.parentsChanges > 1, { timeout: 3000 });
+  const file = await settingsFile(page);
+  assert.strictEqual(fileWord(file.stored, 'music'), 'quiet');
+  assert.strictEqual(fileWord(file.stored, 'sounds'), 'off');
+  // Every control is reached by Tab, the way back last; Escape goes back to the album.
+  const reached = [];
+  for (let i = 0; i < 12; ++i) {
+    await page.keyboard.press('Tab');
+    reached.push(await focused());
+  }
+  assert(reached.includes('input:setting-mute:on'), reached.join(' '));
+  assert(reached.some((r) => r.startsWith('button:parents-close')), reached.join(' '));
+  // Keys on the parents' page never reach the album.
+  const N = await page.evaluate(() => window.pastelle.numbers);
+  assert.notStrictEqual((await page.evaluate(() => window.pastelle.lastInput))[0], N.KEY);
+  await page.keyboard.press('Escape');
+  assert.strictEqual(await page.evaluate(() => window.pastelle.parentsOpen), false);
+  await page.close();
+});
+
+test('TheParentsPageFollowsTheBrowsersTextSize', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  await page.evaluate(() => window.pastelle.openParents());
+  const size = (px) => page.evaluate((px) => {
+    document.documentElement.style.fontSize = px;
+    return parseFloat(getComputedStyle(document.querySelector('#gate-question')).fontSize);
+  }, px);
+  const [small, large] = [await size('16px'), await size('24px')];
+  await page.close();
+  assert(Math.abs(large / small - 1.5) < 0.01, `the text went from ${small} to ${large} pixels`);
+});
+
+// --- printing ---
+
+test('APrintIsThePageAlone', async ({ browser, url }) => {
+  const page = await openAlbum(browser, url, 1024, 768);
+  const seen = await page.evaluate(() => new Promise((resolve) => {
+    const face = window.pastelle;
+    window.print = () => {
+      const image = document.getElementById('print-page');
+      resolve({ w: image.naturalWidth, h: image.naturalHeight });
+    };
+    face.carryOut([{ kind: face.numbers.PRINT, id: 0, value: 0, rect: [0, 0, 0, 0] }]);
+  }));
+  assert.deepStrictEqual(seen, { w: 844, h: 588 });
+  await page.emulateMediaType('print');
+  const shown = await page.evaluate(() => Array.from(document.body.children)
+    .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id));
+  await page.close();
+  assert.deepStrictEqual(shown, ['print-page']);
+});
+
 // --- the run ---
 
 function xmlReport(results) {
@@ -474,6 +833,8 @@ async function main() {
       result = e instanceof Skip ? 'skip' : 'fail';
       message = e instanceof Skip ? e.message : (e.stack || String(e));
     }
+    // A case that failed leaves no tab behind: it would hold the album's lock.
+    for (const open of await browser.pages()) await open.close().catch(() => {});
     const seconds = (Date.now() - started) / 1000;
     results.push({ name: c.name, result, message, seconds });
     console.log(`[ ${result.toUpperCase().padEnd(4)} ] ${c.name} (${seconds.toFixed(1)} s)${message ? ': ' + message : ''}`);
