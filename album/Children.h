@@ -19,6 +19,9 @@ struct ChildPicture {
 };
 
 constexpr size_t MAX_CHILDREN = 6;
+// The title's buttons of the children, first child first.
+constexpr int IDM_CHILD1 = 1050;
+constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
 constexpr const char* CHILDREN_KEY = "children";
 extern const std::array<ChildPicture, 16> ChildPictures;
 

@@ -14,6 +14,7 @@
 #include "app/WM_Messages.h"
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
+#include "session/Session.h"
 #include "session/PagePlay.h"
 #include "session/PagePort.h"
 #include "sound/MidiPlayer.h"
@@ -81,6 +82,8 @@ class CAlbum {
     // The tune, and the parents' settings that set its level.
     MIDI_MANAGER MidiManager;
     CParentsCorner ParentsCorner{MidiManager};
+    // The album's behaviour: its screens, commands, answers and music, fed by the windows.
+    CSession Session{Registry, AnimDoc.Pages(), Options, ParentsCorner.Get()};
     // The main window's object, from its creation until the message loop ends.
     std::unique_ptr<CApplication> Application;
     // True while the program is the active application.

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-// The title's buttons of the children, first child first.
-constexpr int IDM_CHILD1 = 1050;
-constexpr int IDM_CHILD_LAST = IDM_CHILD1 + static_cast<int>(MAX_CHILDREN) - 1;
-
 // Chooses where the albums are kept, reads the children from the settings beside the program
 // and makes album the one `/child NAME` on the command line asks for; a name that is no
 // child's leaves the choice to the title (with one child or none, the one album).

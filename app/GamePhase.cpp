@@ -4,6 +4,7 @@
 #include "album/PageMarks.h"
 #include "album/StickersUsed.h"
 #include "app/Album.h"
+#include "app/AlbumFace.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/ParentsCorner.h"
@@ -13,6 +14,7 @@
 #include "page/AnimView.h"
 #include "render/AlbumScreen.h"
 #include "render/ButtonMarks.h"
+#include "session/ButtonLooks.h"
 #include "ui/ButtonFaceState.h"
 #include "ui/ButtonGroup.h"
 #include "ui/HoverLook.h"
@@ -21,8 +23,18 @@ namespace {
 
 const int PRESS_SHOW_MS = 125;
 
+// The session's looks read the system's own numbers.
+static_assert(ITEM_DRAW_ENTIRE == ODA_DRAWENTIRE && ITEM_SELECT == ODA_SELECT &&
+                  ITEM_FOCUS == ODA_FOCUS,
+              "draw actions");
+static_assert(ITEM_SELECTED == ODS_SELECTED && ITEM_FOCUSED == ODS_FOCUS, "draw states");
+
 bool IsStateExactlySelected(const DRAWITEMSTRUCT* item, UINT action) {
     return item->itemAction == action && item->itemState == ODS_SELECTED;
+}
+
+ItemDraw ItemOf(const DRAWITEMSTRUCT* item) {
+    return ItemDraw{item->itemAction, item->itemState};
 }
 
 void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
@@ -32,7 +44,7 @@ void Draw(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) 
 // A command button or sheet tab drawn up, with the mouse resting on it, shows the ring.
 void DrawWithHover(CButtonGroup& group, const DRAWITEMSTRUCT* item, int state, int face) {
     Draw(group, item, state, face);
-    if ((state == FACE_STATE_UP || state == FACE_STATE_RESET) && IsHovered(item->hwndItem))
+    if (ShowsHoverRing(state) && IsHovered(item->hwndItem))
         DrawHoverRing(item->hDC, item->rcItem);
 }
 
@@ -81,13 +93,12 @@ void CTitlePhase::Paint(HDC dc) {
     m_Panel.Compose(dc);
 }
 
+void CTitlePhase::EnterChoice(HWND window) {
+    m_Album.ChildButtons.Create(window);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
 void CTitlePhase::Enter(HWND window) {
-    // Two or more children and none asked for: each starts their own album by their picture.
-    if (m_Album.Child.choicePending) {
-        m_Album.ChildButtons.Create(window);
-        InvalidateRect(window, nullptr, FALSE);
-        return;
-    }
     m_Album.StartButtonGroup.LoadFaces(StartButtonTileTables.data(), window);
     m_Album.StartButtonGroup.CreateButtons(window, m_Album.StartButtonLayout.data());
     m_Album.StartButtonGroup.SubclassButtons();
@@ -112,8 +123,7 @@ void CTitlePhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
         m_Album.ChildButtons.Draw(item, id);
         return;
     }
-    const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-    Draw(m_Album.StartButtonGroup, item, state, id - IDM_START);
+    Draw(m_Album.StartButtonGroup, item, PressLook(ItemOf(item)), id - IDM_START);
 }
 
 int CTitlePhase::DrawStickerButton(const DRAWITEMSTRUCT*, int, int) {
@@ -147,8 +157,7 @@ void CPlayingPhase::Leave() {}
 
 void CPlayingPhase::DrawItem(const DRAWITEMSTRUCT* item, int id) {
     if (id >= IDM_QUIT && id <= IDM_NEXTPAGE) {
-        const int state = (item->itemState & ODS_SELECTED) ? FACE_STATE_PRESSED : FACE_STATE_UP;
-        DrawWithHover(m_Album.CommandButtonGroup, item, state, id - IDM_QUIT);
+        DrawWithHover(m_Album.CommandButtonGroup, item, PressLook(ItemOf(item)), id - IDM_QUIT);
         if (m_Album.ParentsCorner.PrintButtonDimmed(id))
             DimButtonFace(item->hDC, item->rcItem);
         if (id ==
@@ -173,7 +182,8 @@ int CPlayingPhase::DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mou
     // Any entry other than "not used" (a damaged record may hold other values) counts as used,
     // as it does for the sticker command.
     const bool used = stickersUsed != nullptr && stickersUsed->GetStickerUsed(index) != SU_NOT_USED;
-    Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState), index);
+    Draw(m_Album.StickerButtonGroup, item, StickerButtonDrawState(used, item, mouseState),
+         index);
     if (!used && IsStickerMarked(index, m_Album.AnimDoc.Pages().Current(), stickersUsed))
         DrawButtonMark(item->hDC, MARK_STICKER);
     return 1;
@@ -188,7 +198,7 @@ void CPlayingPhase::PopUpStickerButton(int id) {
 }
 
 HoldRule CPlayingPhase::RuleFor(int id) const {
-    return m_Album.ParentsCorner.RuleFor(id);
+    return m_Album.Session.RuleFor(id, GetTickCount());
 }
 
 void CPlayingPhase::StickerStuck(HWND pageWindow) {
@@ -256,27 +266,27 @@ void CPlayingPhase::PrepareButtons(HWND window) {
 
 void CPlayingPhase::ShowPushed(int id, bool pushed) {
     if (const HWND button = m_Album.CommandButtonGroup.WindowOf(id))
-        SendMessageA(button, BM_SETSTATE, pushed ? TRUE : FALSE, 0);
+        SendMessageA(button, BM_SETSTATE, static_cast<WPARAM>(pushed), 0);
 }
 
-void CPlayingPhase::ShowPressFor(HWND window) {
-    ShowPushed(m_Presses.Showing(), true);
+void CPlayingPhase::StartPressTimer(HWND window) {
     SetTimer(window, PRESS_TIMER, PRESS_SHOW_MS, nullptr);
 }
 
+void CPlayingPhase::StopPressTimer(HWND window) {
+    KillTimer(window, PRESS_TIMER);
+}
+
 void CPlayingPhase::PressButton(HWND window, int id, bool repeat) {
-    // The look lasts by the timer, so the window draws, answers and plays on meanwhile.
-    if (m_Presses.Add(id, repeat))
-        ShowPressFor(window);
+    SessionInput press = SessionInputOf(SESSION_PRESS, id);
+    press.repeat = repeat;
+    FeedSession(m_Album, window, press);
 }
 
 void CPlayingPhase::PressShown(HWND window) {
-    KillTimer(window, PRESS_TIMER);
-    const int id = m_Presses.Finish();
-    if (id == 0)
-        return;
-    ShowPushed(id, false);
-    PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
-    if (m_Presses.Showing() != 0)
-        ShowPressFor(window);
+    FeedSession(m_Album, window, SessionInputOf(SESSION_PRESS_SHOWN));
+}
+
+void CPlayingPhase::RedrawButton(int id) {
+    Invalidate(m_Album.CommandButtonGroup.WindowOf(id));
 }

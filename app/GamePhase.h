@@ -10,7 +10,6 @@
 #include "render/TileChoice.h"
 #include "render/TiledBitmap.h"
 #include "ui/ButtonGroupHost.h"
-#include "ui/PressQueue.h"
 
 // No button picked or focused. The buttons are drawn in the FACE_STATE_ looks, the sticker
 // buttons' own mouse states passing through as they are.
@@ -46,7 +45,10 @@ class CTitlePhase : public CGamePhase {
     explicit CTitlePhase(CAlbum& album) : CGamePhase(album) {}
     void LoadBitmaps(HWND window) override;
     void Paint(HDC dc) override;
+    // The title with its start button.
     void Enter(HWND window) override;
+    // The title with the children's buttons, each to start their own album.
+    void EnterChoice(HWND window);
     void Leave() override;
     void DrawItem(const DRAWITEMSTRUCT* item, int id) override;
     int DrawStickerButton(const DRAWITEMSTRUCT* item, int id, int mouseState) override;
@@ -91,10 +93,17 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     // Fills the command, sheet-tab and sticker tile tables and loads all their faces.
     void PrepareButtons(HWND window);
     // Shows command button id pushed for a moment, then posts its command (keyboard use);
-    // a key that comes meanwhile waits its turn (ui/PressQueue.h). The moment is the main
-    // window's PRESS_TIMER, whose end is PressShown.
+    // a key that comes meanwhile waits its turn (the session's press queue). The moment is
+    // the main window's PRESS_TIMER, whose end is PressShown.
     void PressButton(HWND window, int id, bool repeat);
     void PressShown(HWND window);
+    // Command button id shows pushed or up.
+    void ShowPushed(int id, bool pushed);
+    // The press's timer starts, or stops.
+    void StartPressTimer(HWND window);
+    void StopPressTimer(HWND window);
+    // Command button id draws afresh (the print button after the parents' window).
+    void RedrawButton(int id);
 
     CPlayPanel& GetPanel() { return m_Panel; }
     // The sheet whose stickers the sticker buttons show (a sheet tab's command id).
@@ -102,9 +111,6 @@ class CPlayingPhase : public CGamePhase, public CPageViewHost {
     void SetCurrentSheet(int id) { m_CurrentSheet = id; }
 
   private:
-    void ShowPushed(int id, bool pushed);
-    void ShowPressFor(HWND window);
-    CPressQueue m_Presses;
     CPlayPanel m_Panel;
     int m_CurrentSheet = IDM_SHEET1;
     int m_FocusedSheetTab = PHASE_NO_BUTTON;

@@ -42,19 +42,6 @@ void CParentsCorner::ParentsWindowOpen(bool open) {
     FollowLock();
 }
 
-bool CParentsCorner::MayPrintNow() const {
-    return MayPrintAt(m_Settings, m_Printed, m_LastPrint, GetTickCount());
-}
-
-void CParentsCorner::Printed() {
-    m_Printed = true;
-    m_LastPrint = GetTickCount();
-}
-
 bool CParentsCorner::PrintButtonDimmed(int id) const {
     return CommandButtonDimmed(id, m_Settings);
-}
-
-HoldRule CParentsCorner::RuleFor(int id) const {
-    return CommandRule(id, m_Settings, MayPrintNow());
 }

@@ -36,12 +36,6 @@ class CParentsCorner {
     // The adults are at the keyboard while their window is open: nothing is held back.
     void ParentsWindowOpen(bool open);
 
-    // Whether the key is one of the command keys (Q, C, P, I) a parent can switch off.
-    static bool IsCommandKey(unsigned key) { return ::IsCommandKey(key); }
-    bool CommandKeysOn() const { return m_Settings.keys; }
-    // The print button and key may print now.
-    bool MayPrintNow() const;
-    void Printed();
     // The print button rests dimmed while printing is off.
     bool PrintButtonDimmed(int id) const;
     // A print found no printer: the parent is told once, in the parents' window, and the
@@ -52,10 +46,6 @@ class CParentsCorner {
         m_NoPrinterToTell = false;
         return tell;
     }
-    // How a press on a command button counts (the information button's hold, the quit
-    // button's hold, a print button that rests).
-    HoldRule RuleFor(int id) const;
-    bool QuitsByHold() const { return m_Settings.quit == QUIT_BY_HOLD; }
 
     const std::string& FilePath() const { return m_Path; }
 
@@ -68,8 +58,6 @@ class CParentsCorner {
     HWND m_Window = nullptr;
     bool m_InFront = true;
     bool m_ParentsAtKeyboard = false;
-    bool m_Printed = false;
     bool m_NoPrinterToTell = false;
-    DWORD m_LastPrint = 0;
     CKeyboardLock m_Lock;
 };

@@ -107,7 +107,7 @@ WPARAM RunMessageLoop(CAlbum& album, HWND window) {
         }
         const HWND child = GetChildWindowHandle(album);
         const bool playing =
-            album.Active && album.Messages.m_PlayState == PLAY_STATE_PLAYING && child != nullptr;
+            album.Active && album.Session.Phase() == PLAY_STATE_PLAYING && child != nullptr;
         bool drew = false;
         if (playing) {
             drew = !album.AnimView.GetUpdateRects().IsEmpty();

@@ -7,17 +7,16 @@
 #include "album/Catalogue.h"
 #include "album/CheckFile.h"
 #include "album/CutShortSaves.h"
-#include "album/DeleteAll.h"
 #include "album/Initialization.h"
 #include "album/KeptAlbums.h"
 #include "album/Reconcile.h"
 #include "album/StickersUsed.h"
 #include "app/Album.h"
+#include "app/AlbumFace.h"
 #include "app/ChildAlbums.h"
 #include "app/ChildWindow.h"
 #include "app/GamePhase.h"
 #include "app/ParentsCorner.h"
-#include "app/ParentsGateWindow.h"
 #include "app/ParentsWindow.h"
 #include "base/Assert.h"
 #include "base/GdiHandles.h"
@@ -29,10 +28,6 @@
 #include "page/AnimDoc.h"
 #include "page/AnimView.h"
 #include "render/AlbumScreen.h"
-#include "sound/MidiPlayer.h"
-#include "sound/SoundEffect.h"
-#include "sound/SoundTable.h"
-#include "ui/BitmapDialog.h"
 #include "ui/ButtonGroup.h"
 #include "ui/CursorState.h"
 #include "ui/Printer.h"
@@ -98,27 +93,6 @@ void TellAlbumNotSaved(CAlbum& album, HWND window) {
     ShowErrorMessage(window, text);
 }
 
-int CommandForKey(unsigned key) {
-    switch (key) {
-    case VK_PRIOR:
-    case VK_UP:
-        return IDM_PREVPAGE;
-    case VK_NEXT:
-    case VK_DOWN:
-        return IDM_NEXTPAGE;
-    case 'C':
-        return IDM_CLEARALL;
-    case 'I':
-        return IDM_INFO;
-    case 'P':
-        return IDM_PRINT;
-    case 'Q':
-        return IDM_QUIT;
-    default:
-        return 0;
-    }
-}
-
 void RedrawStickerButtons(const CAlbum& album) {
     for (int i = 0; i < STICKERSPERSHEET; ++i) {
         const HWND button = album.StickerButtonLayout[i].window;
@@ -159,6 +133,7 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
     // Before the music starts, so that music off never sends a note.
     m_Album.ParentsCorner.Load(startPath, window);
     m_Album.ParentsCorner.Apply();
+    FeedSession(m_Album, window, SessionInputOf(SESSION_OPENED, m_Album.Child.choicePending));
     m_Album.MakeCurrent(&m_Album.TitlePhase);
     m_Album.TitlePhase.LoadBitmaps(window);
     m_Album.PlayingPhase.PrepareButtons(window);
@@ -176,10 +151,10 @@ LRESULT MESSAGES::WM_Create(HWND window, const CREATESTRUCTA*) {
 }
 
 void MESSAGES::FinishStart(HWND window) {
-    // The album is opened once the child has chosen it.
-    if (m_StartFinished || m_Album.Child.choicePending)
-        return;
-    m_StartFinished = true;
+    FeedSession(m_Album, window, SessionInputOf(SESSION_TITLE_SHOWN));
+}
+
+void MESSAGES::ReadAlbum(HWND window) {
     m_Album.Child.open = true;
     StickersUsed* stickersUsed = m_Album.OpenRegistry();
     ASSERT_VALID(stickersUsed, "WM_Messages", 836);
@@ -203,68 +178,36 @@ LRESULT MESSAGES::WM_Paint(HWND window) {
         m_Album.CurrentPhase->Paint(album.Get());
     }
     EndPaint(window, &paint);
-    if (m_PlayState == PLAY_STATE_STARTING)
-        m_PlayState = PLAY_STATE_PLAYING;
-    SetFocus(window);
+    FeedSession(m_Album, window, SessionInputOf(SESSION_PAINTED));
     return 0;
 }
 
 LRESULT MESSAGES::WM_Close(HWND window) {
-    // A second close (a quit key pressed twice, Alt+F4 during the ending screen) arrives
-    // inside the first one's modal ending screen; the first one finishes the work.
-    if (m_CloseStarted)
-        return 0;
-    m_CloseStarted = true;
-    // A close that comes before the start has finished must still save a page it read.
-    FinishStart(window);
-    DropHangingSticker(m_Album, true);
-    // The way back leaves the album as it was; anything else (the held way out, a screen
-    // that could not be shown) ends it.
-    if (ShowBitmapDialog(window, DIALOG_TEMPLATE_ENDING, QuitDialogProc, "EndingScrnDialogBkg") ==
-        HELD_ANSWER_SAFE) {
-        m_CloseStarted = false;
-        SetFocus(window);
-        return 0;
-    }
-    m_Album.AnimDoc.ChangePage(PAGE_STAY);
-    m_Closing = true;
-    m_Album.MidiManager.StopMIDI();
+    FeedSession(m_Album, window, SessionInputOf(SESSION_CLOSE));
+    return 0;
+}
+
+void MESSAGES::Restore(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+}
+
+void MESSAGES::EndAlbum(HWND window) {
     DestroyChildWindow(m_Album);
     DestroyWindow(window);
-    return 0;
 }
 
 LRESULT MESSAGES::WM_Activateapp(HWND window, WPARAM wParam) {
     WriteLog("WM_Activateapp: wParam = %i", static_cast<int>(wParam));
     // The exclusive display mode minimises the window when another program takes the front;
-    // coming back to the front must show the album again.
-    // The music starts below, once: a restore that follows the activation starts nothing.
-    if (wParam != 0)
-        m_Minimised = false;
-    if (wParam != 0 && IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
-    // Going to the back ends a drag: the mouse belongs to another program now, and the
-    // sticker must not hang hidden over the frame when the album comes back.
-    if (wParam == 0)
-        m_Album.AnimView.Interrupt(GetChildWindowHandle(m_Album), CARRY_DEACTIVATE);
-    if (!m_Closing)
-        m_Album.MidiManager.ActivateApp(static_cast<int>(wParam), window);
-    m_Album.ParentsCorner.ActivateApp(wParam != 0 && !m_Closing);
+    // coming back to the front must show the album again, and the music starts once.
+    FeedSession(m_Album, window,
+                SessionInputOf(wParam != 0 ? SESSION_FRONT_GAINED : SESSION_FRONT_LOST));
     return 0;
 }
 
 LRESULT MESSAGES::WM_Size(HWND window, WPARAM kind) {
-    // Minimised where no window manager takes the front away, the album keeps it: the music
-    // stops as when the front goes, and comes back with the window.
-    if (kind == SIZE_MINIMIZED && !m_Minimised) {
-        m_Minimised = true;
-        if (!m_Closing)
-            m_Album.MidiManager.ActivateApp(0, window);
-    } else if (kind != SIZE_MINIMIZED && m_Minimised) {
-        m_Minimised = false;
-        if (!m_Closing && m_Album.Active)
-            m_Album.MidiManager.ActivateApp(1, window);
-    }
+    FeedSession(m_Album, window, SessionInputOf(SESSION_SIZE, kind == SIZE_MINIMIZED));
     return 0;
 }
 
@@ -279,39 +222,16 @@ LRESULT MESSAGES::WM_Drawitem(HWND, int id, const DRAWITEMSTRUCT* item) {
     return 1;
 }
 
-bool IsMuteKey(unsigned key) {
-    return key == MUTE_KEY && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
-           GetKeyState(VK_MENU) >= 0;
-}
-
 LRESULT MESSAGES::WM_Keydown(HWND window, unsigned key, bool repeat) {
     WriteLog("MESSAGES::WM_Keydown hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
-    if (IsMuteKey(key)) {
-        m_Album.ParentsCorner.ToggleMute();
-        return 0;
-    }
-    if (m_PlayState == PLAY_STATE_TITLE && (key == VK_RETURN || key == VK_SPACE))
-        PostMessageA(window, WM_COMMAND, IDM_START, 0);
-    if (m_PlayState != PLAY_STATE_PLAYING)
-        return 0;
-    const int id = CommandForKey(key);
-    if (id == 0 || !CommandKeyAllowed(m_Album.ParentsCorner, key, id))
-        return 0;
-    m_Album.PlayingPhase.PressButton(window, id, repeat);
+    SessionInput input = SessionInputOf(SESSION_KEY, static_cast<int32_t>(key));
+    input.repeat = repeat;
+    input.ctrl = GetKeyState(VK_CONTROL) < 0;
+    input.shift = GetKeyState(VK_SHIFT) < 0;
+    input.alt = GetKeyState(VK_MENU) < 0;
+    input.time = static_cast<uint32_t>(GetMessageTime());
+    FeedSession(m_Album, window, input);
     return 0;
-}
-
-bool CommandKeyAllowed(const CParentsCorner& corner, unsigned key, int id) {
-    if (!CParentsCorner::IsCommandKey(key))
-        return true;
-    if (!corner.CommandKeysOn())
-        return false;
-    // A held quit has no key; a print that may not start now shows nothing.
-    if (id == IDM_QUIT && corner.QuitsByHold())
-        return false;
-    if (id == IDM_PRINT && !corner.MayPrintNow())
-        return false;
-    return true;
 }
 
 LRESULT MESSAGES::WM_Mousemove(HWND window) {
@@ -322,11 +242,12 @@ LRESULT MESSAGES::WM_Mousemove(HWND window) {
 
 LRESULT MESSAGES::WM_Lbuttondown(HWND window, int x, int y) {
     m_Album.CursorState.SetCursorMode(CURSOR_MODE_ARROW, true);
-    // The lit page label turns straight to the way's page.
-    const int page = m_Album.PlayingPhase.GetWay().PageForPress(x, y);
-    if (page >= 0 && m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
-        return OnPageChange(window, PAGE_STAY, page);
-    SetCapture(window);
+    // The way's page under the press, for the lit page label.
+    SessionInput input =
+        SessionInputOf(SESSION_POINTER_DOWN, m_Album.PlayingPhase.GetWay().PageForPress(x, y));
+    input.x = x;
+    input.y = y;
+    FeedSession(m_Album, window, input);
     return 0;
 }
 
@@ -336,8 +257,7 @@ LRESULT MESSAGES::WM_Lbuttonup(HWND) {
 }
 
 LRESULT MESSAGES::WM_Enterphase(HWND window) {
-    if (m_Album.CurrentPhase != nullptr)
-        m_Album.CurrentPhase->Enter(window);
+    FeedSession(m_Album, window, SessionInputOf(SESSION_ENTER));
     return 0;
 }
 
@@ -352,95 +272,34 @@ LRESULT MESSAGES::WM_Createchildwindow(HWND window) {
 // --- commands ---
 
 LRESULT MESSAGES::WM_Command(HWND window, int id, int notification) {
-    if (id == IDM_START)
-        return OnStart(window, 0);
-    if (IsChildButton(id))
-        return OnStart(window, static_cast<size_t>(id - IDM_CHILD1));
-    if (id == IDM_QUIT) {
-        // A click where quitting asks for a hold is no quit (the button rests under it).
-        if (m_Album.ParentsCorner.QuitsByHold() && notification != COMMAND_BUTTON_HELD)
-            return 0;
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        return 0;
-    }
-    if (id == IDM_PRINT)
-        return OnPrint(window);
-    if (id == IDM_CLEARALL)
-        return OnClearAll(window);
-    if (id == IDM_INFO)
-        return notification == COMMAND_BUTTON_HELD ? OnParents(window, true) : OnInfo(window);
-    if (id == IDM_PREVPAGE)
-        return OnPageChange(window, PAGE_PREVIOUS);
-    if (id == IDM_NEXTPAGE)
-        return OnPageChange(window, PAGE_NEXT);
-    if (id >= IDM_SHEET1 && id <= IDM_SHEET8)
-        return OnSheet(window, id);
-    if (id >= IDM_STICKERBTN1 && id <= IDM_STICKERBTN28)
-        return OnStickerButton(window, id, notification == STICKER_BUTTON_PULLED_OUT);
-    return 0;
+    SessionInput input = SessionInputOf(SESSION_BUTTON, id);
+    input.held = notification == COMMAND_BUTTON_HELD;
+    input.repeat = notification == STICKER_BUTTON_PULLED_OUT;
+    // The command's own time: the gap since a print, the pick before a hint takes any.
+    input.time = static_cast<uint32_t>(GetMessageTime());
+    FeedSession(m_Album, window, input);
+    return 1;
 }
 
-LRESULT MESSAGES::OnStart(HWND window, size_t child) {
-    // The start button is gone once used, but a queued key could still ask again.
-    if (m_PlayState != PLAY_STATE_TITLE)
-        return 1;
-    if (m_Album.Child.choicePending)
-        OpenChosenAlbum(m_Album, child);
-    FinishStart(window);
+void MESSAGES::OpenChosen(size_t child) {
+    OpenChosenAlbum(m_Album, child);
+}
+
+void MESSAGES::LeaveTitle(HWND window) {
     m_Album.MakeCurrent(&m_Album.PlayingPhase);
     m_Album.PlayingPhase.LoadBitmaps(window);
     PostMessageA(window, WM_CREATECHILDWINDOW, 0, 0);
     m_Album.TitlePhase.Leave();
-    m_PlayState = PLAY_STATE_STARTING;
-    return 1;
 }
 
-LRESULT MESSAGES::OnPrint(HWND window) {
-    WriteLog("IDM_PRINT  %i", IDM_PRINT);
-    // Printing off, or too soon after the last print: the button rests.
-    if (!m_Album.ParentsCorner.MayPrintNow()) {
-        WriteLog("IDM_PRINT not now");
-        SetFocus(window);
-        return 1;
-    }
-    DropHangingSticker(m_Album, true);
-    if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
-        TellAlbumNotSaved(m_Album, window);
-    {
-        CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
-        SetFocus(window);
-        // Only a page printed starts the gap: a cancelled dialog lets the next press print.
-        if (printer.PagePrinted())
-            m_Album.ParentsCorner.Printed();
-        if (printer.NoPrinter())
-            m_Album.ParentsCorner.FoundNoPrinter();
-        WriteLog("IDM_PRINT end");
-    }
-    return 1;
-}
-
-LRESULT MESSAGES::OnClearAll(HWND window) {
-    StickersUsed* stickersUsed = m_Album.OpenRegistry();
-    ASSERT_VALID(stickersUsed, "WM_Messages", 113);
-    if (stickersUsed == nullptr)
-        return 1;
-    DropHangingSticker(m_Album, true);
-    if (stickersUsed->GetStickersLeft() == NUMBEROFSTICKERGRAPHICS) {
-        SetFocus(window);
-        return 1;
-    }
-    if (ShowBitmapDialog(window, DIALOG_TEMPLATE_YESNO, YesNoDialogProc, "ClearAllDialogBkg") != 1)
-        return 1;
-    CSoundEffect clearSound(window, SOUND_CLEAR);
-    m_Album.AnimView.RemoveAllSprites();
-    DeleteAll deleteAll;
-    ASSERT_VALID(&deleteAll, "WM_Messages", 188);
-    const bool saved = ClearAlbum(deleteAll, *stickersUsed, m_Album.AnimDoc.Pages());
-    ShowAlbumAfresh(window);
-    if (!saved)
-        TellAlbumNotSaved(m_Album, window);
+PrintOutcome MESSAGES::Print(HWND window) {
+    CPrinter printer(window, "Pastelle 2: Printing", m_Album.AnimView);
     SetFocus(window);
-    return 1;
+    PrintOutcome outcome;
+    outcome.printed = printer.PagePrinted();
+    outcome.noPrinter = printer.NoPrinter();
+    outcome.time = GetTickCount();
+    return outcome;
 }
 
 void MESSAGES::ShowAlbumAfresh(HWND window) {
@@ -461,16 +320,8 @@ class CAlbumParentsHost : public CParentsWindowHost {
     CAlbumParentsHost(CAlbum& album, HWND window) : m_Album(album), m_Window(window) {}
     bool HasAlbumBeforeClearAll() override { return ::HasAlbumBeforeClearAll(); }
     bool BringBackAlbum() override {
-        StickersUsed* stickersUsed = m_Album.OpenRegistry();
-        ASSERT_VALID(stickersUsed, "WM_Messages", 1180);
-        if (stickersUsed == nullptr)
-            return false;
-        // What the page shows now is written first, so that it is kept aside with the rest.
-        m_Album.AnimDoc.ChangePage(PAGE_STAY);
-        m_Album.AnimView.RemoveAllSprites();
-        const bool done = RestoreBeforeClearAll(*stickersUsed, m_Album.AnimDoc.Pages());
-        m_Album.Messages.ShowAlbumAfresh(m_Window);
-        return done;
+        FeedSession(m_Album, m_Window, SessionInputOf(SESSION_BRING_BACK));
+        return m_Album.Session.BroughtBack();
     }
     std::wstring AlbumFolder() override {
         return WideFromUtf8(CFileManager::MakeFullPath(SAVE_FOLDER));
@@ -483,102 +334,29 @@ class CAlbumParentsHost : public CParentsWindowHost {
 
 } // namespace
 
-LRESULT MESSAGES::OnParents(HWND window, bool askFirst) {
-    if (IsParentsWindowOpen() || m_Closing)
-        return 1;
-    WriteLog("OnParents");
-    DropHangingSticker(m_Album, true);
-    if (askFirst && !AskParentsGate(window)) {
-        SetFocus(window);
-        return 1;
-    }
+void MESSAGES::ShowParents(HWND window) {
     CAlbumParentsHost host(m_Album, window);
     m_Album.ParentsCorner.ParentsWindowOpen(true);
     ShowParentsWindow(window, m_Album.ParentsCorner, m_Album.Child, host);
     m_Album.ParentsCorner.ParentsWindowOpen(false);
-    // Printing may have been switched on or off: the print button shows it.
-    if (const HWND print = m_Album.CommandButtonGroup.WindowOf(IDM_PRINT))
-        InvalidateRect(print, nullptr, FALSE);
-    SetFocus(window);
-    return 1;
 }
 
-LRESULT MESSAGES::OnInfo(HWND window) {
-    WriteLog("IDM_INFO ");
-    DropHangingSticker(m_Album, true);
-    if (!m_Album.AnimDoc.ChangePage(PAGE_STAY))
-        TellAlbumNotSaved(m_Album, window);
-    ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "AboutDialogBkg");
-    SetFocus(window);
-    return 1;
-}
-
-LRESULT MESSAGES::OnPageChange(HWND window, int direction, int page) {
-    DropHangingSticker(m_Album, true);
-    const StickersUsed* stickersUsed = m_Album.OpenRegistry();
-    if (stickersUsed == nullptr)
-        return 1;
-    const int32_t leftBefore = stickersUsed->GetStickersLeft();
-    const bool saved =
-        page >= 0 ? m_Album.AnimDoc.TurnTo(page) : m_Album.AnimDoc.ChangePage(direction);
-    // A page file copied in while the album ran brings stickers the registry did not count:
-    // their buttons and the counter show them used now.
-    const bool countChanged = stickersUsed->GetStickersLeft() != leftBefore;
-    if (countChanged) {
-        RedrawStickerButtons(m_Album);
-        CAlbumDC dc(window);
-        m_Album.PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
-    }
-    if (!saved)
-        TellAlbumNotSaved(m_Album, window);
-    m_Album.PlayingPhase.PageShown();
-    SetFocus(window);
-    return 1;
-}
-
-LRESULT MESSAGES::OnSheet(HWND window, int id) {
-    if (id == m_Album.PlayingPhase.GetCurrentSheet()) {
-        SetFocus(window);
-        return 1;
-    }
-    DropHangingSticker(m_Album, true);
-    CSoundEffect selectSound(window, SOUND_SELECT);
-    SendSetState(m_Album.SheetTabGroup.WindowOf(m_Album.PlayingPhase.GetCurrentSheet()), TRUE);
-    m_Album.PlayingPhase.SetCurrentSheet(id);
-    m_Album.AnimView.ReleaseStickerButton();
+void MESSAGES::ShowCount(HWND window) {
     RedrawStickerButtons(m_Album);
-    SetFocus(window);
-    return 1;
+    CAlbumDC dc(window);
+    m_Album.PlayingPhase.GetPanel().DrawStickersLeft(dc.Get());
 }
 
-LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
-    StickersUsed* stickersUsed = m_Album.OpenRegistry();
-    ASSERT_VALID(stickersUsed, "WM_Messages", 527);
-    if (stickersUsed == nullptr)
-        return 1;
-    const int index = m_Album.PlayingPhase.StickerIndexOf(id);
-    // While a question waits nothing is taken from the sheets.
-    if (stickersUsed->GetStickerUsed(index) != SU_NOT_USED || IsBitmapDialogOpen())
-        return 1;
-    // The pick's own time, before the hint can take any.
-    const uint32_t pickTime = static_cast<uint32_t>(GetMessageTime());
-    // A new pick replaces a sticker still hanging on the mouse; its button pops up below.
-    DropHangingSticker(m_Album, false);
+void MESSAGES::Pick(int id) {
     const int previous = m_Album.AnimView.GetPickedButton();
     if (previous != PHASE_NO_BUTTON && previous != id) {
         SendSetState(m_Album.StickerButtonGroup.WindowOf(previous), TRUE);
         WriteLog("Pastelle2: Button pressed %i PlayingPhase.GetStkrBtnPressed() %i", id, previous);
     }
     m_Album.AnimView.PickButton(id);
-    CSoundEffect peelSound(window, SOUND_PEEL);
-    {
-        CInitialization& options = m_Album.Options;
-        if (options.m_ShowNewStickerHint) {
-            ShowBitmapDialog(window, DIALOG_TEMPLATE_ONEBUTTON, OkDialogProc, "NewStkrDialogBkg");
-            options.m_ShowNewStickerHint = 0;
-            options.SaveOptions();
-        }
-    }
+}
+
+void MESSAGES::Take(int index, bool pulledOut, uint32_t pickTime) {
     const HWND child = GetChildWindowHandle(m_Album);
     POINT point;
     GetCursorPos(&point);
@@ -592,8 +370,14 @@ LRESULT MESSAGES::OnStickerButton(HWND window, int id, bool pulledOut) {
         m_Album.AnimView.Take(child, point.x, point.y, sprite, held, pickTime);
     else
         m_Album.AnimView.ReleaseStickerButton();
-    SetFocus(window);
-    return 1;
+}
+
+void MESSAGES::SheetTabUp(int id) {
+    SendSetState(m_Album.SheetTabGroup.WindowOf(id), TRUE);
+}
+
+void MESSAGES::DropHanging(bool releaseButton) {
+    DropHangingSticker(m_Album, releaseButton);
 }
 
 // --- the main window procedure ---
@@ -662,8 +446,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return messages.WM_Enterphase(window);
     case WM_OPENPARENTS:
         // Asked by the parents' entry started while the album runs.
-        if (messages.m_PlayState == PLAY_STATE_PLAYING && !IsBitmapDialogOpen())
-            return messages.OnParents(window, false);
+        FeedSession(*album, window, SessionInputOf(SESSION_PARENTS_ASKED));
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -1,7 +1,13 @@
 #pragma once
-// The main window's message handler: it owns the play state and drives the two screens,
-// the commands and the orderly close.
+// The main window's message handler: it turns the window's messages into the album's
+// session's inputs (session/Session.h) and does what the session asks of the window.
 #include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "session/Session.h"
+#include "session/SessionFace.h"
 
 enum {
     WM_CREATECHILDWINDOW = 2024,
@@ -11,22 +17,7 @@ enum {
     WM_OPENPARENTS = 2027,
 };
 
-// The mute key, with Ctrl and Shift held: music and sounds off and on together.
-constexpr unsigned MUTE_KEY = 'M';
-
 class CAlbum;
-class CParentsCorner;
-
-enum { PLAY_STATE_TITLE = 0, PLAY_STATE_STARTING = 1, PLAY_STATE_PLAYING = 2 };
-
-enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
-
-// The command a key stands for on the playing screen, or 0 for none.
-int CommandForKey(unsigned key);
-// Whether the parents' settings let the key give command id now.
-bool CommandKeyAllowed(const CParentsCorner& corner, unsigned key, int id);
-// Ctrl+Shift+M.
-bool IsMuteKey(unsigned key);
 
 class MESSAGES {
   public:
@@ -51,35 +42,32 @@ class MESSAGES {
     // What the title screen does not need, done once it is drawn (or before anything needs
     // it): the registry made to agree with the pages, and the current page read.
     void FinishStart(HWND window);
+
+    // What the album's session asks of the main window (app/AlbumFace.cpp).
+    void ReadAlbum(HWND window);
+    void OpenChosen(size_t child);
+    // The title goes: the playing screen is made current, and its page window made.
+    void LeaveTitle(HWND window);
+    PrintOutcome Print(HWND window);
     // The parents' window over the playing screen.
-    // The parents' window; after a hold it first asks the adults' question, while from the
-    // parents' own entry the adult has chosen it already.
-    LRESULT OnParents(HWND window, bool askFirst);
+    void ShowParents(HWND window);
     // The page, the buttons, the counter, the label and the marks drawn from the album as it
     // now lies on the disk (after clear all or bringing it back).
     void ShowAlbumAfresh(HWND window);
-
-    int m_PlayState = PLAY_STATE_TITLE;
-    // Set once the close has stopped the music, so a late activation cannot restart it.
-    bool m_Closing = false;
-    // Set as the orderly close begins; it runs once.
-    bool m_CloseStarted = false;
-    bool m_StartFinished = false;
-    // Minimised while in front: the music stopped as if the front had gone.
-    bool m_Minimised = false;
+    // The sticker buttons and the counter show what the registry says now.
+    void ShowCount(HWND window);
+    void Pick(int id);
+    // The sticker index hangs on the pointer; pulledOut: its button was left with the left
+    // button held rather than clicked; pickTime: when it was picked.
+    void Take(int index, bool pulledOut, uint32_t pickTime);
+    void SheetTabUp(int id);
+    void DropHanging(bool releaseButton);
+    void EndAlbum(HWND window);
+    // Minimised by another program taking the front, the album shows again as it comes back.
+    void Restore(HWND window);
 
   private:
     CAlbum& m_Album;
-    // The title left for the album of `child` (the first child's for the start button and keys).
-    LRESULT OnStart(HWND window, size_t child);
-    LRESULT OnPrint(HWND window);
-    LRESULT OnClearAll(HWND window);
-    LRESULT OnInfo(HWND window);
-    // One page on or back, or with page given (a page of the album) straight to that page.
-    LRESULT OnPageChange(HWND window, int direction, int page = -1);
-    LRESULT OnSheet(HWND window, int id);
-    // pulledOut: the button was left with the left button held rather than clicked.
-    LRESULT OnStickerButton(HWND window, int id, bool pulledOut);
 };
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "base/GlobalMemory.h"
 #include "render/AlbumScreen.h"
 #include "ui/HoldRing.h"
+#include "ui/PictureScreen.h"
 #include "ui/TouchInput.h"
 
 namespace {
@@ -21,26 +22,6 @@ HBITMAP LoadResourceBitmap(const char* name) {
         LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }
 
-void DrawYesNoButton(const DRAWITEMSTRUCT* item) {
-    if (item->CtlID == 2)
-        DrawBitmapButton(item, "NOButtonDown", "NOButtonUp");
-    else if (item->CtlID == 1)
-        DrawBitmapButton(item, "YESButtonDown", "YESButtonUp");
-}
-void DrawOkButton(const DRAWITEMSTRUCT* item) {
-    DrawBitmapButton(item, "OKButtonDown", "OKButtonUp");
-}
-void DrawEndingButton(const DRAWITEMSTRUCT* item) {
-    if (item->CtlID == 2)
-        DrawBitmapButton(item, "BackButtonDown", "BackButtonUp");
-    else if (item->CtlID == 1)
-        DrawBitmapButton(item, "QuitButtonDown", "QuitButtonUp");
-}
-
-// The question and the ending screen take their answer through a CHeldAnswer; the
-// information screen and the hint end at any answer.
-enum DialogKind { DIALOG_PLAIN, DIALOG_QUESTION, DIALOG_ENDING };
-
 // The ring's redraw while the yes picture is held.
 constexpr UINT_PTR RING_TIMER = 1;
 constexpr UINT RING_TIMER_MS = 30;
@@ -50,50 +31,35 @@ constexpr UINT RING_TIMER_MS = 30;
 struct DialogState {
     const char* background = nullptr;
     DWORD opened = 0;
-    // The held answer and its two pictures (ids 1 and 2) with their own procedures, under
+    // The held screen and its two pictures (ids 1 and 2) with their own procedures, under
     // the one that feeds it.
-    std::optional<CHeldAnswer> answer;
+    std::optional<CHeldScreen> screen;
     WNDPROC pictureProcs[2] = {};
-    HeldPicture shownPressed = HELD_PICTURE_NONE;
-    bool ringShown = false;
 };
 
 DialogState* StateOf(HWND dialog) {
     return reinterpret_cast<DialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
-HeldPicture PictureOf(HWND button) {
-    const int id = GetDlgCtrlID(button);
-    return id == 1 ? HELD_PICTURE_YES : id == 2 ? HELD_PICTURE_SAFE : HELD_PICTURE_NONE;
-}
-
-// The pictures' pushed looks and the ring follow the answer's press.
-void ShowPress(HWND dialog, DialogState& state) {
-    const HeldPicture pressed = state.answer->Pressed();
-    if (pressed != state.shownPressed) {
-        for (int id = 1; id <= 2; ++id)
-            SendMessageA(GetDlgItem(dialog, id), BM_SETSTATE,
-                         pressed == PictureOf(GetDlgItem(dialog, id)), 0);
-        state.shownPressed = pressed;
+// The dialog's pictures and ring, at the held screen's word.
+class CDialogFace : public CHeldScreenFace {
+  public:
+    explicit CDialogFace(HWND dialog) : m_Dialog(dialog) {}
+    void ShowPushed(int id, bool pushed) override {
+        SendMessageA(GetDlgItem(m_Dialog, id), BM_SETSTATE, static_cast<WPARAM>(pushed), 0);
     }
-    const HWND yes = GetDlgItem(dialog, 1);
-    if (pressed == HELD_PICTURE_YES) {
-        if (!state.ringShown)
-            SetTimer(dialog, RING_TIMER, RING_TIMER_MS, nullptr);
-        state.ringShown = true;
-        DrawHoldRing(dialog, AlbumRectInParent(yes), state.answer->RingFill(GetTickCount()));
-    } else if (state.ringShown) {
-        KillTimer(dialog, RING_TIMER);
-        state.ringShown = false;
-        EraseHoldRing(dialog, AlbumRectInParent(yes));
+    void StartRing() override { SetTimer(m_Dialog, RING_TIMER, RING_TIMER_MS, nullptr); }
+    void DrawRing(double fill) override { DrawHoldRing(m_Dialog, YesRect(), fill); }
+    void StopRing() override {
+        KillTimer(m_Dialog, RING_TIMER);
+        EraseHoldRing(m_Dialog, YesRect());
     }
-}
+    void End(HeldAnswer answer) override { EndDialog(m_Dialog, answer); }
 
-void TakeAnswer(HWND dialog, DialogState& state, HeldAnswer answer) {
-    ShowPress(dialog, state);
-    if (answer != HELD_ANSWER_NONE)
-        EndDialog(dialog, answer);
-}
+  private:
+    Rect YesRect() const { return AlbumRectInParent(GetDlgItem(m_Dialog, 1)); }
+    HWND m_Dialog;
+};
 
 // Whether the pointer of a mouse message to a picture lies on it.
 bool IsOverPicture(HWND button, LPARAM lParam) {
@@ -103,21 +69,22 @@ bool IsOverPicture(HWND button, LPARAM lParam) {
     return PtInRect(&client, at) != FALSE;
 }
 
-// The pictures of a held answer: every press, release and key on them goes to the answer,
+// The pictures of a held screen: every press, release and key on them goes to the screen,
 // none to the standard button, so no click and no key can give the yes.
 LRESULT CALLBACK HeldPictureProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND dialog = GetParent(button);
     DialogState* state = StateOf(dialog);
-    const HeldPicture picture = PictureOf(button);
-    if (state == nullptr || picture == HELD_PICTURE_NONE)
+    const HeldPicture picture = static_cast<HeldPicture>(GetDlgCtrlID(button));
+    if (state == nullptr || !state->screen.has_value())
         return DefWindowProcA(button, message, wParam, lParam);
     const WNDPROC own = state->pictureProcs[picture - 1];
-    CHeldAnswer& answer = *state->answer;
+    CHeldScreen& screen = *state->screen;
+    CDialogFace face(dialog);
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
-        TakeAnswer(dialog, *state, answer.Key(static_cast<unsigned>(wParam), GetTickCount()));
+        screen.Key(static_cast<unsigned>(wParam), GetTickCount(), face);
         return 0;
     case WM_KEYUP:
     case WM_CHAR:
@@ -126,30 +93,23 @@ LRESULT CALLBACK HeldPictureProc(HWND button, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         SetCapture(button);
-        answer.Press(picture, GetTickCount());
-        TakeAnswer(dialog, *state, HELD_ANSWER_NONE);
+        screen.Press(picture, GetTickCount(), face);
         return 0;
-    case WM_MOUSEMOVE: {
-        if (answer.Pressed() == picture && !IsOverPicture(button, lParam)) {
-            answer.Leave();
-            TakeAnswer(dialog, *state, HELD_ANSWER_NONE);
-        }
+    case WM_MOUSEMOVE:
+        screen.Move(picture, IsOverPicture(button, lParam), GetTickCount(), face);
         return 0;
-    }
     case WM_LBUTTONUP: {
         // The answer first: letting the capture go would end the press.
-        const HeldAnswer given = answer.Release(
-            IsOverPicture(button, lParam) ? picture : HELD_PICTURE_NONE, GetTickCount());
+        const HeldAnswer given =
+            screen.Release(picture, IsOverPicture(button, lParam), GetTickCount());
         if (GetCapture() == button)
             ReleaseCapture();
-        TakeAnswer(dialog, *state, given);
+        screen.Take(given, GetTickCount(), face);
         return 0;
     }
     case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != button && answer.Pressed() == picture) {
-            answer.Leave();
-            TakeAnswer(dialog, *state, HELD_ANSWER_NONE);
-        }
+        if (reinterpret_cast<HWND>(lParam) != button)
+            screen.PointerLost(picture, GetTickCount(), face);
         break;
     default:
         break;
@@ -157,8 +117,8 @@ LRESULT CALLBACK HeldPictureProc(HWND button, UINT message, WPARAM wParam, LPARA
     return CallWindowProcA(own, button, message, wParam, lParam);
 }
 
-void StartHeldAnswer(HWND dialog, DialogState& state) {
-    state.answer.emplace(state.opened);
+void StartHeldScreen(HWND dialog, DialogState& state) {
+    state.screen.emplace(state.opened);
     // The ring is drawn round the yes picture and must never cover it.
     SetWindowLongPtrA(dialog, GWL_STYLE, GetWindowLongPtrA(dialog, GWL_STYLE) | WS_CLIPCHILDREN);
     for (int id = 1; id <= 2; ++id) {
@@ -169,10 +129,9 @@ void StartHeldAnswer(HWND dialog, DialogState& state) {
     }
 }
 
-INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                      void (*drawButton)(const DRAWITEMSTRUCT*), DialogKind kind) {
+INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, DialogKind kind) {
     DialogState* state = StateOf(dialog);
-    const bool held = kind != DIALOG_PLAIN && state != nullptr && state->answer.has_value();
+    const bool held = kind != DIALOG_PLAIN && state != nullptr && state->screen.has_value();
     switch (message) {
     case WM_INITDIALOG: {
         state = reinterpret_cast<DialogState*>(lParam);
@@ -183,7 +142,7 @@ INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
         if (state == nullptr || kind == DIALOG_PLAIN)
             return TRUE;
         state->opened = GetTickCount();
-        StartHeldAnswer(dialog, *state);
+        StartHeldScreen(dialog, *state);
         // Every key goes to the safe picture, which hands it to the answer.
         const HWND safe = GetDlgItem(dialog, 2);
         if (safe == nullptr)
@@ -201,32 +160,34 @@ INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
         return reinterpret_cast<INT_PTR>(SetTransparentColors(reinterpret_cast<HDC>(wParam)));
     case WM_DRAWITEM: {
         const CAlbumItemDraw draw(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        drawButton(draw.Item());
+        const int id = static_cast<int>(draw.Item()->CtlID);
+        DrawBitmapButton(draw.Item(), ScreenPictureName(kind, id, true),
+                         ScreenPictureName(kind, id, false));
         return FALSE;
     }
-    case WM_TIMER:
+    case WM_TIMER: {
+        CDialogFace face(dialog);
         if (held && wParam == RING_TIMER)
-            TakeAnswer(dialog, *state, state->answer->Tick(GetTickCount()));
+            state->screen->Tick(GetTickCount(), face);
         return TRUE;
+    }
     case WM_CLOSE:
         // Alt+F4 on the ending screen leaves it as it is; on the question it is Escape.
-        return kind == DIALOG_ENDING ? TRUE : FALSE;
+        return static_cast<INT_PTR>(ScreenKeepsClose(kind));
     case WM_COMMAND: {
-        const WORD id = LOWORD(wParam);
+        const int id = LOWORD(wParam);
         // A key that reached the dialog itself (no picture has the focus) arrives as id 1
         // for Return and id 2 for Escape or a close; the pictures never send a command.
         if (held) {
-            const unsigned key = id == IDOK       ? HELD_KEY_RETURN
-                                 : id == IDCANCEL ? HELD_KEY_ESCAPE
-                                                  : 0;
-            TakeAnswer(dialog, *state, state->answer->Key(key, GetTickCount()));
+            CDialogFace face(dialog);
+            state->screen->Command(id, GetTickCount(), face);
             return TRUE;
         }
-        if (id == 1 || id == 2) {
-            EndDialog(dialog, id);
-            return TRUE;
-        }
-        return FALSE;
+        const int answer = PlainScreenAnswer(id);
+        if (answer == 0)
+            return FALSE;
+        EndDialog(dialog, answer);
+        return TRUE;
     }
     case WM_DESTROY:
         if (held)
@@ -277,15 +238,15 @@ bool IsBitmapDialogOpen() {
 }
 
 INT_PTR CALLBACK YesNoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DialogMessage(dialog, message, wParam, lParam, DrawYesNoButton, DIALOG_QUESTION);
+    return DialogMessage(dialog, message, wParam, lParam, DIALOG_QUESTION);
 }
 
 INT_PTR CALLBACK OkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DialogMessage(dialog, message, wParam, lParam, DrawOkButton, DIALOG_PLAIN);
+    return DialogMessage(dialog, message, wParam, lParam, DIALOG_PLAIN);
 }
 
 INT_PTR CALLBACK QuitDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DialogMessage(dialog, message, wParam, lParam, DrawEndingButton, DIALOG_ENDING);
+    return DialogMessage(dialog, message, wParam, lParam, DIALOG_ENDING);
 }
 
 bool PaintDialogBackground(HDC dc, const char* bitmapName, int x, int y) {

@@ -3,7 +3,11 @@
 // feed the album's session and hand back its effects and the frame's pixels. Everything
 // the page does with them is carrying out, never deciding.
 
+#include "album/AlbumPages.h"
 #include "album/Catalogue.h"
+#include "album/Initialization.h"
+#include "album/ParentSettings.h"
+#include "album/StickersUsed.h"
 #include "files/FileManager.h"
 #include "render/ScreenFit.h"
 #include "session/Session.h"
@@ -24,7 +28,12 @@ namespace {
 constexpr int EFFECT_FIELDS = 7;
 
 struct WebAlbum {
-    CSession session;
+    // The album's own parts, which the session reads and keeps.
+    StickersUsed registry;
+    CAlbumPages pages;
+    CInitialization options;
+    ParentSettings settings;
+    CSession session{registry, pages, options, settings};
     CScreenFit fit;
     CTitleFrame title;
     std::vector<uint8_t> frame; // 1024 x 768 RGBA, top row first

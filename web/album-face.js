@@ -31,7 +31,7 @@
     ready: false,      // the whole data set has arrived
     committing: false, // a commit to the storage is running
     commits: 0,        // commits finished
-    sessionAnswers: false, // the session answered an input with an effect
+    sessionAnswers: false, // the session drew the album in answer to an input
     soundsDecoded: 0,
     lastInput: null,
     carriedOut: [], // the last effects carried out, for the tests and the bench
@@ -259,8 +259,9 @@
     for (let i = 0; i < count; ++i) {
       const f = fields.subarray(i * 7, i * 7 + 7);
       effectQueue.push({ kind: f[0], id: f[1], value: f[2], rect: [f[3], f[4], f[5], f[6]] });
+      // Its drawing is what this face plays by; effects it does not carry out yet are no play.
+      if (f[0] === N.DRAW) face.sessionAnswers = true;
     }
-    if (count > 0) face.sessionAnswers = true;
   }
 
   // Carries the effects out in order; a commit holds the rest until the storage has it.

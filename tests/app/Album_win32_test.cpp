@@ -104,8 +104,13 @@ TEST_F(AlbumTest, TwoAlbumsShareNoState) {
 
     first.ToldNotSaved = true;
     EXPECT_FALSE(second.ToldNotSaved);
-    first.Messages.m_PlayState = PLAY_STATE_PLAYING;
-    EXPECT_EQ(second.Messages.m_PlayState, PLAY_STATE_TITLE);
+    SessionEffects started;
+    SessionInput start;
+    start.kind = SESSION_BUTTON;
+    start.id = IDM_START;
+    first.Session.Feed(start, started);
+    EXPECT_EQ(first.Session.Phase(), PLAY_STATE_STARTING);
+    EXPECT_EQ(second.Session.Phase(), PLAY_STATE_TITLE);
 
     DestroyChildWindow(first);
     DestroyWindow(main);

@@ -181,20 +181,4 @@ TEST(TitlePhase, NeverDrawsStickerButtons) {
     EXPECT_EQ(title.DrawStickerButton(&item, IDM_STICKERBTN1, 1), 0);
 }
 
-TEST(CommandForKey, MapsTheCommandKeysOnly) {
-    const struct {
-        unsigned key;
-        int command;
-    } cases[] = {
-        {VK_PRIOR, IDM_PREVPAGE}, {VK_UP, IDM_PREVPAGE}, {VK_NEXT, IDM_NEXTPAGE},
-        {VK_DOWN, IDM_NEXTPAGE},  {'C', IDM_CLEARALL},   {'I', IDM_INFO},
-        {'P', IDM_PRINT},         {'Q', IDM_QUIT},       {'c', 0},
-        {VK_RETURN, 0},           {VK_SPACE, 0},         {VK_LEFT, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(CommandForKey(c.key), c.command);
-    }
-}
-
 } // namespace

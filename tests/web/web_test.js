@@ -313,7 +313,7 @@ async function playingAlbum(browser, url) {
   const answers = await page.evaluate(() => window.pastelle.sessionAnswers);
   if (!answers) {
     await page.close();
-    throw new Skip('the session of this build answers no input yet (CSession is still a stub)');
+    throw new Skip('the session of this build draws nothing yet (its page play is still a stub)');
   }
   return page;
 }
