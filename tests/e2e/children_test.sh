@@ -192,7 +192,7 @@ child_sticker() {
 # The program in a folder that cannot be written: the album lives in the roaming folder of a
 # prefix of its own (no other test may find an album there), and keeps every sticker.
 case_read_only_program_folder() {
-    local prefix="$E2E_BIN/wineprefix-roaming" dir roaming
+    local prefix="$E2E_BIN/wineprefix-roaming" dir roaming appdata
     rm -rf "$prefix"
     # A home of its own: Wine links the prefix's desktop there, and the child's shortcut must
     # not reach the machine's own.
@@ -203,7 +203,13 @@ case_read_only_program_folder() {
     hint_seen "$dir"
     # The settings a school deploys; the first child's album is the one Return opens.
     printf 'children = owl fox\r\n' >"$dir/settings02.ini"
-    roaming="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/Pastelle 2"
+    appdata="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)"
+    # An empty answer would make the folder below "/Pastelle 2": never remove that.
+    case "$appdata" in
+    "$prefix"/*) ;;
+    *) fail "the roaming folder \"$appdata\" is not in the test's prefix" ;;
+    esac
+    roaming="$appdata/Pastelle 2"
     ALBUM_LOG="$roaming/log.txt"
     rm -rf "$roaming"
     if ! chattr +i "$dir" 2>/dev/null; then
