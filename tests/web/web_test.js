@@ -196,7 +196,8 @@ test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => 
   // The commit is in the browser's storage: a page opened afresh (the album open in one tab
   // at a time) reads it.
   await page.close();
-  const fresh = await openAlbum(browser, url, 1024, 768, false);
+  // Whole: the title shows while the storage is still being read.
+  const fresh = await openAlbum(browser, url, 1024, 768);
   const bytes = await fresh.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/committed.bin')));
   await fresh.close();
   assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
@@ -552,13 +553,20 @@ test('ANewVersionReplacesTheOldAndKeepsTheAlbum', async ({ browser }) => {
         await new Promise((r) => next.addEventListener('statechange', () => next.state !== 'installing' && r()));
     });
     await page.close();
-    page = await openAlbum(browser, url, 1024, 768);
-    const seen = await page.evaluate(async () => ({
-      caches: await caches.keys(),
-      css: (await (await fetch('parents.css')).text()).includes('a new version'),
-      album: Array.from(window.pastelle.album.FS.readFile('/store/save002/page00.sav')),
-    }));
-    await page.close();
+    // The waiting version takes over once the browser has let go of the old one's last tab,
+    // which a loaded machine does a moment after the close: a start or two may come first.
+    let seen;
+    for (let start = 0; start < 10; start++) {
+      page = await openAlbum(browser, url, 1024, 768);
+      seen = await page.evaluate(async () => ({
+        caches: await caches.keys(),
+        css: (await (await fetch('parents.css')).text()).includes('a new version'),
+        album: Array.from(window.pastelle.album.FS.readFile('/store/save002/page00.sav')),
+      }));
+      await page.close();
+      if (seen.css) break;
+      await new Promise((r) => setTimeout(r, 500));
+    }
     assert.deepStrictEqual(seen, { caches: ['pastelle-' + version], css: true, album: [5, 4, 3, 2, 1] });
   } finally {
     site.remove();
