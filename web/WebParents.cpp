@@ -2,7 +2,9 @@
 // the page lists them (the same table the Windows window is made from), and each change written
 // to settings02.ini in the stored folder in the file's own form. The album reads its settings
 // from the start directory, so the stored file is copied there at the start and after a change.
+// The album file too: saved from the stored folder, and opened into it, by the album's own code.
 
+#include "album/AlbumBackup.h"
 #include "album/ParentSettings.h"
 #include "files/FileManager.h"
 #include "ui/ParentsGate.h"
@@ -10,6 +12,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -75,6 +79,18 @@ bool ShownHere(const SettingRow& row) {
     return row.control != SETTING_FILE_ONLY && std::string(row.key) != "front";
 }
 
+// The album files the page hands over and takes, in memory beside the stored folder.
+constexpr const char* FILE_FOLDER = "/album-file";
+constexpr const char* SAVED_FILE = "/album-file/saved.zip";
+constexpr const char* CHOSEN_FILE = "/album-file/chosen.zip";
+
+AlbumFolders StoredFolders() {
+    AlbumFolders place;
+    place.albumsFolder = CFileManager::GetAlbumDirectory();
+    place.settingsPath = StoredPath();
+    return place;
+}
+
 void CopyStoredSettings() {
     std::ifstream in(StoredPath(), std::ios::binary);
     if (!in)
@@ -91,6 +107,8 @@ extern "C" {
 // The stored settings file, where the album reads it; nothing when there is none. Called once
 // the stored folder has been read.
 EMSCRIPTEN_KEEPALIVE void web_settings_stored() {
+    // An album file's opening that a closed tab cut short is undone before anything is read.
+    SettleAlbumFileOpening(StoredFolders());
     CopyStoredSettings();
 }
 
@@ -183,5 +201,65 @@ EMSCRIPTEN_KEEPALIVE int32_t web_parents_set(const char* key, const char* word) 
 // settings could not be kept; empty when there is nothing to tell.
 EMSCRIPTEN_KEEPALIVE const char* web_parents_notice() {
     return Parents().notice.c_str();
+}
+
+// --- the album in one file ---
+
+// The path the page writes a chosen album file to (0) or reads a saved one from (1); its folder
+// is made.
+EMSCRIPTEN_KEEPALIVE const char* web_album_file_path(int32_t saved) {
+    std::error_code error;
+    std::filesystem::create_directories(FILE_FOLDER, error);
+    return saved ? SAVED_FILE : CHOSEN_FILE;
+}
+
+// Saves the stored album as an album file at web_album_file_path(1): an AlbumFileFault.
+EMSCRIPTEN_KEEPALIVE int32_t web_album_file_save() {
+    web_album_file_path(1);
+    return static_cast<int32_t>(SaveAlbumFile(StoredFolders(), SAVED_FILE));
+}
+
+// Whether the file at web_album_file_path(0) would open: an AlbumFileFault.
+EMSCRIPTEN_KEEPALIVE int32_t web_album_file_check() {
+    return static_cast<int32_t>(CheckAlbumFile(CHOSEN_FILE));
+}
+
+// Why no album file can be opened now, in the parents' words; empty when one can. The page
+// replaces the album only after it has stopped playing it, so only the school's lock refuses.
+EMSCRIPTEN_KEEPALIVE const char* web_album_file_refusal() {
+    return AlbumFileRefusal(false, LoadParentSettings(StartPath()).locked);
+}
+
+// What the parent is asked before the album is replaced.
+EMSCRIPTEN_KEEPALIVE const char* web_album_file_question() {
+    return OPEN_ALBUM_FILE_QUESTION;
+}
+
+// Opens the file at web_album_file_path(0) into the stored folder, the album as it was kept
+// aside first: an AlbumFileFault. The settings are copied where the album reads them; the page
+// then makes it lasting and starts the album again.
+EMSCRIPTEN_KEEPALIVE int32_t web_album_file_open() {
+    WebParents& parents = Parents();
+    const AlbumFileOpened opened = OpenAlbumFile(StoredFolders(), CHOSEN_FILE);
+    std::error_code error;
+    std::filesystem::remove(CHOSEN_FILE, error);
+    const std::string& top = CFileManager::GetAlbumDirectory();
+    // The parent knows the kept album by its name under the album's storage.
+    parents.notice = opened.keptAs.compare(0, top.size(), top) == 0
+                         ? opened.keptAs.substr(std::min(opened.keptAs.size(), top.size() + 1))
+                         : opened.keptAs;
+    CopyStoredSettings();
+    return static_cast<int32_t>(opened.fault);
+}
+
+// Where the last opening kept the album it replaced, under the album's storage.
+EMSCRIPTEN_KEEPALIVE const char* web_album_file_kept() {
+    return Parents().notice.c_str();
+}
+
+// What the parent is told after a save (0) or an opening (1) that came to `fault`; {file} is
+// for the page to fill.
+EMSCRIPTEN_KEEPALIVE const char* web_album_file_words(int32_t opening, int32_t fault) {
+    return AlbumFileOutcome(opening != 0, static_cast<AlbumFileFault>(fault));
 }
 }

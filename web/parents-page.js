@@ -124,6 +124,7 @@ window.pastelleParentsPage = function (album, face, calls) {
       }
     }
     face.parentsRows = now;
+    refreshAlbumFile();
   }
 
   function showSettings() {
@@ -147,6 +148,93 @@ window.pastelleParentsPage = function (album, face, calls) {
     calls.settingsChanged();
     face.parentsChanges = (face.parentsChanges || 0) + 1;
   }
+
+  // --- the album in one file ---
+
+  const NO_FAULT = 0;
+  const fileTold = $('album-file-told'), fileInput = $('album-file-open');
+
+  function tell(words) {
+    fileTold.textContent = words;
+    fileTold.hidden = !words;
+  }
+
+  function outcome(opening, fault, file) {
+    return fromC(album._web_album_file_words(opening ? 1 : 0, fault)).replace('{file}', file);
+  }
+
+  // The file's name: the album's and the day's, as the Windows window offers it.
+  function fileName() {
+    const day = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `Pastelle 2 album ${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}.zip`;
+  }
+
+  function saveAlbumFile() {
+    const fault = album._web_album_file_save();
+    const at = fromC(album._web_album_file_path(1));
+    if (fault !== NO_FAULT) {
+      tell(outcome(false, fault, ''));
+      return;
+    }
+    const bytes = album.FS.readFile(at);
+    album.FS.unlink(at);
+    const name = fileName();
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/zip' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    tell(outcome(false, NO_FAULT, name + ' (in the browser\'s downloads)'));
+    face.albumFileSaves = (face.albumFileSaves || 0) + 1;
+  }
+
+  // Reads the chosen file into the album's memory, checks it whole, asks, then puts it in
+  // place (the album as it was kept aside), makes it lasting and starts the album again.
+  async function openAlbumFile() {
+    const file = fileInput.files[0];
+    fileInput.value = '';
+    if (!file) return;
+    const at = fromC(album._web_album_file_path(0));
+    album.FS.writeFile(at, new Uint8Array(await file.arrayBuffer()));
+    const checked = album._web_album_file_check();
+    if (checked !== NO_FAULT) {
+      album.FS.unlink(at);
+      tell(outcome(true, checked, file.name));
+      face.albumFileRefused = (face.albumFileRefused || 0) + 1;
+      return;
+    }
+    if (!window.confirm(fromC(album._web_album_file_question()))) {
+      album.FS.unlink(at);
+      return;
+    }
+    const fault = album._web_album_file_open();
+    const kept = fromC(album._web_album_file_kept());
+    const lasting = await calls.commit();
+    if (fault !== NO_FAULT) {
+      tell(outcome(true, fault, kept));
+      refresh();
+      calls.settingsChanged();
+      return;
+    }
+    tell(lasting ? outcome(true, fault, kept) : fileTold.dataset.notKept);
+    face.albumFileOpened = (face.albumFileOpened || 0) + 1;
+    // The album in memory is the one replaced: it starts again from the stored folder.
+    if (lasting) setTimeout(() => window.location.reload(), 0);
+  }
+
+  function refreshAlbumFile() {
+    const refusal = fromC(album._web_album_file_refusal());
+    $('album-file-choose').disabled = !!refusal;
+    $('album-file-refused').textContent = refusal;
+    $('album-file-refused').hidden = !refusal;
+  }
+
+  $('album-file-save').addEventListener('click', saveAlbumFile);
+  $('album-file-choose').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', () => { openAlbumFile(); });
 
   // --- opening and closing ---
 
