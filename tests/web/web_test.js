@@ -5,6 +5,7 @@
 const assert = require('assert');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const SITE = path.resolve(process.argv[2] || '');
@@ -467,7 +468,7 @@ async function kept(page) {
 // A copy of the site served by a server of its own (an origin of its own: a worker and
 // storage apart from the other cases').
 async function siteCopy() {
-  const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pastelle-site-'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-site-'));
   fs.cpSync(SITE, dir, { recursive: true });
   const server = await serve(dir);
   return { dir, server, remove: () => { server.stop(); fs.rmSync(dir, { recursive: true, force: true }); } };
@@ -843,19 +844,24 @@ async function openByPage(page, file) {
   await input.uploadFile(file);
 }
 
+// The family's album stored, then saved from the parents' page, which stays open.
+async function pageWithAlbumSaved(browser, url, dir) {
+  const first = await openAlbum(browser, url, 1024, 768);
+  await writeStored(first, STORED_ALBUM);
+  await first.close();
+  const page = await parentsPage(browser, url, false);
+  return { page, saved: await saveByPage(page, dir) };
+}
+
 function kit(...args) {
   return execFileSync(KIT, ['album-file', ...args]).toString();
 }
 
 test('TheAlbumFileOpensBackByteForByteInEitherAlbum', async ({ browser, url }) => {
   if (!KIT) throw new Skip('no kit given to read the album file natively');
-  const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pastelle-file-'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-file-'));
   try {
-    let page = await openAlbum(browser, url, 1024, 768);
-    await writeStored(page, STORED_ALBUM);
-    await page.close();
-    page = await parentsPage(browser, url, false);
-    const saved = await saveByPage(page, dir);
+    let { page, saved } = await pageWithAlbumSaved(browser, url, dir);
     assert((await page.$eval('#album-file-told', (e) => e.textContent)).startsWith('The album is saved in:'));
     // The native album reads the browser's file: the very files, and the same archive again.
     const native = path.join(dir, 'native');
@@ -890,13 +896,9 @@ test('TheAlbumFileOpensBackByteForByteInEitherAlbum', async ({ browser, url }) =
 });
 
 test('ADamagedOrForeignAlbumFileIsRefusedAndNothingReplaced', async ({ browser, url }) => {
-  const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pastelle-file-'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-file-'));
   try {
-    let page = await openAlbum(browser, url, 1024, 768);
-    await writeStored(page, STORED_ALBUM);
-    await page.close();
-    page = await parentsPage(browser, url, false);
-    const saved = await saveByPage(page, dir);
+    const { page, saved } = await pageWithAlbumSaved(browser, url, dir);
     const before = await storedFiles(page);
     const flipped = Buffer.from(saved);
     flipped[flipped.length >> 1] ^= 0x5a;
