@@ -18,8 +18,8 @@ int AlbumFileCommand(int argc, char** argv) {
     place.albumsFolder = argv[2];
     place.settingsPath = argv[3];
     const bool opening = how == "open";
-    const AlbumFileFault fault = opening ? OpenAlbumFile(place, argv[4]).fault
-                                         : SaveAlbumFile(place, argv[4]);
+    const AlbumFileFault fault =
+        opening ? OpenAlbumFile(place, argv[4]).fault : SaveAlbumFile(place, argv[4]);
     std::string told = AlbumFileOutcome(opening, fault);
     const size_t file = told.find("{file}");
     if (file != std::string::npos)
