@@ -5,7 +5,11 @@
 // The album file too: saved from the stored folder, and opened into it, by the album's own code.
 
 #include "album/AlbumBackup.h"
+#include "album/AlbumPages.h"
+#include "album/KeptAlbums.h"
 #include "album/ParentSettings.h"
+#include "album/StickersUsed.h"
+#include "base/Log.h"
 #include "files/FileManager.h"
 #include "ui/ParentsGate.h"
 #include "ui/ParentsPanel.h"
@@ -13,6 +17,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,6 +95,55 @@ AlbumFolders StoredFolders() {
     place.settingsPath = StoredPath();
     return place;
 }
+
+// The parents' acts the page offers, carried out by the window's own steps: asked once with
+// the answer no to learn the question (nothing changes on a no), then with the parent's answer.
+// The children are the title's on Windows; the page offers none of their acts.
+class CWebParentsFace : public CParentsFace {
+  public:
+    explicit CWebParentsFace(bool answer) : m_Answer(answer) {}
+    bool Ask(const ParentsNotice& notice) override {
+        if (m_Question.empty())
+            m_Question = notice.words;
+        return m_Answer;
+    }
+    std::string ChosenPicture() override { return std::string(); }
+    int ChosenChild() override { return -1; }
+    std::string ChildName(size_t) override { return std::string(); }
+    bool HasKeptAlbum(const std::string&) override { return false; }
+    bool AddChild(const std::string&, bool, std::string&) override { return false; }
+    bool RemoveChild(size_t, std::string&) override { return false; }
+    bool AfreshChild(size_t, std::string&) override { return false; }
+    bool MakeShortcut(size_t, std::string&) override { return false; }
+    // The album in memory is not the one brought back: the page starts it again afterwards,
+    // so the pages and the registry here are read from the stored folder for this alone.
+    bool BringBackAlbum() override {
+        // A file that cannot be read stops it as a refusal, never as a crash of the album.
+        try {
+            StickersUsed registry;
+            registry.Open();
+            CAlbumPages pages;
+            pages.SetCount(CountAlbumPages(CFileManager::GetStartDirectory()));
+            return RestoreBeforeClearAll(registry, pages);
+        } catch (const std::exception& error) {
+            WriteLog("web_bring_back: %s", error.what());
+        } catch (...) {
+            WriteLog("web_bring_back: the album cannot be read");
+        }
+        return false;
+    }
+    void OpenFolder() override {}
+    void ShowChildren() override {}
+    void ShowBringBack(const std::string& said) override { m_Said = said; }
+
+    const std::string& Question() const { return m_Question; }
+    const std::string& Said() const { return m_Said; }
+
+  private:
+    bool m_Answer;
+    std::string m_Question;
+    std::string m_Said;
+};
 
 void CopyStoredSettings() {
     std::ifstream in(StoredPath(), std::ios::binary);
@@ -261,5 +315,22 @@ EMSCRIPTEN_KEEPALIVE const char* web_album_file_kept() {
 // for the page to fill.
 EMSCRIPTEN_KEEPALIVE const char* web_album_file_words(int32_t opening, int32_t fault) {
     return AlbumFileOutcome(opening != 0, static_cast<AlbumFileFault>(fault));
+}
+
+// --- bring back after clear all ---
+
+// 1 when an album kept by clear all waits to be brought back.
+EMSCRIPTEN_KEEPALIVE int32_t web_kept_before_clear_all() {
+    return HasAlbumBeforeClearAll() ? 1 : 0;
+}
+
+// The question before the album is brought back (0), or, with the parent's yes (1), brings it
+// back: what the parent is told. The page then makes it lasting and starts the album again.
+EMSCRIPTEN_KEEPALIVE const char* web_bring_back(int32_t yes) {
+    WebParents& parents = Parents();
+    CWebParentsFace face(yes != 0);
+    RunParentsAct(ACT_BRING_BACK, face);
+    parents.text = yes ? face.Said() : face.Question();
+    return parents.text.c_str();
 }
 }

@@ -125,6 +125,7 @@ window.pastelleParentsPage = function (album, face, calls) {
     }
     face.parentsRows = now;
     refreshAlbumFile();
+    refreshBringBack();
   }
 
   function showSettings() {
@@ -150,6 +151,19 @@ window.pastelleParentsPage = function (album, face, calls) {
   }
 
   // --- the album in one file ---
+
+  // What the last act told before the album started again, shown once after it.
+  const toldBefore = JSON.parse(sessionStorage.getItem('pastelle-told') || '{}');
+  sessionStorage.removeItem('pastelle-told');
+  function tellAfterReload(id, words) {
+    sessionStorage.setItem('pastelle-told', JSON.stringify({ [id]: words }));
+    setTimeout(() => window.location.reload(), 0);
+  }
+  function takeToldBefore(id) {
+    const words = toldBefore[id];
+    delete toldBefore[id];
+    return words;
+  }
 
   const NO_FAULT = 0;
   const fileTold = $('album-file-told'), fileInput = $('album-file-open');
@@ -222,10 +236,12 @@ window.pastelleParentsPage = function (album, face, calls) {
     tell(lasting ? outcome(true, fault, kept) : fileTold.dataset.notKept);
     face.albumFileOpened = (face.albumFileOpened || 0) + 1;
     // The album in memory is the one replaced: it starts again from the stored folder.
-    if (lasting) setTimeout(() => window.location.reload(), 0);
+    if (lasting) tellAfterReload('album-file-told', fileTold.textContent);
   }
 
   function refreshAlbumFile() {
+    const said = takeToldBefore('album-file-told');
+    if (said) tell(said);
     const refusal = fromC(album._web_album_file_refusal());
     $('album-file-choose').disabled = !!refusal;
     $('album-file-refused').textContent = refusal;
@@ -235,6 +251,34 @@ window.pastelleParentsPage = function (album, face, calls) {
   $('album-file-save').addEventListener('click', saveAlbumFile);
   $('album-file-choose').addEventListener('click', () => fileInput.click());
   fileInput.addEventListener('change', () => { openAlbumFile(); });
+
+  // --- bring back after clear all ---
+
+  const backTold = $('bring-back-told');
+
+  // Offered while a set kept by clear all waits; after a reload, what the last one did.
+  function refreshBringBack() {
+    const kept = album._web_kept_before_clear_all() === 1;
+    $('bring-back-button').disabled = !kept;
+    const said = takeToldBefore('bring-back-told');
+    if (said) backTold.textContent = said;
+    else if (!kept && !backTold.textContent) backTold.textContent = backTold.dataset.none;
+    backTold.hidden = !backTold.textContent;
+  }
+
+  async function bringBack() {
+    if (!window.confirm(fromC(album._web_bring_back(0)))) return;
+    const said = fromC(album._web_bring_back(1));
+    const lasting = await calls.commit();
+    face.broughtBack = (face.broughtBack || 0) + 1;
+    backTold.textContent = lasting ? said : backTold.dataset.notKept;
+    backTold.hidden = false;
+    if (!lasting) return;
+    // The album in memory is the one before: it starts again from the stored folder.
+    tellAfterReload('bring-back-told', said);
+  }
+
+  $('bring-back-button').addEventListener('click', () => { bringBack(); });
 
   // --- opening and closing ---
 

@@ -820,20 +820,22 @@ const storedFiles = (page) => page.evaluate(() => {
   return files;
 });
 
-// "Save the album to a file" clicked: the file the browser downloads.
+// "Save the album to a file" clicked: the file the browser downloads, once it is whole.
 async function saveByPage(page, dir) {
   const client = await page.target().createCDPSession();
-  await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: dir, eventsEnabled: true });
+  const done = new Promise((resolve, reject) => {
+    client.on('Browser.downloadProgress', (e) => {
+      if (e.state === 'completed') resolve(e.guid);
+      else if (e.state === 'canceled') reject(new Error('the download was cancelled'));
+    });
+  });
   await page.click('#album-file-save');
-  for (let waited = 0; waited < 5000; waited += 50) {
-    const done = fs.readdirSync(dir).filter((n) => n.endsWith('.zip'));
-    if (done.length) {
-      fs.renameSync(path.join(dir, done[0]), path.join(dir, 'saved.zip'));
-      return fs.readFileSync(path.join(dir, 'saved.zip'));
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error('no album file was downloaded');
+  const guid = await Promise.race([done, new Promise((_, reject) =>
+    setTimeout(() => reject(new Error('no album file was downloaded')), 5000))]);
+  await client.detach();
+  fs.renameSync(path.join(dir, guid), path.join(dir, 'saved.zip'));
+  return fs.readFileSync(path.join(dir, 'saved.zip'));
 }
 
 // "Open an album file" with a file chosen; the question answered yes.
@@ -880,18 +882,17 @@ test('TheAlbumFileOpensBackByteForByteInEitherAlbum', async ({ browser, url }) =
     await page.waitForFunction('window.pastelle && window.pastelle.ready', { timeout: 30000 });
     const files = await storedFiles(page);
     const album = Object.fromEntries(Object.entries(files).filter(([n]) => !n.startsWith('albums replaced by a file/')));
-    assert.deepStrictEqual(album, STORED_ALBUM);
+    assert.deepStrictEqual(album, STORED_ALBUM, Object.keys(files).join(' '));
     assert(files['albums replaced by a file/album 1.zip'], Object.keys(files).join(' '));
     // The settings the album reads are the file's.
     assert.strictEqual(fileWord((await settingsFile(page)).read, 'music'), 'quiet');
     await page.close();
     // And saved again in the browser, the file is the same to the byte.
     page = await parentsPage(browser, url, false);
-    fs.unlinkSync(path.join(dir, 'saved.zip'));
     assert((await saveByPage(page, dir)).equals(saved), 'saved again, the file differs');
     await page.close();
   } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
+    fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
   }
 });
 
@@ -920,8 +921,35 @@ test('ADamagedOrForeignAlbumFileIsRefusedAndNothingReplaced', async ({ browser, 
     if (SHOTS) await page.screenshot({ path: path.join(SHOTS, 'album-file-refused.png'), fullPage: true });
     await page.close();
   } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
+    fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
   }
+});
+
+test('TheAlbumFromBeforeClearAllComesBack', async ({ browser, url }) => {
+  const first = await openAlbum(browser, url, 1024, 768);
+  await writeStored(first, { 'save002/page01.sav': [1, 2, 3], 'save002/cleared/1/page01.sav': [80, 71, 5, 6, 7] });
+  await first.close();
+  const page = await parentsPage(browser, url, false);
+  assert.strictEqual(await page.$eval('#bring-back-button', (e) => e.disabled), false);
+  const navigated = page.waitForNavigation({ waitUntil: 'load' });
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.click('#bring-back-button');
+  await navigated;
+  await page.waitForFunction('window.pastelle && window.pastelle.ready', { timeout: 30000 });
+  const files = await storedFiles(page);
+  const names = Object.keys(files).join(' ');
+  // The kept page is no page the album reads: it comes back kept aside as it was, and the
+  // album since the clear all is kept too.
+  assert.deepStrictEqual(files['save002/page01.sav.damaged'], [80, 71, 5, 6, 7], names);
+  assert.deepStrictEqual(files['save002/replaced/1/page01.sav'], [1, 2, 3], names);
+  assert(files['save002/cleared/restored-1/page01.sav'], names);
+  await page.close();
+  // The parent is told once, after the album has started again; nothing more waits.
+  const again = await parentsPage(browser, url, false);
+  const seen = await again.evaluate(() => ({ offered: !document.getElementById('bring-back-button').disabled,
+    told: document.getElementById('bring-back-told').textContent }));
+  await again.close();
+  assert.deepStrictEqual(seen, { offered: false, told: 'There is no album from before a clear all to bring back.' });
 });
 
 // --- printing ---
