@@ -794,15 +794,23 @@ const STORED_ALBUM = {
   'settings02.ini': Array.from(Buffer.from('music = quiet\r\n')),
 };
 
-async function writeStored(page, files) {
-  await page.evaluate((files) => new Promise((resolve, reject) => {
+// With `alone`, what earlier cases left in the stored folder goes first.
+async function writeStored(page, files, alone = false) {
+  await page.evaluate((files, alone) => new Promise((resolve, reject) => {
     const FS = window.pastelle.album.FS;
+    (function empty(dir) {
+      for (const name of alone ? FS.readdir(dir) : []) {
+        if (name === '.' || name === '..') continue;
+        const at = dir + '/' + name;
+        if (FS.isDir(FS.stat(at).mode)) { empty(at); FS.rmdir(at); } else FS.unlink(at);
+      }
+    })('/store');
     for (const [name, bytes] of Object.entries(files)) {
       FS.mkdirTree('/store/' + name.split('/').slice(0, -1).join('/'));
       FS.writeFile('/store/' + name, new Uint8Array(bytes));
     }
     FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
-  }), files);
+  }), files, alone);
 }
 
 // Every file under the stored folder, by its name there, with its bytes.
@@ -849,7 +857,7 @@ async function openByPage(page, file) {
 // The family's album stored, then saved from the parents' page, which stays open.
 async function pageWithAlbumSaved(browser, url, dir) {
   const first = await openAlbum(browser, url, 1024, 768);
-  await writeStored(first, STORED_ALBUM);
+  await writeStored(first, STORED_ALBUM, true);
   await first.close();
   const page = await parentsPage(browser, url, false);
   return { page, saved: await saveByPage(page, dir) };
@@ -927,7 +935,7 @@ test('ADamagedOrForeignAlbumFileIsRefusedAndNothingReplaced', async ({ browser, 
 
 test('TheAlbumFromBeforeClearAllComesBack', async ({ browser, url }) => {
   const first = await openAlbum(browser, url, 1024, 768);
-  await writeStored(first, { 'save002/page01.sav': [1, 2, 3], 'save002/cleared/1/page01.sav': [80, 71, 5, 6, 7] });
+  await writeStored(first, { 'save002/page01.sav': [1, 2, 3], 'save002/cleared/1/page01.sav': [80, 71, 5, 6, 7] }, true);
   await first.close();
   const page = await parentsPage(browser, url, false);
   assert.strictEqual(await page.$eval('#bring-back-button', (e) => e.disabled), false);
