@@ -83,7 +83,7 @@ class CAlbum {
     MIDI_MANAGER MidiManager;
     CParentsCorner ParentsCorner{MidiManager};
     // The album's behaviour: its screens, commands, answers and music, fed by the windows.
-    CSession Session{Registry, AnimDoc.Pages(), Options, ParentsCorner.Get()};
+    CSession Session{Registry, AnimDoc.Pages(), Options, ParentsCorner.Get(), PagePlay};
     // The main window's object, from its creation until the message loop ends.
     std::unique_ptr<CApplication> Application;
     // True while the program is the active application.

@@ -95,6 +95,10 @@ void FrameToRGBA(const CImage24& frame, uint8_t* rgba) {
 CAlbumFrame::CAlbumFrame() = default;
 CAlbumFrame::~CAlbumFrame() = default;
 
+bool LoadPageStar(CImage24* out) {
+    return LoadAnyPicture(ResourceName(PAGE_STAR_NAME).c_str(), out);
+}
+
 const CImage24* CAlbumFrame::Picture(const char* relativeName) {
     auto found = m_Pictures.find(relativeName);
     if (found == m_Pictures.end()) {

@@ -78,6 +78,9 @@ struct AlbumShown {
 // blue, 255), into rgba of width * height * 4 bytes.
 void FrameToRGBA(const CImage24& frame, uint8_t* rgba);
 
+// The page label's star picture, as the album shows it; false when it cannot be read.
+bool LoadPageStar(CImage24* out);
+
 class CAlbumFrame {
   public:
     CAlbumFrame();

@@ -43,6 +43,12 @@ class CPagePlay {
     const CPageWay& Way() const { return m_Way; }
     // The lit home under the hanging sticker and the sparkles, into buffer within clip.
     void DrawCues(CImage24* buffer, const Rect& clip) const;
+    // The page document the play sticks into (null before SetPage).
+    CAnimDoc* Document() const { return m_Document; }
+    // How long the sparkles of a page just filled have shone, or -1 when they do not.
+    int32_t SparkleMs() const { return m_Sparkling ? m_SparkleElapsed : -1; }
+    // The sticker the picked button shows, or -1 when none is picked.
+    int32_t PickedSticker() const;
 
   private:
     // The one carry state: only Step changes it, to what NextCarry answers.
@@ -75,8 +81,6 @@ class CPagePlay {
     void Picked(int32_t button, SessionEffects& out);
     void Turned(int32_t page, uint32_t time, SessionEffects& out);
     void RemoveWithRedraw(CSprite* sprite);
-    // The sticker the picked button shows, or -1 when none is picked.
-    int32_t PickedSticker() const;
     void ShowHomeCue(SessionEffects& out);
     void HideHomeCue(SessionEffects& out);
     // Starts the reward when sticking index (stuck) has filled the page shown.

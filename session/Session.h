@@ -30,10 +30,12 @@ enum { PAGE_PREVIOUS = 0, PAGE_NEXT = 1, PAGE_STAY = 2 };
 class CSession {
   public:
     // The album's registry, pages, options and the parents' settings (their owner changes
-    // them; the session reads them as they are).
+    // them; the session reads them as they are), and the album's one page play, which the
+    // session feeds what is the page's and reads for what is shown.
     CSession(StickersUsed& registry, CAlbumPages& pages, CInitialization& options,
-             const ParentSettings& settings)
-        : m_Registry(registry), m_Pages(pages), m_Options(options), m_Settings(settings) {}
+             const ParentSettings& settings, CPagePlay& play)
+        : m_Registry(registry), m_Pages(pages), m_Options(options), m_Settings(settings),
+          m_Play(play) {}
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
@@ -83,7 +85,7 @@ class CSession {
     CAlbumPages& m_Pages;
     CInitialization& m_Options;
     const ParentSettings& m_Settings;
-    CPagePlay m_Play;
+    CPagePlay& m_Play;
     CPressQueue m_Presses;
     SessionPhase m_Phase = PLAY_STATE_TITLE;
     // The title waits for a child to choose their album.

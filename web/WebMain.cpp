@@ -33,7 +33,8 @@ struct WebAlbum {
     CAlbumPages pages;
     CInitialization options;
     ParentSettings settings;
-    CSession session{registry, pages, options, settings};
+    CPagePlay play;
+    CSession session{registry, pages, options, settings, play};
     CScreenFit fit;
     CTitleFrame title;
     std::vector<uint8_t> frame; // 1024 x 768 RGBA, top row first

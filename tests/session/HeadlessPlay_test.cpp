@@ -86,8 +86,14 @@ class HeadlessPlayTest : public ::testing::Test {
         player.Button(IDM_START);
         ASSERT_EQ(player.Screen(), SESSION_SCREEN_PLAYING);
     }
-    static void Stick(CHeadlessPlayer& player, int sticker) {
+    // A new album shows its first pick the hint, which its one picture closes.
+    static void Pick(CHeadlessPlayer& player, int sticker) {
         player.Button(IDM_STICKERBTN1 + sticker % STICKERSPERSHEET);
+        if (!player.Asked().empty() && player.Asked().back() == SESSION_ASK_HINT)
+            player.Answer(ANSWER_FIRST_PICTURE);
+    }
+    static void Stick(CHeadlessPlayer& player, int sticker) {
+        Pick(player, sticker);
         const AlbumPoint at = CarryOverHome(player, sticker, 3, -2);
         player.Click(at.x, at.y);
     }
@@ -142,7 +148,7 @@ TEST_F(HeadlessPlayTest, TitleThenTheStartButtonOpensThePage) {
 }
 
 TEST_F(HeadlessPlayTest, TheTitleLetsEachChildChooseTheirAlbum) {
-    CHeadlessPlayer player("children = Ann, Ben\n");
+    CHeadlessPlayer player("children = owl fox\n");
     player.Start();
     EXPECT_EQ(player.Session().Shown().children.size(), 2u);
     player.Button(CHILD_BUTTON_1 + 1);
@@ -155,7 +161,7 @@ TEST_F(HeadlessPlayTest, APickedStickerSticksAtItsHomeOnceItIsSaved) {
     ToThePage(player);
     const int sticker = FirstStickerOn(1);
     ASSERT_GE(sticker, 0);
-    player.Button(IDM_STICKERBTN1 + sticker);
+    Pick(player, sticker);
     EXPECT_FALSE(player.PointerShown());
     EXPECT_EQ(player.Sounds().back(), SOUND_PEEL);
     const AlbumPoint at = CarryOverHome(player, sticker, 3, -2);
@@ -177,7 +183,7 @@ TEST_F(HeadlessPlayTest, AMissedStickerFliesBackToItsButton) {
     CHeadlessPlayer player;
     ToThePage(player);
     const int sticker = FirstStickerOn(1);
-    player.Button(IDM_STICKERBTN1 + sticker);
+    Pick(player, sticker);
     const AlbumPoint far = CarryOverHome(player, sticker, 120, 90);
     player.Click(far.x, far.y);
     EXPECT_GE(player.Session().Shown().flyingSticker, 0);
@@ -195,7 +201,7 @@ TEST_F(HeadlessPlayTest, AStickerOfAnotherPageShowsTheWayThere) {
     ToThePage(player);
     const int sticker = FirstStickerOn(2);
     ASSERT_GE(sticker, 0);
-    player.Button(IDM_STICKERBTN1 + sticker);
+    Pick(player, sticker);
     player.Click(PAGE_LEFT + 400, PAGE_TOP + 300);
     player.Wait(FLY_BACK_MS + 100);
     AlbumShown shown = player.Session().Shown();

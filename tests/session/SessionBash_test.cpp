@@ -233,7 +233,8 @@ TEST(SessionBash, NoStickerIsLostOrDoubledAndOnlyAHeldYesEmptiesOrEndsTheAlbum) 
     uint32_t now = 0xFFFF0000u; // the clock wraps during the bash
     for (int round = 0; round < BASH_INPUTS;) {
         // One run of the album, until its ending screen ends it.
-        CSession session{registry, pages, options, settings};
+        CPagePlay play;
+        CSession session{registry, pages, options, settings, play};
         face.Attach(&session);
         SessionInput opened;
         opened.kind = SESSION_OPENED;
@@ -282,7 +283,8 @@ TEST(SessionBash, NoStickerIsLostOrDoubledAndOnlyAHeldYesEmptiesOrEndsTheAlbum) 
     EXPECT_GT(bringBacks, 0);
 
     // The last album still plays: started, painted, a key shows its press.
-    CSession last{registry, pages, options, settings};
+    CPagePlay lastPlay;
+    CSession last{registry, pages, options, settings, lastPlay};
     face.Attach(&last);
     for (SessionInputKind kind : {SESSION_OPENED, SESSION_TITLE_SHOWN})
         PlaySession(last, face, SessionInput{kind, now});

@@ -95,7 +95,8 @@ class SessionTest : public testing::Test {
     CAlbumPages pages;
     CInitialization options;
     ParentSettings settings;
-    CSession session{registry, pages, options, settings};
+    CPagePlay play;
+    CSession session{registry, pages, options, settings, play};
 };
 
 TEST_F(SessionTest, TheTitleLeadsToPlayingOnceAndTheChoiceOpensTheChosenAlbumFirst) {
@@ -139,6 +140,16 @@ TEST_F(SessionTest, ATitleThatLetsTheChildrenChooseReadsNothingBeforeTheChoice) 
               (Kinds{SESSION_OPEN_CHOSEN, SESSION_READ_ALBUM, SESSION_LEAVE_TITLE}));
     EXPECT_EQ(chosen[0].id, 2);
     EXPECT_EQ(KindsOf(Feed(In(SESSION_BUTTON, IDM_CHILD1))), Kinds{});
+}
+
+// The page's inputs reach the one play the album made the session with, and what the session
+// shows is that play's.
+TEST_F(SessionTest, ThePageInputsReachTheAlbumsOnePlay) {
+    Feed(In(SESSION_PAGE_PICKED, IDM_STICKERBTN1 + 3));
+    EXPECT_EQ(play.Carry().button, IDM_STICKERBTN1 + 3);
+    Feed(In(SESSION_PAGE_RELEASED));
+    EXPECT_EQ(play.Carry().button, CARRY_NO_BUTTON);
+    EXPECT_EQ(session.Shown().flyingSticker, -1);
 }
 
 TEST_F(SessionTest, CommandForKeyMapsTheCommandKeysOnly) {
@@ -195,7 +206,8 @@ TEST_F(SessionTest, EachCommandKeyPressesItsButtonAsTheSettingsAllow) {
         settings.keys = c.setting != KEYS_OFF;
         settings.quit = c.setting == QUIT_HELD ? QUIT_BY_HOLD : QUIT_BY_CLICK;
         settings.print = c.setting != PRINT_OFF;
-        CSession fresh{registry, pages, options, settings};
+        CPagePlay freshPlay;
+        CSession fresh{registry, pages, options, settings, freshPlay};
         SessionEffects out;
         for (SessionInputKind kind : {SESSION_OPENED, SESSION_TITLE_SHOWN, SESSION_PAINTED})
             fresh.Feed(In(kind), out);
@@ -335,7 +347,8 @@ TEST_F(SessionTest, TheEndingScreenEndsTheAlbumForAnyAnswerButTheWayBack) {
     EXPECT_TRUE(Has(Feed(In(SESSION_FRONT_GAINED)), SESSION_MUSIC_START, 0));
     for (int32_t answer : {int32_t{HELD_ANSWER_YES}, int32_t{0}, int32_t{-1}}) {
         SCOPED_TRACE(answer);
-        CSession closing{registry, pages, options, settings};
+        CPagePlay closingPlay;
+        CSession closing{registry, pages, options, settings, closingPlay};
         SessionEffects out;
         closing.Feed(In(SESSION_CLOSE), out);
         out.clear();

@@ -1,8 +1,8 @@
 #pragma once
-// The album without a window: a face that feeds a CSession its inputs and carries out its
-// effects natively. Frames are composed by CAlbumFrame into memory at every draw, the album's
-// files go in a temporary folder (the data set is read where the generator made it), and the
-// sounds, the music and the picture screens asked for are kept as lists to look at.
+// The album without a window (session/WindowlessAlbum.h) with its frames captured: frames are
+// composed by CAlbumFrame into memory at every draw, the album's files go in a temporary
+// folder (the data set is read where the generator made it), and the sounds, the music and
+// the picture screens asked for are kept as lists to look at.
 
 #include "album/AlbumPages.h"
 #include "album/Catalogue.h"
@@ -12,26 +12,14 @@
 #include "files/FileManager.h"
 #include "render/AlbumFrame.h"
 #include "session/Session.h"
+#include "session/WindowlessAlbum.h"
 #include "support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
-
-// The session over the album's parts where it is made with them, else as it is.
-template <typename Session>
-std::unique_ptr<Session> MakeHeadlessSession(StickersUsed& registry, CAlbumPages& pages,
-                                             CInitialization& options,
-                                             const ParentSettings& settings) {
-    if constexpr (std::is_constructible_v<Session, StickersUsed&, CAlbumPages&, CInitialization&,
-                                          const ParentSettings&>)
-        return std::make_unique<Session>(registry, pages, options, settings);
-    else
-        return std::make_unique<Session>();
-}
 
 class CHeadlessPlayer {
   public:
@@ -53,10 +41,8 @@ class CHeadlessPlayer {
                        std::vector<unsigned char>(settings.begin(), settings.end()));
         CFileManager::SetStartDirectory(m_Program.Path());
         CFileManager::SetAlbumDirectory(std::string());
-        m_Options.Open(m_Program.Path());
-        m_Registry.SetFileName(CFileManager::MakeFullPath(StickersUsedFileName));
-        m_Pages.SetCount(CountAlbumPages(m_Program.Path()));
-        m_Session = MakeHeadlessSession<CSession>(m_Registry, m_Pages, m_Options, m_Settings);
+        m_Album = std::make_unique<CWindowlessAlbum>(
+            LoadParentSettings(CFileManager::MakeFullPath(ParentSettings::FILE_NAME)));
     }
     ~CHeadlessPlayer() {
         // Unset, the album's folder reads as the start folder: it stays unset then.
@@ -71,7 +57,7 @@ class CHeadlessPlayer {
     const SessionEffects& Feed(SessionInput input) {
         input.time = m_Now;
         m_Last.clear();
-        m_Session->Feed(input, m_Last);
+        m_Album->Feed(input, m_Last);
         for (const SessionEffect& e : m_Last)
             CarryOut(e);
         return m_Last;
@@ -99,11 +85,21 @@ class CHeadlessPlayer {
             Feed(SESSION_TIME);
         }
     }
-    // The answer of the picture screen shown, as its dialog would give it.
-    const SessionEffects& Answer(int32_t answer) { return Feed(SESSION_ANSWER, 0, 0, answer); }
+    // The answer of the picture screen shown last, as its dialog would give it.
+    const SessionEffects& Answer(int32_t answer) {
+        SessionInput input = SessionInputOf(SESSION_ANSWER, m_Asked.empty() ? 0 : m_Asked.back(),
+                                            answer);
+        return Feed(input);
+    }
 
     // The album starts as the shell starts it: in front.
-    const SessionEffects& Start() { return Feed(SESSION_FRONT_GAINED); }
+    const SessionEffects& Start() {
+        m_Last.clear();
+        m_Album->Start(m_Last);
+        for (const SessionEffect& e : m_Last)
+            CarryOut(e);
+        return m_Last;
+    }
 
     // Whether the program folder shows the data set: a system without symbolic links (Wine)
     // cannot make it.
@@ -131,7 +127,9 @@ class CHeadlessPlayer {
         return probe.m_Unknown;
     }
 
-    CSession& Session() { return *m_Session; }
+    CSession& Session() { return m_Album->Session(); }
+    // What the album shows now, the flight and the star where its face placed them.
+    AlbumShown Shown() const { return m_Album->Shown(); }
     const CImage24& Frame() const { return m_Frame; }
     int Frames() const { return m_Frames; }
     bool FrameWhole() const { return m_FrameWhole; }
@@ -151,7 +149,7 @@ class CHeadlessPlayer {
     void CarryOut(const SessionEffect& e) {
         switch (e.kind) {
         case SESSION_DRAW:
-            m_FrameWhole = m_Composer.Compose(m_Session->Shown(), m_Frame);
+            m_FrameWhole = m_Composer.Compose(m_Album->Shown(), m_Frame);
             ++m_Frames;
             break;
         case SESSION_SHOW_SCREEN:
@@ -163,6 +161,7 @@ class CHeadlessPlayer {
         case SESSION_MUSIC_START:
         case SESSION_MUSIC_STOP:
         case SESSION_MUSIC_LEVEL:
+        case SESSION_MUSIC_END:
             m_Music.push_back(e);
             break;
         case SESSION_ASK:
@@ -173,6 +172,8 @@ class CHeadlessPlayer {
             break;
         case SESSION_OPEN_PARENTS:
         case SESSION_TELL_NOT_SAVED:
+        case SESSION_TOGGLE_MUTE:
+        case SESSION_NO_PRINTER:
             break;
         case SESSION_POINTER_SHOWN:
             m_PointerShown = e.value != 0;
@@ -190,11 +191,7 @@ class CHeadlessPlayer {
   private:
     TempDir m_Program;
     std::string m_PreviousStart, m_PreviousAlbum;
-    StickersUsed m_Registry;
-    CAlbumPages m_Pages;
-    CInitialization m_Options;
-    ParentSettings m_Settings;
-    std::unique_ptr<CSession> m_Session;
+    std::unique_ptr<CWindowlessAlbum> m_Album;
     CAlbumFrame m_Composer;
     CImage24 m_Frame{SCREEN_WIDTH, SCREEN_HEIGHT};
     SessionEffects m_Last;
