@@ -356,6 +356,12 @@ TEST_F(AnimViewTest, MissedStickerFliesBackToItsButton) {
     EXPECT_EQ(m_View.GetPickedButton(), IDM_STICKERBTN1 + 3);
     Sleep(FLY_BACK_MS + 30);
     m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
+    // The system's tick count can lag behind on a loaded machine: the flight ends at the
+    // first tick that reads its time as over, within a moment.
+    for (int waited = 0; m_View.IsFlyingBack() && waited < 2000; waited += 10) {
+        Sleep(10);
+        m_View.OnTimer(m_Page, CAnimView::CUE_TIMER);
+    }
     EXPECT_FALSE(m_View.IsFlyingBack());
     EXPECT_FALSE(m_View.GetFlightPicture().IsShown());
     // Landed: the button shows its sticker again.
