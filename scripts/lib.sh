@@ -182,21 +182,8 @@ PY
 wine_env() {
     export WINEPREFIX="${1:-$BUILD/win/wineprefix}"
     local desktop=${2:-}
-    export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-    if [ ! -f "$WINEPREFIX/.pastelle-ready" ]; then
-        log "preparing the Wine prefix"
-        mkdir -p "$WINEPREFIX"
-        wineboot -i >/dev/null 2>&1 || true
-        wineserver -w || true
-        wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d gdi /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-        if [ -n "$desktop" ]; then
-            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-        fi
-        wineserver -w || true
-        touch "$WINEPREFIX/.pastelle-ready"
-    fi
+    wine_quiet
+    wine_prepare "$desktop"
     # The desktop follows the screen it is given, also in a prefix made for another one.
     if [ -n "$desktop" ] && [ "$(cat "$WINEPREFIX/.pastelle-desktop" 2>/dev/null)" != "$desktop" ]; then
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
@@ -204,10 +191,52 @@ wine_env() {
         wineserver -w || true
         echo "$desktop" >"$WINEPREFIX/.pastelle-desktop"
     fi
-    # Wine's background services must not inherit the caller's output, or a pipe around a
-    # later command never closes.
+    wine_serve
+}
+
+wine_quiet() {
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+}
+
+# Makes $WINEPREFIX once, with the settings above (a Wine desktop if told).
+wine_prepare() {
+    local desktop=${1:-}
+    [ ! -f "$WINEPREFIX/.pastelle-ready" ] || return 0
+    log "preparing the Wine prefix"
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+    wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d gdi /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    if [ -n "$desktop" ]; then
+        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    fi
+    wineserver -w || true
+    touch "$WINEPREFIX/.pastelle-ready"
+}
+
+# One persistent wineserver for $WINEPREFIX. Wine's background services must not inherit
+# the caller's output, or a pipe around a later command never closes.
+wine_serve() {
     wineserver -p >/dev/null 2>&1 </dev/null || true # already running for this prefix
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+# A copy of the prepared prefix $1 at $2, with all its settings. The system's DLLs, which
+# nothing writes, are hard links where the file system allows; the registry, the profile,
+# the spool and the rest are copies of their own.
+copy_prefix() {
+    local from=$1 to=$2 sys=drive_c/windows/system32
+    rm -rf "$to"
+    mkdir -p "$to"
+    tar -C "$from" --exclude="./$sys" -cf - . | tar -C "$to" -xf -
+    if ! cp -al "$from/$sys" "$to/$sys" 2>/dev/null; then
+        rm -rf "${to:?}/$sys"
+        cp -a "$from/$sys" "$to/$sys"
+    fi
+    rm -rf "${to:?}/$sys/spool"
+    [ ! -d "$from/$sys/spool" ] || cp -a "$from/$sys/spool" "$to/$sys/spool"
 }
 
 wine_stop() { wineserver -k 2>/dev/null || true; }

@@ -124,6 +124,8 @@ window.pastelleParentsPage = function (album, face, calls) {
       }
     }
     face.parentsRows = now;
+    refreshAlbumFile();
+    refreshBringBack();
   }
 
   function showSettings() {
@@ -147,6 +149,136 @@ window.pastelleParentsPage = function (album, face, calls) {
     calls.settingsChanged();
     face.parentsChanges = (face.parentsChanges || 0) + 1;
   }
+
+  // --- the album in one file ---
+
+  // What the last act told before the album started again, shown once after it.
+  const toldBefore = JSON.parse(sessionStorage.getItem('pastelle-told') || '{}');
+  sessionStorage.removeItem('pastelle-told');
+  function tellAfterReload(id, words) {
+    sessionStorage.setItem('pastelle-told', JSON.stringify({ [id]: words }));
+    setTimeout(() => window.location.reload(), 0);
+  }
+  function takeToldBefore(id) {
+    const words = toldBefore[id];
+    delete toldBefore[id];
+    return words;
+  }
+
+  const NO_FAULT = 0;
+  const fileTold = $('album-file-told'), fileInput = $('album-file-open');
+
+  function tell(words) {
+    fileTold.textContent = words;
+    fileTold.hidden = !words;
+  }
+
+  function outcome(opening, fault, file) {
+    return fromC(album._web_album_file_words(opening ? 1 : 0, fault)).replace('{file}', file);
+  }
+
+  // The file's name: the album's and the day's, as the Windows window offers it.
+  function fileName() {
+    const day = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `Pastelle 2 album ${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}.zip`;
+  }
+
+  function saveAlbumFile() {
+    const fault = album._web_album_file_save();
+    const at = fromC(album._web_album_file_path(1));
+    if (fault !== NO_FAULT) {
+      tell(outcome(false, fault, ''));
+      return;
+    }
+    const bytes = album.FS.readFile(at);
+    album.FS.unlink(at);
+    const name = fileName();
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/zip' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    tell(outcome(false, NO_FAULT, name + ' (in the browser\'s downloads)'));
+    face.albumFileSaves = (face.albumFileSaves || 0) + 1;
+  }
+
+  // Reads the chosen file into the album's memory, checks it whole, asks, then puts it in
+  // place (the album as it was kept aside), makes it lasting and starts the album again.
+  async function openAlbumFile() {
+    const file = fileInput.files[0];
+    fileInput.value = '';
+    if (!file) return;
+    const at = fromC(album._web_album_file_path(0));
+    album.FS.writeFile(at, new Uint8Array(await file.arrayBuffer()));
+    const checked = album._web_album_file_check();
+    if (checked !== NO_FAULT) {
+      album.FS.unlink(at);
+      tell(outcome(true, checked, file.name));
+      face.albumFileRefused = (face.albumFileRefused || 0) + 1;
+      return;
+    }
+    if (!window.confirm(fromC(album._web_album_file_question()))) {
+      album.FS.unlink(at);
+      return;
+    }
+    const fault = album._web_album_file_open();
+    const kept = fromC(album._web_album_file_kept());
+    const lasting = await calls.commit();
+    if (fault !== NO_FAULT) {
+      tell(outcome(true, fault, kept));
+      refresh();
+      calls.settingsChanged();
+      return;
+    }
+    tell(lasting ? outcome(true, fault, kept) : fileTold.dataset.notKept);
+    face.albumFileOpened = (face.albumFileOpened || 0) + 1;
+    // The album in memory is the one replaced: it starts again from the stored folder.
+    if (lasting) tellAfterReload('album-file-told', fileTold.textContent);
+  }
+
+  function refreshAlbumFile() {
+    const said = takeToldBefore('album-file-told');
+    if (said) tell(said);
+    const refusal = fromC(album._web_album_file_refusal());
+    $('album-file-choose').disabled = !!refusal;
+    $('album-file-refused').textContent = refusal;
+    $('album-file-refused').hidden = !refusal;
+  }
+
+  $('album-file-save').addEventListener('click', saveAlbumFile);
+  $('album-file-choose').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', () => { openAlbumFile(); });
+
+  // --- bring back after clear all ---
+
+  const backTold = $('bring-back-told');
+
+  // Offered while a set kept by clear all waits; after a reload, what the last one did.
+  function refreshBringBack() {
+    const kept = album._web_kept_before_clear_all() === 1;
+    $('bring-back-button').disabled = !kept;
+    const said = takeToldBefore('bring-back-told');
+    if (said) backTold.textContent = said;
+    else if (!kept && !backTold.textContent) backTold.textContent = backTold.dataset.none;
+    backTold.hidden = !backTold.textContent;
+  }
+
+  async function bringBack() {
+    if (!window.confirm(fromC(album._web_bring_back(0)))) return;
+    const said = fromC(album._web_bring_back(1));
+    const lasting = await calls.commit();
+    face.broughtBack = (face.broughtBack || 0) + 1;
+    backTold.textContent = lasting ? said : backTold.dataset.notKept;
+    backTold.hidden = false;
+    if (!lasting) return;
+    // The album in memory is the one before: it starts again from the stored folder.
+    tellAfterReload('bring-back-told', said);
+  }
+
+  $('bring-back-button').addEventListener('click', () => { bringBack(); });
 
   // --- opening and closing ---
 

@@ -192,7 +192,7 @@ child_sticker() {
 # The program in a folder that cannot be written: the album lives in the roaming folder of a
 # prefix of its own (no other test may find an album there), and keeps every sticker.
 case_read_only_program_folder() {
-    local prefix="$E2E_BIN/wineprefix-roaming" dir roaming
+    local prefix="$E2E_BIN/wineprefix-roaming" dir roaming appdata
     rm -rf "$prefix"
     # A home of its own: Wine links the prefix's desktop there, and the child's shortcut must
     # not reach the machine's own.
@@ -203,7 +203,14 @@ case_read_only_program_folder() {
     hint_seen "$dir"
     # The settings a school deploys; the first child's album is the one Return opens.
     printf 'children = owl fox\r\n' >"$dir/settings02.ini"
-    roaming="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)/Pastelle 2"
+    appdata="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)"
+    # An empty answer would make the folder below "/Pastelle 2": never remove that.
+    case "$appdata" in
+    "$prefix"/*) ;;
+    *) fail "the roaming folder \"$appdata\" is not in the test's prefix" ;;
+    esac
+    roaming="$appdata/Pastelle 2"
+    ALBUM_LOG="$roaming/log.txt"
     rm -rf "$roaming"
     if ! chattr +i "$dir" 2>/dev/null; then
         WINEPREFIX="$prefix" wineserver -k 2>/dev/null
@@ -246,10 +253,14 @@ case_read_only_program_folder() {
     parents_alone "$dir"
     probe texts "$DLG_HWND" | grep -qF 'The albums are kept in: C:\users\' ||
         fail "the parents' window does not show the roaming folder"
-    click_control "Desktop shortcut"
     local lnk out
     lnk="$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')\\Desktop\\Pastelle 2 - fox.lnk"
-    wait_for "fox's shortcut on the desktop" 10 test -f "$(winepath -u "$lnk" 2>/dev/null)"
+    click_control "Desktop shortcut"
+    # The album's log tells when the click is answered and how; only then is the file looked
+    # for, and a failure shows that log.
+    wait_for "the album to make fox's shortcut" 30 shortcut_told fox
+    log_has "MakeChildShortcut: fox made" || fail "the album could not make fox's shortcut"
+    [ -f "$(winepath -u "$lnk" 2>/dev/null)" ] || fail "fox's shortcut is not on the desktop"
     close_parents_window
     expect_exit 0
     out=$(probe shortcut "$lnk")
@@ -260,6 +271,7 @@ case_read_only_program_folder() {
     # The folder can be written again: the roaming album, with the newest stickers, stays the
     # album, and the older options beside the program are not taken back.
     chattr -i "$dir"
+    ALBUM_LOG=""
     : >"$dir/log.txt"
     start_album "$dir"
     start_playing Return
@@ -282,6 +294,8 @@ case_read_only_program_folder() {
     ALBUM_DIR=$roaming expect_file save002/page00.sav expected_used "$A" "$B"
     ALBUM_DIR=$dir
 }
+
+shortcut_told() { log_has "MakeChildShortcut: $1 made" || log_has "MakeChildShortcut: $1 failed"; }
 
 # The parents' window on its own, as its entry opens it.
 parents_alone() {

@@ -12,7 +12,16 @@ E2E_REPORT=() # one "result case" line per case run, for the report of finish_ca
 E2E_CASE=""
 ALBUM_PID=""
 ALBUM_DIR=""
+# The album's log is beside it, in ALBUM_DIR, unless its program folder cannot be written:
+# then ALBUM_LOG names the log it keeps with the albums.
+ALBUM_LOG=""
+album_log() { echo "${ALBUM_LOG:-$ALBUM_DIR/log.txt}"; }
 E2E_XVFB_PID=""
+# A test stopped by a signal still ends through its EXIT trap: the album, the display, the
+# prefix and what a test set up on the machine (the print test's printer) go with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 say() { printf '   %s\n' "$*"; }
 
@@ -32,13 +41,33 @@ fail() {
         local shot="$E2E_OUT/fail-${E2E_CASE}.png"
         import -window root "$shot" 2>/dev/null && printf '   screen: %s\n' "$shot"
     fi
-    if [ -n "$ALBUM_DIR" ] && [ -f "$ALBUM_DIR/log.txt" ]; then
-        cp "$ALBUM_DIR/log.txt" "$E2E_OUT/fail-${E2E_CASE}.log"
+    if [ -n "$ALBUM_DIR$ALBUM_LOG" ] && [ -f "$(album_log)" ]; then
+        cp "$(album_log)" "$E2E_OUT/fail-${E2E_CASE}.log"
         printf '   log: %s (last lines below)\n' "$E2E_OUT/fail-${E2E_CASE}.log"
-        tail -n 8 "$ALBUM_DIR/log.txt" | sed 's/^/     | /'
+        tail -n 8 "$(album_log)" | sed 's/^/     | /'
     fi
     stop_album
     exit 1
+}
+
+# The print test's PDF printer carries this description, with the PID of the test that made
+# it. A test killed before its end can leave it behind: a printer whose test has ended is
+# left over. A test that wants no printer (E2E_NO_PRINTER, which tests/e2e/CMakeLists.txt
+# gives the tests that hold the printer's lock) removes such a one first; one whose test
+# still runs (another run on this machine) is never touched.
+E2E_PRINTER_MARK="made by the print test of Pastelle 2"
+left_test_printer() {
+    local about pid
+    about=$(lpstat -l -p PDF 2>/dev/null | sed -n 's/^[[:space:]]*Description: //p')
+    [[ $about == "$E2E_PRINTER_MARK (pid "*")" ]] || return 1
+    pid=${about##* }
+    pid=${pid%)}
+    ! kill -0 "$pid" 2>/dev/null
+}
+remove_left_test_printer() {
+    if left_test_printer; then
+        lpadmin -x PDF 2>/dev/null && say "removed the print test's printer that a killed run left"
+    fi
 }
 
 # --- display and Wine ---------------------------------------------------------------------
@@ -59,35 +88,52 @@ e2e_setup() {
         [ -e "$need" ] || { echo "FAIL: $need is not there"; exit 1; }
     done
 
-    if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-        # shellcheck source=../../scripts/lib.sh
-        source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-        set +e
+    # shellcheck source=../../scripts/lib.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+    set +e
+    # A display and a Wine prefix of the script's own (unless it made its own already), so
+    # that scripts run side by side: no pointer, key, window or single album of one reaches
+    # another.
+    if [ -z "$XVFB_PID" ]; then
         start_xvfb 2>/dev/null
         E2E_XVFB_PID=$XVFB_PID
     fi
-    if [ -z "${WINEPREFIX:-}" ]; then
-        # Run alone: the build tree's prepared prefix (without its settings child windows
-        # stay invisible behind the full-screen mode).
-        # shellcheck source=../../scripts/lib.sh
-        source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-        set +e
-        wine_env
-    else
-        export WINEDEBUG=-all
-        export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-        # Reuses the running persistent wineserver, or starts one.
-        wineserver -p 2>/dev/null || true
-        wine cmd /c exit >/dev/null 2>&1 || true
+    [ "${E2E_NO_PRINTER:-0}" = 1 ] && remove_left_test_printer
+    local shared="$E2E_BIN/wineprefix"
+    if [ -z "${WINEPREFIX:-}" ] || [ "$WINEPREFIX" -ef "$shared" ]; then
+        own_prefix "$shared"
     fi
+    wine_quiet
+    # Reuses the running persistent wineserver, or starts one.
+    wine_serve
 
     load_catalogue
     count_pages
     fit_display
 }
 
+# The prefix of the script's own (E2E_PREFIX): a copy of the build's prepared one, which the
+# first script that finds it missing makes while the others wait.
+E2E_PREFIX=""
+own_prefix() {
+    local shared=$1
+    (
+        flock 9
+        export WINEPREFIX=$shared
+        wine_quiet
+        wine_prepare
+    ) 9>"$shared.lock"
+    E2E_PREFIX="$E2E_WORK/prefix"
+    copy_prefix "$shared" "$E2E_PREFIX"
+    export WINEPREFIX=$E2E_PREFIX
+}
+
 e2e_teardown() {
     stop_album
+    if [ -n "$E2E_PREFIX" ]; then
+        WINEPREFIX=$E2E_PREFIX wineserver -k 2>/dev/null
+        WINEPREFIX=$E2E_PREFIX timeout 10 wineserver -w 2>/dev/null
+    fi
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
@@ -202,7 +248,7 @@ start_album() {
     # (the album logs "No handle was created." and ends); one more start tells that apart
     # from a fault of the album, which would fail the second time too.
     if ALLOW_EXIT=1 wait_for "the main window" 30 main_window_or_exit && ! album_running &&
-        grep -q 'No handle was created' "$ALBUM_DIR/log.txt" 2>/dev/null; then
+        grep -q 'No handle was created' "$(album_log)" 2>/dev/null; then
         say "Wine made no main window; starting the album once more"
         wait "$ALBUM_PID" 2>/dev/null
         (cd "$ALBUM_DIR" && PASTELLE_LOG=1 exec ${ALBUM_NICE:+nice -n "$ALBUM_NICE"} wine \
@@ -301,16 +347,16 @@ expect_exit() {
     wait "$ALBUM_PID"
     local code=$?
     ALBUM_PID=""
-    [ -f "$ALBUM_DIR/log.txt" ] && cp "$ALBUM_DIR/log.txt" "$E2E_OUT/${E2E_CASE}.log"
+    [ -f "$(album_log)" ] && cp "$(album_log)" "$E2E_OUT/${E2E_CASE}.log"
     [ "$code" -eq "$want" ] || fail "exit code $code, expected $want"
     no_assertions
 }
 
 # An internal check that failed shows a box and logs its text; no run may have one.
 no_assertions() {
-    [ -f "$ALBUM_DIR/log.txt" ] || return 0
+    [ -f "$(album_log)" ] || return 0
     local line
-    line=$(grep -m1 'DoAssert:' "$ALBUM_DIR/log.txt")
+    line=$(grep -m1 'DoAssert:' "$(album_log)")
     [ -z "$line" ] || fail "an assertion failed: ${line#*$'\t'}"
 }
 
@@ -466,7 +512,9 @@ parents_window_open() { dialog_open && [ "$DLG_TITLE" = "$PARENTS_TITLE" ]; }
 parents_window_closed() { ! parents_window_open; }
 settings() { tr -d '\r' <"$ALBUM_DIR/settings02.ini" 2>/dev/null; }
 setting_is() { settings | grep -qx "$1 = $2"; }
-expect_setting() { wait_for "'$1 = $2' in settings02.ini" 10 setting_is "$1" "$2"; }
+# With several scripts at a time on few cores the album can take seconds to write what it
+# is asked to: the waits for its files are long, and end as soon as the file is there.
+expect_setting() { wait_for "'$1 = $2' in settings02.ini" 30 setting_is "$1" "$2"; }
 main_window_enabled() { read_windows; awk '$4 == "KRVClass02" {print $9; exit}' <<<"$WIN_LINES"; }
 
 # Presses the middle of a command button and holds it for the given seconds.
@@ -569,9 +617,9 @@ box_over_parents() {
 
 # Lines of log.txt whose message (after the stamp, the colon and the tab) is exactly $1.
 log_count() {
-    [ -f "$ALBUM_DIR/log.txt" ] || { echo 0; return; }
+    [ -f "$(album_log)" ] || { echo 0; return; }
     awk -v want="$1" 'BEGIN{FS="\t"} { sub(/^[^\t]*\t/, ""); sub(/\r$/, "") } $0 == want {n++} END{print n+0}' \
-        "$ALBUM_DIR/log.txt"
+        "$(album_log)"
 }
 log_count_is() { [ "$(log_count "$2")" -eq "$1" ]; }
 log_has() { [ "$(log_count "$1")" -gt 0 ]; }
@@ -1075,7 +1123,8 @@ file_is() {
 }
 expect_file_soon() {
     local rel=$1
-    wait_for "$rel to be written" 10 file_is "$@"
+    # Long for the reason told at expect_setting.
+    wait_for "$rel to be written" 30 file_is "$@"
     expect_file "$@"
 }
 

@@ -312,6 +312,8 @@ remover_shows() {
 case_all_users_silent() {
     wineserver -k 2>/dev/null
     wine_env "$WORK/prefix-all" 1024x768 2>/dev/null
+    # This prefix's server is the case's own: it ends with the case, as the case ends.
+    trap 'wineserver -k 2>/dev/null' EXIT
     local pf pf_win menu desk other roaming key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pastelle2'
     pf_win="$(winvar ProgramW6432)\\Pastelle 2"
     pf=$(unix_of "$pf_win")

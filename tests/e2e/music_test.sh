@@ -224,6 +224,7 @@ run_music_case() {
     if [ "$E2E_FAILURES" -gt "$before" ] && [ -f "$E2E_WORK/timing-miss" ]; then
         say "only the timing missed; the case runs once more"
         E2E_FAILURES=$before
+        unset 'E2E_REPORT[-1]' # the report tells the case as its second run ends
         rm -f "$E2E_WORK/timing-miss"
         run_case "$1"
     fi

@@ -36,8 +36,8 @@ case_info_click_and_hold() {
     local x y ring
     read -r x y <<<"$(button_middle $INFO_BUTTON)"
     park_mouse
-    sleep 0.3
-    [ "$(ring_pixels $INFO_BUTTON)" -lt 10 ] || fail "the information button wears a ring before the hold"
+    # The click's own ring goes as the button is drawn again, which a busy machine holds back.
+    wait_for "the information button without a ring before the hold" 5 no_ring $INFO_BUTTON
     mouse_to "$x" "$y"
     sleep 0.2
     xdotool mousedown 1
@@ -64,6 +64,7 @@ case_info_click_and_hold() {
 }
 
 # The pixels of the hold's gold ring on a command button now.
+no_ring() { [ "$(ring_pixels "$1")" -lt 10 ]; }
 ring_pixels() {
     shot
     convert "$SHOT" -crop "${PLACE_W[$1]}x${PLACE_H[$1]}+${PLACE_X[$1]}+${PLACE_Y[$1]}" +repage \

@@ -42,9 +42,14 @@ start_printing() {
         done
         scheduler_up || skip "cupsd started but does not answer"
     fi
-    if ! lpstat -p PDF >/dev/null 2>&1; then
-        lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
-            skip "the PDF printer cannot be installed"
+    # The printer is made with a description of its own (harness.sh): one that a test killed
+    # before its end left behind becomes this test's, to remove at its end.
+    if left_test_printer; then
+        lpadmin -p PDF -D "$E2E_PRINTER_MARK (pid $$)" 2>/dev/null
+        ADDED_PRINTER=1
+    elif ! lpstat -p PDF >/dev/null 2>&1; then
+        lpadmin -p PDF -D "$E2E_PRINTER_MARK (pid $$)" -v cups-pdf:/ -E \
+            -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || skip "the PDF printer cannot be installed"
         ADDED_PRINTER=1
     fi
     lpadmin -d PDF 2>/dev/null || skip "the PDF printer cannot be made the default"
@@ -69,8 +74,18 @@ new_pdf() {
     return 1
 }
 
+# Wine takes the machine's printers into a prefix when a program there first loads its
+# printing library, and the test's prefix is new: the library is loaded (ClosePrinter of no
+# printer does nothing else) until Wine has the PDF printer as its default.
+wine_has_printer() {
+    timeout 20 wine rundll32 winspool.drv,ClosePrinter >/dev/null 2>&1 </dev/null
+    wine reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows' /v Device \
+        2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *PDF,'
+}
+
 case_print() {
     local dir
+    ALLOW_EXIT=1 wait_for "Wine to have the PDF printer as its default" 30 wine_has_printer
     dir=$(new_album_dir print)
     start_album "$dir"
     start_playing space

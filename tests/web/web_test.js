@@ -5,6 +5,7 @@
 const assert = require('assert');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const SITE = path.resolve(process.argv[2] || '');
@@ -196,7 +197,8 @@ test('EffectsAfterACommitWaitUntilTheStorageHasIt', async ({ browser, url }) => 
   // The commit is in the browser's storage: a page opened afresh (the album open in one tab
   // at a time) reads it.
   await page.close();
-  const fresh = await openAlbum(browser, url, 1024, 768, false);
+  // Whole: the title shows while the storage is still being read.
+  const fresh = await openAlbum(browser, url, 1024, 768);
   const bytes = await fresh.evaluate(() => Array.from(window.pastelle.album.FS.readFile('/store/save002/committed.bin')));
   await fresh.close();
   assert.deepStrictEqual(bytes, [1, 2, 3, 4]);
@@ -467,7 +469,7 @@ async function kept(page) {
 // A copy of the site served by a server of its own (an origin of its own: a worker and
 // storage apart from the other cases').
 async function siteCopy() {
-  const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pastelle-site-'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-site-'));
   fs.cpSync(SITE, dir, { recursive: true });
   const server = await serve(dir);
   return { dir, server, remove: () => { server.stop(); fs.rmSync(dir, { recursive: true, force: true }); } };
@@ -552,13 +554,20 @@ test('ANewVersionReplacesTheOldAndKeepsTheAlbum', async ({ browser }) => {
         await new Promise((r) => next.addEventListener('statechange', () => next.state !== 'installing' && r()));
     });
     await page.close();
-    page = await openAlbum(browser, url, 1024, 768);
-    const seen = await page.evaluate(async () => ({
-      caches: await caches.keys(),
-      css: (await (await fetch('parents.css')).text()).includes('a new version'),
-      album: Array.from(window.pastelle.album.FS.readFile('/store/save002/page00.sav')),
-    }));
-    await page.close();
+    // The waiting version takes over once the browser has let go of the old one's last tab,
+    // which a loaded machine does a moment after the close: a start or two may come first.
+    let seen;
+    for (let start = 0; start < 10; start++) {
+      page = await openAlbum(browser, url, 1024, 768);
+      seen = await page.evaluate(async () => ({
+        caches: await caches.keys(),
+        css: (await (await fetch('parents.css')).text()).includes('a new version'),
+        album: Array.from(window.pastelle.album.FS.readFile('/store/save002/page00.sav')),
+      }));
+      await page.close();
+      if (seen.css) break;
+      await new Promise((r) => setTimeout(r, 500));
+    }
     assert.deepStrictEqual(seen, { caches: ['pastelle-' + version], css: true, album: [5, 4, 3, 2, 1] });
   } finally {
     site.remove();
@@ -782,6 +791,183 @@ test('TheParentsPageFollowsTheBrowsersTextSize', async ({ browser, url }) => {
   assert(Math.abs(large / small - 1.5) < 0.01, `the text went from ${small} to ${large} pixels`);
 });
 
+// --- the album in one file ---
+
+// A family's album as the stored folder holds it: a child's page, the stickers used, the
+// options and the settings (the archive checks names, not what a page says).
+const STORED_ALBUM = {
+  'save002/page00.sav': [83, 85, 0, 1, 2],
+  'save002/page01.sav': [80, 71, 1, 255, 0, 7],
+  'options02.dta': [79, 80, 3],
+  'settings02.ini': Array.from(Buffer.from('music = quiet\r\n')),
+};
+
+// With `alone`, what earlier cases left in the stored folder goes first.
+async function writeStored(page, files, alone = false) {
+  await page.evaluate((files, alone) => new Promise((resolve, reject) => {
+    const FS = window.pastelle.album.FS;
+    (function empty(dir) {
+      for (const name of alone ? FS.readdir(dir) : []) {
+        if (name === '.' || name === '..') continue;
+        const at = dir + '/' + name;
+        if (FS.isDir(FS.stat(at).mode)) { empty(at); FS.rmdir(at); } else FS.unlink(at);
+      }
+    })('/store');
+    for (const [name, bytes] of Object.entries(files)) {
+      FS.mkdirTree('/store/' + name.split('/').slice(0, -1).join('/'));
+      FS.writeFile('/store/' + name, new Uint8Array(bytes));
+    }
+    FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }), files, alone);
+}
+
+// Every file under the stored folder, by its name there, with its bytes.
+const storedFiles = (page) => page.evaluate(() => {
+  const FS = window.pastelle.album.FS;
+  const files = {};
+  (function walk(dir, prefix) {
+    for (const name of FS.readdir(dir)) {
+      if (name === '.' || name === '..') continue;
+      const at = dir + '/' + name;
+      if (FS.isDir(FS.stat(at).mode)) walk(at, prefix + name + '/');
+      else files[prefix + name] = Array.from(FS.readFile(at));
+    }
+  })('/store', '');
+  return files;
+});
+
+// "Save the album to a file" clicked: the file the browser downloads, once it is whole.
+async function saveByPage(page, dir) {
+  const client = await page.target().createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: dir, eventsEnabled: true });
+  const done = new Promise((resolve, reject) => {
+    client.on('Browser.downloadProgress', (e) => {
+      if (e.state === 'completed') resolve(e.guid);
+      else if (e.state === 'canceled') reject(new Error('the download was cancelled'));
+    });
+  });
+  await page.click('#album-file-save');
+  const guid = await Promise.race([done, new Promise((_, reject) =>
+    setTimeout(() => reject(new Error('no album file was downloaded')), 5000))]);
+  await client.detach();
+  fs.renameSync(path.join(dir, guid), path.join(dir, 'saved.zip'));
+  return fs.readFileSync(path.join(dir, 'saved.zip'));
+}
+
+// "Open an album file" with a file chosen; the question answered yes.
+async function openByPage(page, file) {
+  const accept = (dialog) => dialog.accept();
+  page.once('dialog', accept);
+  const input = await page.$('#album-file-open');
+  await input.uploadFile(file);
+}
+
+// The family's album stored, then saved from the parents' page, which stays open.
+async function pageWithAlbumSaved(browser, url, dir) {
+  const first = await openAlbum(browser, url, 1024, 768);
+  await writeStored(first, STORED_ALBUM, true);
+  await first.close();
+  const page = await parentsPage(browser, url, false);
+  return { page, saved: await saveByPage(page, dir) };
+}
+
+function kit(...args) {
+  return execFileSync(KIT, ['album-file', ...args]).toString();
+}
+
+test('TheAlbumFileOpensBackByteForByteInEitherAlbum', async ({ browser, url }) => {
+  if (!KIT) throw new Skip('no kit given to read the album file natively');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-file-'));
+  try {
+    let { page, saved } = await pageWithAlbumSaved(browser, url, dir);
+    assert((await page.$eval('#album-file-told', (e) => e.textContent)).startsWith('The album is saved in:'));
+    // The native album reads the browser's file: the very files, and the same archive again.
+    const native = path.join(dir, 'native');
+    fs.mkdirSync(native);
+    kit('open', native, path.join(native, 'settings02.ini'), path.join(dir, 'saved.zip'));
+    for (const [name, bytes] of Object.entries(STORED_ALBUM))
+      assert.deepStrictEqual(Array.from(fs.readFileSync(path.join(native, name))), bytes, name);
+    const made = path.join(dir, 'native.zip');
+    kit('save', native, path.join(native, 'settings02.ini'), made);
+    assert(fs.readFileSync(made).equals(saved), 'the native archive differs from the browser\'s');
+    // The album changes, then the native album's file brings it back; the changed one is kept.
+    await writeStored(page, { 'save002/page01.sav': [9, 9], 'save002/page02.sav': [8] });
+    const navigated = page.waitForNavigation({ waitUntil: 'load' });
+    await openByPage(page, made);
+    await navigated;
+    await page.waitForFunction('window.pastelle && window.pastelle.ready', { timeout: 30000 });
+    const files = await storedFiles(page);
+    const album = Object.fromEntries(Object.entries(files).filter(([n]) => !n.startsWith('albums replaced by a file/')));
+    assert.deepStrictEqual(album, STORED_ALBUM, Object.keys(files).join(' '));
+    assert(files['albums replaced by a file/album 1.zip'], Object.keys(files).join(' '));
+    // The settings the album reads are the file's.
+    assert.strictEqual(fileWord((await settingsFile(page)).read, 'music'), 'quiet');
+    await page.close();
+    // And saved again in the browser, the file is the same to the byte.
+    page = await parentsPage(browser, url, false);
+    assert((await saveByPage(page, dir)).equals(saved), 'saved again, the file differs');
+    await page.close();
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
+  }
+});
+
+test('ADamagedOrForeignAlbumFileIsRefusedAndNothingReplaced', async ({ browser, url }) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pastelle-file-'));
+  try {
+    const { page, saved } = await pageWithAlbumSaved(browser, url, dir);
+    const before = await storedFiles(page);
+    const flipped = Buffer.from(saved);
+    flipped[flipped.length >> 1] ^= 0x5a;
+    const cases = [
+      ['cut short', saved.subarray(0, saved.length >> 1)],
+      ['a byte changed', flipped],
+      ['no archive at all', Buffer.from('a letter, not an album\n')],
+    ];
+    for (const [what, bytes] of cases) {
+      const file = path.join(dir, 'chosen.zip');
+      fs.writeFileSync(file, bytes);
+      const refused = await page.evaluate(() => window.pastelle.albumFileRefused || 0);
+      await openByPage(page, file);
+      await page.waitForFunction((n) => (window.pastelle.albumFileRefused || 0) > n, { timeout: 3000 }, refused);
+      const told = await page.$eval('#album-file-told', (e) => e.textContent);
+      assert(told.length > 0 && !told.startsWith('The album from the file'), `${what}: told "${told}"`);
+      assert.deepStrictEqual(await storedFiles(page), before, `${what}: the album changed`);
+    }
+    if (SHOTS) await page.screenshot({ path: path.join(SHOTS, 'album-file-refused.png'), fullPage: true });
+    await page.close();
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
+  }
+});
+
+test('TheAlbumFromBeforeClearAllComesBack', async ({ browser, url }) => {
+  const first = await openAlbum(browser, url, 1024, 768);
+  await writeStored(first, { 'save002/page01.sav': [1, 2, 3], 'save002/cleared/1/page01.sav': [80, 71, 5, 6, 7] }, true);
+  await first.close();
+  const page = await parentsPage(browser, url, false);
+  assert.strictEqual(await page.$eval('#bring-back-button', (e) => e.disabled), false);
+  const navigated = page.waitForNavigation({ waitUntil: 'load' });
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.click('#bring-back-button');
+  await navigated;
+  await page.waitForFunction('window.pastelle && window.pastelle.ready', { timeout: 30000 });
+  const files = await storedFiles(page);
+  const names = Object.keys(files).join(' ');
+  // The kept page is no page the album reads: it comes back kept aside as it was, and the
+  // album since the clear all is kept too.
+  assert.deepStrictEqual(files['save002/page01.sav.damaged'], [80, 71, 5, 6, 7], names);
+  assert.deepStrictEqual(files['save002/replaced/1/page01.sav'], [1, 2, 3], names);
+  assert(files['save002/cleared/restored-1/page01.sav'], names);
+  await page.close();
+  // The parent is told once, after the album has started again; nothing more waits.
+  const again = await parentsPage(browser, url, false);
+  const seen = await again.evaluate(() => ({ offered: !document.getElementById('bring-back-button').disabled,
+    told: document.getElementById('bring-back-told').textContent }));
+  await again.close();
+  assert.deepStrictEqual(seen, { offered: false, told: 'There is no album from before a clear all to bring back.' });
+});
+
 // --- printing ---
 
 test('APrintIsThePageAlone', async ({ browser, url }) => {
@@ -824,7 +1010,9 @@ async function main() {
   const profile = tempProfile();
   const browser = await launch(profile);
   const results = [];
-  for (const c of cases) {
+  // PASTELLE_WEB_CASES=regex runs only the cases it matches, while working on them.
+  const only = process.env.PASTELLE_WEB_CASES ? new RegExp(process.env.PASTELLE_WEB_CASES) : null;
+  for (const c of cases.filter((k) => !only || only.test(k.name))) {
     const started = Date.now();
     let result = 'pass', message = '';
     try {

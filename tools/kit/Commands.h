@@ -7,6 +7,7 @@ int ShowSaveCommand(int argc, char** argv);
 int CheckMusicCommand(int argc, char** argv);
 int FrameCommand(int argc, char** argv);
 int TuneSamplesCommand(int argc, char** argv);
+int AlbumFileCommand(int argc, char** argv);
 
 #include <cstdint>
 #include <string>

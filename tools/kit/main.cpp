@@ -26,7 +26,9 @@ int Usage() {
                          "                    the title, or the album's page, as the child "
                          "sees it\n"
                          "  tune-samples FILE RATE\n"
-                         "                    the tune's playing time in samples at RATE\n");
+                         "                    the tune's playing time in samples at RATE\n"
+                         "  album-file save|open ALBUMS SETTINGS FILE\n"
+                         "                    the album saved to an album file, or one opened\n");
     return 2;
 }
 
@@ -39,6 +41,7 @@ const struct {
     {"check-music", CheckMusicCommand},
     {"frame", FrameCommand},
     {"tune-samples", TuneSamplesCommand},
+    {"album-file", AlbumFileCommand},
 };
 } // namespace
 
