@@ -26,7 +26,7 @@
 // How long a key's press shows its button pushed, as the Windows album shows it.
 constexpr uint32_t WINDOWLESS_PRESS_SHOW_MS = 125;
 
-class CWindowlessAlbum : private CPageFace, private CPageView, private CUpdateRectTarget {
+class CWindowlessAlbum final : private CPageFace, private CPageView, private CUpdateRectTarget {
   public:
     // The album of the folders the file manager points at now; settings are the parents'.
     explicit CWindowlessAlbum(const ParentSettings& settings);
